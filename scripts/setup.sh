@@ -1,0 +1,26 @@
+# Shared by ./run and ./test: installs the Debian packages the build needs (when missing) and
+# configures and builds into the given build folder.
+# Usage: source scripts/setup.sh; velmora_build BUILD_DIR [cmake options...]
+
+VELMORA_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+                  xvfb xauth poppler-utils clang-format)
+
+velmora_install_packages() {
+  local missing=()
+  for package in "${VELMORA_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installiere: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+velmora_build() {
+  local dir="$1"; shift
+  velmora_install_packages || return 1
+  cmake -S "$VELMORA_ROOT" -B "$dir" "$@" >/dev/null || return 1
+  cmake --build "$dir" -j "$(nproc)" || return 1
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// Shared plumbing of velmora-tool: arguments, German messages on stderr, output on stdout.
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+
+#include "commands/Ui.h"
+
+namespace velmora::tool {
+
+struct ToolArgs {
+    QString home;                      // --home DIR, else VELMORA_HOME, else the tool's folder
+    QStringList positional;            // arguments after the command name
+    std::map<QString, QString> values; // --name VALUE options
+    QStringList flags;                 // --name options without value
+
+    bool hasFlag(const QString& name) const { return flags.contains(name); }
+    std::optional<QString> value(const QString& name) const;
+};
+
+// Messages go to stderr; questions are answered by --yes / --no (default: no).
+class ConsoleUi : public Ui {
+public:
+    explicit ConsoleUi(bool answerYes) : answerYes_(answerYes) {}
+    void message(MessageKind kind, const QString& text) override;
+    bool ask(MessageKind kind, const QString& text) override;
+    std::optional<QString> chooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> chooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
+
+    int errorCount() const { return errors_; }
+
+private:
+    bool answerYes_;
+    int errors_ = 0;
+};
+
+// Writes a message to stderr ('\r' becomes a line break) and returns exit status 1.
+int Fail(const QString& text);
+// One line of output on stdout, UTF-8.
+void PrintLine(const QString& line);
+// "\r" line breaks of the program's texts as real line breaks.
+QString DisplayText(const QString& text);
+
+}  // namespace velmora::tool

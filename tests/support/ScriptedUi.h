@@ -1,0 +1,55 @@
+#pragma once
+
+// A Ui that answers from a script and records every message, so tests can assert the exact
+// German texts and their order.
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "commands/Ui.h"
+
+namespace velmora::testing {
+
+struct ShownMessage {
+    MessageKind kind;
+    QString text;
+    bool question;
+};
+
+class ScriptedUi : public Ui {
+public:
+    // Answers given to questions in order; a question without a scripted answer fails the test.
+    void answerNext(bool yes) { answers_.push_back(yes); }
+    // Paths returned by the next file dialogs in order; std::nullopt means "cancelled".
+    void chooseNextFile(std::optional<QString> path) { files_.push_back({!path.has_value(), path.value_or(QString())}); }
+
+    void message(MessageKind kind, const QString& text) override;
+    bool ask(MessageKind kind, const QString& text) override;
+    std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
+    std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
+    void storeEditor() override { ++storeCount; }
+    void refreshViews() override { ++refreshCount; }
+
+    std::vector<ShownMessage> shown;
+    std::vector<FileDialogRequest> fileRequests;
+    int storeCount = 0;
+    int refreshCount = 0;
+
+    // The texts shown, in order, with '\r' kept as stored.
+    std::vector<QString> texts() const;
+    bool allAnswersUsed() const { return answers_.empty() && files_.empty(); }
+
+private:
+    std::optional<QString> nextFile(const FileDialogRequest& request);
+
+    std::deque<bool> answers_;
+    struct ScriptedFile {
+        bool cancelled;
+        QString path;
+    };
+    std::deque<ScriptedFile> files_;
+};
+
+}  // namespace velmora::testing
