@@ -1,0 +1,154 @@
+#include "data/Catalogue.h"
+
+#include <array>
+#include <cstring>
+#include <initializer_list>
+
+#include "data/Cp1252.h"
+
+namespace velmora {
+
+namespace {
+
+using Flag = Word SubjectDefinition::*;
+
+struct DefaultSubject {
+    const char* name;  // UTF-8
+    Word field;
+    Word position;
+    std::initializer_list<Flag> flags;
+};
+
+constexpr Flag kMain = &SubjectDefinition::istHauptfach;
+constexpr Flag kNormal = &SubjectDefinition::istNormal;
+constexpr Flag kLanguage = &SubjectDefinition::istFremdsprache;
+constexpr Flag kScience = &SubjectDefinition::istNaturwissenschaft;
+constexpr Flag kSocial = &SubjectDefinition::istGesellschaftswissenschaft;
+constexpr Flag kReligion = &SubjectDefinition::istReligionPhilosophie;
+constexpr Flag kFhrSocial = &SubjectDefinition::istFHRGesellschaftsfach;
+
+// Entries 1..24 of the default catalogue; 25..30 are blank.
+const DefaultSubject kDefaultSubjects[] = {
+    {"Biologie", 3, 18, {kMain, kScience}},
+    {"Chemie", 3, 19, {kMain, kScience}},
+    {"Deutsch", 1, 1, {kMain, &SubjectDefinition::istFach1, &SubjectDefinition::Pflichtfach1}},
+    {"Englisch", 1, 2, {kMain, kLanguage}},
+    {"evangelische Religion", 2, 13, {kNormal, kReligion, kSocial}},
+    {"Französisch", 1, 0, {kMain, kLanguage}},
+    {"Geografie", 2, 11, {kNormal, kSocial, kFhrSocial}},
+    {"Geschichte und Politische Bildung", 2, 9,
+     {kMain, &SubjectDefinition::istFach3, &SubjectDefinition::Pflichtfach3, kSocial, kFhrSocial}},
+    {"Griechisch", 1, 0, {kMain, kLanguage}},
+    {"Informatik", 0, 24, {kNormal}},
+    {"katholische Religion", 2, 13, {kNormal, kReligion, kSocial}},
+    {"Kunst und Gestaltung", 1, 8, {kNormal, &SubjectDefinition::istKunstMusik, &SubjectDefinition::istKunst}},
+    {"Latein", 1, 0, {kMain, kLanguage}},
+    {"Mathematik", 3, 17, {kMain, &SubjectDefinition::istFach2, &SubjectDefinition::Pflichtfach2}},
+    {"Musik", 1, 7,
+     {kNormal, &SubjectDefinition::istKunstMusik, &SubjectDefinition::istMusik,
+      &SubjectDefinition::PraxisHauptfach}},
+    {"Physik", 3, 20, {kMain, kScience}},
+    {"Philosophie", 2, 14, {kNormal, kReligion, kSocial}},
+    {"Polnisch", 1, 0, {kMain, kLanguage}},
+    {"Russisch", 1, 0, {kMain, kLanguage}},
+    {"Schwedisch", 1, 0, {kMain, kLanguage}},
+    {"Sozialkunde", 2, 10, {kNormal, kSocial, kFhrSocial}},
+    {"Spanisch", 1, 0, {kMain, kLanguage}},
+    {"Sport", 0, 23, {kNormal, &SubjectDefinition::istSport, &SubjectDefinition::PraxisHauptfach}},
+    {"Wirtschaft", 2, 12, {kNormal, kSocial}},
+};
+
+// The flag each attribute selector looks at (nullptr: the name alone decides).
+Flag flagOfAttribute(int attribute)
+{
+    switch (attribute) {
+    case kAttrFach1: return &SubjectDefinition::istFach1;
+    case kAttrFach2: return &SubjectDefinition::istFach2;
+    case kAttrFach3: return &SubjectDefinition::istFach3;
+    case kAttrPflichtfach1: return &SubjectDefinition::Pflichtfach1;
+    case kAttrPflichtfach2: return &SubjectDefinition::Pflichtfach2;
+    case kAttrPflichtfach3: return &SubjectDefinition::Pflichtfach3;
+    case kAttrSport: return &SubjectDefinition::istSport;
+    case kAttrHauptfach: return &SubjectDefinition::istHauptfach;
+    case kAttrFremdsprache: return &SubjectDefinition::istFremdsprache;
+    case kAttrNaturwissenschaft: return &SubjectDefinition::istNaturwissenschaft;
+    case kAttrReligionPhilosophie: return &SubjectDefinition::istReligionPhilosophie;
+    case kAttrKunstMusik: return &SubjectDefinition::istKunstMusik;
+    case kAttrKunst: return &SubjectDefinition::istKunst;
+    case kAttrMusik: return &SubjectDefinition::istMusik;
+    case kAttrGesellschaftswissenschaft: return &SubjectDefinition::istGesellschaftswissenschaft;
+    case kAttrHauptfachErlaubt: return &SubjectDefinition::HauptfachErlaubt;
+    case kAttrNormal: return &SubjectDefinition::istNormal;
+    case kAttrFHRGesellschaftsfach: return &SubjectDefinition::istFHRGesellschaftsfach;
+    default: return nullptr;
+    }
+}
+
+bool qualifies(const SubjectDefinition& subject, int attribute)
+{
+    if (attribute == kAttrCoreOrScienceOrLanguage) {
+        return subject.Pflichtfach1 == 1 || subject.Pflichtfach2 == 1 || subject.istNaturwissenschaft == 1 ||
+               subject.istFremdsprache == 1;
+    }
+    const Flag flag = flagOfAttribute(attribute);
+    return flag == nullptr || subject.*flag == 1;
+}
+
+void setBlank(SubjectDefinition& subject, const char* name)
+{
+    std::memset(&subject, 0, sizeof subject);
+    subject.Fachname.set(cp1252::fromUtf8(name));
+    subject.HauptfachErlaubt = 1;
+    subject.StundenHauptfach = 4;
+    subject.StundenNormal = 2;
+    subject.Faktor1 = 1.0;
+    subject.Faktor2 = 1.0;
+    subject.Text1.set(" -- leer --");
+    subject.Text2.set(" -- leer --");
+}
+
+}  // namespace
+
+void SetDefaultCatalogue(SubjectCatalogue& catalogue)
+{
+    for (int index = 1; index < kCatalogueEntries; ++index)
+        setBlank(catalogue[index], "   - - -");
+    std::memset(&catalogue[0], 0, sizeof catalogue[0]);
+    catalogue[0].Fachname.set(kEmptyRow);
+    catalogue[0].Faktor1 = 1.0;
+    catalogue[0].Faktor2 = 1.0;
+    catalogue[0].Text1.set(" -- leer --");
+    catalogue[0].Text2.set(" -- leer --");
+
+    int index = 1;
+    for (const DefaultSubject& subject : kDefaultSubjects) {
+        SubjectDefinition& entry = catalogue[index++];
+        setBlank(entry, subject.name);
+        entry.AufgabenFeld = subject.field;
+        entry.Zeugnisposition = subject.position;
+        for (Flag flag : subject.flags)
+            entry.*flag = 1;
+    }
+}
+
+int FindSubject(const SubjectCatalogue& catalogue, std::string_view name, int attribute)
+{
+    const std::string_view compared = name.substr(0, 40);
+    for (int index = 0; index < kCatalogueEntries; ++index) {
+        const SubjectDefinition& subject = catalogue[index];
+        if (subject.Fachname.view() == compared && qualifies(subject, attribute))
+            return index;
+    }
+    return 0;
+}
+
+bool HasAttribute(const SubjectCatalogue& catalogue, std::string_view name, int attribute,
+                  std::size_t flagOffset)
+{
+    const SubjectDefinition& subject = catalogue[FindSubject(catalogue, name, attribute)];
+    Word flag = 0;
+    std::memcpy(&flag, reinterpret_cast<const char*>(&subject) + flagOffset, sizeof flag);
+    return flag == 1;
+}
+
+}  // namespace velmora

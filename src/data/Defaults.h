@@ -1,0 +1,15 @@
+#pragma once
+
+// Built-in defaults of the settings records and the Abitur definitions.
+
+#include "data/AbiturDefinitions.h"
+#include "data/ProgramSettings.h"
+
+namespace velmora {
+
+void SetDefaultProgramSettings(ProgramSettings& settings);
+void SetDefaultSchoolSettings(SchoolSettings& settings);
+// The "Standard-Abitur-Definition".
+void SetDefaultAbiturDefinitions(AbiturDefinitions& definitions);
+
+}  // namespace velmora
