@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/tool/DatabaseTool.h"
 #include "app/tool/ToolCommands.h"
 
 using namespace velmora::tool;
@@ -19,6 +20,8 @@ const std::array kCommands = {
                     PrintLine(QStringLiteral("velmora-tool 4.0"));
                     return 0;
                 }},
+    ToolCommand{"info", "info DATEI.ORK", RunInfo},
+    ToolCommand{"convert", "convert DATEI.ORK ZIEL.ORK", RunConvert},
 };
 
 void printUsage()
