@@ -1,0 +1,447 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "commands/DatabaseCommands.h"
+#include "data/DatabaseFile.h"
+#include "support/DatabaseImages.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedUi.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+const QString kOpenFailed =
+    QStringLiteral("Beim Versuch eine neue Datei zu öffnen\rist ein Fehler aufgetreten!");
+const QString kSaveQuestion =
+    QStringLiteral("Die aktuellen Daten wurden geändert, aber noch nicht gespeichert!\r"
+                   "Das Öffnen einer Datei widerruft alle nicht gespeicherten Änderungen!\r\r"
+                   "Wollen Sie die alten Daten noch speichern?");
+
+// Everything a command may change in the database, to prove that a refused command did not.
+struct Snapshot {
+    QByteArray records;
+    Word activeCount;
+    Word visibleCount;
+    Word currentIndex;
+    QString fileName;
+    QString dataFolder;
+    QString xmlCopyName;
+    bool dirty;
+
+    static Snapshot of(const StudentDatabase& db)
+    {
+        QByteArray bytes;
+        for (const StudentRecord& record : db.records)
+            bytes += RecordBytes(record);
+        return {bytes,       db.activeCount, db.visibleCount, db.currentIndex,
+                db.fileName, db.dataFolder,  db.xmlCopyName,  db.dirty};
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+class DatabaseCommandsTest : public ::testing::Test {
+protected:
+    QTemporaryDir home;
+    QTemporaryDir data;
+    Session session = MakeSession(home.path() + QLatin1Char('/'));
+    ScriptedUi ui;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid() && data.isValid());
+        session.database.records = {SampleRecord(session, 1, "Adams", "Anna"),
+                                    SampleRecord(session, 2, "Bauer", "Ben"),
+                                    SampleRecord(session, 3, "Cohen", "Clara", kDeleted)};
+        session.database.activeCount = 2;
+        session.database.visibleCount = 2;
+    }
+
+    QString dataFolder() const { return data.path() + QLatin1Char('/'); }
+    QString dataPath(const QString& name) const { return data.filePath(name); }
+    QString homePath(const QString& name) const { return home.filePath(name); }
+
+    void nameSession(const QString& fileName)
+    {
+        session.database.dataFolder = dataFolder();
+        session.database.fileName = fileName;
+        session.database.xmlCopyName = QFileInfo(fileName).completeBaseName() + QStringLiteral(".XML");
+    }
+    QByteArray expectedFile() const
+    {
+        return EncodeDatabase(session.database.records, session.database.activeCount);
+    }
+    QStringList dataFiles() const
+    {
+        return QDir(data.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+};
+
+} // namespace
+
+TEST_F(DatabaseCommandsTest, SavingUnnamedDataAsksForANameFirst)
+{
+    session.database.dirty = true;
+    ui.chooseNextFile(dataPath("Kurs")); // the extension is added
+    ASSERT_TRUE(SaveDatabase(session, ui));
+
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, MessageKind::Information);
+    EXPECT_EQ(ui.shown[0].text,
+              QStringLiteral(
+                  "Verwenden Sie für Ihre Daten\reinen anderen Dateinamen als!:\r\runbenannte Abidaten.ORK"));
+    ASSERT_EQ(ui.fileRequests.size(), 1u);
+    EXPECT_EQ(ui.fileRequests[0].initialFolder, session.programFolder);
+    EXPECT_EQ(ui.fileRequests[0].filter, QStringLiteral("Abiturdaten-Datei (*.ORK)"));
+    EXPECT_EQ(ui.fileRequests[0].defaultExtension, QStringLiteral("ORK"));
+    EXPECT_EQ(ui.fileRequests[0].proposedPath, homePath(QStringLiteral("unbenannte Abidaten.ORK")));
+
+    const StudentDatabase& db = session.database;
+    EXPECT_EQ(db.fileName, QStringLiteral("Kurs.ORK"));
+    EXPECT_EQ(db.dataFolder, dataFolder());
+    EXPECT_EQ(db.xmlCopyName, QStringLiteral("Kurs.XML"));
+    EXPECT_FALSE(db.dirty);
+    EXPECT_EQ(ReadBytes(dataPath("Kurs.ORK")), expectedFile());
+    EXPECT_TRUE(ReadBytes(dataPath("Kurs.XML")).contains("SchulAbiturDaten"));
+    EXPECT_EQ(ui.storeCount, 1);
+}
+
+TEST_F(DatabaseCommandsTest, CancellingTheSaveDialogKeepsTheDataUnsaved)
+{
+    session.database.dirty = true;
+    const Snapshot before = Snapshot::of(session.database);
+    ui.chooseNextFile(dataPath("unbenannte Abidaten.ORK")); // refused: asked again
+    ui.chooseNextFile(std::nullopt);
+    EXPECT_FALSE(SaveDatabase(session, ui));
+
+    EXPECT_EQ(Snapshot::of(session.database), before);
+    EXPECT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.fileRequests.size(), 2u);
+    EXPECT_TRUE(dataFiles().isEmpty());
+}
+
+TEST_F(DatabaseCommandsTest, SavingReplacesTheFileWhole)
+{
+    nameSession(QStringLiteral("a.ORK"));
+    session.database.dirty = true;
+    const std::vector<StudentRecord> more(5, SampleRecord(session, 9, "Alt", "Alt"));
+    ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), EncodeDatabase(more, 5)));
+
+    ASSERT_TRUE(SaveDatabase(session, ui));
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_TRUE(ui.fileRequests.empty());
+    EXPECT_EQ(ReadBytes(dataPath("a.ORK")), expectedFile());
+    EXPECT_TRUE(QFileInfo::exists(dataPath("a.XML")));
+    EXPECT_FALSE(session.database.dirty);
+}
+
+TEST_F(DatabaseCommandsTest, FailedSaveKeepsTheDataDirtyAndNamesTheFolder)
+{
+    ASSERT_TRUE(WriteBytes(dataPath("plain-file"), "x"));
+    session.database.dataFolder = dataPath("plain-file") + QLatin1Char('/');
+    session.database.fileName = QStringLiteral("a.ORK");
+    session.database.dirty = true;
+    session.templateChanged = true;
+    EXPECT_FALSE(SaveDatabase(session, ui));
+
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
+    EXPECT_EQ(ui.shown[0].text,
+              QStringLiteral("Beim Versuch der Datenspeicherung im Ordner:\r\r") +
+                  session.database.dataFolder +
+                  QStringLiteral("\r\rist ein Fehler aufgetreten!\r\rDie Daten sind noch NICHT "
+                                 "gespeichert!"));
+    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.templateChanged);
+}
+
+TEST_F(DatabaseCommandsTest, FailedSaveUnderANewNameKeepsTheOldName)
+{
+    nameSession(QStringLiteral("a.ORK"));
+    session.database.dirty = true;
+    const Snapshot before = Snapshot::of(session.database);
+    ASSERT_TRUE(WriteBytes(dataPath("plain-file"), "x"));
+    ui.chooseNextFile(dataPath("plain-file/b.ORK"));
+    EXPECT_FALSE(SaveDatabaseAs(session, ui));
+
+    EXPECT_EQ(ui.texts(),
+              std::vector<QString>{QStringLiteral(
+                  "Beim Versuch eine neue Datei zu erzeugen\rist ein Fehler aufgetreten!\r\rDie Daten "
+                  "sind noch NICHT gespeichert!")});
+    EXPECT_EQ(ui.fileRequests[0].proposedPath, dataPath("a.ORK"));
+    EXPECT_EQ(Snapshot::of(session.database), before);
+}
+
+TEST_F(DatabaseCommandsTest, ClassListIsOfferedOnEverySaveUntilStored)
+{
+    nameSession(QStringLiteral("a.ORK"));
+    session.lists.classes = {"11a", "12b"};
+    session.lists.classListChanged = true;
+    const QString question =
+        QStringLiteral("Die Klassen-Liste hat sich geändert!\r\rSoll die aktuelle Liste gespeichert werden?");
+
+    ui.answerNext(false);
+    ASSERT_TRUE(SaveDatabase(session, ui));
+    EXPECT_TRUE(session.lists.classListChanged);
+    EXPECT_FALSE(QFileInfo::exists(homePath("Klassen.KLL")));
+
+    ui.answerNext(true);
+    ASSERT_TRUE(SaveDatabase(session, ui));
+    EXPECT_FALSE(session.lists.classListChanged);
+    EXPECT_EQ(ReadBytes(homePath("Klassen.KLL")), QByteArray("11a\r\n12b\r\n"));
+
+    ASSERT_TRUE(SaveDatabase(session, ui)); // no third question
+    EXPECT_EQ(ui.texts(), (std::vector<QString>{question, question}));
+    EXPECT_EQ(ui.shown[0].kind, MessageKind::Confirmation);
+}
+
+TEST_F(DatabaseCommandsTest, ChangedTemplateIsStoredWithTheData)
+{
+    nameSession(QStringLiteral("a.ORK"));
+    session.templateChanged = true;
+    ASSERT_TRUE(SaveDatabase(session, ui));
+    EXPECT_FALSE(session.templateChanged);
+    EXPECT_TRUE(ReadBytes(homePath("VorlageDS.XML")).contains("Schueler"));
+}
+
+TEST_F(DatabaseCommandsTest, OpeningTakesOverDataAndNameAndWritesBackups)
+{
+    const std::vector<StudentRecord> records = {SampleRecord(session, 7, "Ewald", "Eva"),
+                                                SampleRecord(session, 8, "Fuchs", "Finn", kDeleted),
+                                                SampleRecord(session, 9, "Gruber", "Gina", kInactive)};
+    // A deleted record among usable ones, and a header count that disagrees with the records.
+    const QByteArray file = DatabaseImage(3, 3, 1, Version3Body(records));
+    ASSERT_TRUE(WriteBytes(dataPath("Jahrgang 2011.ORK"), file));
+    session.database.currentIndex = 1;
+    ui.chooseNextFile(dataPath("Jahrgang 2011.ORK"));
+    ASSERT_TRUE(OpenDatabase(session, ui));
+
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(ui.fileRequests[0].initialFolder, session.programFolder);
+    EXPECT_EQ(ui.fileRequests[0].filter, QStringLiteral("Abiturdaten-Datei (*.ORK)"));
+    const StudentDatabase& db = session.database;
+    ASSERT_EQ(db.records.size(), 3u);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(FirstDifference(db.records[i], records[i]), -1);
+    EXPECT_EQ(db.activeCount, 2); // counted, order kept
+    EXPECT_EQ(db.visibleCount, 2);
+    EXPECT_EQ(db.currentIndex, 0);
+    EXPECT_EQ(db.fileName, QStringLiteral("Jahrgang 2011.ORK"));
+    EXPECT_EQ(db.dataFolder, dataFolder());
+    EXPECT_EQ(db.xmlCopyName, QStringLiteral("Jahrgang 2011.XML"));
+    EXPECT_FALSE(db.dirty);
+    EXPECT_EQ(ReadBytes(dataPath("Jahrgang 2011.ORK.BAK")), DatabaseImage(3, 3, 2, Version3Body(records)));
+    EXPECT_TRUE(ReadBytes(dataPath("Jahrgang 2011.XML.BAK")).contains("SchulAbiturDaten"));
+    EXPECT_EQ(ui.storeCount, 1);
+    EXPECT_GE(ui.refreshCount, 1);
+}
+
+TEST_F(DatabaseCommandsTest, OpeningAnOlderVersionBacksUpTheConvertedData)
+{
+    const StudentRecord old = SampleRecord(session, 4, "Dorn", "Dana");
+    ASSERT_TRUE(WriteBytes(dataPath("alt.ORK"), DatabaseImage(1, 1, 1, Version1Bytes(old))));
+    session.programSettings.zeigeGeloeschte = 1;
+    ui.chooseNextFile(dataPath("alt.ORK"));
+    ASSERT_TRUE(OpenDatabase(session, ui));
+
+    EXPECT_EQ(session.database.visibleCount, 1);
+    EXPECT_EQ(session.database.records[0].AbgangJahrgang.get(), "--");
+    EXPECT_EQ(ReadBytes(dataPath("alt.ORK.BAK")), EncodeDatabase(session.database.records, 1));
+
+    // The next save writes version 3 over the old file.
+    ASSERT_TRUE(SaveDatabase(session, ui));
+    EXPECT_EQ(ReadBytes(dataPath("alt.ORK")).left(6), QByteArray("\x03\x00\x01\x00\x01\x00", 6));
+}
+
+TEST_F(DatabaseCommandsTest, NoBackupsWhenTheSettingSaysSo)
+{
+    ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), EncodeDatabase(session.database.records, 2)));
+    session.programSettings.KeineSicherung = 1;
+    ui.chooseNextFile(dataPath("a.ORK"));
+    ASSERT_TRUE(OpenDatabase(session, ui));
+    EXPECT_EQ(dataFiles(), QStringList{QStringLiteral("a.ORK")});
+}
+
+TEST_F(DatabaseCommandsTest, FailedBackupIsReportedAndTheOpeningCompletes)
+{
+    const std::vector<StudentRecord> records = {SampleRecord(session, 5, "Ernst", "Emil")};
+    ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), EncodeDatabase(records, 1)));
+    ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("a.ORK.BAK"))); // no file can take its place
+    session.database.currentIndex = 2;
+    session.programSettings.zeigeGeloeschte = 1;
+    ui.chooseNextFile(dataPath("a.ORK"));
+    ASSERT_TRUE(OpenDatabase(session, ui));
+
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
+    EXPECT_EQ(ui.shown[0].text,
+              QStringLiteral("Beim Versuch des Speichern einer Datensicherung im Ordner:\r\r") +
+                  dataFolder() +
+                  QStringLiteral("\r\rist ein Fehler aufgetreten!\r\rDie Datensicherung wurde "
+                                 "NICHT angelegt!"));
+    const StudentDatabase& db = session.database;
+    ASSERT_EQ(db.records.size(), 1u);
+    EXPECT_EQ(db.records[0].interneNummer, 5);
+    EXPECT_EQ(db.currentIndex, 0);
+    EXPECT_EQ(db.visibleCount, 1);
+    EXPECT_EQ(db.fileName, QStringLiteral("a.ORK"));
+    EXPECT_EQ(db.xmlCopyName, QStringLiteral("a.XML"));
+    EXPECT_FALSE(db.dirty);
+}
+
+TEST_F(DatabaseCommandsTest, DamagedOrMissingFilesLeaveTheSessionUnchanged)
+{
+    const Snapshot before = Snapshot::of(session.database);
+    for (const DamagedImage& damaged : DamagedImages()) {
+        SCOPED_TRACE(damaged.label);
+        ScriptedUi ui;
+        ASSERT_TRUE(WriteBytes(dataPath("kaputt.ORK"), damaged.bytes));
+        ui.chooseNextFile(dataPath("kaputt.ORK"));
+        EXPECT_FALSE(OpenDatabase(session, ui));
+        EXPECT_EQ(Snapshot::of(session.database), before);
+        const QString reason = ReadDatabaseFile(dataPath("kaputt.ORK")).errorText;
+        EXPECT_EQ(ui.texts(),
+                  std::vector<QString>{kOpenFailed + QStringLiteral("\r\rkaputt.ORK:\r") + reason +
+                                       QStringLiteral("\r\rDie Datei wurde NICHT geöffnet!")});
+        EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
+    }
+    ui.chooseNextFile(dataPath("fehlt.ORK"));
+    EXPECT_FALSE(OpenDatabase(session, ui));
+    EXPECT_EQ(Snapshot::of(session.database), before);
+    EXPECT_EQ(ui.texts(), std::vector<QString>{kOpenFailed});
+    EXPECT_EQ(dataFiles(), QStringList{QStringLiteral("kaputt.ORK")}); // no backups of refused files
+}
+
+TEST_F(DatabaseCommandsTest, ChangedDataAreOfferedForSavingFirst)
+{
+    nameSession(QStringLiteral("alt.ORK"));
+    const std::vector<StudentRecord> other = {SampleRecord(session, 6, "Neu", "Nora")};
+    ASSERT_TRUE(WriteBytes(dataPath("neu.ORK"), EncodeDatabase(other, 1)));
+
+    // No: the changes are dropped.
+    session.database.dirty = true;
+    ui.answerNext(false);
+    ui.chooseNextFile(dataPath("neu.ORK"));
+    ASSERT_TRUE(OpenDatabase(session, ui));
+    EXPECT_FALSE(QFileInfo::exists(dataPath("alt.ORK")));
+    EXPECT_EQ(session.database.records.size(), 1u);
+
+    // Yes: saved under the current name, then opened.
+    session.database.dirty = true;
+    ui.answerNext(true);
+    ui.chooseNextFile(dataPath("neu.ORK"));
+    ASSERT_TRUE(OpenDatabase(session, ui));
+    EXPECT_EQ(ReadBytes(dataPath("neu.ORK.BAK")), EncodeDatabase(other, 1));
+    EXPECT_EQ(ui.texts(), (std::vector<QString>{kSaveQuestion, kSaveQuestion}));
+    EXPECT_EQ(ui.shown[1].kind, MessageKind::Confirmation);
+    EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+TEST_F(DatabaseCommandsTest, FailedSaveBeforeOpeningKeepsTheChangedData)
+{
+    ASSERT_TRUE(WriteBytes(dataPath("plain-file"), "x"));
+    session.database.dataFolder = dataPath("plain-file") + QLatin1Char('/');
+    session.database.fileName = QStringLiteral("a.ORK");
+    session.database.dirty = true;
+    const Snapshot before = Snapshot::of(session.database);
+    ui.answerNext(true);
+    EXPECT_FALSE(OpenDatabase(session, ui));
+    ui.answerNext(true);
+    EXPECT_FALSE(NewDatabase(session, ui));
+    EXPECT_TRUE(ui.fileRequests.empty());
+    EXPECT_EQ(Snapshot::of(session.database), before);
+}
+
+TEST_F(DatabaseCommandsTest, FileWithOnlyDeletedRecordsGetsAFreshRecordInFront)
+{
+    const std::vector<StudentRecord> records = {SampleRecord(session, 1, "Alt", "A", kDeleted),
+                                                SampleRecord(session, 2, "Alt", "B", kDeleted)};
+    ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), EncodeDatabase(records, 0)));
+    ui.chooseNextFile(dataPath("a.ORK"));
+    ASSERT_TRUE(OpenDatabase(session, ui));
+
+    const StudentDatabase& db = session.database;
+    ASSERT_EQ(db.records.size(), 3u);
+    EXPECT_EQ(db.records[0].aktiv, kActive);
+    EXPECT_EQ(db.records[0].interneNummer, 3);
+    EXPECT_EQ(db.records[0].Name.get(), " ???");
+    EXPECT_EQ(db.records[1].interneNummer, 1);
+    EXPECT_EQ(db.activeCount, 1);
+    EXPECT_EQ(db.visibleCount, 1);
+    EXPECT_TRUE(db.dirty);
+    EXPECT_EQ(ReadBytes(dataPath("a.ORK.BAK")), EncodeDatabase(records, 0)); // the data as read
+}
+
+TEST_F(DatabaseCommandsTest, ReservedHeaderWordsAreWrittenAsZero)
+{
+    const std::vector<StudentRecord> records = {SampleRecord(session, 3, "Hahn", "Hugo")};
+    ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), DatabaseImage(3, 1, 1, Version3Body(records), 0xffff)));
+    session.programSettings.KeineSicherung = 1;
+    ui.chooseNextFile(dataPath("a.ORK"));
+    ASSERT_TRUE(OpenDatabase(session, ui));
+    ASSERT_TRUE(SaveDatabase(session, ui));
+    EXPECT_EQ(ReadBytes(dataPath("a.ORK")), DatabaseImage(3, 1, 1, Version3Body(records)));
+}
+
+TEST_F(DatabaseCommandsTest, NewDatabaseHoldsOneActiveUnnamedRecord)
+{
+    nameSession(QStringLiteral("a.ORK"));
+    session.database.currentIndex = 1;
+    session.database.dirty = true;
+    ui.answerNext(false);
+    ASSERT_TRUE(NewDatabase(session, ui));
+
+    const StudentDatabase& db = session.database;
+    ASSERT_EQ(db.records.size(), 1u);
+    EXPECT_EQ(db.records[0].aktiv, kActive);
+    EXPECT_EQ(db.records[0].interneNummer, 1);
+    EXPECT_EQ(db.records[0].Name.get(), " ???");
+    EXPECT_EQ(db.activeCount, 1);
+    EXPECT_EQ(db.visibleCount, 1);
+    EXPECT_EQ(db.currentIndex, 0);
+    EXPECT_EQ(db.fileName, kUnnamedFileName);
+    EXPECT_FALSE(db.dirty);
+    EXPECT_EQ(ui.texts(), std::vector<QString>{kSaveQuestion});
+
+    ui.chooseNextFile(dataPath("neu.ORK"));
+    ASSERT_TRUE(SaveDatabaseAs(session, ui));
+    EXPECT_EQ(ReadBytes(dataPath("neu.ORK")).left(6), QByteArray("\x03\x00\x01\x00\x01\x00", 6));
+    EXPECT_EQ(ui.fileRequests[0].proposedPath, dataPath("unbenannte Abidaten.ORK"));
+}
+
+TEST_F(DatabaseCommandsTest, SafetyCopyIsWrittenWhateverTheBackupSetting)
+{
+    session.programSettings.KeineSicherung = 1;
+    ASSERT_TRUE(WriteSafetyCopy(session, ui));
+    EXPECT_EQ(ReadBytes(homePath("Orvak4.SIC")), expectedFile());
+    EXPECT_TRUE(ui.shown.empty());
+
+    ASSERT_TRUE(WriteBytes(homePath("plain-file"), "x"));
+    session.programFolder = homePath("plain-file") + QLatin1Char('/');
+    EXPECT_FALSE(WriteSafetyCopy(session, ui));
+    EXPECT_EQ(ui.texts(),
+              std::vector<QString>{QStringLiteral(
+                  "Beim Versuch eine Sicherungsdatei zu speichern\rist ein Fehler aufgetreten!\r\rDie "
+                  "Sicherungsdatei wurde NICHT gespeichert!")});
+}
+
+TEST(RefreshVisibleCount, FollowsTheSettingAndKeepsTheIndexInTheList)
+{
+    StudentDatabase db;
+    db.records.resize(5);
+    db.activeCount = 3;
+    db.currentIndex = 4;
+    ProgramSettings settings{};
+    settings.zeigeGeloeschte = 1;
+    RefreshVisibleCount(db, settings);
+    EXPECT_EQ(db.visibleCount, 5);
+    EXPECT_EQ(db.currentIndex, 4);
+    settings.zeigeGeloeschte = 0;
+    RefreshVisibleCount(db, settings);
+    EXPECT_EQ(db.visibleCount, 3);
+    EXPECT_EQ(db.currentIndex, 2);
+}
