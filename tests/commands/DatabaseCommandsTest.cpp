@@ -159,6 +159,22 @@ TEST_F(DatabaseCommandsTest, FailedSaveKeepsTheDataDirtyAndNamesTheFolder)
     EXPECT_TRUE(session.templateChanged);
 }
 
+TEST_F(DatabaseCommandsTest, FailedXmlCopyIsReportedAndKeepsTheDataMarkedChanged)
+{
+    nameSession(QStringLiteral("a.ORK"));
+    session.database.dirty = true;
+    ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("a.XML")));
+    EXPECT_TRUE(SaveDatabase(session, ui)); // the database file itself is written
+
+    EXPECT_EQ(ReadBytes(dataPath("a.ORK")), expectedFile());
+    EXPECT_EQ(ui.texts(),
+              std::vector<QString>{
+                  QStringLiteral("Beim Versuch des Speicherns der XML-Kopie im Ordner:\r\r") + dataFolder() +
+                  QStringLiteral("\r\rist ein Fehler aufgetreten!\r\rDie XML-Kopie "
+                                 "wurde NICHT gespeichert!")});
+    EXPECT_TRUE(session.database.dirty); // the next save writes the copy again
+}
+
 TEST_F(DatabaseCommandsTest, FailedSaveUnderANewNameKeepsTheOldName)
 {
     nameSession(QStringLiteral("a.ORK"));
