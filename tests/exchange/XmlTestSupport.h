@@ -48,7 +48,7 @@ inline StudentRecord RichRecord(const RecordDefaults& defaults)
     r.aktiv = kInactive;
     r.interneNummer = 4711;
     r.Schuelernummer.set("EXT-0815");
-    r.NutzerSchluessel.set(W("  eigener   Schlüssel "));
+    r.NutzerSchluessel.set(W(" eigener  Schlüssel "));
     r.Name.set(W("Müller & Söhne"));
     r.Vorname.set(W("Zoë <Jo>"));
     r.Geschlecht = 3;
