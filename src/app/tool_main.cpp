@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/tool/ToolCommands.h"
+#include "app/tool/XmlTool.h"
 
 using namespace velmora::tool;
 
@@ -19,6 +20,8 @@ const std::array kCommands = {
                     PrintLine(QStringLiteral("velmora-tool 4.0"));
                     return 0;
                 }},
+    ToolCommand{"xml", "xml [--short] DATEI.ORK AUSGABE.XML", XmlExportCommand},
+    ToolCommand{"template", "template DATEI.XML AUSGABE.ORK", TemplateImportCommand},
 };
 
 void printUsage()
