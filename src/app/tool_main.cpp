@@ -9,6 +9,7 @@
 
 #include "app/tool/DatabaseTool.h"
 #include "app/tool/ToolCommands.h"
+#include "app/tool/XmlTool.h"
 
 using namespace velmora::tool;
 
@@ -22,6 +23,8 @@ const std::array kCommands = {
                 }},
     ToolCommand{"info", "info DATEI.ORK", RunInfo},
     ToolCommand{"convert", "convert DATEI.ORK ZIEL.ORK", RunConvert},
+    ToolCommand{"xml", "xml [--short] DATEI.ORK AUSGABE.XML", XmlExportCommand},
+    ToolCommand{"template", "template DATEI.XML AUSGABE.ORK", TemplateImportCommand},
 };
 
 void printUsage()

@@ -1,45 +1,280 @@
-// Placeholder: writes only the root element of each form until the full XML writer is in.
-
 #include "exchange/XmlExport.h"
 
+#include <QFileInfo>
+#include <string>
+
 #include "data/FileIo.h"
+#include "data/QtText.h"
+#include "data/RecordRows.h"
+#include "exchange/XmlTagNames.h"
 
 namespace velmora {
 
 namespace {
 
-QByteArray document(const char* root)
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Writes the text of one file: elements with the indentation of their level, leaves in the
+// chosen layout. Values are record bytes and go out unchanged apart from the three entities.
+class XmlTextWriter {
+public:
+    explicit XmlTextWriter(XmlLayout layout) : layout_(layout) {}
+
+    void line(int level, std::string_view content)
+    {
+        out_.append(static_cast<std::size_t>(2 * level), ' ');
+        out_ += content;
+        out_ += kLineEnd;
+    }
+
+    void open(int level, int tag) { line(level, startTag(tag)); }
+    void close(int level, int tag) { line(level, endTag(tag)); }
+
+    void text(int level, int tag, std::string_view value) { leaf(level, tag, escaped(value)); }
+    template <std::size_t N> void text(int level, int tag, const Text<N>& value)
+    {
+        text(level, tag, value.view());
+    }
+    void number(int level, int tag, int value) { leaf(level, tag, std::to_string(value)); }
+
+    QByteArray bytes() const { return QByteArray::fromStdString(out_); }
+
+private:
+    static std::string startTag(int tag) { return "<" + std::string(XmlTagNames[tag]) + ">"; }
+    static std::string endTag(int tag) { return "</" + std::string(XmlTagNames[tag]) + ">"; }
+
+    static std::string escaped(std::string_view value)
+    {
+        std::string result;
+        result.reserve(value.size());
+        for (char c : value) {
+            switch (c) {
+            case '&':
+                result += "&amp;";
+                break;
+            case '<':
+                result += "&lt;";
+                break;
+            case '>':
+                result += "&gt;";
+                break;
+            default:
+                result += c;
+            }
+        }
+        return result;
+    }
+
+    void leaf(int level, int tag, const std::string& value)
+    {
+        if (layout_ == XmlLayout::Short) {
+            line(level, startTag(tag) + value + endTag(tag));
+        } else {
+            open(level, tag);
+            line(level + 1, value);
+            close(level, tag);
+        }
+    }
+
+    XmlLayout layout_;
+    std::string out_;
+};
+
+using namespace xmltag;
+
+void writeLanguageRow(XmlTextWriter& w, int level, int k, const ForeignLanguageRow& row)
 {
-    QByteArray bytes("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<");
-    bytes += root;
-    bytes += ">\r\n</";
-    bytes += root;
-    bytes += ">\r\n";
-    return bytes;
+    w.open(level, Fremdsprachen);
+    w.number(level + 1, Fremdsprachen_Nr, k);
+    w.text(level + 1, Fremdsprache, row.Fremdsprache);
+    w.text(level + 1, Fremdsprachen_vonJahrgang, row.vonJahrgang);
+    w.text(level + 1, Fremdsprachen_bisJahrgang, row.bisJahrgang);
+    w.number(level + 1, spaetbeginnend, row.spaetbeginnend);
+    w.text(level + 1, Fremdsprachen_Abschlussart, row.Abschlussart);
+    w.text(level + 1, Fremdsprachen_Abschlussnote, row.Abschlussnote);
+    w.close(level, Fremdsprachen);
+}
+
+void writeIntroductoryPhase(XmlTextWriter& w, int level, const StudentRecord& r)
+{
+    w.open(level, Einfuehrungsphase);
+    for (int n = 1; n <= kSubjectRows; ++n) {
+        const SubjectSlot& slot = r.row(n);
+        if (!IntroductoryRowInUse(slot))
+            continue;
+        w.open(level + 1, FaecherEinfuehrung);
+        w.number(level + 2, FaecherEinfuehrung_Nr, n);
+        w.text(level + 2, FaecherEinfuehrung_Fachname, slot.Fachname);
+        w.number(level + 2, Semesterzahl, slot.Semesterzahl);
+        w.close(level + 1, FaecherEinfuehrung);
+    }
+    for (int k = 1; k <= kCompletedRows; ++k) {
+        const CompletedSubjectRow& row = r.abgeschlosseneFaecher[k - 1];
+        if (!CompletedRowInUse(row))
+            continue;
+        w.open(level + 1, abgeschlosseneFaecher);
+        w.number(level + 2, abgeschlosseneFaecher_Nr, k);
+        w.text(level + 2, abgeschlosseneFaecher_Fachname, row.Fachname);
+        w.text(level + 2, abgeschlosseneFaecher_vonJahrgang, row.vonJahrgang);
+        w.text(level + 2, abgeschlosseneFaecher_bisJahrgang, row.bisJahrgang);
+        w.text(level + 2, abgeschlosseneFaecher_Abschlussnote, row.Abschlussnote);
+        w.text(level + 2, abgeschlosseneFaecher_Abschlussart, row.Abschlussart);
+        w.close(level + 1, abgeschlosseneFaecher);
+    }
+    w.close(level, Einfuehrungsphase);
+}
+
+void writeQualificationSlot(XmlTextWriter& w, int level, int n, const SubjectSlot& slot)
+{
+    w.open(level, FaecherQualifikation);
+    w.number(level + 1, FaecherQualifikation_Nr, n);
+    w.text(level + 1, FaecherQualifikation_Fachname, slot.Fachname);
+    w.number(level + 1, Hauptfach, slot.Hauptfach);
+    w.text(level + 1, Kursname, slot.Kursname);
+    for (int m = 1; m <= kSemesterEntries; ++m) {
+        const SemesterEntry& entry = slot.Semesterdaten[m - 1];
+        if (!SemesterEntryInUse(entry))
+            continue;
+        w.open(level + 1, Semesterdaten);
+        w.number(level + 2, Semesterdaten_Nr, m);
+        w.text(level + 2, Bewertung, entry.Bewertung);
+        w.number(level + 2, Anrechnung, entry.Anrechnung);
+        w.number(level + 2, Zusatzinfo, entry.Zusatzinfo);
+        w.close(level + 1, Semesterdaten);
+    }
+    w.open(level + 1, Pruefungsdaten);
+    w.number(level + 2, Pruefung_schr, slot.Pruefung_schr);
+    w.number(level + 2, Pruefung_mdl, slot.Pruefung_mdl);
+    w.text(level + 2, Bewertung_schr, slot.Bewertung_schr);
+    w.text(level + 2, Bewertung_mdl, slot.Bewertung_mdl);
+    w.text(level + 2, Bewertung_prkt, slot.Bewertung_prkt);
+    w.close(level + 1, Pruefungsdaten);
+    w.close(level, FaecherQualifikation);
+}
+
+void writeQualificationPhase(XmlTextWriter& w, int level, const StudentRecord& r)
+{
+    w.open(level, Qualifikationsphase);
+    w.text(level + 1, Qualifikationsphase_Klasse, r.Klasse);
+    w.text(level + 1, Tutor, r.Tutor);
+    w.number(level + 1, VerordnungsVersion, r.VerordnungsVersion);
+    w.number(level + 1, Attest, r.Attest);
+    w.number(level + 1, Unbedenklichkeit, r.Unbedenklichkeit);
+    w.number(level + 1, zurueck, r.zurueck);
+    for (int n = 1; n <= kSubjectRows; ++n) {
+        if (QualificationRowInUse(r.row(n)))
+            writeQualificationSlot(w, level + 1, n, r.row(n));
+    }
+    w.open(level + 1, BesondereLernleistung);
+    w.number(level + 2, einbringen, r.einbringen);
+    w.text(level + 2, Thema, r.Thema);
+    w.text(level + 2, Mentor, r.Mentor);
+    w.text(level + 2, Bewertung_Doku, r.Bewertung_Doku);
+    w.text(level + 2, Bewertung_Kollo, r.Bewertung_Kollo);
+    w.text(level + 2, Gesamtbewertung, r.Gesamtbewertung);
+    w.close(level + 1, BesondereLernleistung);
+    w.close(level, Qualifikationsphase);
+}
+
+void writeSchueler(XmlTextWriter& w, int s, const StudentRecord& r)
+{
+    w.open(s, Schueler);
+    w.text(s + 1, Schuelernummer, r.Schuelernummer);
+    w.number(s + 1, interneNummer, r.interneNummer);
+    w.text(s + 1, NutzerSchluessel, r.NutzerSchluessel);
+    w.number(s + 1, aktiv, r.aktiv);
+
+    w.open(s + 1, Schuelerdaten);
+    w.open(s + 2, Grunddaten);
+    w.text(s + 3, Name, r.Name);
+    w.text(s + 3, Vorname, r.Vorname);
+    w.number(s + 3, Geschlecht, r.Geschlecht);
+    w.text(s + 3, Geburtsdatum, r.Geburtsdatum);
+    w.text(s + 3, Geburtsort, r.Geburtsort);
+    w.open(s + 3, Anschrift);
+    w.text(s + 4, Vollanschrift, r.Vollanschrift);
+    w.close(s + 3, Anschrift);
+    w.text(s + 3, GymnOberstufeVon, r.GymnOberstufeVon);
+    w.text(s + 3, GymnOberstufeBis, r.GymnOberstufeBis);
+    w.close(s + 2, Grunddaten);
+
+    w.open(s + 2, Jahrgangsdaten);
+    w.text(s + 3, Klasse, r.Klasse);
+    w.text(s + 3, AbgangJahrgang, r.AbgangJahrgang);
+    w.text(s + 3, AbgangHalbjahr, r.AbgangHalbjahr);
+    w.close(s + 2, Jahrgangsdaten);
+
+    for (int k = 1; k <= kLanguageRows; ++k) {
+        if (LanguageRowInUse(r.Fremdsprachen[k - 1]))
+            writeLanguageRow(w, s + 2, k, r.Fremdsprachen[k - 1]);
+    }
+
+    w.open(s + 2, Abiturdaten);
+    writeIntroductoryPhase(w, s + 3, r);
+    writeQualificationPhase(w, s + 3, r);
+    w.close(s + 2, Abiturdaten);
+    w.close(s + 1, Schuelerdaten);
+    w.close(s, Schueler);
+}
+
+// The comment may not contain "--"; a file name that does is shown with the dashes apart.
+std::string commentName(const QString& fileName)
+{
+    std::string name = fromQString(fileName);
+    for (std::size_t at = name.find("--"); at != std::string::npos; at = name.find("--", at))
+        name.insert(at + 1, " ");
+    return name;
+}
+
+void writeHead(XmlTextWriter& w, const QString& fileName)
+{
+    w.line(0, R"(<?xml version="1.0" encoding="ISO-8859-1" ?>)");
+    w.line(0, "<!-- Dateiname: " + commentName(fileName) + " -->");
+    w.line(0, "");
+    w.line(0, "");
 }
 
 } // namespace
 
-QByteArray XmlGesamtExportBytes(const std::vector<StudentRecord>&, XmlLayout, const QString&)
+QByteArray XmlGesamtExportBytes(const std::vector<StudentRecord>& records, XmlLayout layout,
+                                const QString& fileName)
 {
-    return document("SchulAbiturDaten");
+    XmlTextWriter w(layout);
+    writeHead(w, fileName);
+    w.open(0, SchulAbiturDaten);
+    w.open(1, Alle_Schueler);
+    w.open(2, Parameter);
+    w.text(3, Gesamtexport, "1");
+    w.close(2, Parameter);
+    for (const StudentRecord& record : records)
+        writeSchueler(w, 2, record);
+    w.close(1, Alle_Schueler);
+    w.close(0, SchulAbiturDaten);
+    w.line(0, "");
+    return w.bytes();
 }
 
-QByteArray XmlSchuelerExportBytes(const StudentRecord&, XmlLayout, const QString&)
+QByteArray XmlSchuelerExportBytes(const StudentRecord& record, XmlLayout layout, const QString& fileName)
 {
-    return document("Schueler");
+    XmlTextWriter w(layout);
+    writeHead(w, fileName);
+    writeSchueler(w, 0, record);
+    w.line(0, "");
+    return w.bytes();
 }
 
 bool XmlGesamtExport(const std::vector<StudentRecord>& records, XmlLayout layout, const QString& path,
                      QString* errorString)
 {
-    return WriteFileAtomically(path, XmlGesamtExportBytes(records, layout, QString()), errorString);
+    const QString fileName = QFileInfo(path).fileName();
+    return WriteFileAtomically(path, XmlGesamtExportBytes(records, layout, fileName), errorString);
 }
 
 bool XmlSchuelerExport(const StudentRecord& record, XmlLayout layout, const QString& path,
                        QString* errorString)
 {
-    return WriteFileAtomically(path, XmlSchuelerExportBytes(record, layout, QString()), errorString);
+    const QString fileName = QFileInfo(path).fileName();
+    return WriteFileAtomically(path, XmlSchuelerExportBytes(record, layout, fileName), errorString);
 }
 
 } // namespace velmora

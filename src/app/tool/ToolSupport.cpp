@@ -32,6 +32,29 @@ bool ConsoleUi::ask(MessageKind, const QString& text)
     return answerYes_;
 }
 
+bool ReadDatabaseOrReport(const QString& path, DatabaseReadResult& read)
+{
+    read = ReadDatabaseFile(path);
+    if (!read.ok()) {
+        Fail(QStringLiteral("Die Datei %1 wurde NICHT gelesen:\r%2").arg(path, read.errorText));
+        return false;
+    }
+    if (read.headerActiveCount != read.activeCount)
+        Fail(QStringLiteral("Hinweis: Der Dateikopf nennt %1 nicht gelöschte Datensätze, gezählt wurden %2.")
+                 .arg(read.headerActiveCount)
+                 .arg(read.activeCount));
+    return true;
+}
+
+bool WriteDatabaseOrReport(const QString& path, const std::vector<StudentRecord>& records)
+{
+    QString reason;
+    if (WriteDatabaseFile(path, records, CountActiveRecords(records), &reason))
+        return true;
+    Fail(QStringLiteral("Die Datei %1 wurde NICHT geschrieben:\r%2").arg(path, reason));
+    return false;
+}
+
 int Fail(const QString& text)
 {
     std::fprintf(stderr, "%s\n", DisplayText(text).toUtf8().constData());

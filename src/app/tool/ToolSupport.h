@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "commands/Ui.h"
+#include "data/DatabaseFile.h"
 
 namespace velmora::tool {
 
@@ -41,6 +42,11 @@ private:
 int Fail(const QString& text);
 // One line of output on stdout, UTF-8.
 void PrintLine(const QString& line);
+// Reads a database file; on failure the reason goes to stderr and false is returned.
+bool ReadDatabaseOrReport(const QString& path, DatabaseReadResult& read);
+// Writes records as a version-3 database file; on failure the reason goes to stderr.
+bool WriteDatabaseOrReport(const QString& path, const std::vector<StudentRecord>& records);
+
 // "\r" line breaks of the program's texts as real line breaks.
 QString DisplayText(const QString& text);
 

@@ -1,0 +1,47 @@
+#include "commands/TemplateCommands.h"
+
+#include "data/FileIo.h"
+#include "exchange/XmlExport.h"
+
+namespace velmora {
+
+void ShowImportMessages(Ui& ui, const std::vector<XmlImportMessage>& messages)
+{
+    for (const XmlImportMessage& shown : messages) {
+        const MessageKind kind =
+            shown.kind == XmlImportMessageKind::Error ? MessageKind::Error : MessageKind::Information;
+        ui.message(kind, shown.text);
+    }
+}
+
+void LoadTemplate(Session& session, Ui& ui)
+{
+    const RecordDefaults defaults = session.recordDefaults();
+    MakeBlankRecord(session.templateRecord, kTemplateKey, defaults);
+    session.templateChanged = false;
+
+    const QString path = session.programFile(kTemplateFileName);
+    if (!FileExists(path))
+        return;
+    StudentRecord read = session.templateRecord;
+    const XmlImportResult result = XmlSchuelerImport(path, read, defaults);
+    ShowImportMessages(ui, result.messages);
+    if (!result.accepted)
+        return;
+    read.Name.set(kNewRecordName);
+    session.templateRecord = read;
+}
+
+bool SaveTemplateIfChanged(Session& session, QString* errorString)
+{
+    if (!session.templateChanged)
+        return true;
+    const XmlLayout layout = session.programSettings.XmlKurzform == 1 ? XmlLayout::Short : XmlLayout::Full;
+    if (!XmlSchuelerExport(session.templateRecord, layout, session.programFile(kTemplateFileName),
+                           errorString))
+        return false;
+    session.templateChanged = false;
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,155 @@
+#include "exchange/XmlPartReader.h"
+
+#include <QRegularExpression>
+
+#include "data/Cp1252.h"
+
+namespace velmora {
+
+namespace {
+
+bool isXmlSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+// The declared encoding no longer holds once the bytes are UTF-8.
+QByteArray withUtf8Declaration(QByteArray utf8)
+{
+    if (!utf8.startsWith("<?xml"))
+        return utf8;
+    const qsizetype end = utf8.indexOf("?>");
+    if (end < 0)
+        return utf8;
+    static const QRegularExpression encoding(QStringLiteral(R"(encoding\s*=\s*("[^"]*"|'[^']*'))"));
+    QString declaration = QString::fromUtf8(utf8.left(end));
+    declaration.replace(encoding, QStringLiteral("encoding=\"UTF-8\""));
+    return declaration.toUtf8() + utf8.mid(end);
+}
+
+} // namespace
+
+QString NormalizedXmlText(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    bool pendingBlank = false;
+    for (QChar c : text) {
+        if (isXmlSpace(c)) {
+            pendingBlank = !result.isEmpty();
+            continue;
+        }
+        if (pendingBlank)
+            result += u' ';
+        pendingBlank = false;
+        result += c;
+    }
+    return result;
+}
+
+QByteArray XmlBytesForParser(const QByteArray& fileBytes)
+{
+    static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+    QByteArray utf8 = fileBytes.startsWith(kUtf8Mark)
+                          ? fileBytes.mid(kUtf8Mark.size())
+                          : QByteArray::fromStdString(cp1252::toUtf8(fileBytes.toStdString()));
+    // Control characters XML does not allow would stop the parser; a record text may still
+    // hold one, so it is read as a blank.
+    for (char& c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            c = ' ';
+    }
+    return withUtf8Declaration(std::move(utf8));
+}
+
+XmlPartReader::XmlPartReader(const QByteArray& fileBytes)
+    : data_(XmlBytesForParser(fileBytes)), reader_(data_)
+{
+    reader_.setNamespaceProcessing(false);
+}
+
+XmlPartReader::Token XmlPartReader::fetch()
+{
+    if (finished_)
+        return {QXmlStreamReader::EndDocument, {}, {}, false, 0};
+    const QXmlStreamReader::TokenType type = reader_.readNext();
+    if (type == QXmlStreamReader::Invalid || type == QXmlStreamReader::EndDocument)
+        finished_ = true;
+    return {type, reader_.qualifiedName().toString(), reader_.text().toString(), reader_.isCDATA(),
+            reader_.characterOffset()};
+}
+
+XmlPartReader::Token XmlPartReader::take()
+{
+    if (!pending_.empty()) {
+        Token token = std::move(pending_.front());
+        pending_.pop_front();
+        return token;
+    }
+    return fetch();
+}
+
+XmlPart XmlPartReader::next()
+{
+    if (done_)
+        return last_;
+    for (;;) {
+        Token token = take();
+        switch (token.type) {
+        case QXmlStreamReader::StartDocument:
+            return last_ = XmlPart::Prolog;
+        case QXmlStreamReader::Comment:
+            return last_ = XmlPart::Comment;
+        case QXmlStreamReader::StartElement: {
+            name_ = token.name;
+            // "<a/>" reports its end at the same place as its start.
+            Token after = take();
+            if (after.type == QXmlStreamReader::EndElement && after.offset == token.offset) {
+                if (open_.isEmpty())
+                    closed_ = true;
+                return last_ = XmlPart::EmptyTag;
+            }
+            pending_.push_front(std::move(after));
+            open_.append(name_);
+            return last_ = XmlPart::StartTag;
+        }
+        case QXmlStreamReader::EndElement:
+            name_ = token.name;
+            if (!open_.isEmpty())
+                open_.removeLast();
+            if (open_.isEmpty())
+                closed_ = true;
+            return last_ = XmlPart::EndTag;
+        case QXmlStreamReader::Characters: {
+            if (token.cdata)
+                return last_ = XmlPart::Other;
+            // Text may arrive in pieces; the part is all of it up to the next markup.
+            QString text = token.text;
+            for (;;) {
+                Token more = take();
+                if (more.type != QXmlStreamReader::Characters || more.cdata) {
+                    pending_.push_front(std::move(more));
+                    break;
+                }
+                text += more.text;
+            }
+            text_ = NormalizedXmlText(text);
+            if (text_.isEmpty() || open_.isEmpty())
+                continue;
+            name_ = open_.last();
+            return last_ = XmlPart::Content;
+        }
+        case QXmlStreamReader::Invalid:
+            done_ = true;
+            return last_ = XmlPart::Error;
+        case QXmlStreamReader::EndDocument:
+            done_ = true;
+            return last_ = XmlPart::End;
+        default: // DTD, processing instructions, unresolved entity references
+            return last_ = XmlPart::Other;
+        }
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,66 @@
+#pragma once
+
+// A scanner over QXmlStreamReader that hands out the parts of an XML file one at a time, the
+// way the template reader consumes them: prolog, comment, start tag, empty-element tag, end tag
+// and text content. Content comes with the entities replaced, white space trimmed and inner
+// runs of white space packed to one blank; content that is empty after that is skipped.
+//
+// The input is the file's bytes as stored: Windows-1252 whatever the prolog declares (a file
+// that starts with a UTF-8 byte order mark is read as UTF-8).
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <deque>
+
+namespace velmora {
+
+enum class XmlPart { Prolog, Comment, StartTag, EmptyTag, EndTag, Content, Other, Error, End };
+
+class XmlPartReader {
+public:
+    explicit XmlPartReader(const QByteArray& fileBytes);
+
+    // The next part; after Error or End every further call returns the same again.
+    XmlPart next();
+
+    // Tags: the element's name; content: the name of the enclosing element.
+    const QString& name() const { return name_; }
+    // Content: the normalised text.
+    const QString& text() const { return text_; }
+    // The parser's reason after Error (English, for diagnostics only).
+    QString errorString() const { return reader_.errorString(); }
+    // True once the document element has been closed.
+    bool documentElementClosed() const { return closed_; }
+
+private:
+    struct Token {
+        QXmlStreamReader::TokenType type;
+        QString name;
+        QString text;
+        bool cdata;
+        qint64 offset;
+    };
+    Token fetch();
+    Token take();
+
+    QByteArray data_;
+    QXmlStreamReader reader_;
+    std::deque<Token> pending_;
+    QStringList open_;
+    QString name_;
+    QString text_;
+    bool closed_ = false;
+    bool finished_ = false; // the parser has nothing more to give
+    bool done_ = false;     // Error or End has been handed out
+    XmlPart last_ = XmlPart::End;
+};
+
+// XML white space (tab, line feed, carriage return, blank) trimmed and inner runs packed.
+QString NormalizedXmlText(const QString& text);
+
+// The file's bytes as UTF-8 with an encoding declaration that says so, ready for the parser.
+QByteArray XmlBytesForParser(const QByteArray& fileBytes);
+
+} // namespace velmora
