@@ -1,7 +1,6 @@
 #include "commands/ClipboardCommands.h"
 
 #include "commands/RecordOperations.h"
-#include "commands/StudentList.h"
 #include "data/NewRecord.h"
 #include "data/QtText.h"
 
@@ -44,20 +43,17 @@ bool PasteRecord(Session& session, Ui& ui)
                        QStringLiteral("Bitte fügen Sie den Schüler weiter vorne\rin der Gruppe "
                                       "der aktiven Schüler ein!"));
     } else {
-        const int position = database.currentIndex + 1;
-        const auto where = database.records.begin() + position;
-        database.records.insert(where, record);
-        // The key is chosen with the copy in place, so it never keeps a key already in use.
-        const Word key = NextFreeKey(database.records);
+        // The key is chosen with the copy counted, so it never keeps a key already in use.
+        std::vector<StudentRecord>& records = database.records;
+        records.push_back(record);
+        const Word key = NextFreeKey(records);
+        records.pop_back();
         if (key == 0) {
-            database.records.erase(database.records.begin() + position);
             ui.message(MessageKind::Error, NoFreeKeyMessage());
         } else {
-            database.records[position].interneNummer = key;
-            ++database.activeCount;
-            database.currentIndex = static_cast<Word>(position);
-            RefreshVisibleCount(session);
-            database.dirty = true;
+            StudentRecord copy = record;
+            copy.interneNummer = key;
+            InsertBehindCurrent(session, copy);
             inserted = true;
         }
     }

@@ -44,6 +44,17 @@ std::optional<StudentRecord> MakeNewStudentRecord(const Session& session, Ui& ui
     return record;
 }
 
+void InsertBehindCurrent(Session& session, const StudentRecord& record)
+{
+    StudentDatabase& database = session.database;
+    const int position = database.currentIndex + 1;
+    database.records.insert(at(database.records, position), record);
+    ++database.activeCount;
+    database.currentIndex = static_cast<Word>(position);
+    RefreshVisibleCount(session);
+    database.dirty = true;
+}
+
 bool InsertRecord(Session& session, Ui& ui)
 {
     ui.storeEditor();
@@ -55,12 +66,7 @@ bool InsertRecord(Session& session, Ui& ui)
                        QStringLiteral("Bitte fügen Sie den neuen Schüler weiter vorne\rin der "
                                       "Gruppe der aktiven Schüler ein!"));
     } else if (const std::optional<StudentRecord> record = MakeNewStudentRecord(session, ui)) {
-        const int position = database.currentIndex + 1;
-        database.records.insert(at(database.records, position), *record);
-        ++database.activeCount;
-        database.currentIndex = static_cast<Word>(position);
-        RefreshVisibleCount(session);
-        database.dirty = true;
+        InsertBehindCurrent(session, *record);
         inserted = true;
     }
     ui.refreshViews();

@@ -20,6 +20,10 @@ QString NoFreeKeyMessage();
 // the key 0, so keys stay unique.
 std::optional<StudentRecord> MakeNewStudentRecord(const Session& session, Ui& ui);
 
+// Inserts a usable record directly behind the current one and selects it; the counters
+// follow and the data are marked changed.
+void InsertBehindCurrent(Session& session, const StudentRecord& record);
+
 // Button "einen neuen Schüler(-Datensatz) (hinter dem aktuellen) einfügen": inserts a new
 // record behind the current one and selects it. True when inserted; the GUI then shows the
 // page "Personen-Daten" and puts the focus into "Name:".
