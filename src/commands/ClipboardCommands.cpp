@@ -1,0 +1,73 @@
+#include "commands/ClipboardCommands.h"
+
+#include "commands/RecordOperations.h"
+#include "data/NewRecord.h"
+#include "data/QtText.h"
+
+namespace velmora {
+
+StudentRecord ClipboardRecord(const Session& session)
+{
+    return session.clipboard.value_or(StudentRecord{});
+}
+
+void CutRecord(Session& session, Ui& ui)
+{
+    ui.storeEditor();
+    if (!RefuseDeletingDeleted(session, ui)) {
+        const StudentRecord record = session.database.current();
+        if (DeleteRecord(session, ui)) {
+            session.clipboard = record;
+            session.database.dirty = true;
+        }
+    }
+    ui.refreshViews();
+}
+
+void CopyRecord(Session& session, Ui& ui)
+{
+    ui.storeEditor();
+    session.clipboard = session.database.current();
+    ui.refreshViews();
+}
+
+bool PasteRecord(Session& session, Ui& ui)
+{
+    ui.storeEditor();
+    StudentDatabase& database = session.database;
+    const StudentRecord record = ClipboardRecord(session);
+    bool inserted = false;
+    if (record.aktiv == kDeleted || database.currentIndex >= database.activeCount) {
+        if (session.programSettings.Warnhinweise == 1)
+            ui.message(MessageKind::Error,
+                       QStringLiteral("Bitte fügen Sie den Schüler weiter vorne\rin der Gruppe "
+                                      "der aktiven Schüler ein!"));
+    } else {
+        // The key is chosen with the copy counted, so it never keeps a key already in use.
+        std::vector<StudentRecord>& records = database.records;
+        records.push_back(record);
+        const Word key = NextFreeKey(records);
+        records.pop_back();
+        if (key == 0) {
+            ui.message(MessageKind::Error, NoFreeKeyMessage());
+        } else {
+            StudentRecord copy = record;
+            copy.interneNummer = key;
+            InsertBehindCurrent(session, copy);
+            inserted = true;
+        }
+    }
+    ui.refreshViews();
+    return inserted;
+}
+
+void ShowClipboard(const Session& session, Ui& ui)
+{
+    const StudentRecord record = ClipboardRecord(session);
+    ui.message(MessageKind::Information,
+               QStringLiteral("in der internen Zwischenablage befindet sich der Datensatz des Schülers:\r") +
+                   toQString(record.Vorname.view()) + QLatin1Char(' ') + toQString(record.Name.view()) +
+                   QStringLiteral("; ") + toQString(record.Geburtsdatum.view()) + QStringLiteral("; ..."));
+}
+
+} // namespace velmora

@@ -1,0 +1,121 @@
+#include "commands/GradeMaintenance.h"
+
+namespace velmora {
+
+void ClearSemesterEntry(SemesterEntry& entry)
+{
+    entry.Bewertung.set(kNoPoints);
+    entry.Anrechnung = 0;
+    entry.Zusatzinfo = 0;
+}
+
+void SetIntroductoryMarksOf(StudentRecord& record, Word value)
+{
+    for (int n = 1; n <= kSubjectRows; ++n)
+        record.row(n).Semesterzahl = value;
+}
+
+void ClearSemesterGradesOf(StudentRecord& record)
+{
+    for (int n = 1; n <= kSubjectRows; ++n) {
+        for (int m = 0; m < 4; ++m)
+            ClearSemesterEntry(record.row(n).Semesterdaten[m]);
+    }
+}
+
+void ClearDemotedGradesOf(StudentRecord& record)
+{
+    record.zurueck = 0;
+    for (int n = 1; n <= kSubjectRows; ++n) {
+        ClearSemesterEntry(record.row(n).Semesterdaten[4]);
+        ClearSemesterEntry(record.row(n).Semesterdaten[5]);
+    }
+}
+
+void DemoteRecord(StudentRecord& record, int k)
+{
+    if (k < 1 || k > 3)
+        return;
+    record.zurueck = static_cast<Word>(k);
+    for (int n = 1; n <= kSubjectRows; ++n) {
+        SubjectSlot& slot = record.row(n);
+        SemesterEntry* entries = slot.Semesterdaten;
+        entries[4] = entries[k - 1];
+        entries[5] = entries[k];
+        ClearSemesterEntry(entries[k - 1]);
+        ClearSemesterEntry(entries[k]);
+        slot.Kursname.set("");
+        if (k == 1) {
+            slot.Pruefung_schr = 0;
+            slot.Pruefung_mdl = 0;
+        }
+    }
+}
+
+void SetIntroductoryMarks(Session& session, Ui& ui, Word value)
+{
+    ui.storeEditor();
+    SetIntroductoryMarksOf(session.database.current(), value);
+    session.database.dirty = true;
+    ui.refreshViews();
+}
+
+void CoursesToOwnClass(Session& session, Ui& ui)
+{
+    ui.storeEditor();
+    StudentRecord& record = session.database.current();
+    if (!record.Klasse.view().empty()) {
+        for (int n = 1; n <= kSubjectRows; ++n)
+            record.row(n).Kursname.set(record.Klasse.view());
+        session.database.dirty = true;
+    }
+    ui.refreshViews();
+}
+
+QString DemotionQuestion(int k)
+{
+    const QString semester = QString::number(k);
+    const QString pair = semester + QStringLiteral(".+") + QString::number(k + 1);
+    const QString reset = k == 1 ? QStringLiteral("Kurs/Klasse und Prüfungsauswahl werden zurückgesetzt")
+                                 : QStringLiteral("Kurs/Klasse werden zurückgesetzt");
+    return QStringLiteral("Wollen Sie den Schüler jetzt ins ") + semester +
+           QStringLiteral(". Semester zurückstufen?\r\r(Bewertungen des altes ") + pair +
+           QStringLiteral(". Sem. werden gesichert;\r ") + reset + QLatin1Char(')');
+}
+
+void DemoteTwoSemesters(Session& session, Ui& ui, int k)
+{
+    if (k < 1 || k > 3)
+        return;
+    if (!ui.ask(MessageKind::Confirmation, DemotionQuestion(k)))
+        return;
+    ui.storeEditor();
+    DemoteRecord(session.database.current(), k);
+    session.database.dirty = true;
+    ui.refreshViews();
+}
+
+void ClearSemesterGrades(Session& session, Ui& ui)
+{
+    if (!ui.ask(MessageKind::Confirmation,
+                QStringLiteral(
+                    "Wollen Sie jetzt für diesen Schüler\ralle Bewertungen und Anrechnungen löschen?")))
+        return;
+    ui.storeEditor();
+    ClearSemesterGradesOf(session.database.current());
+    session.database.dirty = true;
+    ui.refreshViews();
+}
+
+void ClearDemotedGrades(Session& session, Ui& ui)
+{
+    if (!ui.ask(MessageKind::Confirmation,
+                QStringLiteral("Wollen Sie jetzt für diesen Schüler\ralle alten Bewertungen löschen?")))
+        return;
+    ui.storeEditor();
+    ClearDemotedGradesOf(session.database.current());
+    session.database.dirty = true;
+    ui.refreshViews();
+}
+
+} // namespace velmora

@@ -1,0 +1,88 @@
+#include "commands/GroupOperations.h"
+
+#include <cstring>
+
+#include "commands/GradeMaintenance.h"
+#include "commands/GroupRange.h"
+
+namespace velmora {
+
+namespace {
+
+// Applies `change` to every record of the range with aktiv = 1 and marks the database dirty
+// when a byte changed. The current record stays selected.
+template <typename Change> void forActiveInGroup(Session& session, IndexRange range, Change change)
+{
+    StudentDatabase& database = session.database;
+    for (int i = range.begin; i < range.end; ++i) {
+        StudentRecord& record = database.records[i];
+        if (record.aktiv != kActive)
+            continue;
+        const StudentRecord before = record;
+        change(record);
+        if (std::memcmp(&before, &record, sizeof record) != 0)
+            database.dirty = true;
+    }
+}
+
+} // namespace
+
+void GroupSetIntroductoryMarks(Session& session, Ui& ui)
+{
+    ui.storeEditor();
+    forActiveInGroup(session, GroupRange(session.database),
+                     [](StudentRecord& record) { SetIntroductoryMarksOf(record, 1); });
+    ui.refreshViews();
+}
+
+void GroupWithdrawCredits(Session& session, Ui& ui)
+{
+    ui.storeEditor();
+    const IndexRange range = GroupRange(session.database);
+    if (!range.empty()) {
+        const bool withDoubleWeighting =
+            session.programSettings.DoppeltNeuErmitteln == 1 ||
+            ui.ask(MessageKind::Confirmation,
+                   QStringLiteral("Soll bei allen Schülern auch die Auswahl der Fächer\r"
+                                  "für die doppelte Wertung (für Block II)\r"
+                                  "zurückgenommen werden?"));
+        forActiveInGroup(session, range, [withDoubleWeighting](StudentRecord& record) {
+            for (int n = 1; n <= kSubjectRows; ++n) {
+                SubjectSlot& slot = record.row(n);
+                for (int m = 0; m < 4; ++m)
+                    slot.Semesterdaten[m].Anrechnung = 0;
+                if (withDoubleWeighting)
+                    slot.doppeltWerten = 0;
+            }
+        });
+    }
+    ui.refreshViews();
+}
+
+void GroupClearSemesterGrades(Session& session, Ui& ui)
+{
+    ui.storeEditor();
+    const IndexRange range = GroupRange(session.database);
+    if (!range.empty() && ui.ask(MessageKind::Confirmation,
+                                 QStringLiteral("Wollen Sie jetzt für alle Schüler der Gruppe wirklich\r"
+                                                "alle Bewertungen und Anrechnungen löschen?")))
+        forActiveInGroup(session, range, ClearSemesterGradesOf);
+    ui.refreshViews();
+}
+
+void PropagateReceiptData(Session& session, Ui& ui, ReceiptData which)
+{
+    ui.storeEditor();
+    const StudentRecord& current = session.database.current();
+    const Word zeugnisart = current.Zeugnisart;
+    const Word ueberlassungsart = current.Ueberlassungsart;
+    forActiveInGroup(session, GroupRange(session.database), [&](StudentRecord& record) {
+        if (which != ReceiptData::Ueberlassungsart)
+            record.Zeugnisart = zeugnisart;
+        if (which != ReceiptData::Zeugnisart)
+            record.Ueberlassungsart = ueberlassungsart;
+    });
+    ui.refreshViews();
+}
+
+} // namespace velmora

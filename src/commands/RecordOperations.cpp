@@ -1,0 +1,207 @@
+#include "commands/RecordOperations.h"
+
+#include <algorithm>
+
+#include "commands/StudentList.h"
+#include "data/NewRecord.h"
+#include "data/QtText.h"
+
+namespace velmora {
+
+namespace {
+
+using Records = std::vector<StudentRecord>;
+
+Records::iterator at(Records& records, int index)
+{
+    return records.begin() + index;
+}
+
+bool warningsOn(const Session& session)
+{
+    return session.programSettings.Warnhinweise == 1;
+}
+
+} // namespace
+
+QString NoFreeKeyMessage()
+{
+    return QStringLiteral(
+        "Erstellung eines neuen Schlüssels nicht möglich!\rZu viele Datensätze / Schüler in der "
+        "Datenbank!");
+}
+
+std::optional<StudentRecord> MakeNewStudentRecord(const Session& session, Ui& ui)
+{
+    const Word key = NextFreeKey(session.database.records);
+    if (key == 0) {
+        ui.message(MessageKind::Error, NoFreeKeyMessage());
+        return std::nullopt;
+    }
+    StudentRecord record;
+    InitStudentRecord(record, false, key, session.recordDefaults(), session.templateRecord);
+    record.aktiv = kActive; // a template read from a file may carry another status
+    return record;
+}
+
+void InsertBehindCurrent(Session& session, const StudentRecord& record)
+{
+    StudentDatabase& database = session.database;
+    const int position = database.currentIndex + 1;
+    database.records.insert(at(database.records, position), record);
+    ++database.activeCount;
+    database.currentIndex = static_cast<Word>(position);
+    RefreshVisibleCount(session);
+    database.dirty = true;
+}
+
+bool InsertRecord(Session& session, Ui& ui)
+{
+    ui.storeEditor();
+    StudentDatabase& database = session.database;
+    bool inserted = false;
+    if (database.currentIndex >= database.activeCount) {
+        if (warningsOn(session))
+            ui.message(MessageKind::Error,
+                       QStringLiteral("Bitte fügen Sie den neuen Schüler weiter vorne\rin der "
+                                      "Gruppe der aktiven Schüler ein!"));
+    } else if (const std::optional<StudentRecord> record = MakeNewStudentRecord(session, ui)) {
+        InsertBehindCurrent(session, *record);
+        inserted = true;
+    }
+    ui.refreshViews();
+    return inserted;
+}
+
+bool RefuseDeletingDeleted(const Session& session, Ui& ui)
+{
+    if (session.database.current().aktiv != kDeleted)
+        return false;
+    if (warningsOn(session))
+        ui.message(MessageKind::Information,
+                   QStringLiteral("Der aktuelle Schüler / Datensatz ist bereits gelöscht!"));
+    return true;
+}
+
+bool DeleteRecord(Session& session, Ui& ui)
+{
+    StudentDatabase& database = session.database;
+    Records& records = database.records;
+    const int index = database.currentIndex;
+    if (records[index].aktiv == kDeleted)
+        return false;
+
+    if (database.activeCount <= 1) {
+        // The last usable record: a fresh one takes its place in front of all others.
+        const std::optional<StudentRecord> fresh = MakeNewStudentRecord(session, ui);
+        if (!fresh)
+            return false;
+        records[index].aktiv = kDeleted;
+        records.insert(records.begin(), *fresh);
+        database.activeCount = 1;
+    } else {
+        records[index].aktiv = kDeleted;
+        // Move it behind its non-deleted successors.
+        int end = index + 1;
+        while (end < static_cast<int>(records.size()) && records[end].aktiv != kDeleted)
+            ++end;
+        std::rotate(at(records, index), at(records, index + 1), at(records, end));
+        --database.activeCount;
+        if (session.programSettings.zeigeGeloeschte == 1)
+            database.currentIndex = static_cast<Word>(end - 1);
+    }
+    RefreshVisibleCount(session);
+    return true;
+}
+
+void DeleteWithQuestion(Session& session, Ui& ui)
+{
+    ui.storeEditor();
+    if (!RefuseDeletingDeleted(session, ui)) {
+        const StudentRecord& record = session.database.current();
+        const QString question = QStringLiteral("Soll der aktuelle Schüler / Datensatz: \r[") +
+                                 toQString(record.Vorname.view()) + QLatin1Char(' ') +
+                                 toQString(record.Name.view()) + QStringLiteral("]\rgelöscht werden?");
+        if (ui.ask(MessageKind::Confirmation, question) && DeleteRecord(session, ui))
+            session.database.dirty = true;
+    }
+    ui.refreshViews();
+}
+
+bool CanRestore(const Session& session)
+{
+    const StudentDatabase& database = session.database;
+    return database.currentIndex < database.recordCount() && database.current().aktiv == kDeleted;
+}
+
+void RestoreRecord(Session& session, Ui& ui)
+{
+    ui.storeEditor();
+    StudentDatabase& database = session.database;
+    if (!CanRestore(session)) {
+        ui.refreshViews();
+        return;
+    }
+    if (session.programSettings.zeigeGeloeschte != 1) {
+        // With deleted records hidden the list and the counters would disagree.
+        if (warningsOn(session))
+            ui.message(
+                MessageKind::Information,
+                QStringLiteral("Gelöschte Schüler können nur zurückgeholt werden,\rwenn auch gelöschte "
+                               "Datensätze angezeigt werden!"));
+        ui.refreshViews();
+        return;
+    }
+
+    Records& records = database.records;
+    const int index = database.currentIndex;
+    records[index].aktiv = kActive;
+    int position = index;
+    while (position > 0 && records[position - 1].aktiv == kDeleted)
+        --position;
+    std::rotate(at(records, position), at(records, index), at(records, index + 1));
+    ++database.activeCount;
+    database.currentIndex = static_cast<Word>(position);
+    database.dirty = true;
+    RefreshVisibleCount(session);
+    ui.refreshViews();
+}
+
+void CleanUpDatabase(Session& session, Ui& ui)
+{
+    ui.storeEditor();
+    StudentDatabase& database = session.database;
+    Records& records = database.records;
+
+    const auto isUsable = [](const StudentRecord& record) { return record.aktiv != kDeleted; };
+    if (!std::is_partitioned(records.begin(), records.end(), isUsable)) {
+        std::stable_partition(records.begin(), records.end(), isUsable);
+        database.dirty = true;
+    }
+    database.activeCount = static_cast<Word>(std::count_if(records.begin(), records.end(), isUsable));
+    RefreshVisibleCount(session);
+
+    const int total = database.recordCount();
+    const int usable = database.activeCount;
+    const QString deleted = QString::number(total - usable);
+    const QString question =
+        QStringLiteral("Die Schülerdatenbank enthält:\r    ") + QString::number(total) +
+        QStringLiteral(" Schüler insgesamt\r    ") + QString::number(usable) +
+        QStringLiteral(" Schüler ist / sind derzeit nutzbar\r    ") + deleted +
+        QStringLiteral(" Schüler ist / sind als gelöscht markiert\r\rWollen Sie die / den ") + deleted +
+        QStringLiteral(" als gelöscht markierte(n)\rSchüler jetzt endgültig löschen!");
+    if (ui.ask(MessageKind::Confirmation, question)) {
+        records.resize(database.activeCount);
+        if (records.empty()) {
+            // Only deleted records were left (a damaged file): keep one usable record.
+            if (std::optional<StudentRecord> fresh = MakeNewStudentRecord(session, ui))
+                records.push_back(*fresh);
+            database.activeCount = 1;
+        }
+        database.dirty = true;
+        RefreshVisibleCount(session);
+    }
+    ui.refreshViews();
+}
+
+} // namespace velmora

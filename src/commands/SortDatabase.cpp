@@ -1,0 +1,136 @@
+#include "commands/SortDatabase.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string_view>
+
+namespace velmora {
+
+const std::array<SortOrderInfo, 10> kSortOrders = {{
+    {SortOrder::NameAscending, "nach Name aufsteigend (A-->Z)", "alphabetisch nach Name sortieren"},
+    {SortOrder::NameDescending, "nach Name absteigend (Z-->A)", "antialphabetisch nach Name sortieren"},
+    {SortOrder::InternalKeyAscending, "nach internem Schlüssel aufsteigend (1,2,3,...)",
+     "nach internem Schlüssel sortieren"},
+    {SortOrder::InternalKeyDescending, "nach internem Schlüssel absteigend (...,3,2,1)",
+     "entgegen internenm Schlüssel sortieren"},
+    {SortOrder::ExternalKeyAscending, "nach externem Schlüssel aufsteigend (1,2,3,...)",
+     "nach externem Schlüssel (z.B. aus Schulverwaltungsprogramm) sortieren"},
+    {SortOrder::ExternalKeyDescending, "nach externem Schlüssel absteigend (...,3,2,1)",
+     "entgegen externem Schlüssel (z.B. aus Schulverwaltungsprogramm) sortieren"},
+    {SortOrder::OwnKeyAscending, "nach eigenem Schlüssel aufsteigend (1,2,3,...)",
+     "nach eigenem Schlüssel sortieren"},
+    {SortOrder::OwnKeyDescending, "nach eigenem Schlüssel absteigend (...,3,2,1)",
+     "entgegen eigenem Schlüssel sortieren"},
+    {SortOrder::ClassAscending, "nach Klassen aufsteigend (11a,11b,...)", "nach Klasse / Kurs sortieren"},
+    {SortOrder::ClassDescending, "nach Klassen absteigend (...,11b,11a)",
+     "umgekehrt nach Klasse / Kurs sortieren"},
+}};
+
+namespace {
+
+// -1, 0, 1 by Windows-1252 code values; a prefix comes first.
+int compareText(std::string_view a, std::string_view b)
+{
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto ca = static_cast<unsigned char>(a[i]);
+        const auto cb = static_cast<unsigned char>(b[i]);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+int compareNumber(Word a, Word b)
+{
+    return a == b ? 0 : (a < b ? -1 : 1);
+}
+
+// Ascending comparison of the order's key.
+int compareKeys(const StudentRecord& a, const StudentRecord& b, SortOrder order)
+{
+    switch (order) {
+    case SortOrder::NameAscending:
+    case SortOrder::NameDescending:
+        if (const int byName = compareText(a.Name.view(), b.Name.view()); byName != 0)
+            return byName;
+        return compareText(a.Vorname.view(), b.Vorname.view());
+    case SortOrder::InternalKeyAscending:
+    case SortOrder::InternalKeyDescending:
+        return compareNumber(a.interneNummer, b.interneNummer);
+    case SortOrder::ExternalKeyAscending:
+    case SortOrder::ExternalKeyDescending:
+        return compareText(a.Schuelernummer.view(), b.Schuelernummer.view());
+    case SortOrder::OwnKeyAscending:
+    case SortOrder::OwnKeyDescending:
+        return compareText(a.NutzerSchluessel.view(), b.NutzerSchluessel.view());
+    case SortOrder::ClassAscending:
+    case SortOrder::ClassDescending:
+        return compareText(a.Klasse.view(), b.Klasse.view());
+    }
+    return 0;
+}
+
+bool isDescending(SortOrder order)
+{
+    switch (order) {
+    case SortOrder::NameDescending:
+    case SortOrder::InternalKeyDescending:
+    case SortOrder::ExternalKeyDescending:
+    case SortOrder::OwnKeyDescending:
+    case SortOrder::ClassDescending:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool SortRecords(std::vector<StudentRecord>& records, std::size_t begin, std::size_t end, SortOrder order)
+{
+    end = std::min(end, records.size());
+    if (begin + 1 >= end)
+        return false;
+
+    // Sort positions, not the 6784-byte records themselves.
+    std::vector<std::size_t> positions(end - begin);
+    std::iota(positions.begin(), positions.end(), begin);
+    const bool descending = isDescending(order);
+    std::stable_sort(positions.begin(), positions.end(), [&](std::size_t x, std::size_t y) {
+        const int result = compareKeys(records[x], records[y], order);
+        return descending ? result > 0 : result < 0;
+    });
+
+    bool moved = false;
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        moved = moved || positions[i] != begin + i;
+    if (!moved)
+        return false;
+
+    std::vector<StudentRecord> sorted;
+    sorted.reserve(positions.size());
+    for (std::size_t position : positions)
+        sorted.push_back(records[position]);
+    std::copy(sorted.begin(), sorted.end(), records.begin() + static_cast<std::ptrdiff_t>(begin));
+    return true;
+}
+
+void SortDatabase(Session& session, Ui& ui, SortOrder order)
+{
+    ui.storeEditor();
+    StudentDatabase& database = session.database;
+    const std::size_t visible = std::min<std::size_t>(database.visibleCount, database.records.size());
+    const std::size_t active = std::min<std::size_t>(database.activeCount, visible);
+    // Shown deleted records are sorted behind the others: mixing them in would break the
+    // order the counters rely on (deleted records last).
+    const bool movedActive = SortRecords(database.records, 0, active, order);
+    const bool movedDeleted = SortRecords(database.records, active, visible, order);
+    if (movedActive || movedDeleted)
+        database.dirty = true;
+    ui.refreshViews();
+}
+
+} // namespace velmora
