@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "data/AbiturDefinitions.h"
 #include "data/NewRecord.h"
@@ -13,6 +14,10 @@
 #include "data/StudentDatabase.h"
 #include "data/StudentRecord.h"
 #include "data/SubjectCatalogue.h"
+#include "rules/RandomSource.h"
+#include "rules/TestCatalogue.h"
+#include "rules/TestContext.h"
+#include "rules/TestResults.h"
 
 namespace velmora {
 
@@ -32,7 +37,24 @@ struct Session {
     bool templateChanged = false;
     std::optional<StudentRecord> clipboard;
 
+    // Rule tests: the catalogue texts (filled at start-up), the results of the last test
+    // command with its alarm count, and the blind test's random source.
+    TestCatalogue testCatalogue;
+    TestResultTable testResults;
+    Word alarmCount = 0;
+    StandardRandomSource blindTestRandom;
+    // Texts of the last test run for the result window and printed forms (Windows-1252):
+    // title, remark ("Hinweise"), verdict ("Ergebnisfeststellung") and result label.
+    std::string titel;
+    std::string bedingungen;
+    std::string testergebnis;
+    std::string ergebnisLabel;
+
     RecordDefaults recordDefaults() const { return {catalogue, programSettings, definitions}; }
+    TestContext testContext()
+    {
+        return {catalogue, definitions, programSettings, schoolSettings, blindTestRandom};
+    }
     QString programFile(const QString& name) const { return programFolder + name; }
     QString dataFile(const QString& name) const { return database.dataFolder + name; }
 };
