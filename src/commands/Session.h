@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "compute/ResultTexts.h"
 #include "data/AbiturDefinitions.h"
 #include "data/NewRecord.h"
 #include "data/ProgramSettings.h"
@@ -31,6 +32,7 @@ struct Session {
     StudentRecord templateRecord{};
     bool templateChanged = false;
     std::optional<StudentRecord> clipboard;
+    ResultTexts resultTexts;  // left by the last computation for result windows and printouts
 
     RecordDefaults recordDefaults() const { return {catalogue, programSettings, definitions}; }
     QString programFile(const QString& name) const { return programFolder + name; }
