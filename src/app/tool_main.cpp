@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/tool/BlocksCommand.h"
 #include "app/tool/ToolCommands.h"
 
 using namespace velmora::tool;
@@ -19,6 +20,7 @@ const std::array kCommands = {
                     PrintLine(QStringLiteral("velmora-tool 4.0"));
                     return 0;
                 }},
+    ToolCommand{"blocks", kBlocksUsage, RunBlocksCommand},
 };
 
 void printUsage()

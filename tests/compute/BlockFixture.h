@@ -49,6 +49,9 @@ public:
         }
     }
 
+    // Continues from an existing record.
+    explicit BlockFixture(const StudentRecord& record) : record_(record) {}
+
     // Row n gets the subject (UTF-8) and the points of semesters 1..4, separated by blanks
     // ("--" = open). The calls that follow refer to this row.
     BlockFixture& row(int n, std::string_view name, std::string_view points)
