@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/tool/DatabaseTool.h"
+#include "app/tool/BlocksCommand.h"
 #include "app/tool/ToolCommands.h"
 #include "app/tool/XmlTool.h"
 
@@ -25,6 +26,7 @@ const std::array kCommands = {
     ToolCommand{"convert", "convert DATEI.ORK ZIEL.ORK", RunConvert},
     ToolCommand{"xml", "xml [--short] DATEI.ORK AUSGABE.XML", XmlExportCommand},
     ToolCommand{"template", "template DATEI.XML AUSGABE.ORK", TemplateImportCommand},
+    ToolCommand{"blocks", kBlocksUsage, RunBlocksCommand},
 };
 
 void printUsage()

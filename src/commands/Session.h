@@ -5,8 +5,8 @@
 
 #include <QString>
 #include <optional>
-#include <string>
 
+#include "compute/ResultTexts.h"
 #include "data/AbiturDefinitions.h"
 #include "data/NewRecord.h"
 #include "data/ProgramSettings.h"
@@ -36,6 +36,7 @@ struct Session {
     StudentRecord templateRecord{};
     bool templateChanged = false;
     std::optional<StudentRecord> clipboard;
+    ResultTexts resultTexts;  // left by the last computation for result windows and printouts
 
     // Rule tests: the catalogue texts (filled at start-up), the results of the last test
     // command with its alarm count, and the blind test's random source.
@@ -43,12 +44,6 @@ struct Session {
     TestResultTable testResults;
     Word alarmCount = 0;
     StandardRandomSource blindTestRandom;
-    // Texts of the last test run for the result window and printed forms (Windows-1252):
-    // title, remark ("Hinweise"), verdict ("Ergebnisfeststellung") and result label.
-    std::string titel;
-    std::string bedingungen;
-    std::string testergebnis;
-    std::string ergebnisLabel;
 
     RecordDefaults recordDefaults() const { return {catalogue, programSettings, definitions}; }
     TestContext testContext()

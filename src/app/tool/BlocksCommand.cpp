@@ -1,0 +1,66 @@
+#include "app/tool/BlocksCommand.h"
+
+#include <optional>
+
+#include "commands/Session.h"
+#include "commands/SupportFiles.h"
+#include "compute/Grades.h"
+
+namespace velmora::tool {
+
+namespace {
+
+std::optional<BlockVariant> variantNamed(const QString& name)
+{
+    if (name == QLatin1String("final"))
+        return BlockVariant::Final;
+    if (name == QLatin1String("admission"))
+        return BlockVariant::Admission;
+    if (name == QLatin1String("oral"))
+        return BlockVariant::OralAdmission;
+    return std::nullopt;
+}
+
+} // namespace
+
+QStringList BlocksLines(const std::vector<StudentRecord>& records, BlockVariant variant,
+                        const AbiturDefinitions& definitions, const SubjectCatalogue& catalogue)
+{
+    QStringList lines;
+    const BlockContext context{definitions, catalogue};
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        if (records[index].aktiv != kActive)
+            continue;
+        const AbiturBlockResult result = ComputeAbiturBlocks(records[index], variant, context).result;
+        lines << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+                     .arg(index)
+                     .arg(result.gesamt)
+                     .arg(result.block1)
+                     .arg(result.block2)
+                     .arg(result.block3)
+                     .arg(QString::fromStdString(FormatGrade(AbiturGrade(result.gesamt, definitions))));
+    }
+    return lines;
+}
+
+int RunBlocksCommand(const ToolArgs& args)
+{
+    const std::optional<BlockVariant> variant =
+        variantNamed(args.value(QStringLiteral("variant")).value_or(""));
+    if (!variant || args.positional.size() != 1)
+        return Fail(QStringLiteral("Aufruf: velmora-tool ") + QLatin1String(kBlocksUsage));
+
+    ConsoleUi ui(false);
+    Session session;
+    session.programFolder = args.home;
+    LoadSupportFiles(session, ui);
+
+    DatabaseReadResult read;
+    if (!ReadDatabaseOrReport(args.positional.first(), read))
+        return 1;
+    for (const QString& line : BlocksLines(read.records, *variant, session.definitions, session.catalogue))
+        PrintLine(line);
+    return 0;
+}
+
+} // namespace velmora::tool

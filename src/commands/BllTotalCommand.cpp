@@ -1,0 +1,69 @@
+#include "commands/BllTotalCommand.h"
+
+#include <cmath>
+
+#include "compute/BllPoints.h"
+#include "compute/Points.h"
+#include "data/Conversions.h"
+#include "data/QtText.h"
+
+namespace velmora {
+
+namespace {
+
+const QString kPartsMissing =
+    QStringLiteral("Eine oder beide Bewertung(en) für die Besondere Lernleistung\rfehlen oder weisen Fehler "
+                   "auf!\r\rEine Gesamtpunktzahl läßt sich nicht berechnen!");
+
+// The new total; a half point is the teacher's decision.
+int roundedTotal(double average, Ui& ui)
+{
+    const long hundredths = std::lround((average - std::floor(average)) * 100.0);
+    if (hundredths != 50)
+        return static_cast<int>(std::lround(average));
+    const QString question =
+        QStringLiteral("Der Durchschnitt beider Bewertungen beträgt: ") +
+        QString::asprintf("%5.2f", average) + QStringLiteral("\r\r") +
+        QStringLiteral("Soll zugunsten des Schülers der aufgerundete Wert verwendet werden?");
+    if (ui.ask(MessageKind::Confirmation, question))
+        return static_cast<int>(std::floor(average + 0.6));
+    return static_cast<int>(std::floor(average));
+}
+
+} // namespace
+
+void ComputeBLLTotal(Session& session, Ui& ui)
+{
+    ui.storeEditor();
+    StudentDatabase& database = session.database;
+    if (database.currentIndex >= database.records.size()) {
+        ui.refreshViews();
+        return;
+    }
+    StudentRecord& record = database.current();
+    const int documentation = ValidPoints(record.Bewertung_Doku.view());
+    const int colloquium = ValidPoints(record.Bewertung_Kollo.view());
+    if (documentation < 0 || colloquium < 0) {
+        ui.message(MessageKind::Error, kPartsMissing);
+        ui.refreshViews();
+        return;
+    }
+
+    const int total = roundedTotal(BLLWeightedAverage(documentation, colloquium, session.definitions), ui);
+    // Marked changed even when the replacement is declined below.
+    database.dirty = true;
+    const std::string newText = PointsText(total);
+    if (record.Gesamtbewertung == kNoPoints) {
+        record.Gesamtbewertung.set(newText);
+    } else if (record.Gesamtbewertung.view() != newText) {
+        const QString question = QStringLiteral("Soll die vorhandene Gesamt-Punkt-Bewertung: ") +
+                                 toQString(record.Gesamtbewertung.view()) + QStringLiteral("\r") +
+                                 QStringLiteral("durch die neu berechnete Bewertung: ") +
+                                 QString::fromStdString(newText) + QStringLiteral(" ersetzt werden?");
+        if (ui.ask(MessageKind::Confirmation, question))
+            record.Gesamtbewertung.set(newText);
+    }
+    ui.refreshViews();
+}
+
+} // namespace velmora
