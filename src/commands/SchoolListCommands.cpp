@@ -11,6 +11,10 @@ namespace velmora {
 
 namespace {
 
+// The completed-subjects dialog keeps its entries short enough for the certificate lines,
+// although the record field holds 40 characters.
+constexpr std::size_t kCompletedSubjectWidth = 20;
+
 struct ListTraits {
     QString fileName;
     std::size_t width;         // the record field the entries are offered for
@@ -28,7 +32,8 @@ ListTraits traitsOf(SchoolListKind kind)
         return {kTutorListFile, decltype(StudentRecord::Tutor)::capacity, kUnknownListEntry,
                 &SchoolLists::tutors};
     case SchoolListKind::CompletedSubjects:
-        return {kCompletedSubjectsFile, 20, std::string(kEmptyRow), &SchoolLists::completedSubjects};
+        return {kCompletedSubjectsFile, kCompletedSubjectWidth, std::string(kEmptyRow),
+                &SchoolLists::completedSubjects};
     }
     return {};
 }

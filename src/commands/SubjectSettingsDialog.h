@@ -2,6 +2,8 @@
 
 // The logic of the subject settings dialog "Fächereinstellungen": one catalogue entry at a
 // time is shown and stored; "Beenden" writes the catalogue file and rebuilds the catalogue.
+// "Abbrechen" needs no call: entries stored while moving stay changed in memory until the
+// catalogue is next rebuilt.
 
 #include <QString>
 #include <QStringList>
