@@ -11,8 +11,8 @@ namespace velmora {
 
 namespace {
 
-// The completed-subjects dialog keeps its entries short enough for the certificate lines,
-// although the record field holds 40 characters.
+// The completed-subjects dialog keeps entries to 20 characters, although the record field
+// holds 40.
 constexpr std::size_t kCompletedSubjectWidth = 20;
 
 struct ListTraits {
