@@ -1,17 +1,72 @@
 #include "commands/SupportFiles.h"
 
-#include "data/Catalogue.h"
-#include "data/Defaults.h"
+#include <QFileInfo>
+
+#include "commands/AbiturSettingsCommands.h"
+#include "commands/CatalogueCommands.h"
+#include "commands/SchoolListCommands.h"
+#include "commands/SettingsCommands.h"
+#include "data/FileIo.h"
+#include "data/NewRecord.h"
 
 namespace velmora {
 
-void LoadSupportFiles(Session& session, Ui&)
+void CheckSupportFolders(Session& session, Ui& ui)
 {
-    // Defaults only for now; the files are read over them.
-    SetDefaultSchoolSettings(session.schoolSettings);
-    SetDefaultAbiturDefinitions(session.definitions);
-    SetDefaultProgramSettings(session.programSettings);
-    SetDefaultCatalogue(session.catalogue);
+    if (session.database.dataFolder.isEmpty())
+        session.database.dataFolder = session.programFolder;
+    if (!QFileInfo(session.programFolder).isDir()) {
+        ui.message(
+            MessageKind::Information,
+            QStringLiteral("Problem beim Zugriff auf das Programmverzeichnis:\r") + session.programFolder +
+                QStringLiteral("\r") +
+                QStringLiteral("Eventuell können bestimmte Unterstützungs-Dateien nicht benutzt werden!"));
+    }
+    if (!QFileInfo(session.database.dataFolder).isDir()) {
+        ui.message(MessageKind::Information,
+                   QStringLiteral("Problem beim Zugriff auf das aktuelle Datenverzeichnis:\r") +
+                       session.database.dataFolder + QStringLiteral("\r") +
+                       QStringLiteral("Eventuell können bestimmte Daten-Dateien nicht benutzt werden!"));
+    }
 }
 
-}  // namespace velmora
+void LoadSettingsFiles(Session& session, Ui& ui)
+{
+    LoadSchoolSettings(session, ui);
+    LoadSchoolIdentity(session, ui);
+    LoadAbiturDefinitions(session, ui);
+    LoadProgramSettings(session, ui);
+}
+
+void LoadListsAndCatalogue(Session& session, Ui& ui)
+{
+    LoadSchoolLists(session, ui);
+    RebuildCatalogue(session, ui);
+}
+
+void LoadTemplateRecord(Session& session, const TemplateReader& readTemplate)
+{
+    const RecordDefaults defaults = session.recordDefaults();
+    InitStudentRecord(session.templateRecord, true, kTemplateKey, defaults, session.templateRecord);
+    session.templateChanged = false;
+
+    const QString path = session.programFile(kTemplateFile);
+    if (!readTemplate || !FileExists(path))
+        return;
+    StudentRecord read;
+    InitStudentRecord(read, true, kTemplateKey, defaults, session.templateRecord);
+    if (readTemplate(path, read)) {
+        read.Name.set(kNewRecordName);
+        session.templateRecord = read;
+    }
+}
+
+void LoadSupportFiles(Session& session, Ui& ui, const TemplateReader& readTemplate)
+{
+    CheckSupportFolders(session, ui);
+    LoadSettingsFiles(session, ui);
+    LoadListsAndCatalogue(session, ui);
+    LoadTemplateRecord(session, readTemplate);
+}
+
+} // namespace velmora

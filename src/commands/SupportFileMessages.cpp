@@ -1,0 +1,49 @@
+#include "commands/SupportFileMessages.h"
+
+namespace velmora {
+
+QString SaveFailedMessage(const QString& path)
+{
+    return QStringLiteral(" Fehler beim Speichern von: \r") + path;
+}
+
+QString ReadFailedMessage(const QString& path)
+{
+    return QStringLiteral("Fehler beim Lesen von: \r") + path;
+}
+
+QString DamagedImageMessage(const QString& fileCaption, const ImageRead& read, qint64 expectedSize,
+                            const QString& consequence)
+{
+    return fileCaption + QStringLiteral("\r") + read.path +
+           QStringLiteral("\rist beschädigt (%1 statt %2 Bytes)!\r\r")
+               .arg(read.actualSize)
+               .arg(expectedSize) +
+           consequence;
+}
+
+bool ReportSettingsWrite(Ui& ui, const ImageWrite& write)
+{
+    switch (write.status) {
+    case ImageWriteStatus::Written:
+        return true;
+    case ImageWriteStatus::CreateFailed:
+        ui.message(MessageKind::Error,
+                   QStringLiteral("Fehler beim Erzeugen einer neuen Einstellungs-Datei!"));
+        return false;
+    case ImageWriteStatus::WriteFailed:
+        ui.message(MessageKind::Error, SaveFailedMessage(write.path));
+        return false;
+    }
+    return false;
+}
+
+bool ReportImageWrite(Ui& ui, const ImageWrite& write)
+{
+    if (write.ok())
+        return true;
+    ui.message(MessageKind::Error, SaveFailedMessage(write.path));
+    return false;
+}
+
+} // namespace velmora

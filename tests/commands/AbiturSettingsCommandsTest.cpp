@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "commands/AbiturSettingsCommands.h"
+#include "data/AbiturDefinitionsFile.h"
+#include "data/Defaults.h"
+#include "data/SupportFolder.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedUi.h"
+
+using namespace velmora;
+using velmora::testing::ImageBytes;
+using velmora::testing::ScriptedUi;
+using velmora::testing::SupportFolder;
+
+namespace {
+
+struct Fixture {
+    SupportFolder program;
+    Session session;
+    ScriptedUi ui;
+
+    Fixture() { session.programFolder = program.path(); }
+};
+
+AbiturDefinitions defaultDefinitions()
+{
+    AbiturDefinitions definitions;
+    SetDefaultAbiturDefinitions(definitions);
+    return definitions;
+}
+
+} // namespace
+
+TEST(AbiturSettingsDialog, SavedValueAppliesAfterTheNextStart)
+{
+    Fixture f;
+    LoadAbiturDefinitions(f.session, f.ui);
+    f.session.definitions.AbiDefReserveB = 77; // carried by the file unchanged
+    f.session.schoolIdentity.NameReserve = "Gymnasium am See";
+    EXPECT_EQ(ShowAbiturSettings(f.session), QStringLiteral("36"));
+
+    ASSERT_TRUE(SaveAbiturSettings(f.session, f.ui, QStringLiteral("34"), QDate(2011, 4, 5)));
+    EXPECT_TRUE(f.ui.shown.empty());
+    EXPECT_EQ(f.ui.refreshCount, 1);
+
+    Session restarted;
+    restarted.programFolder = f.program.path();
+    LoadAbiturDefinitions(restarted, f.ui);
+    EXPECT_TRUE(f.ui.shown.empty());
+    EXPECT_EQ(restarted.definitions.MindestWochenstunden, 34);
+    EXPECT_EQ(restarted.definitions.AbiDefReserveB, 77);
+    EXPECT_EQ(restarted.definitions.AbiDefBeschreibung, "Gymnasium am See; 05.04.2011");
+    EXPECT_EQ(restarted.definitions.AbiDefText3, "-- frei --");
+    EXPECT_EQ(f.program.read(kAbiturDefinitionsFile).size(), 1704);
+}
+
+TEST(AbiturSettingsDialog, RefusedFieldStoresAndWritesNothing)
+{
+    Fixture f;
+    LoadAbiturDefinitions(f.session, f.ui);
+    EXPECT_FALSE(SaveAbiturSettings(f.session, f.ui, QStringLiteral("34a")));
+    EXPECT_EQ(f.ui.texts(), std::vector<QString>{QStringLiteral("\"34a\" ist keine gültige ganze Zahl!")});
+    EXPECT_EQ(f.session.definitions.MindestWochenstunden, 36);
+    EXPECT_FALSE(f.program.exists(kAbiturDefinitionsFile));
+}
+
+TEST(AbiturSettingsDialog, RestoringTheStandardDeletesTheFile)
+{
+    Fixture f;
+    AbiturDefinitions stored = defaultDefinitions();
+    stored.MindestWochenstunden = 30;
+    stored.BlockIMinimum = 100;
+    f.program.write(kAbiturDefinitionsFile, ImageBytes(stored));
+    LoadAbiturDefinitions(f.session, f.ui);
+    EXPECT_EQ(ShowAbiturSettings(f.session), QStringLiteral("30"));
+
+    EXPECT_EQ(RestoreStandardAbiturSettings(f.session, f.ui), QStringLiteral("36"));
+    EXPECT_TRUE(f.ui.shown.empty());
+    EXPECT_FALSE(f.program.exists(kAbiturDefinitionsFile));
+    EXPECT_EQ(ImageBytes(f.session.definitions), ImageBytes(defaultDefinitions()));
+}
+
+TEST(LoadAbiturDefinitions, DamagedFileKeepsTheStandard)
+{
+    Fixture f;
+    AbiturDefinitions stored = defaultDefinitions();
+    stored.MindestWochenstunden = 30;
+    f.program.write(kAbiturDefinitionsFile, ImageBytes(stored).left(118));
+    LoadAbiturDefinitions(f.session, f.ui);
+    EXPECT_EQ(f.ui.texts(), std::vector<QString>{QStringLiteral("Die Abitur-Definitions-Datei\r") +
+                                                 f.program.file("Abi4Def.DAT") +
+                                                 QStringLiteral("\rist beschädigt (118 statt 1704 Bytes)!\r\r"
+                                                                "Es gilt die Standard-Abitur-Definition.")});
+    EXPECT_EQ(ImageBytes(f.session.definitions), ImageBytes(defaultDefinitions()));
+}
+
+TEST(SaveAbiturDefinitions, FailedWriteIsReported)
+{
+    Fixture f;
+    SetDefaultAbiturDefinitions(f.session.definitions);
+    f.program.blockWithFolder(kAbiturDefinitionsFile);
+    EXPECT_FALSE(SaveAbiturDefinitions(f.session, f.ui, QDate(2011, 4, 5)));
+    EXPECT_EQ(f.ui.texts(), std::vector<QString>{QStringLiteral(" Fehler beim Speichern von: \r") +
+                                                 f.program.file("Abi4Def.DAT")});
+}

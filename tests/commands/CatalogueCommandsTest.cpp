@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "commands/CatalogueCommands.h"
+#include "commands/SubjectSettingsDialog.h"
+#include "data/Catalogue.h"
+#include "data/CatalogueFile.h"
+#include "data/Defaults.h"
+#include "data/SupportFolder.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedUi.h"
+
+using namespace velmora;
+using velmora::testing::ImageBytes;
+using velmora::testing::ScriptedUi;
+using velmora::testing::SupportFolder;
+
+namespace {
+
+struct Fixture {
+    SupportFolder program;
+    SupportFolder data;
+    Session session;
+    ScriptedUi ui;
+
+    Fixture()
+    {
+        session.programFolder = program.path();
+        session.database.dataFolder = data.path();
+        SetDefaultSchoolSettings(session.schoolSettings);
+        SetDefaultCatalogue(session.catalogue);
+    }
+};
+
+SubjectCatalogue defaultCatalogue()
+{
+    SubjectCatalogue catalogue;
+    SetDefaultCatalogue(catalogue);
+    return catalogue;
+}
+
+const QString kRedefine = QStringLiteral("\r\rLöschen Sie die Datei \"FachDef4.DAT\" im Programm-Ordner!\r"
+                                         "Definieren Sie die besonderen Fächer Ihrer Schule nach einem\r"
+                                         "Programm-Neustart neu!");
+const QString kNamesWarning = QStringLiteral("Problem durch geänderte Fächerbezeichnungen") + kRedefine;
+const QString kPositionsWarning =
+    QStringLiteral("Achtung!!! Geänderte Zeugnispositionen für die Fächer!") + kRedefine;
+
+} // namespace
+
+TEST(RebuildCatalogue, WithoutFileDefaultsAndSchoolType)
+{
+    Fixture f;
+    f.session.schoolSettings.SportGymnasium = 1;
+    f.session.catalogue[5].Fachname.set("im Dialog geändert");
+    RebuildCatalogue(f.session, f.ui);
+    EXPECT_TRUE(f.ui.shown.empty());
+    EXPECT_EQ(f.session.catalogue[5].Fachname, "evangelische Religion");
+    EXPECT_EQ(FindSubject(f.session.catalogue, "Sport", kAttrHauptfach), 23);
+    EXPECT_EQ(f.session.subjectLists.row1, std::vector<std::string>{"Deutsch"});
+    EXPECT_EQ(f.session.subjectLists.mainSubjects.back(), "Sport");
+}
+
+TEST(RebuildCatalogue, OlderCatalogueFilesAreUsedAndWarnedAbout)
+{
+    const struct {
+        const char* firstName;
+        Word firstPosition;
+        std::vector<QString> warnings;
+    } cases[] = {
+        {"Biologie", 18, {}},
+        {"Arbeit-Wirtschaft-Technik", 18, {kNamesWarning}},
+        {"Biologie", 4, {kPositionsWarning}},
+        {"Arbeit-Wirtschaft-Technik", 0, {kNamesWarning, kPositionsWarning}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstName);
+        Fixture f;
+        f.session.schoolSettings.SportGymnasium = 1; // replaced by the file
+        SubjectCatalogue catalogue = defaultCatalogue();
+        catalogue[1].Fachname.set(c.firstName);
+        catalogue[1].Zeugnisposition = c.firstPosition;
+        catalogue[30].Faktor2 = 2.5;
+        f.program.write(kCatalogueFile, ImageBytes(catalogue));
+
+        RebuildCatalogue(f.session, f.ui);
+        EXPECT_EQ(f.ui.texts(), c.warnings);
+        for (const auto& shown : f.ui.shown)
+            EXPECT_EQ(shown.kind, MessageKind::Warning);
+        EXPECT_EQ(ImageBytes(f.session.catalogue), ImageBytes(catalogue));
+        EXPECT_EQ(f.session.subjectLists.sciences[1], c.firstName);
+    }
+}
+
+TEST(RebuildCatalogue, CatalogueFileFromTheDataFolder)
+{
+    Fixture f;
+    SubjectCatalogue catalogue = defaultCatalogue();
+    catalogue[25].Fachname.set("Astronomie");
+    catalogue[25].istNaturwissenschaft = 1;
+    f.data.write(kCatalogueFile, ImageBytes(catalogue));
+    RebuildCatalogue(f.session, f.ui);
+    EXPECT_TRUE(f.ui.shown.empty());
+    EXPECT_EQ(f.session.subjectLists.sciences.back(), "Astronomie");
+}
+
+TEST(RebuildCatalogue, DamagedCatalogueFileIsReportedAndNotUsed)
+{
+    Fixture f;
+    f.session.schoolSettings.MusikGymnasium = 1;
+    SubjectCatalogue catalogue = defaultCatalogue();
+    catalogue[1].Fachname.set("Anders");
+    f.program.write(kCatalogueFile, ImageBytes(catalogue).left(19000));
+
+    RebuildCatalogue(f.session, f.ui);
+    ASSERT_EQ(f.ui.shown.size(), 1u);
+    EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Error);
+    EXPECT_EQ(f.ui.shown[0].text, QStringLiteral("Die Fächer-Definitions-Datei\r") +
+                                      f.program.file("FachDef4.DAT") +
+                                      QStringLiteral("\rist beschädigt (19000 statt 19592 Bytes)!\r\r"
+                                                     "Die Datei wird nicht verwendet."));
+    EXPECT_EQ(f.session.catalogue[1].Fachname, "Biologie");
+    EXPECT_EQ(FindSubject(f.session.catalogue, "Musik", kAttrHauptfach), 15);
+}
+
+TEST(SaveCatalogueFile, WritesTheWholeImageOrReportsThePath)
+{
+    Fixture f;
+    f.session.catalogue[7].StundenNormal = 3;
+    EXPECT_TRUE(SaveCatalogueFile(f.session, f.ui));
+    EXPECT_EQ(f.program.read(kCatalogueFile), ImageBytes(f.session.catalogue));
+    EXPECT_EQ(f.program.read(kCatalogueFile).size(), 19592);
+
+    f.session.programFolder = f.program.path() + "fehlt/";
+    EXPECT_FALSE(SaveCatalogueFile(f.session, f.ui));
+    EXPECT_EQ(f.ui.texts(), std::vector<QString>{QStringLiteral(" Fehler beim Speichern von: \r") +
+                                                 f.program.path() + "fehlt/FachDef4.DAT"});
+}
+
+TEST(SubjectSettingsDialog, MovingStoresTheShownEntryAndShowsTheNext)
+{
+    Fixture f;
+    SubjectSettingsDialog dialog;
+    SubjectEntryFields shown = dialog.open(f.session, f.ui);
+    EXPECT_EQ(f.ui.storeCount, 1);
+    EXPECT_EQ(shown.number, 1);
+    EXPECT_EQ(shown.Fachname, QStringLiteral("Biologie"));
+    EXPECT_EQ(shown.AufgabenFeld, 3);
+    EXPECT_EQ(shown.Zeugnisposition, QStringLiteral("18"));
+    EXPECT_TRUE(shown.ticked[0]); // ist Hauptfach
+    EXPECT_TRUE(shown.ticked[6]); // ist Naturwissenschaft
+
+    shown.Fachname = QStringLiteral("Biologie mit einem Namen, der länger ist als vierzig Zeichen");
+    shown.AufgabenFeld = 2;
+    shown.StundenNormal = QStringLiteral(" 3 ");
+    shown.ticked[0] = false;
+    shown.ticked[12] = true;
+    const std::optional<SubjectEntryFields> next = dialog.moveTo(f.session, f.ui, 23, shown);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(f.ui.shown.empty());
+    EXPECT_EQ(next->Fachname, QStringLiteral("Sport"));
+    EXPECT_EQ(dialog.selectedEntry(), 23);
+
+    const SubjectDefinition& biology = f.session.catalogue[1];
+    EXPECT_EQ(biology.Fachname.get(), "Biologie mit einem Namen, der l\xE4nger ist");
+    EXPECT_EQ(biology.AufgabenFeld, 2);
+    EXPECT_EQ(biology.StundenNormal, 3);
+    EXPECT_EQ(biology.istHauptfach, 0);
+    EXPECT_EQ(biology.istGesellschaftswissenschaft, 1);
+    EXPECT_EQ(biology.istNaturwissenschaft, 1);
+
+    // The dialog opens on the last entry again.
+    EXPECT_EQ(dialog.open(f.session, f.ui).number, 23);
+    EXPECT_EQ(dialog.moveTo(f.session, f.ui, 99, *next)->number, 30);
+}
+
+TEST(SubjectSettingsDialog, MainSubjectOnlyWhereAllowed)
+{
+    Fixture f;
+    SubjectSettingsDialog dialog;
+    dialog.open(f.session, f.ui);
+    SubjectEntryFields blank =
+        *dialog.moveTo(f.session, f.ui, 0, SubjectEntryFieldsOf(f.session.catalogue, 1));
+    blank.ticked[0] = true;
+    blank.ticked[11] = true; // ist Sport
+    blank.Zeugnisposition = QStringLiteral("30");
+    ASSERT_TRUE(dialog.moveTo(f.session, f.ui, 23, blank));
+    ASSERT_EQ(f.ui.shown.size(), 1u);
+    EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Error);
+    EXPECT_EQ(f.ui.shown[0].text,
+              QStringLiteral("Hauptfächer können nur ausgewählte Fächer werden!\r\r"
+                             "Wenden Sie sich zur Problemklärung an den Programm-Autor!"));
+    EXPECT_EQ(f.session.catalogue[0].istHauptfach, 0);
+    EXPECT_EQ(f.session.catalogue[0].istSport, 1); // the rest of the entry is stored
+    EXPECT_EQ(f.session.catalogue[0].Zeugnisposition, 30);
+
+    // Sport may become a main subject.
+    SubjectEntryFields sport = SubjectEntryFieldsOf(f.session.catalogue, 23);
+    sport.ticked[0] = true;
+    ASSERT_TRUE(dialog.moveTo(f.session, f.ui, 1, sport));
+    EXPECT_EQ(f.ui.shown.size(), 1u);
+    EXPECT_EQ(f.session.catalogue[23].istHauptfach, 1);
+}
+
+TEST(SubjectSettingsDialog, RefusedNumberStoresNothingAndKeepsTheEntry)
+{
+    const struct {
+        SubjectEntryFields (*edit)(SubjectEntryFields);
+        const char* message;
+    } cases[] = {
+        {[](SubjectEntryFields s) {
+             s.Zeugnisposition = "x1";
+             return s;
+         },
+         "\"x1\" ist keine gültige ganze Zahl!"},
+        {[](SubjectEntryFields s) {
+             s.StundenHauptfach = "";
+             return s;
+         },
+         "\"\" ist keine gültige ganze Zahl!"},
+        {[](SubjectEntryFields s) {
+             s.StundenNormal = "-1";
+             return s;
+         },
+         "\"-1\" liegt nicht im Bereich von 0 bis 65535!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Fixture f;
+        SubjectSettingsDialog dialog;
+        SubjectEntryFields shown = dialog.open(f.session, f.ui);
+        shown.Fachname = QStringLiteral("Neu");
+        shown.ticked[0] = false;
+        const SubjectCatalogue before = f.session.catalogue;
+        EXPECT_FALSE(dialog.moveTo(f.session, f.ui, 2, c.edit(shown)));
+        EXPECT_FALSE(dialog.finish(f.session, f.ui, c.edit(shown)));
+        EXPECT_EQ(f.ui.texts(), (std::vector<QString>(2, QString::fromUtf8(c.message))));
+        EXPECT_EQ(dialog.selectedEntry(), 1);
+        EXPECT_EQ(ImageBytes(f.session.catalogue), ImageBytes(before));
+        EXPECT_FALSE(f.program.exists(kCatalogueFile));
+    }
+}
+
+TEST(SubjectSettingsDialog, StandardThenBeendenWritesAndRebuilds)
+{
+    Fixture f;
+    f.session.schoolSettings.SportGymnasium = 1;
+    SubjectSettingsDialog dialog;
+    SubjectEntryFields shown = dialog.open(f.session, f.ui);
+    f.session.catalogue[4].Fachname.set("verstellt");
+    shown = dialog.restoreDefaults(f.session);
+    EXPECT_EQ(f.session.catalogue[4].Fachname, "Englisch");
+    EXPECT_FALSE(f.program.exists(kCatalogueFile)); // nothing written before "Beenden"
+
+    shown.Fachname = QStringLiteral("Bio");
+    ASSERT_TRUE(dialog.finish(f.session, f.ui, shown));
+    EXPECT_TRUE(f.ui.shown.empty());
+    EXPECT_EQ(f.ui.refreshCount, 1);
+    const QByteArray written = f.program.read(kCatalogueFile);
+    EXPECT_EQ(written, ImageBytes(f.session.catalogue));
+    // The file now decides: no sport adjustment, the new name in the lists.
+    EXPECT_EQ(FindSubject(f.session.catalogue, "Sport", kAttrHauptfach), 0);
+    EXPECT_EQ(f.session.subjectLists.sciences[1], "Bio");
+}
+
+TEST(SubjectSettingsDialog, FailedWriteKeepsTheDialogAndTheChanges)
+{
+    Fixture f;
+    SubjectSettingsDialog dialog;
+    SubjectEntryFields shown = dialog.open(f.session, f.ui);
+    shown.Fachname = QStringLiteral("Bio");
+    f.program.blockWithFolder(kCatalogueFile);
+    EXPECT_FALSE(dialog.finish(f.session, f.ui, shown));
+    EXPECT_EQ(f.ui.texts(), std::vector<QString>{QStringLiteral(" Fehler beim Speichern von: \r") +
+                                                 f.program.file("FachDef4.DAT")});
+    EXPECT_EQ(f.session.catalogue[1].Fachname, "Bio");
+}

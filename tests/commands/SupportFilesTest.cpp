@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "commands/SupportFiles.h"
+#include "data/AbiturDefinitionsFile.h"
+#include "data/Catalogue.h"
+#include "data/CatalogueFile.h"
+#include "data/Defaults.h"
+#include "data/SchoolIdentityFile.h"
+#include "data/SchoolListFiles.h"
+#include "data/SettingsFiles.h"
+#include "data/SupportFolder.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedUi.h"
+
+using namespace velmora;
+using velmora::testing::ImageBytes;
+using velmora::testing::ScriptedUi;
+using velmora::testing::SupportFolder;
+
+TEST(LoadSupportFiles, EmptyProgramFolderGivesTheBuiltInState)
+{
+    SupportFolder program;
+    Session session;
+    session.programFolder = program.path();
+    ScriptedUi ui;
+    LoadSupportFiles(session, ui);
+
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(session.database.dataFolder, program.path());
+    EXPECT_EQ(session.definitions.MindestWochenstunden, 36);
+    EXPECT_EQ(session.programSettings.alleTestergebnisse, 1);
+    EXPECT_EQ(session.schoolSettings.Schulort, "Schulort");
+    EXPECT_EQ(session.lists.tutors, std::vector<std::string>{"???"});
+    EXPECT_EQ(session.subjectLists.row1, std::vector<std::string>{"Deutsch"});
+    // The blank template with its key and the presets of catalogue and settings.
+    EXPECT_EQ(session.templateRecord.interneNummer, kTemplateKey);
+    EXPECT_EQ(session.templateRecord.row(2).Fachname, "Mathematik");
+    EXPECT_EQ(session.templateRecord.row(9).Semesterzahl, 1);
+    EXPECT_FALSE(session.templateChanged);
+    // Nothing is written at start-up.
+    EXPECT_TRUE(QDir(program.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(LoadSupportFiles, FilesAreReadInStartUpOrderWithTheirMessages)
+{
+    SupportFolder program;
+    program.write(kSchoolSettingsFile, "x");
+    program.write(kSchoolIdentityFile, "ohne Gleichheitszeichen");
+    program.write(kAbiturDefinitionsFile, "xx");
+    ProgramSettings settings;
+    SetDefaultProgramSettings(settings);
+    settings.EinfuehrungVorbelegt = 0;
+    program.write(kProgramSettingsFile, ImageBytes(settings));
+    program.blockWithFolder(kTutorListFile);
+    SubjectCatalogue catalogue;
+    SetDefaultCatalogue(catalogue);
+    catalogue[1].Fachname.set("Arbeit-Wirtschaft-Technik");
+    catalogue[3].Fachname.set("Deutsch (neu)");
+    program.write(kCatalogueFile, ImageBytes(catalogue));
+
+    Session session;
+    session.programFolder = program.path();
+    ScriptedUi ui;
+    LoadSupportFiles(session, ui);
+
+    const std::vector<QString> texts = ui.texts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Die Schul-Einstellungs-Datei\r")));
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Die Datei mit den Namen der Schule\r")));
+    EXPECT_TRUE(texts[2].startsWith(QStringLiteral("Die Abitur-Definitions-Datei\r")));
+    EXPECT_EQ(texts[3], QStringLiteral("Fehler beim Lesen von: \r") + program.file("Tutoren.STL"));
+    EXPECT_TRUE(texts[4].startsWith(QStringLiteral("Problem durch geänderte Fächerbezeichnungen")));
+
+    // The template follows the loaded settings and catalogue.
+    EXPECT_EQ(session.templateRecord.row(1).Fachname, "Deutsch (neu)");
+    EXPECT_EQ(session.templateRecord.row(9).Semesterzahl, 0);
+}
+
+TEST(LoadSupportFiles, MissingFoldersAreReported)
+{
+    SupportFolder folder;
+    Session session;
+    session.programFolder = folder.path() + "programm/";
+    session.database.dataFolder = folder.path() + "daten/";
+    ScriptedUi ui;
+    LoadSupportFiles(session, ui);
+    ASSERT_GE(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].kind, MessageKind::Information);
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Problem beim Zugriff auf das Programmverzeichnis:\r") +
+                                    folder.path() +
+                                    QStringLiteral("programm/\rEventuell können bestimmte "
+                                                   "Unterstützungs-Dateien nicht benutzt werden!"));
+    EXPECT_EQ(ui.shown[1].text, QStringLiteral("Problem beim Zugriff auf das aktuelle Datenverzeichnis:\r") +
+                                    folder.path() +
+                                    QStringLiteral("daten/\rEventuell können bestimmte "
+                                                   "Daten-Dateien nicht benutzt werden!"));
+    EXPECT_EQ(ui.shown.size(), 2u);
+}
+
+TEST(LoadTemplateRecord, AcceptedFileBecomesTheTemplateNamedNew)
+{
+    SupportFolder program;
+    Session session;
+    session.programFolder = program.path();
+    ScriptedUi ui;
+    LoadSupportFiles(session, ui);
+    session.templateChanged = true;
+
+    int calls = 0;
+    bool accept = true;
+    const TemplateReader reader = [&](const QString& path, StudentRecord& record) {
+        ++calls;
+        EXPECT_EQ(path, program.file("VorlageDS.XML"));
+        EXPECT_EQ(record.interneNummer, kTemplateKey); // a blank template to fill
+        record.Name.set("Vorlage");
+        record.Klasse.set("12a");
+        return accept;
+    };
+
+    LoadTemplateRecord(session, reader); // no file: the reader is not asked
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(session.templateChanged);
+
+    program.write(kTemplateFile, "<Schueler/>");
+    LoadTemplateRecord(session, reader);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(session.templateRecord.Name, " ???");
+    EXPECT_EQ(session.templateRecord.Klasse, "12a");
+
+    accept = false;
+    LoadTemplateRecord(session, reader);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(session.templateRecord.Klasse, "");
+    EXPECT_EQ(session.templateRecord.Name, " ???");
+}

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "data/Catalogue.h"
+#include "data/CatalogueLists.h"
+#include "data/Cp1252.h"
+#include "data/Defaults.h"
+#include "data/NewRecord.h"
+#include "data/SpecialSchools.h"
+#include "data/WeeklyHours.h"
+
+using namespace velmora;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+SubjectCatalogue defaultCatalogue()
+{
+    SubjectCatalogue catalogue;
+    SetDefaultCatalogue(catalogue);
+    return catalogue;
+}
+
+SubjectLists listsOf(const SubjectCatalogue& catalogue)
+{
+    SubjectLists lists;
+    BuildSubjectLists(catalogue, lists);
+    return lists;
+}
+
+const std::string kBlank(kEmptyRow);
+
+} // namespace
+
+TEST(SubjectLists, DefaultCatalogue)
+{
+    const SubjectLists lists = listsOf(defaultCatalogue());
+    EXPECT_EQ(lists.allNames.size(), 31u);
+    // One qualifying entry: no leading blank.
+    EXPECT_EQ(lists.row1, Names{"Deutsch"});
+    EXPECT_EQ(lists.row2, Names{"Mathematik"});
+    EXPECT_EQ(lists.row3, Names{"Geschichte und Politische Bildung"});
+    EXPECT_EQ(lists.sciences, (Names{kBlank, "Biologie", "Chemie", "Physik"}));
+    EXPECT_EQ(lists.artMusic, (Names{kBlank, "Kunst und Gestaltung", "Musik"}));
+    EXPECT_EQ(lists.religion,
+              (Names{kBlank, "evangelische Religion", "katholische Religion", "Philosophie"}));
+    EXPECT_EQ(lists.sport, (Names{kBlank, "Sport"}));
+    EXPECT_EQ(lists.languages, (Names{kBlank, "Englisch", cp1252::fromUtf8("Französisch"), "Griechisch",
+                                      "Latein", "Polnisch", "Russisch", "Schwedisch", "Spanisch"}));
+    // Main subjects without the three compulsory ones.
+    EXPECT_EQ(lists.mainSubjects,
+              (Names{kBlank, "Biologie", "Chemie", "Englisch", cp1252::fromUtf8("Französisch"), "Griechisch",
+                     "Latein", "Physik", "Polnisch", "Russisch", "Schwedisch", "Spanisch"}));
+
+    Names further = {std::string(kUnknownRow), kBlank};
+    for (const char* name : {"Biologie",
+                             "Chemie",
+                             "Englisch",
+                             "evangelische Religion",
+                             "Französisch",
+                             "Geografie",
+                             "Griechisch",
+                             "Informatik",
+                             "katholische Religion",
+                             "Kunst und Gestaltung",
+                             "Latein",
+                             "Musik",
+                             "Physik",
+                             "Philosophie",
+                             "Polnisch",
+                             "Russisch",
+                             "Schwedisch",
+                             "Sozialkunde",
+                             "Spanisch",
+                             "Sport",
+                             "Wirtschaft"})
+        further.push_back(cp1252::fromUtf8(name));
+    further.insert(further.end(), 6, kBlank);
+    EXPECT_EQ(lists.furtherSubjects, further);
+}
+
+TEST(SubjectLists, ListWithoutQualifyingEntryOffersTheBlank)
+{
+    SubjectCatalogue catalogue = defaultCatalogue();
+    catalogue[3].istFach1 = 0; // Deutsch
+    catalogue[23].istSport = 0;
+    const SubjectLists lists = listsOf(catalogue);
+    EXPECT_EQ(lists.row1, Names{kBlank});
+    EXPECT_EQ(lists.sport, Names{kBlank});
+    // Deutsch is no longer a compulsory row's subject, so it becomes an ordinary choice.
+    EXPECT_EQ(lists.mainSubjects[3], "Deutsch");
+    EXPECT_EQ(lists.furtherSubjects[4], "Deutsch");
+}
+
+TEST(SpecialSchools, EachSchoolTypeMakesItsSubjectsMainSubjects)
+{
+    const struct {
+        Word SchoolSettings::*schoolFlag;
+        const char* subject;
+        int index;
+    } cases[] = {
+        {&SchoolSettings::SportGymnasium, "Sport", 23},
+        {&SchoolSettings::MusikGymnasium, "Musik", 15},
+        {&SchoolSettings::KunstSchule, "Kunst und Gestaltung", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subject);
+        SchoolSettings school;
+        SetDefaultSchoolSettings(school);
+        SubjectCatalogue catalogue = defaultCatalogue();
+        ApplySpecialSchoolAdjustments(catalogue, school);
+        EXPECT_EQ(FindSubject(catalogue, c.subject, kAttrHauptfach), 0);
+
+        school.*c.schoolFlag = 1;
+        ApplySpecialSchoolAdjustments(catalogue, school);
+        EXPECT_EQ(FindSubject(catalogue, c.subject, kAttrHauptfach), c.index);
+        const SubjectLists lists = listsOf(catalogue);
+        EXPECT_NE(std::find(lists.mainSubjects.begin(), lists.mainSubjects.end(), c.subject),
+                  lists.mainSubjects.end());
+        // Only the subjects of that school type change.
+        EXPECT_EQ(lists.mainSubjects.size(), 13u);
+    }
+}
+
+TEST(WeeklyHours, MainAndOrdinaryHoursOfTheChosenSubjects)
+{
+    SubjectCatalogue catalogue = defaultCatalogue();
+    ProgramSettings settings;
+    SetDefaultProgramSettings(settings);
+    AbiturDefinitions definitions;
+    SetDefaultAbiturDefinitions(definitions);
+    StudentRecord record;
+    MakeBlankRecord(record, 1, {catalogue, settings, definitions});
+    // Rows 1..3 hold Deutsch, Mathematik, Geschichte as main subjects (rows 1..6 preset).
+    EXPECT_EQ(WeeklyHours(catalogue, record), 12);
+
+    record.row(4).Fachname.set("Englisch");   // main: 4
+    record.row(7).Fachname.set("Sport");      // ordinary: 2
+    record.row(8).Fachname.set("Astrologie"); // unknown: nothing
+    catalogue[23].StundenNormal = 3;
+    EXPECT_EQ(WeeklyHours(catalogue, record), 19);
+
+    // A name entered twice in the catalogue counts once.
+    catalogue[25].Fachname.set("Sport");
+    EXPECT_EQ(WeeklyHours(catalogue, record), 19);
+}
