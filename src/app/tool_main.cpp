@@ -7,8 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/tool/DatabaseTool.h"
 #include "app/tool/BlocksCommand.h"
+#include "app/tool/DatabaseTool.h"
+#include "app/tool/SampleCommand.h"
 #include "app/tool/ToolCommands.h"
 #include "app/tool/XmlTool.h"
 
@@ -27,6 +28,7 @@ const std::array kCommands = {
     ToolCommand{"xml", "xml [--short] DATEI.ORK AUSGABE.XML", XmlExportCommand},
     ToolCommand{"template", "template DATEI.XML AUSGABE.ORK", TemplateImportCommand},
     ToolCommand{"blocks", kBlocksUsage, RunBlocksCommand},
+    ToolCommand{"sample", "sample AUSGABE.ORK", RunSample},
 };
 
 void printUsage()

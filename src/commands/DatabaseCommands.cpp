@@ -8,6 +8,7 @@
 #include "data/DatabaseFile.h"
 #include "data/NewRecord.h"
 #include "data/SchoolListFiles.h"
+#include "commands/TemplateCommands.h"
 #include "exchange/XmlExport.h"
 
 namespace velmora {
@@ -127,12 +128,8 @@ void finishSave(Session& session, Ui& ui)
         else
             ui.message(MessageKind::Error, kClassListFailed);
     }
-    if (session.templateChanged) {
-        if (XmlSchuelerExport(session.templateRecord, xmlLayout(session), session.programFile(kTemplateFile)))
-            session.templateChanged = false;
-        else
-            ui.message(MessageKind::Error, kTemplateFailed);
-    }
+    if (!SaveTemplateIfChanged(session))
+        ui.message(MessageKind::Error, kTemplateFailed);
 }
 
 bool writeDatabaseTo(const Session& session, const QString& path)

@@ -18,7 +18,6 @@ namespace velmora {
 inline const QString kDatabaseFilter = QStringLiteral("Abiturdaten-Datei (*.ORK)");
 inline const QString kDatabaseExtension = QStringLiteral("ORK");
 inline const QString kSafetyCopyFile = QStringLiteral("Orvak4.SIC");
-inline const QString kTemplateFile = QStringLiteral("VorlageDS.XML");
 
 // Menu "&Neu": one new record, unnamed. False when the person wanted the changed data saved
 // first and that save did not happen; then nothing changed.

@@ -6,6 +6,7 @@
 #include "commands/CatalogueCommands.h"
 #include "commands/SchoolListCommands.h"
 #include "commands/SettingsCommands.h"
+#include "commands/TemplateCommands.h"
 #include "data/FileIo.h"
 #include "data/NewRecord.h"
 
@@ -44,29 +45,12 @@ void LoadListsAndCatalogue(Session& session, Ui& ui)
     RebuildCatalogue(session, ui);
 }
 
-void LoadTemplateRecord(Session& session, const TemplateReader& readTemplate)
-{
-    const RecordDefaults defaults = session.recordDefaults();
-    InitStudentRecord(session.templateRecord, true, kTemplateKey, defaults, session.templateRecord);
-    session.templateChanged = false;
-
-    const QString path = session.programFile(kTemplateFile);
-    if (!readTemplate || !FileExists(path))
-        return;
-    StudentRecord read;
-    InitStudentRecord(read, true, kTemplateKey, defaults, session.templateRecord);
-    if (readTemplate(path, read)) {
-        read.Name.set(kNewRecordName);
-        session.templateRecord = read;
-    }
-}
-
-void LoadSupportFiles(Session& session, Ui& ui, const TemplateReader& readTemplate)
+void LoadSupportFiles(Session& session, Ui& ui)
 {
     CheckSupportFolders(session, ui);
     LoadSettingsFiles(session, ui);
     LoadListsAndCatalogue(session, ui);
-    LoadTemplateRecord(session, readTemplate);
+    LoadTemplate(session, ui);
 }
 
 } // namespace velmora

@@ -97,39 +97,3 @@ TEST(LoadSupportFiles, MissingFoldersAreReported)
     EXPECT_EQ(ui.shown.size(), 2u);
 }
 
-TEST(LoadTemplateRecord, AcceptedFileBecomesTheTemplateNamedNew)
-{
-    SupportFolder program;
-    Session session;
-    session.programFolder = program.path();
-    ScriptedUi ui;
-    LoadSupportFiles(session, ui);
-    session.templateChanged = true;
-
-    int calls = 0;
-    bool accept = true;
-    const TemplateReader reader = [&](const QString& path, StudentRecord& record) {
-        ++calls;
-        EXPECT_EQ(path, program.file("VorlageDS.XML"));
-        EXPECT_EQ(record.interneNummer, kTemplateKey); // a blank template to fill
-        record.Name.set("Vorlage");
-        record.Klasse.set("12a");
-        return accept;
-    };
-
-    LoadTemplateRecord(session, reader); // no file: the reader is not asked
-    EXPECT_EQ(calls, 0);
-    EXPECT_FALSE(session.templateChanged);
-
-    program.write(kTemplateFile, "<Schueler/>");
-    LoadTemplateRecord(session, reader);
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(session.templateRecord.Name, " ???");
-    EXPECT_EQ(session.templateRecord.Klasse, "12a");
-
-    accept = false;
-    LoadTemplateRecord(session, reader);
-    EXPECT_EQ(calls, 2);
-    EXPECT_EQ(session.templateRecord.Klasse, "");
-    EXPECT_EQ(session.templateRecord.Name, " ???");
-}
