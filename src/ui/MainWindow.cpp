@@ -323,11 +323,15 @@ void MainWindow::rebuildList()
     const StudentDatabase& database = session_.database;
     QStringList lines;
     const int visible = std::min<int>(database.visibleCount, database.recordCount());
-    for (int index = 0; index < visible; ++index) {
-        const StudentRecord& record = database.records[index];
-        lines.append(toQString(record.Name.view()) + QStringLiteral(", ") + toQString(record.Vorname.view()));
-    }
+    for (int index = 0; index < visible; ++index)
+        lines.append(listLine(index));
     list_->setLines(lines, database.currentIndex);
+}
+
+QString MainWindow::listLine(int index) const
+{
+    const StudentRecord& record = session_.database.records[index];
+    return toQString(record.Name.view()) + QStringLiteral(", ") + toQString(record.Vorname.view());
 }
 
 void MainWindow::showEditor()
@@ -343,11 +347,8 @@ void MainWindow::storeEditor()
     const StoreResult result = model_.store(dialogs_);
     if (result.statusRefused)
         editorWidget_->showStatus(model_.fields().status);
-    if (result.nameChanged) {
-        const StudentRecord& record = session_.database.current();
-        list_->setLine(session_.database.currentIndex, toQString(record.Name.view()) + QStringLiteral(", ") +
-                                                           toQString(record.Vorname.view()));
-    }
+    if (result.nameChanged)
+        list_->setLine(session_.database.currentIndex, listLine(session_.database.currentIndex));
     refreshDirtyMarker();
 }
 

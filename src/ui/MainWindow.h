@@ -70,6 +70,7 @@ private:
     void connectEditor();
 
     void rebuildList();
+    QString listLine(int index) const;
     void showEditor();
     void refreshStatusBar();
 

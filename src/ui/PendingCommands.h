@@ -4,8 +4,8 @@
 //
 // The commands below are written in parallel in src/commands/DatabaseCommands.h,
 // RecordOperations.h, StudentList.h and TemplateCommands.h. Until those headers exist, the
-// main window calls these no-op stand-ins. Every call site is in ui/MainWindow*.cpp and
-// ui/editor/EditorWidget.cpp; replace this include by the real headers and adapt the calls.
+// main window calls these no-op stand-ins. Every call site is in ui/MainWindow.cpp and
+// ui/MainWindowCommands.cpp; replace this include by the real headers and adapt the calls.
 
 #include "commands/Session.h"
 #include "commands/Ui.h"

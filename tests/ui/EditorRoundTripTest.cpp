@@ -84,4 +84,15 @@ TEST_F(EditorRoundTripTest, DatesFollowTheInputMask)
     EXPECT_EQ(session.database.records[0].GymnOberstufeBis.get(), "31.07.65");
 }
 
+// Editing a remark keeps the characters the person did not touch.
+TEST_F(EditorRoundTripTest, EditedRemarksKeepTheirCharacters)
+{
+    useRecords({RichTestRecord(defaults)});
+    showPage(EditorWidget::kAbiturPage);
+    append(QStringLiteral("Bemerkungen"), QStringLiteral("\nneu"));
+    click(QStringLiteral("Uebernehmen"));
+    EXPECT_EQ(ArrayToText(session.database.records[0].Bemerkungen, 1000),
+              cp1252::fromUtf8("Zeile eins\r\nZeile zwei mit\u00A0Leerzeichen\tund Tab\r\nneu"));
+}
+
 } // namespace

@@ -90,6 +90,20 @@ TEST_F(MainWindowTest, TitleSizeAndMenuBar)
     EXPECT_EQ(findAction(all, QStringLiteral("Sortieren der Datenbank"))->menu()->actions().size(), 10);
 }
 
+// The blanks behind the titles spread the menus in a wide window; at the smallest size they are
+// left out so that every menu stays in view.
+TEST_F(MainWindowTest, MenuTitlesFitTheWindow)
+{
+    window->resize(1240, 800);
+    window->show();
+    EXPECT_EQ(window->menuBar()->actions().constFirst()->text(), QStringLiteral("&Datei        "));
+    window->resize(798, 517);
+    QApplication::processEvents();
+    EXPECT_EQ(window->menuBar()->actions().constFirst()->text(), QStringLiteral("&Datei"));
+    EXPECT_EQ(window->menuBar()->actions().constLast()->text(), QStringLiteral("&Hilfe"));
+    EXPECT_LE(window->menuBar()->sizeHint().width(), window->width());
+}
+
 TEST_F(MainWindowTest, ToolBarHintsAndStatusBar)
 {
     auto* bar = find<QToolBar>(QStringLiteral("Schnellauswahl"));

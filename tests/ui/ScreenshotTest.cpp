@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "GuiTestSupport.h"
+#include "ui/InfoDialog.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -54,6 +55,10 @@ TEST_F(ScreenshotTest, DISABLED_EditorPages)
             EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
         }
     }
+    InfoDialog info(window.get());
+    info.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(info.grab().save(folder + QStringLiteral("/info.png")));
 }
 
 } // namespace

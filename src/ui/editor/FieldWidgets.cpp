@@ -133,7 +133,13 @@ void MemoField::setValue(const QString& value)
 
 QString MemoField::value() const
 {
-    return document()->isModified() ? toPlainText() : original_;
+    if (!document()->isModified())
+        return original_;
+    // The raw text keeps non-breaking spaces, which the plain text would turn into blanks.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
 }
 
 ChoiceBox::ChoiceBox(bool editable, int maxLength, const QString& objectName, QWidget* parent)
