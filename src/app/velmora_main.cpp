@@ -1,15 +1,57 @@
 // velmora: the desktop program.
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QCommandLineParser>
+#include <QDir>
+
+#include "commands/Session.h"
+#include "commands/ShellCommands.h"
+#include "ui/MainWindow.h"
+#include "ui/QtUi.h"
+
+namespace {
+
+// The program folder: --home DIR, else VELMORA_HOME, else the folder of the executable.
+QString programFolder(const QCommandLineParser& parser)
+{
+    QString folder = parser.value(QStringLiteral("home"));
+    if (folder.isEmpty())
+        folder = qEnvironmentVariable("VELMORA_HOME");
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath();
+    folder = QDir::cleanPath(QDir(folder).absolutePath());
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Velmora"));
-    window.setMinimumSize(798, 517);
+    QApplication::setApplicationName(velmora::kApplicationTitle);
+    QApplication::setApplicationDisplayName(velmora::kApplicationTitle);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Velmora - Abiturdaten der gymnasialen Oberstufe"));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("home"),
+                      QStringLiteral("Programmordner mit den Unterstützungs-Dateien."),
+                      QStringLiteral("DIR")});
+    parser.addPositionalArgument(QStringLiteral("datei"),
+                                 QStringLiteral("Abiturdaten-Datei (*.ORK) zum Öffnen."),
+                                 QStringLiteral("[datei]"));
+    parser.process(app);
+
+    velmora::Session session;
+    session.programFolder = programFolder(parser);
+
+    velmora::QtUi dialogs;
+    velmora::MainWindow window(session, dialogs);
+    dialogs.setParent(&window);
+    window.startUp();
     window.show();
+    const QStringList files = parser.positionalArguments();
+    if (!files.isEmpty())
+        window.openAtStart(QFileInfo(files.constFirst()).absoluteFilePath());
     return app.exec();
 }

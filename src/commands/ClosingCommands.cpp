@@ -1,0 +1,75 @@
+#include "commands/ClosingCommands.h"
+
+namespace velmora {
+
+namespace {
+
+const QString kEndQuestion = QStringLiteral("Wollen Sie das Programm \"Orvak\" jetzt beenden?");
+const QString kSaveQuestion =
+    QStringLiteral("Die Daten wurden geändert!\r\rSollen die Änderungen gespeichert werden?");
+const QString kSaveFailedQuestion =
+    QStringLiteral("Die Daten konnten NICHT gespeichert werden!\r\r"
+                   "Sollen die Daten unter einem anderen Namen gespeichert werden?\r"
+                   "(Bei \"Nein\" wird das Programm ohne Speichern beendet.)");
+
+// Passes everything through and notes whether a save dialog was cancelled, which tells a
+// declined save from a failed one.
+class SaveDialogWatch : public Ui {
+public:
+    explicit SaveDialogWatch(Ui& inner) : inner_(inner) {}
+
+    bool cancelled() const { return cancelled_; }
+
+    void message(MessageKind kind, const QString& text) override { inner_.message(kind, text); }
+    bool ask(MessageKind kind, const QString& text) override { return inner_.ask(kind, text); }
+    std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override
+    {
+        return inner_.chooseFileToOpen(request);
+    }
+    std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override
+    {
+        std::optional<QString> path = inner_.chooseFileToSave(request);
+        if (!path)
+            cancelled_ = true;
+        return path;
+    }
+    void storeEditor() override { inner_.storeEditor(); }
+    void refreshViews() override { inner_.refreshViews(); }
+
+private:
+    Ui& inner_;
+    bool cancelled_ = false;
+};
+
+void saveChangedData(Session& session, Ui& ui, const ClosingSteps& steps)
+{
+    bool underNewName = session.database.fileName == kUnnamedFileName;
+    for (;;) {
+        SaveDialogWatch watch(ui);
+        const SessionCommand& save = underNewName ? steps.saveDatabaseAs : steps.saveDatabase;
+        save(session, watch);
+        if (!session.database.dirty || watch.cancelled())
+            return;
+        if (!ui.ask(MessageKind::Warning, kSaveFailedQuestion))
+            return;
+        underNewName = true;
+    }
+}
+
+} // namespace
+
+bool CloseRequested(Session& session, Ui& ui, const ClosingSteps& steps)
+{
+    if (!ui.ask(MessageKind::Confirmation, kEndQuestion))
+        return false;
+    // What was typed into the editor since the last command belongs to the data as well.
+    ui.storeEditor();
+    if (session.templateChanged)
+        steps.writeTemplate(session, ui);
+    if (session.database.dirty && ui.ask(MessageKind::Warning, kSaveQuestion))
+        saveChangedData(session, ui, steps);
+    steps.writeSafetyCopy(session, ui);
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,66 @@
+#include "commands/ShellCommands.h"
+
+#include "data/FileIo.h"
+#include "data/QtText.h"
+
+namespace velmora {
+
+AlarmIndicator AlarmIndicatorFor(const ProgramSettings& settings)
+{
+    if (settings.alleTestergebnisse == 1)
+        return {QStringLiteral(" A"), IndicatorColour::Green,
+                QStringLiteral("bei Test´s werden alle Meldungen angezeigt")};
+    switch (settings.AlarmSchwelle) {
+    case 0:
+        return {QStringLiteral(" H"), IndicatorColour::Purple,
+                QStringLiteral("bei Test´s werden Hinweise, Warnungen und Fehler angezeigt")};
+    case 1:
+        return {QStringLiteral(" W"), IndicatorColour::Fuchsia,
+                QStringLiteral("bei Test´s werden nur Warnungen und Fehler angezeigt!")};
+    case 2:
+        return {QStringLiteral(" F"), IndicatorColour::Red,
+                QStringLiteral("bei Test´s werden NUR Fehler angezeigt!!!")};
+    default:
+        return {QStringLiteral(" ?"), IndicatorColour::Green,
+                QStringLiteral("Alarmstufe bei Test´s nicht eingestellt!!!")};
+    }
+}
+
+bool NotCumulativeLabelVisible(const ProgramSettings& settings)
+{
+    return settings.kumulativ != 1;
+}
+
+QString StatusSchoolName(const Session& session)
+{
+    return toQString(
+        std::string_view(session.schoolIdentity.Kurzname).substr(0, SchoolIdentity::kShortNameLength));
+}
+
+void ShowNotRealised(Ui& ui)
+{
+    ui.message(MessageKind::Information, QStringLiteral("Diese Funktion ist derzeit noch NICHT realisiert!"));
+}
+
+void ShowDataExportInfo(Ui& ui)
+{
+    ui.message(MessageKind::Information,
+               QStringLiteral("Diese Funktion ist derzeit noch NICHT realisiert!\r\r"
+                              "Beachten Sie die automatische Speicherung Ihrer Daten\r"
+                              "im modernen XML-Format (*.XML) neben dem Orvak-Dateiformat (*.ORK).\r"
+                              "Diese Daten können von verschiedenen Programmen\r"
+                              "importiert und weiterverarbeitet werden."));
+}
+
+std::optional<QString> HelpDocument(const Session& session, Ui& ui)
+{
+    const QString path = session.programFile(kHelpDocumentName);
+    if (!FileExists(path)) {
+        ui.message(MessageKind::Information,
+                   QStringLiteral("Die Bedienungsanleitung wurde nicht gefunden:\r") + path);
+        return std::nullopt;
+    }
+    return path;
+}
+
+} // namespace velmora

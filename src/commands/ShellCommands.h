@@ -1,0 +1,46 @@
+#pragma once
+
+// What the main window shows besides the editor, as data, and its small commands.
+
+#include <QString>
+#include <optional>
+
+#include "commands/Session.h"
+#include "commands/Ui.h"
+#include "data/ProgramSettings.h"
+
+namespace velmora {
+
+inline const QString kApplicationTitle = QStringLiteral("Velmora");
+inline const QString kMainWindowTitle = QStringLiteral("Velmora  -- Orvak V.4.x.");
+inline constexpr int kMainWindowMinimumWidth = 798;
+inline constexpr int kMainWindowMinimumHeight = 517;
+inline const QString kHelpDocumentName = QStringLiteral("Bedienungsanleitung.pdf");
+
+enum class IndicatorColour { Green, Purple, Fuchsia, Red };
+
+// The alarm indicator: which test results the tests show.
+struct AlarmIndicator {
+    QString text;
+    IndicatorColour colour;
+    QString hint;
+};
+
+AlarmIndicator AlarmIndicatorFor(const ProgramSettings& settings);
+
+// The "nichtkum." label is shown while the tests run without the preceding ones.
+bool NotCumulativeLabelVisible(const ProgramSettings& settings);
+
+// The school's short name for the status bar.
+QString StatusSchoolName(const Session& session);
+
+// The information for commands that are not available yet.
+void ShowNotRealised(Ui& ui);
+// "Daten-Export": there is no interactive export; the XML copy is written on every save.
+void ShowDataExportInfo(Ui& ui);
+
+// "&Hilfe zum Programm": the manual in the program folder, or nothing (after a message) when
+// it is not there.
+std::optional<QString> HelpDocument(const Session& session, Ui& ui);
+
+} // namespace velmora

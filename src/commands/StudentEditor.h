@@ -1,0 +1,50 @@
+#pragma once
+
+// The editor of the current record: its shown values, the undo copy taken when the record was
+// loaded, and the editor's own commands. Windows bind `fields()` to their controls; the list
+// and the rest of the window are refreshed by the caller.
+
+#include "commands/EditorFields.h"
+#include "commands/Session.h"
+#include "commands/Ui.h"
+
+namespace velmora {
+
+class StudentEditor {
+public:
+    explicit StudentEditor(Session& session) : session_(session) {}
+
+    EditorFields& fields() { return fields_; }
+    const EditorFields& fields() const { return fields_; }
+    const StudentRecord& undoCopy() const { return undoCopy_; }
+    EditorContext context() const { return {session_.catalogue, session_.definitions}; }
+
+    // LoadEditor: the record at `currentIndex` into the fields; keeps the undo copy.
+    void load();
+    // StoreEditor: the fields into the record at `currentIndex`.
+    StoreResult store(Ui& ui);
+
+    // AcceptEdits ("die Eingaben von diesem Formular übernehmen / bestätigen"): store and load.
+    StoreResult acceptEdits(Ui& ui);
+    // UndoEdits: the undo copy goes back over the record and is loaded; `dirty` stays.
+    void undoEdits();
+    // Page change: store; load again only when the data are changed. True when it loaded.
+    bool pageChanged(Ui& ui);
+    // A click in the student list: store, make line `index` current, load it.
+    StoreResult selectRecord(Ui& ui, int index);
+    // StrikeRemarks ("Text löschen (und durch Streichung ersetzen)").
+    void strikeRemarks(Ui& ui);
+
+    // Selection change in the "Fächer" box of row 1..15, click on an "HF" box.
+    void subjectChanged(int row);
+    void hauptfachMarkChanged();
+
+private:
+    bool hasRecord() const { return session_.database.currentIndex < session_.database.records.size(); }
+
+    Session& session_;
+    EditorFields fields_;
+    StudentRecord undoCopy_{};
+};
+
+} // namespace velmora

@@ -1,0 +1,399 @@
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "commands/ShellCommands.h"
+#include "commands/StartUp.h"
+#include "data/QtText.h"
+#include "ui/Icons.h"
+#include "ui/IndicatorField.h"
+#include "ui/PendingCommands.h"
+#include "ui/editor/EditorWidget.h"
+#include "ui/editor/FieldWidgets.h"
+
+namespace velmora {
+
+// The Ui of commands started here: dialogs from `dialogs`, the editor and views from the window.
+class MainWindow::WindowUi : public Ui {
+public:
+    WindowUi(MainWindow& window, Ui& dialogs) : window_(window), dialogs_(dialogs) {}
+
+    void message(MessageKind kind, const QString& text) override { dialogs_.message(kind, text); }
+    bool ask(MessageKind kind, const QString& text) override { return dialogs_.ask(kind, text); }
+    std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override
+    {
+        if (presetOpenPath_) {
+            std::optional<QString> path = std::move(presetOpenPath_);
+            presetOpenPath_.reset();
+            return path;
+        }
+        return dialogs_.chooseFileToOpen(request);
+    }
+    std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override
+    {
+        return dialogs_.chooseFileToSave(request);
+    }
+    void storeEditor() override { window_.storeEditor(); }
+    void refreshViews() override { window_.refreshViews(); }
+
+    // The next open dialog answers `path` without being shown.
+    void presetOpenPath(const QString& path) { presetOpenPath_ = path; }
+
+private:
+    MainWindow& window_;
+    Ui& dialogs_;
+    std::optional<QString> presetOpenPath_;
+};
+
+namespace {
+
+QIcon toolIcon(const ToolEntry& entry, QStyle* style)
+{
+    const QString name = QString::fromLatin1(entry.icon);
+    if (name == u"new")
+        return style->standardIcon(QStyle::SP_FileIcon);
+    if (name == u"open")
+        return style->standardIcon(QStyle::SP_DialogOpenButton);
+    if (name == u"save")
+        return style->standardIcon(QStyle::SP_DialogSaveButton);
+    if (name == u"printer")
+        return icons::PrinterIcon();
+    if (name == u"cut")
+        return icons::CutIcon();
+    if (name == u"copy")
+        return icons::CopyIcon();
+    if (name == u"paste")
+        return icons::PasteIcon();
+    if (name == u"help")
+        return icons::BadgeIcon(QStringLiteral("?"), QColor(0, 100, 180));
+    if (name == u"info")
+        return icons::BadgeIcon(QStringLiteral("i"), QColor(0, 100, 180));
+    if (name == u"quit")
+        return icons::BadgeIcon(QStringLiteral("×"), QColor(190, 30, 30));
+    if (name == u"sort") {
+        static const char* const keys[] = {"A", "1", "ex", "ei", "Kl"};
+        return icons::SortIcon(QString::fromLatin1(keys[entry.argument / 2]), entry.argument % 2 == 0);
+    }
+    if (name == u"automatic")
+        return icons::BadgeIcon(QStringLiteral("Au"), QColor(0, 128, 0));
+    if (name == u"fhr")
+        return icons::BadgeIcon(QStringLiteral("FH"), QColor(120, 90, 0));
+    if (name == u"projection")
+        return icons::BadgeIcon(QStringLiteral("Hr"), QColor(90, 60, 150));
+    if (name == u"abitur")
+        return icons::BadgeIcon(QStringLiteral("Ab"), QColor(150, 40, 100));
+    return {};
+}
+
+QColor indicatorColour(IndicatorColour colour)
+{
+    switch (colour) {
+    case IndicatorColour::Green:
+        return QColor(0, 128, 0);
+    case IndicatorColour::Purple:
+        return QColor(128, 0, 128);
+    case IndicatorColour::Fuchsia:
+        return QColor(255, 0, 255);
+    case IndicatorColour::Red:
+        return QColor(255, 0, 0);
+    }
+    return Qt::black;
+}
+
+QKeySequence standardKey(Command command)
+{
+    switch (command) {
+    case Command::NewDatabase:
+        return QKeySequence::New;
+    case Command::OpenDatabase:
+        return QKeySequence::Open;
+    case Command::SaveDatabase:
+        return QKeySequence::Save;
+    case Command::Help:
+        return QKeySequence::HelpContents;
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(Session& session, Ui& dialogs, QWidget* parent)
+    : QMainWindow(parent), session_(session), dialogs_(dialogs),
+      windowUi_(std::make_unique<WindowUi>(*this, dialogs)), model_(session),
+      urlOpener_([](const QUrl& url) { QDesktopServices::openUrl(url); })
+{
+    setObjectName(QStringLiteral("TMainForm"));
+    setWindowTitle(kMainWindowTitle);
+    setMinimumSize(kMainWindowMinimumWidth, kMainWindowMinimumHeight);
+
+    closingSteps_ = {pending::SaveDatabase, pending::SaveDatabaseAs, pending::WriteTemplateRecord,
+                     pending::WriteSafetyCopy};
+
+    list_ = new StudentListPanel(this);
+    editorWidget_ = new EditorWidget(this);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("Hauptbereich"));
+    splitter->addWidget(list_);
+    splitter->addWidget(editorWidget_);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({210, 1030});
+    splitter->setContentsMargins(4, 4, 4, 0);
+    setCentralWidget(splitter);
+
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+    connectEditor();
+
+    // The ordinance has a single entry: its selection stays hidden.
+    editorWidget_->setOrdinanceVisible(false);
+
+    const QSize preferred(1240, 800);
+    if (const QScreen* screen = QApplication::primaryScreen())
+        resize(preferred.boundedTo(screen->availableSize()).expandedTo(minimumSize()));
+    else
+        resize(preferred);
+}
+
+MainWindow::~MainWindow() = default;
+
+Ui& MainWindow::ui()
+{
+    return *windowUi_;
+}
+
+void MainWindow::buildMenus()
+{
+    std::function<void(QMenu*, const std::vector<MenuEntry>&)> fill =
+        [&](QMenu* menu, const std::vector<MenuEntry>& entries) {
+            for (const MenuEntry& entry : entries) {
+                if (entry.separator) {
+                    menu->addSeparator();
+                } else if (!entry.entries.empty()) {
+                    QMenu* submenu = menu->addMenu(entry.caption);
+                    submenu->menuAction()->setStatusTip(entry.hint);
+                    submenu->setToolTipsVisible(true);
+                    fill(submenu, entry.entries);
+                } else {
+                    QAction* action = menu->addAction(entry.caption);
+                    action->setStatusTip(entry.hint);
+                    action->setShortcut(standardKey(entry.command));
+                    const Command command = entry.command;
+                    const int argument = entry.argument;
+                    connect(action, &QAction::triggered, this,
+                            [this, command, argument] { runCommand(command, argument); });
+                }
+            }
+        };
+    for (const MenuEntry& top : MainMenuTable()) {
+        QMenu* menu = menuBar()->addMenu(top.caption);
+        fill(menu, top.entries);
+        menuTitles_.append(top.caption);
+    }
+}
+
+void MainWindow::fitMenuTitles()
+{
+    // The blanks behind the menu titles spread the menus over a wide window; in a narrow one
+    // they would push the last menus out of sight, so they are left out there.
+    const QList<QAction*> titles = menuBar()->actions();
+    int needed = 0;
+    for (const QString& title : menuTitles_)
+        needed += menuBar()->fontMetrics().horizontalAdvance(QString(title).remove(QLatin1Char('&'))) + 20;
+    const bool spread = needed <= width();
+    for (int index = 0; index < titles.size() && index < menuTitles_.size(); ++index)
+        titles[index]->setText(spread ? menuTitles_[index] : menuTitles_[index].trimmed());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    fitMenuTitles();
+}
+
+void MainWindow::buildToolBar()
+{
+    QToolBar* bar = addToolBar(QStringLiteral("Schnellauswahl"));
+    bar->setObjectName(QStringLiteral("Schnellauswahl"));
+    bar->setToolTip(QStringLiteral("Schnellauswahl häufig gebrauchter Programm-Funktionen"));
+    bar->setMovable(false);
+    bar->setIconSize(QSize(22, 22));
+    for (const ToolEntry& entry : ToolBarTable()) {
+        if (entry.separatorBefore)
+            bar->addSeparator();
+        QAction* action = bar->addAction(toolIcon(entry, style()), entry.hint);
+        action->setToolTip(entry.hint);
+        action->setStatusTip(entry.hint);
+        const Command command = entry.command;
+        const int argument = entry.argument;
+        connect(action, &QAction::triggered, this,
+                [this, command, argument] { runCommand(command, argument); });
+    }
+}
+
+void MainWindow::buildStatusBar()
+{
+    // Panel 1 is the status bar's message area, which shows the hint of the control under the
+    // mouse; panels 2 and 3 stay. The indicators stand before them, where they are always in
+    // view whatever the width of the window.
+    notCumulative_ = new QLabel(QStringLiteral("nichtkum."), this);
+    notCumulative_->setObjectName(QStringLiteral("nichtkum"));
+    SetHint(notCumulative_,
+            QStringLiteral(
+                "Test's kumulativ durchführen (vorausgehende Test's mit einbeziehen) ist ausgeschaltet"));
+    alarmIndicator_ = new IndicatorField(QStringLiteral("Alarmstufe"), this);
+    connect(alarmIndicator_, &IndicatorField::doubleClicked, this,
+            [this] { runCommand(Command::NotRealised); });
+    auto* marker = new IndicatorField(QStringLiteral("Geaendert"), this);
+    marker->setText(QStringLiteral(" !"));
+    marker->setColours(Qt::red, Qt::white);
+    SetHint(marker, QStringLiteral("Die Daten wurden geändert!"));
+    dirtyMarker_ = marker;
+    statusBar()->addPermanentWidget(notCumulative_);
+    statusBar()->addPermanentWidget(alarmIndicator_);
+    statusBar()->addPermanentWidget(dirtyMarker_);
+    fileNamePanel_ = new QLabel(this);
+    fileNamePanel_->setObjectName(QStringLiteral("Dateiname"));
+    fileNamePanel_->setFrameShape(QFrame::StyledPanel);
+    fileNamePanel_->setMinimumWidth(
+        fontMetrics().horizontalAdvance(QStringLiteral("unbenannte Abidaten.ORK")) + 16);
+    schoolPanel_ = new QLabel(this);
+    schoolPanel_->setObjectName(QStringLiteral("Schulkurzname"));
+    schoolPanel_->setFrameShape(QFrame::StyledPanel);
+    schoolPanel_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("X").repeated(18)));
+    statusBar()->addPermanentWidget(fileNamePanel_);
+    statusBar()->addPermanentWidget(schoolPanel_);
+}
+
+void MainWindow::connectEditor()
+{
+    connect(list_, &StudentListPanel::lineClicked, this, &MainWindow::lineClicked);
+    connect(list_, &StudentListPanel::moveRequested, this, &MainWindow::moveRequested);
+    connect(list_, &StudentListPanel::recordRequested, this, &MainWindow::recordRequested);
+    connect(editorWidget_, &EditorWidget::requested, this, &MainWindow::editorRequested);
+    connect(editorWidget_, &EditorWidget::acceptRequested, this, &MainWindow::acceptEdits);
+    connect(editorWidget_, &EditorWidget::undoRequested, this, &MainWindow::undoEdits);
+    connect(editorWidget_, &EditorWidget::pageChanged, this, &MainWindow::pageChanged);
+    connect(editorWidget_, &EditorWidget::subjectChanged, this, &MainWindow::subjectChanged);
+    connect(editorWidget_, &EditorWidget::hauptfachClicked, this, &MainWindow::hauptfachClicked);
+}
+
+void MainWindow::startUp()
+{
+    StartUp(session_, ui(), pending::LoadTemplateRecord);
+    editorWidget_->setLists(session_);
+    rebuildList();
+    // The new record is loaded and stored back once; it counts as unchanged.
+    model_.load();
+    model_.store(dialogs_);
+    session_.database.dirty = false;
+
+    // What the window does when it is shown.
+    refreshIndicators();
+    list_->select(session_.database.currentIndex);
+    editorWidget_->showPage(EditorWidget::kPersonPage);
+    model_.load();
+    showEditor();
+    refreshDirtyMarker();
+    refreshStatusBar();
+}
+
+void MainWindow::openAtStart(const QString& path)
+{
+    windowUi_->presetOpenPath(path);
+    runCommand(Command::OpenDatabase);
+}
+
+void MainWindow::rebuildList()
+{
+    const StudentDatabase& database = session_.database;
+    QStringList lines;
+    const int visible = std::min<int>(database.visibleCount, database.recordCount());
+    for (int index = 0; index < visible; ++index)
+        lines.append(listLine(index));
+    list_->setLines(lines, database.currentIndex);
+}
+
+QString MainWindow::listLine(int index) const
+{
+    const StudentRecord& record = session_.database.records[index];
+    return toQString(record.Name.view()) + QStringLiteral(", ") + toQString(record.Vorname.view());
+}
+
+void MainWindow::showEditor()
+{
+    showingEditor_ = true;
+    editorWidget_->showFields(model_.fields());
+    showingEditor_ = false;
+}
+
+void MainWindow::storeEditor()
+{
+    editorWidget_->collectFields(model_.fields());
+    const StoreResult result = model_.store(dialogs_);
+    if (result.statusRefused)
+        editorWidget_->showStatus(model_.fields().status);
+    if (result.nameChanged)
+        list_->setLine(session_.database.currentIndex, listLine(session_.database.currentIndex));
+    refreshDirtyMarker();
+}
+
+void MainWindow::refreshViews()
+{
+    rebuildList();
+    model_.load();
+    showEditor();
+    refreshIndicators();
+    refreshDirtyMarker();
+    refreshStatusBar();
+}
+
+void MainWindow::refreshIndicators()
+{
+    pending::RefreshVisibleCount(session_);
+    const AlarmIndicator indicator = AlarmIndicatorFor(session_.programSettings);
+    alarmIndicator_->setText(indicator.text);
+    alarmIndicator_->setColours(palette().color(QPalette::Base), indicatorColour(indicator.colour));
+    alarmIndicator_->setToolTip(indicator.hint);
+    alarmIndicator_->setStatusTip(indicator.hint);
+}
+
+void MainWindow::refreshDirtyMarker()
+{
+    dirtyMarker_->setVisible(session_.database.dirty);
+    editorWidget_->showRemarkLength(model_.fields().remarkLength);
+    const StudentDatabase& database = session_.database;
+    list_->setRestoreEnabled(database.currentIndex < database.recordCount() &&
+                             database.current().aktiv == kDeleted);
+    notCumulative_->setVisible(NotCumulativeLabelVisible(session_.programSettings));
+}
+
+void MainWindow::refreshStatusBar()
+{
+    fileNamePanel_->setText(session_.database.fileName);
+    schoolPanel_->setText(StatusSchoolName(session_));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (CloseRequested(session_, ui(), closingSteps_))
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace velmora

@@ -1,0 +1,109 @@
+#pragma once
+
+// TMainForm: the main window with menus, tool bar, student list, editor and status bar. Its
+// handlers only move values between the controls and the editor's fields and call commands.
+
+#include <QMainWindow>
+#include <QUrl>
+#include <functional>
+
+#include "commands/ClosingCommands.h"
+#include "commands/Session.h"
+#include "commands/StudentEditor.h"
+#include "commands/Ui.h"
+#include "ui/MenuTable.h"
+#include "ui/StudentListPanel.h"
+#include "ui/editor/EditorRequest.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace velmora {
+
+class EditorWidget;
+class IndicatorField;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `dialogs` shows the messages and file dialogs (QtUi, or a scripted Ui in tests).
+    MainWindow(Session& session, Ui& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The start of the program: support files, template, the first record, then the views.
+    void startUp();
+    // Opens `path` as if it had been chosen in the open dialog.
+    void openAtStart(const QString& path);
+
+    // The Ui port for commands run from this window: messages go to the dialogs, the editor
+    // and the views are this window's.
+    Ui& ui();
+
+    void runCommand(Command command, int argument = 0);
+
+    // StoreEditor / LoadEditor with the views around them.
+    void storeEditor();
+    void refreshViews();
+    void refreshIndicators();
+    void refreshDirtyMarker();
+
+    // How web pages and the manual are opened (the desktop's default, replaced in tests).
+    void setUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
+    void setClosingSteps(ClosingSteps steps) { closingSteps_ = std::move(steps); }
+
+    EditorWidget* editor() const { return editorWidget_; }
+    StudentEditor& editorModel() { return model_; }
+    StudentListPanel* studentList() const { return list_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class WindowUi;
+
+    void buildMenus();
+    void buildToolBar();
+    void buildStatusBar();
+    void fitMenuTitles();
+    void connectEditor();
+
+    void rebuildList();
+    QString listLine(int index) const;
+    void showEditor();
+    void refreshStatusBar();
+
+    // Editor events.
+    void lineClicked(int index);
+    void moveRequested(ListMove move);
+    void recordRequested(RecordButton button);
+    void editorRequested(const EditorRequest& request);
+    void acceptEdits();
+    void undoEdits();
+    void pageChanged();
+    void subjectChanged(int row);
+    void hauptfachClicked(int row);
+
+    void showProgramInformation();
+    void openHelp();
+
+    Session& session_;
+    Ui& dialogs_;
+    std::unique_ptr<WindowUi> windowUi_;
+    StudentEditor model_;
+    ClosingSteps closingSteps_;
+    std::function<void(const QUrl&)> urlOpener_;
+
+    StudentListPanel* list_ = nullptr;
+    EditorWidget* editorWidget_ = nullptr;
+    QLineEdit* dirtyMarker_ = nullptr;
+    IndicatorField* alarmIndicator_ = nullptr;
+    QLabel* notCumulative_ = nullptr;
+    QStringList menuTitles_;
+    QLabel* fileNamePanel_ = nullptr;
+    QLabel* schoolPanel_ = nullptr;
+    bool showingEditor_ = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,68 @@
+#pragma once
+
+// The menu bar and the tool bar as tables: captions, hints and the command of every entry.
+
+#include <QString>
+#include <vector>
+
+namespace velmora {
+
+enum class Command {
+    None,        // no command attached
+    NotRealised, // behaviour of a later stage: the information "... NICHT realisiert!"
+    NewDatabase,
+    OpenDatabase,
+    SaveDatabase,
+    SaveDatabaseAs,
+    Quit,
+    Cut,
+    Copy,
+    Paste,
+    ShowClipboard,
+    ResetTemplate,
+    Sort,               // argument: sort order 0..9
+    IntroductoryMarks,  // argument: 1 "belegt", 0 "nicht belegt"
+    DemoteTwoSemesters, // argument: 1..3
+    ClearSemesterGrades,
+    ClearDemotedGrades,
+    GroupIntroductoryMarks,
+    GroupWithdrawCredits,
+    GroupClearSemesterGrades,
+    DataExport,
+    CleanUpDatabase,
+    Help,
+    ProductWebPage,
+    MakerWebPage,
+    ProgramInformation,
+};
+
+struct MenuEntry {
+    QString caption; // with the accelerator mark
+    Command command = Command::NotRealised;
+    int argument = 0;
+    QString hint;
+    std::vector<MenuEntry> entries; // a submenu when not empty
+    bool separator = false;
+};
+
+struct ToolEntry {
+    QString hint;
+    Command command;
+    int argument = 0;
+    bool separatorBefore = false;
+    const char* icon = ""; // the name of the button's picture (ui/Icons)
+};
+
+// The menus of the menu bar in order; each top entry is a menu.
+const std::vector<MenuEntry>& MainMenuTable();
+// The tool bar "Schnellauswahl häufig gebrauchter Programm-Funktionen".
+const std::vector<ToolEntry>& ToolBarTable();
+
+// The ten sort orders: menu caption and tool button hint.
+struct SortEntry {
+    QString caption;
+    QString hint;
+};
+const std::vector<SortEntry>& SortTable();
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+// The Ui port with Qt's standard dialogs: message boxes with German buttons and file dialogs.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "commands/Ui.h"
+
+namespace velmora {
+
+class QtUi : public Ui {
+public:
+    explicit QtUi(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void message(MessageKind kind, const QString& text) override;
+    bool ask(MessageKind kind, const QString& text) override;
+    std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
+    std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
+
+    // "\r" in a message is a line break.
+    static QString displayText(const QString& text);
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+} // namespace velmora

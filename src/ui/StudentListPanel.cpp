@@ -1,0 +1,165 @@
+#include "ui/StudentListPanel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/Icons.h"
+#include "ui/editor/FieldWidgets.h"
+
+namespace velmora {
+
+namespace {
+
+icons::Arrow arrowOf(ListMove move)
+{
+    switch (move) {
+    case ListMove::First:
+        return icons::Arrow::First;
+    case ListMove::BigJumpUp:
+        return icons::Arrow::BigUp;
+    case ListMove::Previous:
+        return icons::Arrow::Up;
+    case ListMove::Next:
+        return icons::Arrow::Down;
+    case ListMove::Last:
+        return icons::Arrow::Last;
+    case ListMove::BigJumpDown:
+        return icons::Arrow::BigDown;
+    }
+    return icons::Arrow::Up;
+}
+
+} // namespace
+
+StudentListPanel::StudentListPanel(QWidget* parent)
+    : QGroupBox(QStringLiteral("Schüler-Auswahl"), parent), list_(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("SchuelerAuswahl"));
+    list_->setObjectName(QStringLiteral("Schuelerliste"));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(true);
+    list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QStringLiteral("Mustermann, Anna")));
+    SetHint(list_, QStringLiteral("Schüler auswählen"));
+    // A click on another line changes the current row first and then reports the click; a
+    // click on the current line reports the click only. Either way the line is selected once.
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0)
+            return;
+        changedByPress_ = row;
+        emit lineClicked(row);
+    });
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = list_->row(item);
+        if (row == changedByPress_) {
+            changedByPress_ = -1;
+            return;
+        }
+        emit lineClicked(row);
+    });
+
+    upper_ = {moveButton(ListMove::First, QStringLiteral("zum ersten Schüler vorspringen"),
+                         QStringLiteral("Erster")),
+              moveButton(ListMove::BigJumpUp, QStringLiteral("in großen Sprüngen vorwärts / hoch springen"),
+                         QStringLiteral("SprungHoch")),
+              moveButton(ListMove::Previous, QStringLiteral("einen Schüler davor / darüber auswählen"),
+                         QStringLiteral("Vorheriger"))};
+    lower_ = {moveButton(ListMove::Next, QStringLiteral("einen Schüler zurück / darunter auswählen"),
+                         QStringLiteral("Naechster")),
+              moveButton(ListMove::Last, QStringLiteral("zum letzten Schüler zurückspringen"),
+                         QStringLiteral("Letzter")),
+              moveButton(ListMove::BigJumpDown, QStringLiteral("in großen Sprüngen runter / zurück springen"),
+                         QStringLiteral("SprungRunter"))};
+
+    auto* moves = new QHBoxLayout;
+    moves->setSpacing(2);
+    for (QToolButton* button : upper_)
+        moves->addWidget(button);
+    moves->addSpacing(8);
+    // The lower group in screen order: next, big jump down, last.
+    moves->addWidget(lower_[0]);
+    moves->addWidget(lower_[2]);
+    moves->addWidget(lower_[1]);
+
+    auto recordButton = [this](RecordButton which, const QString& caption, const QString& hint,
+                               const QString& objectName) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(objectName);
+        button->setAutoDefault(false);
+        SetHint(button, hint);
+        connect(button, &QPushButton::clicked, this, [this, which] { emit recordRequested(which); });
+        return button;
+    };
+    auto* records = new QGridLayout;
+    records->setSpacing(4);
+    records->addWidget(
+        recordButton(RecordButton::Insert, QStringLiteral("Neu"),
+                     QStringLiteral("einen neuen Schüler(-Datensatz) (hinter dem aktuellen) einfügen"),
+                     QStringLiteral("Einfuegen")),
+        0, 0);
+    records->addWidget(recordButton(RecordButton::Delete, QStringLiteral("Löschen"),
+                                    QStringLiteral("den aktuellen Schüler(-Datensatz) löschen"),
+                                    QStringLiteral("Loeschen")),
+                       0, 1);
+    restore_ = recordButton(RecordButton::Restore, QStringLiteral("Zurückholen"),
+                            QStringLiteral("gelöschten Schüler (Datensatz) zurückholen (aktivieren)"),
+                            QStringLiteral("Zurueckholen"));
+    records->addWidget(restore_, 1, 0, 1, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_, 1);
+    layout->addLayout(moves);
+    layout->addLayout(records);
+}
+
+QToolButton* StudentListPanel::moveButton(ListMove move, const QString& hint, const QString& objectName)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(objectName);
+    button->setIcon(icons::NavigationIcon(arrowOf(move)));
+    button->setIconSize(QSize(16, 16));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    SetHint(button, hint);
+    connect(button, &QToolButton::clicked, this, [this, move] { emit moveRequested(move); });
+    return button;
+}
+
+void StudentListPanel::setLines(const QStringList& lines, int current)
+{
+    const QSignalBlocker blocker(list_);
+    list_->clear();
+    list_->addItems(lines);
+    select(current);
+}
+
+void StudentListPanel::setLine(int index, const QString& line)
+{
+    if (QListWidgetItem* item = list_->item(index))
+        item->setText(line);
+}
+
+void StudentListPanel::select(int index)
+{
+    const QSignalBlocker blocker(list_);
+    list_->setCurrentRow(index);
+    if (QListWidgetItem* item = list_->item(index))
+        list_->scrollToItem(item);
+}
+
+void StudentListPanel::setGroupsEnabled(bool upper, bool lower)
+{
+    for (QToolButton* button : upper_)
+        button->setEnabled(upper);
+    for (QToolButton* button : lower_)
+        button->setEnabled(lower);
+}
+
+void StudentListPanel::setRestoreEnabled(bool enabled)
+{
+    restore_->setEnabled(enabled);
+}
+
+} // namespace velmora

@@ -1,0 +1,46 @@
+#pragma once
+
+// "Schüler-Auswahl": the student list, the six navigation buttons and the record buttons.
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QListWidget;
+class QToolButton;
+class QPushButton;
+
+namespace velmora {
+
+enum class ListMove { First, BigJumpUp, Previous, Next, Last, BigJumpDown };
+enum class RecordButton { Insert, Delete, Restore };
+
+class StudentListPanel : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit StudentListPanel(QWidget* parent = nullptr);
+
+    // Lines "Name, Vorname" of the visible records; `current` is selected.
+    void setLines(const QStringList& lines, int current);
+    void setLine(int index, const QString& line);
+    void select(int index);
+    void setGroupsEnabled(bool upper, bool lower);
+    void setRestoreEnabled(bool enabled);
+    QListWidget* list() const { return list_; }
+
+signals:
+    void lineClicked(int index);
+    void moveRequested(velmora::ListMove move);
+    void recordRequested(velmora::RecordButton button);
+
+private:
+    QToolButton* moveButton(ListMove move, const QString& hint, const QString& objectName);
+
+    QListWidget* list_;
+    QList<QToolButton*> upper_;
+    QList<QToolButton*> lower_;
+    QPushButton* restore_ = nullptr;
+    int changedByPress_ = -1;
+};
+
+} // namespace velmora

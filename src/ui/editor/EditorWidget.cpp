@@ -1,0 +1,117 @@
+#include "ui/editor/EditorWidget.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "ui/editor/AbiturPage.h"
+#include "ui/editor/CoursesPage.h"
+#include "ui/editor/FieldWidgets.h"
+#include "ui/editor/InternalPage.h"
+#include "ui/editor/LeavingPage.h"
+#include "ui/editor/PersonPage.h"
+
+namespace velmora {
+
+EditorWidget::EditorWidget(QWidget* parent)
+    : QGroupBox(QStringLiteral("Daten des aktuellen Schülers (aktueller Datensatz)"), parent),
+      tabs_(new QTabWidget(this)), person_(new PersonPage), courses_(new CoursesPage),
+      abitur_(new AbiturPage), leaving_(new LeavingPage), internal_(new InternalPage)
+{
+    setObjectName(QStringLiteral("Editor"));
+    tabs_->setObjectName(QStringLiteral("EditorSeiten"));
+    pages_ = {person_, courses_, abitur_, leaving_, internal_};
+    const QString titles[] = {QStringLiteral("Personen-Daten"), QStringLiteral("Kurse / Bewert. / Prüf."),
+                              QStringLiteral("zusätzl. Abiturangaben"), QStringLiteral("Abgangs-Daten"),
+                              QStringLiteral("interne Daten")};
+    for (int index = 0; index < pages_.size(); ++index) {
+        // In a small window a page scrolls instead of squeezing its controls.
+        auto* scroll = new QScrollArea(tabs_);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(pages_[index]);
+        tabs_->addTab(scroll, titles[index]);
+    }
+    for (EditorPage* page : pages_)
+        connect(page, &EditorPage::requested, this, &EditorWidget::requested);
+    connect(courses_, &CoursesPage::subjectChanged, this, &EditorWidget::subjectChanged);
+    connect(courses_, &CoursesPage::hauptfachClicked, this, &EditorWidget::hauptfachClicked);
+    connect(tabs_, &QTabWidget::currentChanged, this, &EditorWidget::pageChanged);
+
+    auto* accept = new QPushButton(QStringLiteral("Übernehmen"), this);
+    accept->setObjectName(QStringLiteral("Uebernehmen"));
+    SetHint(accept, QStringLiteral("die Eingaben von diesem Formular übernehmen / bestätigen"));
+    accept->setAutoDefault(false);
+    auto* undo = new QPushButton(QStringLiteral("Rückgängig"), this);
+    undo->setObjectName(QStringLiteral("Rueckgaengig"));
+    SetHint(undo, QStringLiteral("Eingaben auf diesem Formular zurücknehmen / rückgängig machen"));
+    undo->setAutoDefault(false);
+    connect(accept, &QPushButton::clicked, this, &EditorWidget::acceptRequested);
+    connect(undo, &QPushButton::clicked, this, &EditorWidget::undoRequested);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(accept);
+    buttons->addWidget(undo);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_, 1);
+    layout->addLayout(buttons);
+}
+
+void EditorWidget::setLists(const Session& session)
+{
+    for (EditorPage* page : pages_)
+        page->setLists(session);
+}
+
+void EditorWidget::showFields(const EditorFields& fields)
+{
+    for (EditorPage* page : pages_)
+        page->showFields(fields);
+}
+
+void EditorWidget::collectFields(EditorFields& fields) const
+{
+    for (EditorPage* page : pages_)
+        page->collectFields(fields);
+}
+
+void EditorWidget::showHauptfach(int row, bool checked)
+{
+    courses_->showHauptfach(row, checked);
+}
+
+void EditorWidget::showHours(int hours, HoursColour colour)
+{
+    courses_->showHours(hours, colour);
+}
+
+void EditorWidget::showStatus(int status)
+{
+    person_->showStatus(status);
+}
+
+void EditorWidget::showRemarkLength(int length)
+{
+    abitur_->showRemarkLength(length);
+}
+
+void EditorWidget::setOrdinanceVisible(bool visible)
+{
+    leaving_->setOrdinanceVisible(visible);
+}
+
+void EditorWidget::showPage(Page page)
+{
+    tabs_->setCurrentIndex(page);
+}
+
+QLineEdit* EditorWidget::nameField() const
+{
+    return person_->nameField();
+}
+
+} // namespace velmora

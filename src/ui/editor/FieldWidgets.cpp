@@ -1,0 +1,244 @@
+#include "ui/editor/FieldWidgets.h"
+
+#include <QButtonGroup>
+#include <QCompleter>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "data/QtText.h"
+
+namespace velmora {
+
+namespace {
+
+const QString kDateMask = QStringLiteral("99.99.99;_");
+
+bool fitsDateMask(const QString& value)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9 ]{2}\\.[0-9 ]{2}\\.[0-9 ]{2}$"));
+    return value.isEmpty() || form.match(value).hasMatch();
+}
+
+} // namespace
+
+void SetHint(QWidget* widget, const QString& hint)
+{
+    widget->setToolTip(hint);
+    widget->setStatusTip(hint);
+}
+
+QStringList ToQStringList(const std::vector<std::string>& windows1252Items)
+{
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(windows1252Items.size()));
+    for (const std::string& item : windows1252Items)
+        items.append(toQString(item));
+    return items;
+}
+
+QLineEdit* MakeTextLine(int maxLength, const QString& objectName, QWidget* parent)
+{
+    auto* line = new QLineEdit(parent);
+    line->setMaxLength(maxLength);
+    line->setObjectName(objectName);
+    return line;
+}
+
+QLineEdit* MakeShownLine(const QString& objectName, QWidget* parent)
+{
+    auto* line = new QLineEdit(parent);
+    line->setReadOnly(true);
+    line->setFocusPolicy(Qt::ClickFocus);
+    line->setObjectName(objectName);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    line->setPalette(palette);
+    return line;
+}
+
+PointsField::PointsField(const QString& objectName, QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(objectName);
+    setMaxLength(2);
+    setAlignment(Qt::AlignCenter);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize PointsField::sizeHint() const
+{
+    const QSize base = QLineEdit::sizeHint();
+    return {fontMetrics().horizontalAdvance(QStringLiteral("000")) + 10, base.height()};
+}
+
+void PointsField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    QTimer::singleShot(0, this, &QLineEdit::selectAll);
+}
+
+GradeField::GradeField(const QString& objectName, QWidget* parent) : PointsField(objectName, parent)
+{
+    setMaxLength(1);
+}
+
+DateField::DateField(const QString& objectName, QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(objectName);
+    setMaxLength(10);
+    setPlaceholderText(QStringLiteral("TT.MM.JJ"));
+}
+
+void DateField::setValue(const QString& value)
+{
+    original_ = value;
+    setInputMask(fitsDateMask(value) ? kDateMask : QString());
+    setText(value);
+    setModified(false);
+}
+
+QString DateField::value() const
+{
+    if (!isModified())
+        return original_;
+    if (inputMask().isEmpty())
+        return text();
+    // The mask keeps every position: unfilled places are stored as blanks, a date without any
+    // digit as the empty date.
+    QString shown = displayText();
+    shown.replace(QLatin1Char('_'), QLatin1Char(' '));
+    for (QChar c : shown) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('.'))
+            return shown;
+    }
+    return QString();
+}
+
+MemoField::MemoField(const QString& objectName, QWidget* parent) : QPlainTextEdit(parent)
+{
+    setObjectName(objectName);
+    setTabChangesFocus(true);
+    setTabStopDistance(fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 4);
+}
+
+void MemoField::setValue(const QString& value)
+{
+    original_ = value;
+    setPlainText(value);
+    document()->setModified(false);
+}
+
+QString MemoField::value() const
+{
+    if (!document()->isModified())
+        return original_;
+    // The raw text keeps non-breaking spaces, which the plain text would turn into blanks.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+ChoiceBox::ChoiceBox(bool editable, int maxLength, const QString& objectName, QWidget* parent)
+    : QComboBox(parent)
+{
+    setObjectName(objectName);
+    setEditable(editable);
+    setInsertPolicy(QComboBox::NoInsert);
+    // Fixed lists are as wide as their longest item; editable boxes as wide as their field.
+    setSizeAdjustPolicy(editable ? QComboBox::AdjustToMinimumContentsLengthWithIcon
+                                 : QComboBox::AdjustToContents);
+    setMaxVisibleItems(20);
+    if (editable) {
+        setMinimumContentsLength(std::min(maxLength, 20));
+        lineEdit()->setMaxLength(maxLength);
+        completer()->setCaseSensitivity(Qt::CaseSensitive);
+    }
+}
+
+void ChoiceBox::setItems(const QStringList& items)
+{
+    const QString current = currentText();
+    const QSignalBlocker blocker(this);
+    items_ = items;
+    hasExtraItem_ = false;
+    clear();
+    addItems(items);
+    setValue(current);
+}
+
+void ChoiceBox::removeExtraItem()
+{
+    if (hasExtraItem_) {
+        removeItem(count() - 1);
+        hasExtraItem_ = false;
+    }
+}
+
+void ChoiceBox::setValue(const QString& value)
+{
+    if (isEditable()) {
+        setCurrentIndex(findText(value));
+        setEditText(value);
+        return;
+    }
+    removeExtraItem();
+    int index = findText(value);
+    if (index < 0) {
+        addItem(value);
+        hasExtraItem_ = true;
+        index = count() - 1;
+    }
+    setCurrentIndex(index);
+}
+
+RadioGroup::RadioGroup(const QString& title, const QStringList& items, Qt::Orientation orientation,
+                       const QString& objectName, QWidget* parent)
+    : QGroupBox(title, parent), buttons_(new QButtonGroup(this))
+{
+    setObjectName(objectName);
+    QBoxLayout* layout = orientation == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(this))
+                                                       : static_cast<QBoxLayout*>(new QVBoxLayout(this));
+    for (int index = 0; index < items.size(); ++index) {
+        auto* button = new QRadioButton(items[index], this);
+        button->setObjectName(objectName + QString::number(index));
+        buttons_->addButton(button, index);
+        layout->addWidget(button);
+    }
+    if (orientation == Qt::Horizontal)
+        layout->addStretch();
+}
+
+void RadioGroup::setValue(int index)
+{
+    if (QAbstractButton* button = buttons_->button(index)) {
+        button->setChecked(true);
+        return;
+    }
+    // No stored item: no button is checked.
+    buttons_->setExclusive(false);
+    for (QAbstractButton* button : buttons_->buttons())
+        button->setChecked(false);
+    buttons_->setExclusive(true);
+}
+
+int RadioGroup::value() const
+{
+    return buttons_->checkedId();
+}
+
+QToolButton* MakeTemplateButton(const QString& prefix, const QString& objectName, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setText(QStringLiteral("V"));
+    button->setAutoRaise(false);
+    const QString suffix = QStringLiteral("als / in Vorlage verwenden");
+    SetHint(button, prefix.isEmpty() ? suffix : prefix + QLatin1Char(' ') + suffix);
+    return button;
+}
+
+} // namespace velmora

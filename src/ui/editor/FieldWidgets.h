@@ -1,0 +1,100 @@
+#pragma once
+
+// The editor's input controls. Each shows one value of EditorFields and gives it back exactly
+// as it was shown unless the person changed it, so an untouched control never changes a byte
+// of the record (Qt normalises some texts, and an input mask rewrites what it is given).
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QToolButton>
+
+class QButtonGroup;
+
+namespace velmora {
+
+// A line for a text field of `maxLength` characters.
+QLineEdit* MakeTextLine(int maxLength, const QString& objectName, QWidget* parent = nullptr);
+// A read-only line for values the editor only shows.
+QLineEdit* MakeShownLine(const QString& objectName, QWidget* parent = nullptr);
+
+// Two-character points ("00".."15", "--"); the whole text is selected on entry so that
+// typing replaces it.
+class PointsField : public QLineEdit {
+public:
+    explicit PointsField(const QString& objectName, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// A one-character grade.
+class GradeField : public PointsField {
+public:
+    explicit GradeField(const QString& objectName, QWidget* parent = nullptr);
+};
+
+// A date "TT.MM.JJ" with the input mask "  .  .  ". A stored value of another form is shown
+// and edited as plain text.
+class DateField : public QLineEdit {
+public:
+    explicit DateField(const QString& objectName, QWidget* parent = nullptr);
+    void setValue(const QString& value);
+    QString value() const;
+
+private:
+    QString original_;
+};
+
+// A multi-line text.
+class MemoField : public QPlainTextEdit {
+public:
+    explicit MemoField(const QString& objectName, QWidget* parent = nullptr);
+    void setValue(const QString& value);
+    QString value() const;
+
+private:
+    QString original_;
+};
+
+// A selection box. Editable boxes offer their items and take any typed text; fixed boxes
+// offer only their items, plus the stored value when it is none of them.
+class ChoiceBox : public QComboBox {
+public:
+    ChoiceBox(bool editable, int maxLength, const QString& objectName, QWidget* parent = nullptr);
+    void setItems(const QStringList& items);
+    void setValue(const QString& value);
+    QString value() const { return currentText(); }
+
+private:
+    void removeExtraItem();
+
+    QStringList items_;
+    bool hasExtraItem_ = false;
+};
+
+// A radio group; -1 when no item is selected.
+class RadioGroup : public QGroupBox {
+public:
+    RadioGroup(const QString& title, const QStringList& items, Qt::Orientation orientation,
+               const QString& objectName, QWidget* parent = nullptr);
+    void setValue(int index);
+    int value() const;
+
+private:
+    QButtonGroup* buttons_;
+};
+
+// The small "als / in Vorlage verwenden" buttons; `prefix` begins the hint.
+QToolButton* MakeTemplateButton(const QString& prefix, const QString& objectName, QWidget* parent = nullptr);
+
+// Hint of a control: the tool tip and the status bar text.
+void SetHint(QWidget* widget, const QString& hint);
+
+QStringList ToQStringList(const std::vector<std::string>& windows1252Items);
+
+} // namespace velmora

@@ -1,0 +1,162 @@
+#include "ui/editor/LeavingPage.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/editor/EditorItems.h"
+#include "ui/editor/FieldWidgets.h"
+
+namespace velmora {
+
+LeavingPage::LeavingPage(QWidget* parent) : EditorPage(parent)
+{
+    // Ordinance
+    ordinanceLabel_ = new QLabel(QStringLiteral("Auswertung/ ... nach Verordnung/Regelung/ ...:"), this);
+    ordinance_ = new ChoiceBox(false, 40, QStringLiteral("VerordnungsVersion"), this);
+    ordinance_->setItems(VerordnungItems());
+    ordinanceLabel_->setBuddy(ordinance_);
+    ordinanceTemplate_ =
+        templateButton({}, TemplateButton::VerordnungsVersion, 0, QStringLiteral("VorlageVerordnung"));
+
+    // Attendance and leaving
+    auto* attendance = new QGroupBox(QStringLiteral("Schulbesuch und Abgang"), this);
+    von_ = new DateField(QStringLiteral("GymnOberstufeVon"), attendance);
+    bis_ = new DateField(QStringLiteral("GymnOberstufeBis"), attendance);
+    const int dateWidth = von_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000"));
+    von_->setMaximumWidth(dateWidth);
+    bis_->setMaximumWidth(dateWidth);
+    abgangJahrgang_ = new ChoiceBox(false, 2, QStringLiteral("AbgangJahrgang"), attendance);
+    abgangJahrgang_->setItems(LeavingYearItems());
+    abgangHalbjahr_ = new ChoiceBox(false, 2, QStringLiteral("AbgangHalbjahr"), attendance);
+    abgangHalbjahr_->setItems(LeavingHalfYearItems());
+
+    auto* attendanceLayout = new QGridLayout(attendance);
+    attendanceLayout->addWidget(caption(QStringLiteral("Besuch der gymnasialen Oberstufe vom: "), von_), 0,
+                                0);
+    attendanceLayout->addWidget(von_, 0, 1);
+    attendanceLayout->addWidget(
+        templateButton({}, TemplateButton::OberstufeVon, 0, QStringLiteral("VorlageOberstufeVon")), 0, 2);
+    attendanceLayout->addWidget(caption(QStringLiteral("bis: "), bis_), 0, 3, Qt::AlignRight);
+    attendanceLayout->addWidget(bis_, 0, 4);
+    attendanceLayout->addWidget(templateButton(QStringLiteral("(nur \"Besuch bis:\")"),
+                                               TemplateButton::OberstufeBis, 0,
+                                               QStringLiteral("VorlageOberstufeBis")),
+                                0, 5);
+    attendanceLayout->addWidget(templateButton(QStringLiteral("gesamten Besuchszeitraum"),
+                                               TemplateButton::OberstufeBoth, 0,
+                                               QStringLiteral("VorlageBesuch")),
+                                0, 6);
+    attendanceLayout->addWidget(new QLabel(QStringLiteral("Abgang:"), attendance), 1, 0);
+    auto* leaving = new QHBoxLayout;
+    leaving->addWidget(caption(QStringLiteral("Jahrgangstufe:"), abgangJahrgang_));
+    leaving->addWidget(abgangJahrgang_);
+    leaving->addSpacing(12);
+    leaving->addWidget(caption(QStringLiteral("Schulhalbjahr: "), abgangHalbjahr_));
+    leaving->addWidget(abgangHalbjahr_);
+    leaving->addStretch();
+    attendanceLayout->addLayout(leaving, 1, 1, 1, 6);
+    attendanceLayout->setColumnStretch(7, 1);
+
+    // Completed subjects
+    auto* leavers = new QGroupBox(QStringLiteral("für Abgänger: "), this);
+    auto* grid = new QGridLayout(leavers);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(new QLabel(QStringLiteral("abgeschlossene Fächer: (außer Fremsp.!!)"), leavers), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("von Kl."), leavers), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("bis Kl."), leavers), 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("AbschlussNote"), leavers), 0, 4);
+    for (int k = 0; k < kCompletedRows; ++k) {
+        const QString n = QString::number(k + 1);
+        CompletedRow& row = completed_[k];
+        row.fachname = new ChoiceBox(true, 40, QStringLiteral("abgeschlossenesFach") + n, leavers);
+        row.fachname->setMinimumContentsLength(20);
+        row.vonJahrgang = new ChoiceBox(false, 2, QStringLiteral("abgeschlossenVon") + n, leavers);
+        row.vonJahrgang->setItems(YearGroupItems(1));
+        row.bisJahrgang = new ChoiceBox(false, 2, QStringLiteral("abgeschlossenBis") + n, leavers);
+        row.bisJahrgang->setItems(YearGroupItems(1));
+        row.abschlussnote = new GradeField(QStringLiteral("abgeschlossenNote") + n, leavers);
+        grid->addWidget(caption(n + QLatin1Char('.'), row.fachname), k + 1, 0);
+        grid->addWidget(row.fachname, k + 1, 1);
+        grid->addWidget(row.vonJahrgang, k + 1, 2);
+        grid->addWidget(row.bisJahrgang, k + 1, 3);
+        grid->addWidget(row.abschlussnote, k + 1, 4, Qt::AlignLeft);
+        grid->addWidget(templateButton(QStringLiteral("(nur Fach)"), TemplateButton::CompletedName, k + 1,
+                                       QStringLiteral("VorlageAbgeschlossen") + n),
+                        k + 1, 5);
+        grid->addWidget(templateButton(QStringLiteral("(Fach und Zeitraum)"), TemplateButton::CompletedFull,
+                                       k + 1, QStringLiteral("VorlageAbgeschlossenGanz") + n),
+                        k + 1, 6);
+    }
+    auto* all = new QHBoxLayout;
+    all->addStretch();
+    all->addWidget(new QLabel(QStringLiteral("alle abgeschlossenen Fächer:"), leavers));
+    all->addWidget(templateButton(QStringLiteral("(alle abgeschlossenen Fächer (Name, von, bis))"),
+                                  TemplateButton::AllCompleted, 0,
+                                  QStringLiteral("VorlageAlleAbgeschlossenen")));
+    grid->addLayout(all, kCompletedRows + 1, 1, 1, 6);
+    grid->setColumnStretch(1, 1);
+
+    auto* ordinanceRow = new QHBoxLayout;
+    ordinanceRow->addWidget(ordinanceLabel_);
+    ordinanceRow->addWidget(ordinance_, 1);
+    ordinanceRow->addWidget(ordinanceTemplate_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(ordinanceRow);
+    layout->addWidget(attendance);
+    layout->addWidget(leavers);
+    layout->addStretch();
+}
+
+void LeavingPage::setOrdinanceVisible(bool visible)
+{
+    ordinanceLabel_->setVisible(visible);
+    ordinance_->setVisible(visible);
+    ordinanceTemplate_->setVisible(visible);
+}
+
+void LeavingPage::setLists(const Session& session)
+{
+    const QStringList subjects = ToQStringList(session.lists.completedSubjects);
+    for (CompletedRow& row : completed_)
+        row.fachname->setItems(subjects);
+}
+
+void LeavingPage::showFields(const EditorFields& fields)
+{
+    ordinance_->setCurrentIndex(fields.verordnungsVersion);
+    von_->setValue(fields.oberstufeVon);
+    bis_->setValue(fields.oberstufeBis);
+    abgangJahrgang_->setValue(fields.abgangJahrgang);
+    abgangHalbjahr_->setValue(fields.abgangHalbjahr);
+    for (int k = 0; k < kCompletedRows; ++k) {
+        const CompletedRowFields& shown = fields.completed[k];
+        CompletedRow& row = completed_[k];
+        row.fachname->setValue(shown.fachname);
+        row.vonJahrgang->setValue(shown.vonJahrgang);
+        row.bisJahrgang->setValue(shown.bisJahrgang);
+        row.abschlussnote->setText(shown.abschlussnote);
+    }
+}
+
+void LeavingPage::collectFields(EditorFields& fields) const
+{
+    fields.verordnungsVersion = ordinance_->currentIndex();
+    fields.oberstufeVon = von_->value();
+    fields.oberstufeBis = bis_->value();
+    fields.abgangJahrgang = abgangJahrgang_->value();
+    fields.abgangHalbjahr = abgangHalbjahr_->value();
+    for (int k = 0; k < kCompletedRows; ++k) {
+        CompletedRowFields& shown = fields.completed[k];
+        const CompletedRow& row = completed_[k];
+        shown.fachname = row.fachname->value();
+        shown.vonJahrgang = row.vonJahrgang->value();
+        shown.bisJahrgang = row.bisJahrgang->value();
+        shown.abschlussnote = row.abschlussnote->text();
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "commands/ClosingCommands.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedUi.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+const QString kEndQuestion = QStringLiteral("Wollen Sie das Programm \"Orvak\" jetzt beenden?");
+const QString kSaveQuestion =
+    QStringLiteral("Die Daten wurden geändert!\r\rSollen die Änderungen gespeichert werden?");
+
+// File commands that record their calls; saving succeeds unless `writable` is false.
+class ClosingTest : public ::testing::Test {
+protected:
+    ClosingTest()
+    {
+        session.database.records.resize(1);
+        session.database.fileName = QStringLiteral("Jahrgang.ORK");
+        steps.saveDatabase = [this](Session& s, Ui&) {
+            calls.push_back("save");
+            if (writable)
+                s.database.dirty = false;
+        };
+        steps.saveDatabaseAs = [this](Session& s, Ui& u) {
+            calls.push_back("saveAs");
+            if (u.chooseFileToSave({}) && writable)
+                s.database.dirty = false;
+        };
+        steps.writeTemplate = [this](Session& s, Ui&) {
+            calls.push_back("template");
+            s.templateChanged = false;
+        };
+        steps.writeSafetyCopy = [this](Session&, Ui&) { calls.push_back("safety"); };
+    }
+
+    using Calls = std::vector<std::string>;
+
+    Session session;
+    ScriptedUi ui;
+    ClosingSteps steps;
+    Calls calls;
+    bool writable = true;
+};
+
+TEST_F(ClosingTest, NoKeepsTheProgramRunningAndChangesNothing)
+{
+    session.database.dirty = true;
+    session.templateChanged = true;
+    ui.answerNext(false);
+    EXPECT_FALSE(CloseRequested(session, ui, steps));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(ui.storeCount, 0);
+    EXPECT_TRUE(session.database.dirty);
+}
+
+TEST_F(ClosingTest, UnchangedDataEndWithTheSafetyCopyOnly)
+{
+    ui.answerNext(true);
+    EXPECT_TRUE(CloseRequested(session, ui, steps));
+    EXPECT_EQ(calls, Calls{"safety"});
+    EXPECT_EQ(ui.texts(), std::vector<QString>{kEndQuestion});
+}
+
+TEST_F(ClosingTest, ChangedDataAreSavedOnYes)
+{
+    session.database.dirty = true;
+    session.templateChanged = true;
+    ui.answerNext(true);
+    ui.answerNext(true);
+    EXPECT_TRUE(CloseRequested(session, ui, steps));
+    EXPECT_EQ(calls, (Calls{"template", "save", "safety"}));
+    EXPECT_EQ(ui.texts(), (std::vector<QString>{kEndQuestion, kSaveQuestion}));
+    EXPECT_EQ(ui.shown[1].kind, MessageKind::Warning);
+    EXPECT_FALSE(session.database.dirty);
+}
+
+TEST_F(ClosingTest, DecliningTheSaveStillWritesTheSafetyCopy)
+{
+    session.database.dirty = true;
+    ui.answerNext(true);
+    ui.answerNext(false);
+    EXPECT_TRUE(CloseRequested(session, ui, steps));
+    EXPECT_EQ(calls, Calls{"safety"});
+}
+
+TEST_F(ClosingTest, UnnamedDataGoToTheSaveDialogAndCancellingEndsTheProgram)
+{
+    session.database.fileName = kUnnamedFileName;
+    session.database.dirty = true;
+    ui.answerNext(true);
+    ui.answerNext(true);
+    ui.chooseNextFile(std::nullopt);
+    EXPECT_TRUE(CloseRequested(session, ui, steps));
+    EXPECT_EQ(calls, (Calls{"saveAs", "safety"}));
+    EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+TEST_F(ClosingTest, AFailedSaveOffersAnotherNameBeforeEnding)
+{
+    session.database.dirty = true;
+    writable = false;
+    ui.answerNext(true); // end?
+    ui.answerNext(true); // save?
+    ui.answerNext(true); // failed: another name?
+    ui.chooseNextFile(QStringLiteral("/elsewhere/Jahrgang.ORK"));
+    ui.answerNext(false); // failed again: end without saving
+    EXPECT_TRUE(CloseRequested(session, ui, steps));
+    EXPECT_EQ(calls, (Calls{"save", "saveAs", "safety"}));
+    EXPECT_TRUE(ui.allAnswersUsed());
+    ASSERT_EQ(ui.shown.size(), 4u);
+    EXPECT_EQ(ui.shown[2].text, ui.shown[3].text);
+    EXPECT_TRUE(ui.shown[2].text.startsWith(QStringLiteral("Die Daten konnten NICHT gespeichert werden!")));
+
+    // The second attempt succeeds: no further question.
+    calls.clear();
+    ui = ScriptedUi();
+    session.database.dirty = true;
+    int attempts = 0;
+    steps.saveDatabaseAs = [&](Session& s, Ui& u) {
+        calls.push_back("saveAs");
+        if (u.chooseFileToSave({}) && ++attempts > 0)
+            s.database.dirty = false;
+    };
+    ui.answerNext(true);
+    ui.answerNext(true);
+    ui.answerNext(true);
+    ui.chooseNextFile(QStringLiteral("/elsewhere/Jahrgang.ORK"));
+    EXPECT_TRUE(CloseRequested(session, ui, steps));
+    EXPECT_EQ(calls, (Calls{"save", "saveAs", "safety"}));
+    EXPECT_FALSE(session.database.dirty);
+}
+
+// Edits still in the editor reach the record before the save question.
+TEST_F(ClosingTest, TheEditorIsStoredBeforeTheSaveQuestion)
+{
+    class EditingUi : public ScriptedUi {
+    public:
+        explicit EditingUi(Session& s) : session_(s) {}
+        void storeEditor() override
+        {
+            ScriptedUi::storeEditor();
+            session_.database.dirty = true;
+        }
+
+    private:
+        Session& session_;
+    } editing(session);
+    editing.answerNext(true);
+    editing.answerNext(true);
+    EXPECT_TRUE(CloseRequested(session, editing, steps));
+    EXPECT_EQ(editing.storeCount, 1);
+    EXPECT_EQ(calls, (Calls{"save", "safety"}));
+}
+
+} // namespace

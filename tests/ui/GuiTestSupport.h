@@ -1,0 +1,137 @@
+#pragma once
+
+// A real main window on a session in a temporary program folder, with scripted dialogs, and
+// helpers that type and click as a person does.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "commands/EditorTestRecords.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedUi.h"
+#include "ui/MainWindow.h"
+#include "ui/editor/EditorWidget.h"
+
+namespace velmora::testing {
+
+// Selection lists as the catalogue and the list files would give them.
+inline void FillTestLists(Session& session)
+{
+    SubjectLists& lists = session.subjectLists;
+    const std::string blank(kEmptyRow);
+    lists.row1 = {"Deutsch"};
+    lists.row2 = {"Mathematik"};
+    lists.row3 = {"Geschichte und Politische Bildung"};
+    lists.languages = {blank, "Englisch", cp1252::fromUtf8("Französisch"), "Latein", "Russisch", "Spanisch"};
+    lists.sciences = {blank, "Biologie", "Chemie", "Physik"};
+    lists.mainSubjects = {blank, "Biologie", "Chemie", "Englisch", cp1252::fromUtf8("Französisch"), "Physik"};
+    lists.artMusic = {blank, "Kunst und Gestaltung", "Musik"};
+    lists.religion = {blank, "evangelische Religion", "katholische Religion", "Philosophie"};
+    lists.sport = {blank, "Sport"};
+    lists.furtherSubjects = {std::string(kUnknownRow),
+                             blank,
+                             "Biologie",
+                             "Chemie",
+                             "Englisch",
+                             "Informatik",
+                             "Musik",
+                             "Physik",
+                             "Sozialkunde",
+                             "Sport",
+                             "Wirtschaft"};
+    session.lists.classes = {"12a", "12b", "12c", "LK-Bio"};
+    session.lists.tutors = {"Frau Lange", "Herr Berg"};
+    session.lists.completedSubjects = {blank, "Astronomie", "Darstellendes Spiel", "Informatik"};
+}
+
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        session.programFolder = folder.path() + QLatin1Char('/');
+        window = std::make_unique<MainWindow>(session, dialogs);
+        window->setUrlOpener([this](const QUrl& url) { openedUrls.push_back(url); });
+        window->startUp();
+        FillTestLists(session);
+        session.schoolIdentity.Kurzname = "Gymnasium am Dom";
+        window->editor()->setLists(session);
+        window->refreshViews();
+    }
+
+    // The database holds `records`, all visible, the first one current.
+    void useRecords(std::vector<StudentRecord> records)
+    {
+        session.database.records = std::move(records);
+        Word active = 0;
+        for (const StudentRecord& record : session.database.records)
+            active += record.aktiv != kDeleted ? 1 : 0;
+        session.database.activeCount = active;
+        session.database.visibleCount = session.database.recordCount();
+        session.database.currentIndex = 0;
+        session.database.dirty = false;
+        window->refreshViews();
+    }
+
+    template <typename T> T* find(const QString& objectName) const
+    {
+        T* widget = window->findChild<T*>(objectName);
+        EXPECT_NE(widget, nullptr) << objectName.toStdString();
+        return widget;
+    }
+
+    static void type(QWidget* widget, const QString& text)
+    {
+        widget->setFocus();
+        for (QChar c : text) {
+            const int key = c == QLatin1Char('\n') ? int(Qt::Key_Return) : 0;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &release);
+        }
+    }
+
+    // Replaces the text of a line, as selecting it and typing over it does.
+    void retype(const QString& objectName, const QString& text)
+    {
+        auto* line = find<QLineEdit>(objectName);
+        line->selectAll();
+        type(line, text);
+    }
+
+    void retypeBox(const QString& objectName, const QString& text)
+    {
+        auto* box = find<QComboBox>(objectName);
+        box->lineEdit()->selectAll();
+        type(box->lineEdit(), text);
+    }
+
+    // Types at the end of a multi-line text.
+    void append(const QString& objectName, const QString& text)
+    {
+        auto* memo = find<QPlainTextEdit>(objectName);
+        memo->moveCursor(QTextCursor::End);
+        type(memo, text);
+    }
+
+    void click(const QString& objectName) { find<QAbstractButton>(objectName)->click(); }
+
+    void showPage(EditorWidget::Page page) { window->editor()->showPage(page); }
+
+    EditorDefaults defaults;
+    QTemporaryDir folder;
+    Session session;
+    ScriptedUi dialogs;
+    std::unique_ptr<MainWindow> window;
+    std::vector<QUrl> openedUrls;
+};
+
+} // namespace velmora::testing

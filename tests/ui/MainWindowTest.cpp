@@ -1,0 +1,305 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include "GuiTestSupport.h"
+#include "data/FileIo.h"
+#include "ui/MenuTable.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+QAction* findAction(const QList<QAction*>& actions, const QString& caption)
+{
+    for (QAction* action : actions) {
+        if (action->text() == caption)
+            return action;
+        if (QMenu* menu = action->menu()) {
+            if (QAction* found = findAction(menu->actions(), caption))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+QMenu* topMenu(MainWindow& window, const QString& title)
+{
+    for (QAction* action : window.menuBar()->actions()) {
+        if (action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+QStringList captions(const QMenu* menu)
+{
+    QStringList result;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            result.append(action->text());
+    }
+    return result;
+}
+
+using MainWindowTest = GuiTest;
+
+TEST_F(MainWindowTest, TitleSizeAndMenuBar)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Velmora  -- Orvak V.4.x."));
+    EXPECT_EQ(window->minimumSize(), QSize(798, 517));
+
+    QStringList titles;
+    for (QAction* action : window->menuBar()->actions())
+        titles.append(action->text());
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("&Datei        "), QStringLiteral("&Bearbeiten        "),
+                           QStringLiteral("&Setzen        "), QStringLiteral("&Testen        "),
+                           QStringLiteral("Bere&chnen        "), QStringLiteral("D&rucken        "),
+                           QStringLiteral("&Werkzeuge        "), QStringLiteral("&Einstellungen        "),
+                           QStringLiteral("&Hilfe      ")}));
+
+    EXPECT_EQ(captions(topMenu(*window, QStringLiteral("&Datei        "))),
+              (QStringList{QStringLiteral("&Neu"), QStringLiteral("&Öffnen..."), QStringLiteral("&Speichern"),
+                           QStringLiteral("Speichern &unter..."), QStringLiteral("&Drucker einrichten"),
+                           QStringLiteral("Programm-&Einstellungen"), QStringLiteral("Programm &beenden")}));
+    EXPECT_EQ(captions(topMenu(*window, QStringLiteral("&Hilfe      "))),
+              (QStringList{QStringLiteral("&Hilfe zum Programm"), QStringLiteral("&Orvak V.4   im Internet"),
+                           QStringLiteral("&Hersteller im Internet"),
+                           QStringLiteral("&Informationen zum Programm")}));
+
+    const QList<QAction*> all = window->menuBar()->actions();
+    for (const char* caption :
+         {"Sortieren der Datenbank", "nach Klassen absteigend (...,11b,11a)",
+          "&2 Semester zurückstufen ins ...", "Be&wertungen zurückgestufter Semester löschen",
+          "Zulassung zur &mündlichen Prüfung", "Fächer-Bewertungs-Statistik (für alle aktiven Schüler)",
+          "Druck&vorschau", "&Info-Seite zu Druck(er)", "von SBS-Daten (Schüler)", "Datenbankbereinigung",
+          "S&onder-Einstellungen", "&Abitur-Einstellungen"})
+        EXPECT_NE(findAction(all, QString::fromUtf8(caption)), nullptr) << caption;
+    QAction* group = findAction(topMenu(*window, QStringLiteral("&Testen        "))->actions(),
+                                QStringLiteral("f&ür GRUPPE ..."));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->statusTip(),
+              QStringLiteral("testet die nachfolgenden Schüler bis Ende oder einem leeren Datensatz ..."));
+    EXPECT_EQ(findAction(all, QStringLiteral("Sortieren der Datenbank"))->menu()->actions().size(), 10);
+}
+
+// The blanks behind the titles spread the menus in a wide window; at the smallest size they are
+// left out so that every menu stays in view.
+TEST_F(MainWindowTest, MenuTitlesFitTheWindow)
+{
+    window->resize(1240, 800);
+    window->show();
+    EXPECT_EQ(window->menuBar()->actions().constFirst()->text(), QStringLiteral("&Datei        "));
+    window->resize(798, 517);
+    QApplication::processEvents();
+    EXPECT_EQ(window->menuBar()->actions().constFirst()->text(), QStringLiteral("&Datei"));
+    EXPECT_EQ(window->menuBar()->actions().constLast()->text(), QStringLiteral("&Hilfe"));
+    EXPECT_LE(window->menuBar()->sizeHint().width(), window->width());
+}
+
+TEST_F(MainWindowTest, ToolBarHintsAndStatusBar)
+{
+    auto* bar = find<QToolBar>(QStringLiteral("Schnellauswahl"));
+    QStringList hints;
+    for (QAction* action : bar->actions()) {
+        if (!action->isSeparator() && !action->statusTip().isEmpty() && action->icon().isNull() == false)
+            hints.append(action->statusTip());
+    }
+    QStringList expected;
+    for (const ToolEntry& entry : ToolBarTable())
+        expected.append(entry.hint);
+    EXPECT_EQ(hints, expected);
+    EXPECT_TRUE(expected.contains(QStringLiteral("entgegen internenm Schlüssel sortieren")));
+
+    EXPECT_EQ(find<QLabel>(QStringLiteral("Dateiname"))->text(), QStringLiteral("unbenannte Abidaten.ORK"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("Schulkurzname"))->text(), QStringLiteral("Gymnasium am Dom"));
+}
+
+TEST_F(MainWindowTest, PlaceholderCommandsShowTheInformation)
+{
+    findAction(window->menuBar()->actions(), QStringLiteral("&Fächerauswahl"))->trigger();
+    findAction(window->menuBar()->actions(), QStringLiteral("von SBS-Daten (Schüler)"))->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    for (const ShownMessage& shown : dialogs.shown) {
+        EXPECT_EQ(shown.kind, MessageKind::Information);
+        EXPECT_EQ(shown.text, QStringLiteral("Diese Funktion ist derzeit noch NICHT realisiert!"));
+    }
+    findAction(window->menuBar()->actions(), QStringLiteral("Daten-Export"))->trigger();
+    EXPECT_TRUE(dialogs.shown.back().text.startsWith(
+        QStringLiteral("Diese Funktion ist derzeit noch NICHT realisiert!\r\rBeachten Sie")));
+}
+
+TEST_F(MainWindowTest, TypingAStudentStoresItIntoTheRecord)
+{
+    window->show();
+    retype(QStringLiteral("Name"), QStringLiteral("Musterfrau"));
+    retype(QStringLiteral("Vorname"), QStringLiteral("Erika"));
+    find<QLineEdit>(QStringLiteral("Geburtsdatum"))->setCursorPosition(0);
+    type(find<QLineEdit>(QStringLiteral("Geburtsdatum")), QStringLiteral("030288"));
+    click(QStringLiteral("Geschlecht1"));
+    retypeBox(QStringLiteral("Klasse"), QStringLiteral("12b"));
+    click(QStringLiteral("Attest"));
+
+    showPage(EditorWidget::kCoursesPage);
+    find<QComboBox>(QStringLiteral("Fachname4"))->setCurrentText(QStringLiteral("Englisch"));
+    retype(QStringLiteral("Bewertung4_1"), QStringLiteral("11"));
+    retype(QStringLiteral("Bewertung4_2"), QStringLiteral("123"));
+    click(QStringLiteral("Anrechnung4_1"));
+    click(QStringLiteral("Pruefung_schr4"));
+
+    showPage(EditorWidget::kAbiturPage);
+    append(QStringLiteral("Bemerkungen"), QStringLiteral("\nnimmt am Austausch teil"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("BemerkungenZeichen"))->text(),
+              QStringLiteral("33 Zeichen (von: 1000)"));
+
+    click(QStringLiteral("Uebernehmen"));
+
+    const StudentRecord& record = session.database.records[0];
+    EXPECT_EQ(record.Name.get(), "Musterfrau");
+    EXPECT_EQ(record.Vorname.get(), "Erika");
+    EXPECT_EQ(record.Geburtsdatum.get(), "03.02.88");
+    EXPECT_EQ(record.Geschlecht, 1);
+    EXPECT_EQ(record.Klasse.get(), "12b");
+    EXPECT_EQ(record.Attest, 1);
+    EXPECT_EQ(record.row(4).Fachname.get(), "Englisch");
+    EXPECT_EQ(record.row(4).Semesterdaten[0].Bewertung.get(), "11");
+    EXPECT_EQ(record.row(4).Semesterdaten[1].Bewertung.get(), "12");
+    EXPECT_EQ(record.row(4).Semesterdaten[0].Anrechnung, 1);
+    EXPECT_EQ(record.row(4).Pruefung_schr, 1);
+    EXPECT_STREQ(record.Bemerkungen, "   - - -\r\nnimmt am Austausch teil");
+    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(find<QLineEdit>(QStringLiteral("Geaendert"))->isVisible());
+    EXPECT_EQ(window->studentList()->list()->item(0)->text(), QStringLiteral("Musterfrau, Erika"));
+    // The written result appears once the record is loaded again.
+    EXPECT_FALSE(find<QLineEdit>(QStringLiteral("Bewertung_schr4"))->isHidden());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(MainWindowTest, ChoosingASubjectUpdatesMainSubjectAndHours)
+{
+    showPage(EditorWidget::kCoursesPage);
+    auto* hours = find<QLineEdit>(QStringLiteral("Wochenstunden"));
+    EXPECT_EQ(hours->text(), QStringLiteral("12"));
+    EXPECT_EQ(hours->palette().color(QPalette::Text), QColor(Qt::red));
+
+    find<QComboBox>(QStringLiteral("Fachname10"))->setCurrentText(QStringLiteral("Englisch"));
+    EXPECT_TRUE(find<QCheckBox>(QStringLiteral("Hauptfach10"))->isChecked());
+    EXPECT_EQ(hours->text(), QStringLiteral("16"));
+    click(QStringLiteral("Hauptfach10"));
+    EXPECT_EQ(hours->text(), QStringLiteral("14"));
+    EXPECT_TRUE(session.database.dirty);
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("Hauptfach1"))->isEnabled());
+    EXPECT_TRUE(find<QCheckBox>(QStringLiteral("Hauptfach7"))->isEnabled());
+}
+
+TEST_F(MainWindowTest, ListClicksSelectAndStore)
+{
+    StudentRecord anna = BlankTestRecord(defaults, 1);
+    SetText(anna.Name, "Adler");
+    SetText(anna.Vorname, "Anna");
+    StudentRecord bernd = BlankTestRecord(defaults, 2);
+    SetText(bernd.Name, "Brandt");
+    SetText(bernd.Vorname, "Bernd");
+    useRecords({anna, bernd});
+    QListWidget* list = window->studentList()->list();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Brandt, Bernd"));
+
+    retype(QStringLiteral("Vorname"), QStringLiteral("Annette"));
+    list->setCurrentRow(1);
+    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(session.database.records[0].Vorname.get(), "Annette");
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Adler, Annette"));
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("Name"))->text(), QStringLiteral("Brandt"));
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("interneNummer"))->text(), QStringLiteral("2"));
+}
+
+TEST_F(MainWindowTest, DeletingThroughTheStatusIsRefused)
+{
+    click(QStringLiteral("aktiv2"));
+    click(QStringLiteral("Uebernehmen"));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text,
+              QStringLiteral(
+                  "Das Löschen von Schülern / Datensätzen \rist nur über die Schaltfläche unten möglich!"));
+    EXPECT_EQ(session.database.records[0].aktiv, kActive);
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("aktiv1"))->isChecked());
+}
+
+TEST_F(MainWindowTest, StrikingTheRemarks)
+{
+    showPage(EditorWidget::kAbiturPage);
+    append(QStringLiteral("Bemerkungen"), QStringLiteral(" und mehr"));
+    session.database.dirty = false;
+    click(QStringLiteral("Streichung"));
+    EXPECT_STREQ(session.database.records[0].Bemerkungen, "   - - -");
+    EXPECT_EQ(find<QPlainTextEdit>(QStringLiteral("Bemerkungen"))->toPlainText(), QStringLiteral("   - - -"));
+    EXPECT_TRUE(session.database.dirty);
+}
+
+TEST_F(MainWindowTest, ClosingAsksAndWritesTheSafetyCopy)
+{
+    std::vector<std::string> steps;
+    window->setClosingSteps({[&](Session&, Ui&) { steps.push_back("save"); },
+                             [&](Session&, Ui&) { steps.push_back("saveAs"); },
+                             [&](Session&, Ui&) { steps.push_back("template"); },
+                             [&](Session&, Ui&) { steps.push_back("safety"); }});
+    window->show();
+    dialogs.answerNext(false);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(steps.empty());
+
+    // A typed change reaches the record before the save question.
+    retype(QStringLiteral("Geburtsort"), QStringLiteral("Anklam"));
+    dialogs.answerNext(true);
+    dialogs.answerNext(false);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(steps, std::vector<std::string>{"safety"});
+    EXPECT_EQ(dialogs.texts().back(),
+              QStringLiteral("Die Daten wurden geändert!\r\rSollen die Änderungen gespeichert werden?"));
+    EXPECT_EQ(session.database.records[0].Geburtsort.get(), "Anklam");
+}
+
+TEST_F(MainWindowTest, HelpAndWebPages)
+{
+    window->runCommand(Command::Help);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(openedUrls.empty());
+    ASSERT_TRUE(
+        WriteFileAtomically(session.programFile(QStringLiteral("Bedienungsanleitung.pdf")), "%PDF-1.4"));
+    window->runCommand(Command::Help);
+    window->runCommand(Command::ProductWebPage);
+    window->runCommand(Command::MakerWebPage);
+    ASSERT_EQ(openedUrls.size(), 3u);
+    EXPECT_EQ(openedUrls[0],
+              QUrl::fromLocalFile(session.programFile(QStringLiteral("Bedienungsanleitung.pdf"))));
+    EXPECT_EQ(openedUrls[1].host(), QStringLiteral("www.example.org"));
+}
+
+TEST_F(MainWindowTest, IndicatorsFollowTheSettings)
+{
+    window->show();
+    auto* indicator = find<QLineEdit>(QStringLiteral("Alarmstufe"));
+    EXPECT_EQ(indicator->text(), QStringLiteral(" A"));
+    EXPECT_FALSE(find<QLabel>(QStringLiteral("nichtkum"))->isVisible());
+    session.programSettings.alleTestergebnisse = 0;
+    session.programSettings.AlarmSchwelle = 2;
+    session.programSettings.kumulativ = 0;
+    window->refreshIndicators();
+    window->refreshDirtyMarker();
+    EXPECT_EQ(indicator->text(), QStringLiteral(" F"));
+    EXPECT_EQ(indicator->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(indicator->toolTip(), QStringLiteral("bei Test´s werden NUR Fehler angezeigt!!!"));
+    EXPECT_TRUE(find<QLabel>(QStringLiteral("nichtkum"))->isVisible());
+    EXPECT_FALSE(find<QLineEdit>(QStringLiteral("Geaendert"))->isVisible());
+}
+
+} // namespace
