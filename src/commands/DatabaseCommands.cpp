@@ -8,6 +8,7 @@
 #include "data/DatabaseFile.h"
 #include "data/NewRecord.h"
 #include "data/SchoolListFiles.h"
+#include "commands/StudentList.h"
 #include "commands/TemplateCommands.h"
 #include "exchange/XmlExport.h"
 
@@ -33,9 +34,6 @@ const QString kSafetyCopyFailed =
 const QString kClassListFailed =
     QStringLiteral("Beim Versuch die Klassen-Liste zu speichern\rist ein Fehler aufgetreten!\r\r"
                    "Die Klassen-Liste wurde NICHT gespeichert!");
-const QString kTemplateFailed =
-    QStringLiteral("Beim Versuch die Schüler-Vorlage zu speichern\rist ein Fehler aufgetreten!\r\r"
-                   "Die Schüler-Vorlage wurde NICHT gespeichert!");
 const QString kNoUsableRecord = QStringLiteral("Die Datei enthält keinen nicht gelöschten Datensatz.");
 
 QString folderFailure(const QString& attempt, const QString& folder, const QString& consequence)
@@ -128,8 +126,7 @@ void finishSave(Session& session, Ui& ui)
         else
             ui.message(MessageKind::Error, kClassListFailed);
     }
-    if (!SaveTemplateIfChanged(session))
-        ui.message(MessageKind::Error, kTemplateFailed);
+    SaveTemplateOrReport(session, ui);
 }
 
 bool writeDatabaseTo(const Session& session, const QString& path)
@@ -214,15 +211,6 @@ void ensureUsableRecord(Session& session)
 
 } // namespace
 
-void RefreshVisibleCount(StudentDatabase& database, const ProgramSettings& settings)
-{
-    database.visibleCount = settings.zeigeGeloeschte == 1 ? database.recordCount() : database.activeCount;
-    if (database.visibleCount == 0)
-        database.currentIndex = 0;
-    else
-        database.currentIndex = std::min<Word>(database.currentIndex, database.visibleCount - 1);
-}
-
 bool NewDatabase(Session& session, Ui& ui)
 {
     ui.storeEditor();
@@ -285,7 +273,7 @@ bool OpenDatabase(Session& session, Ui& ui)
 
     ensureUsableRecord(session);
     database.currentIndex = 0;
-    RefreshVisibleCount(database, session.programSettings);
+    RefreshVisibleCount(session);
     return true;
 }
 

@@ -38,7 +38,4 @@ bool SaveDatabaseAs(Session& session, Ui& ui);
 // setting KeineSicherung says. False (after the message) when it cannot be written.
 bool WriteSafetyCopy(Session& session, Ui& ui);
 
-// visibleCount from the setting zeigeGeloeschte, and currentIndex kept inside the list.
-void RefreshVisibleCount(StudentDatabase& database, const ProgramSettings& settings);
-
 } // namespace velmora

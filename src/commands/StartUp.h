@@ -2,15 +2,14 @@
 
 // The start of the program: folders, support files, template and the first record.
 
-#include "commands/ClosingCommands.h"
 #include "commands/Session.h"
 #include "commands/Ui.h"
 
 namespace velmora {
 
 // Expects `programFolder` to be set. Checks the program and data folders, loads the support
-// files, runs `loadTemplate` (the template record from "VorlageDS.XML") and leaves the database
-// with one new record, unnamed and unchanged.
-void StartUp(Session& session, Ui& ui, const SessionCommand& loadTemplate);
+// files and the template record ("VorlageDS.XML") and leaves the database with one new record,
+// unnamed and unchanged.
+void StartUp(Session& session, Ui& ui);
 
 } // namespace velmora

@@ -32,6 +32,14 @@ void LoadTemplate(Session& session, Ui& ui)
     session.templateRecord = read;
 }
 
+void SaveTemplateOrReport(Session& session, Ui& ui)
+{
+    if (!SaveTemplateIfChanged(session))
+        ui.message(MessageKind::Error,
+                   QStringLiteral("Beim Versuch die Schüler-Vorlage zu speichern\rist ein Fehler aufgetreten!\r\r"
+                                  "Die Schüler-Vorlage wurde NICHT gespeichert!"));
+}
+
 bool SaveTemplateIfChanged(Session& session, QString* errorString)
 {
     if (!session.templateChanged)

@@ -26,4 +26,7 @@ void LoadTemplate(Session& session, Ui& ui);
 // the template then stays marked as changed.
 bool SaveTemplateIfChanged(Session& session, QString* errorString = nullptr);
 
+// The same, with an error message when the file cannot be written.
+void SaveTemplateOrReport(Session& session, Ui& ui);
+
 } // namespace velmora

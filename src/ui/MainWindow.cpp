@@ -13,12 +13,15 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "commands/DatabaseCommands.h"
+#include "commands/RecordOperations.h"
 #include "commands/ShellCommands.h"
 #include "commands/StartUp.h"
+#include "commands/StudentList.h"
+#include "commands/TemplateCommands.h"
 #include "data/QtText.h"
 #include "ui/Icons.h"
 #include "ui/IndicatorField.h"
-#include "ui/PendingCommands.h"
 #include "ui/editor/EditorWidget.h"
 #include "ui/editor/FieldWidgets.h"
 
@@ -138,8 +141,7 @@ MainWindow::MainWindow(Session& session, Ui& dialogs, QWidget* parent)
     setWindowTitle(kMainWindowTitle);
     setMinimumSize(kMainWindowMinimumWidth, kMainWindowMinimumHeight);
 
-    closingSteps_ = {pending::SaveDatabase, pending::SaveDatabaseAs, pending::WriteTemplateRecord,
-                     pending::WriteSafetyCopy};
+    closingSteps_ = {SaveDatabase, SaveDatabaseAs, SaveTemplateOrReport, WriteSafetyCopy};
 
     list_ = new StudentListPanel(this);
     editorWidget_ = new EditorWidget(this);
@@ -294,7 +296,7 @@ void MainWindow::connectEditor()
 
 void MainWindow::startUp()
 {
-    StartUp(session_, ui(), pending::LoadTemplateRecord);
+    StartUp(session_, ui());
     editorWidget_->setLists(session_);
     rebuildList();
     // The new record is loaded and stored back once; it counts as unchanged.
@@ -320,18 +322,18 @@ void MainWindow::openAtStart(const QString& path)
 
 void MainWindow::rebuildList()
 {
-    const StudentDatabase& database = session_.database;
-    QStringList lines;
-    const int visible = std::min<int>(database.visibleCount, database.recordCount());
-    for (int index = 0; index < visible; ++index)
-        lines.append(listLine(index));
-    list_->setLines(lines, database.currentIndex);
+    list_->setLines(ListTexts(session_.database), session_.database.currentIndex);
 }
 
 QString MainWindow::listLine(int index) const
 {
-    const StudentRecord& record = session_.database.records[index];
-    return toQString(record.Name.view()) + QStringLiteral(", ") + toQString(record.Vorname.view());
+    return ListText(session_.database.records[index]);
+}
+
+void MainWindow::showNewRecord()
+{
+    editorWidget_->showPage(EditorWidget::kPersonPage);
+    editorWidget_->nameField()->setFocus();
 }
 
 void MainWindow::showEditor()
@@ -364,7 +366,7 @@ void MainWindow::refreshViews()
 
 void MainWindow::refreshIndicators()
 {
-    pending::RefreshVisibleCount(session_);
+    RefreshVisibleCount(session_);
     const AlarmIndicator indicator = AlarmIndicatorFor(session_.programSettings);
     alarmIndicator_->setText(indicator.text);
     alarmIndicator_->setColours(palette().color(QPalette::Base), indicatorColour(indicator.colour));
@@ -376,9 +378,7 @@ void MainWindow::refreshDirtyMarker()
 {
     dirtyMarker_->setVisible(session_.database.dirty);
     editorWidget_->showRemarkLength(model_.fields().remarkLength);
-    const StudentDatabase& database = session_.database;
-    list_->setRestoreEnabled(database.currentIndex < database.recordCount() &&
-                             database.current().aktiv == kDeleted);
+    list_->setRestoreEnabled(CanRestore(session_));
     notCumulative_->setVisible(NotCumulativeLabelVisible(session_.programSettings));
 }
 

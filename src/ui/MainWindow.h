@@ -72,11 +72,13 @@ private:
     void rebuildList();
     QString listLine(int index) const;
     void showEditor();
+    // After insert and paste: the person page with the focus on "Name:".
+    void showNewRecord();
     void refreshStatusBar();
 
     // Editor events.
     void lineClicked(int index);
-    void moveRequested(ListMove move);
+    void moveRequested(NavigationMove move);
     void recordRequested(RecordButton button);
     void editorRequested(const EditorRequest& request);
     void acceptEdits();

@@ -3,10 +3,18 @@
 
 #include <QLineEdit>
 
+#include "commands/BllTotalCommand.h"
+#include "commands/ClipboardCommands.h"
+#include "commands/DatabaseCommands.h"
+#include "commands/GradeMaintenance.h"
+#include "commands/GroupOperations.h"
+#include "commands/RecordOperations.h"
 #include "commands/ShellCommands.h"
+#include "commands/SortDatabase.h"
+#include "commands/StudentList.h"
+#include "commands/TemplateOperations.h"
 #include "ui/InfoDialog.h"
 #include "ui/MainWindow.h"
-#include "ui/PendingCommands.h"
 #include "ui/editor/EditorWidget.h"
 
 namespace velmora {
@@ -15,81 +23,6 @@ namespace {
 
 const QUrl kProductPage(QStringLiteral("https://www.example.org/velmora/"));
 const QUrl kMakerPage(QStringLiteral("https://www.example.org/"));
-
-pending::NavigationButton navigationButton(ListMove move)
-{
-    switch (move) {
-    case ListMove::First:
-        return pending::NavigationButton::First;
-    case ListMove::BigJumpUp:
-        return pending::NavigationButton::BigJumpUp;
-    case ListMove::Previous:
-        return pending::NavigationButton::Previous;
-    case ListMove::Next:
-        return pending::NavigationButton::Next;
-    case ListMove::Last:
-        return pending::NavigationButton::Last;
-    case ListMove::BigJumpDown:
-        return pending::NavigationButton::BigJumpDown;
-    }
-    return pending::NavigationButton::First;
-}
-
-pending::TemplatePart templatePart(TemplateButton button)
-{
-    switch (button) {
-    case TemplateButton::Geschlecht:
-        return pending::TemplatePart::Geschlecht;
-    case TemplateButton::Geburtsort:
-        return pending::TemplatePart::Geburtsort;
-    case TemplateButton::Klasse:
-        return pending::TemplatePart::Klasse;
-    case TemplateButton::Tutor:
-        return pending::TemplatePart::Tutor;
-    case TemplateButton::Unbedenklichkeit:
-        return pending::TemplatePart::Unbedenklichkeit;
-    case TemplateButton::SubjectCanon:
-        return pending::TemplatePart::SubjectCanon;
-    case TemplateButton::CourseAssignment:
-        return pending::TemplatePart::CourseAssignment;
-    case TemplateButton::IntroductoryPattern:
-        return pending::TemplatePart::IntroductoryPattern;
-    case TemplateButton::LanguageName:
-        return pending::TemplatePart::LanguageName;
-    case TemplateButton::LanguageFull:
-        return pending::TemplatePart::LanguageFull;
-    case TemplateButton::AllLanguages:
-        return pending::TemplatePart::AllLanguages;
-    case TemplateButton::VerordnungsVersion:
-        return pending::TemplatePart::VerordnungsVersion;
-    case TemplateButton::CompletedName:
-        return pending::TemplatePart::CompletedName;
-    case TemplateButton::CompletedFull:
-        return pending::TemplatePart::CompletedFull;
-    case TemplateButton::AllCompleted:
-        return pending::TemplatePart::AllCompleted;
-    case TemplateButton::OberstufeVon:
-        return pending::TemplatePart::OberstufeVon;
-    case TemplateButton::OberstufeBis:
-        return pending::TemplatePart::OberstufeBis;
-    case TemplateButton::OberstufeBoth:
-        return pending::TemplatePart::OberstufeBoth;
-    }
-    return pending::TemplatePart::Geschlecht;
-}
-
-pending::ReceiptData receiptData(ReceiptButton button)
-{
-    switch (button) {
-    case ReceiptButton::Zeugnisart:
-        return pending::ReceiptData::Zeugnisart;
-    case ReceiptButton::Ueberlassungsart:
-        return pending::ReceiptData::Ueberlassungsart;
-    case ReceiptButton::Both:
-        return pending::ReceiptData::Both;
-    }
-    return pending::ReceiptData::Both;
-}
 
 } // namespace
 
@@ -103,66 +36,65 @@ void MainWindow::runCommand(Command command, int argument)
         ShowNotRealised(commandUi);
         break;
     case Command::NewDatabase:
-        pending::NewDatabase(session_, commandUi);
+        NewDatabase(session_, commandUi);
         break;
     case Command::OpenDatabase:
-        pending::OpenDatabase(session_, commandUi);
+        OpenDatabase(session_, commandUi);
         break;
     case Command::SaveDatabase:
-        pending::SaveDatabase(session_, commandUi);
+        SaveDatabase(session_, commandUi);
         break;
     case Command::SaveDatabaseAs:
-        pending::SaveDatabaseAs(session_, commandUi);
+        SaveDatabaseAs(session_, commandUi);
         break;
     case Command::Quit:
         close();
         return;
     case Command::Cut:
-        pending::CutRecord(session_, commandUi);
+        CutRecord(session_, commandUi);
         break;
     case Command::Copy:
-        pending::CopyRecord(session_, commandUi);
+        CopyRecord(session_, commandUi);
         break;
     case Command::Paste:
-        pending::PasteRecord(session_, commandUi);
-        editorWidget_->showPage(EditorWidget::kPersonPage);
-        editorWidget_->nameField()->setFocus();
+        if (PasteRecord(session_, commandUi))
+            showNewRecord();
         break;
     case Command::ShowClipboard:
-        pending::ShowClipboard(session_, commandUi);
+        ShowClipboard(session_, commandUi);
         break;
     case Command::ResetTemplate:
-        pending::ResetTemplate(session_, commandUi);
+        ResetTemplate(session_);
         break;
     case Command::Sort:
-        pending::SortDatabase(session_, commandUi, static_cast<pending::SortOrder>(argument));
+        SortDatabase(session_, commandUi, static_cast<SortOrder>(argument));
         break;
     case Command::IntroductoryMarks:
-        pending::SetIntroductoryMarks(session_, commandUi, static_cast<Word>(argument));
+        SetIntroductoryMarks(session_, commandUi, static_cast<Word>(argument));
         break;
     case Command::DemoteTwoSemesters:
-        pending::DemoteTwoSemesters(session_, commandUi, argument);
+        DemoteTwoSemesters(session_, commandUi, argument);
         break;
     case Command::ClearSemesterGrades:
-        pending::ClearSemesterGrades(session_, commandUi);
+        ClearSemesterGrades(session_, commandUi);
         break;
     case Command::ClearDemotedGrades:
-        pending::ClearDemotedGrades(session_, commandUi);
+        ClearDemotedGrades(session_, commandUi);
         break;
     case Command::GroupIntroductoryMarks:
-        pending::GroupSetIntroductoryMarks(session_, commandUi);
+        GroupSetIntroductoryMarks(session_, commandUi);
         break;
     case Command::GroupWithdrawCredits:
-        pending::GroupWithdrawCredits(session_, commandUi);
+        GroupWithdrawCredits(session_, commandUi);
         break;
     case Command::GroupClearSemesterGrades:
-        pending::GroupClearSemesterGrades(session_, commandUi);
+        GroupClearSemesterGrades(session_, commandUi);
         break;
     case Command::DataExport:
         ShowDataExportInfo(commandUi);
         break;
     case Command::CleanUpDatabase:
-        pending::CleanUpDatabase(session_, commandUi);
+        CleanUpDatabase(session_, commandUi);
         break;
     case Command::Help:
         openHelp();
@@ -196,10 +128,10 @@ void MainWindow::lineClicked(int index)
     refreshDirtyMarker();
 }
 
-void MainWindow::moveRequested(ListMove move)
+void MainWindow::moveRequested(NavigationMove move)
 {
-    const pending::NavigationEnabling enabling = pending::Navigate(session_, ui(), navigationButton(move));
-    list_->setGroupsEnabled(enabling.upper, enabling.lower);
+    const NavigationState enabling = Navigate(session_, ui(), move);
+    list_->setGroupsEnabled(enabling.upperEnabled, enabling.lowerEnabled);
     refreshDirtyMarker();
 }
 
@@ -207,15 +139,14 @@ void MainWindow::recordRequested(RecordButton button)
 {
     switch (button) {
     case RecordButton::Insert:
-        pending::InsertRecord(session_, ui());
-        editorWidget_->showPage(EditorWidget::kPersonPage);
-        editorWidget_->nameField()->setFocus();
+        if (InsertRecord(session_, ui()))
+            showNewRecord();
         break;
     case RecordButton::Delete:
-        pending::DeleteWithQuestion(session_, ui());
+        DeleteWithQuestion(session_, ui());
         break;
     case RecordButton::Restore:
-        pending::RestoreRecord(session_, ui());
+        RestoreRecord(session_, ui());
         break;
     }
     refreshDirtyMarker();
@@ -227,38 +158,38 @@ void MainWindow::editorRequested(const EditorRequest& request)
     Ui& commandUi = ui();
     switch (request.action) {
     case EditorAction::CopyToTemplate:
-        pending::CopyToTemplate(session_, commandUi, templatePart(static_cast<TemplateButton>(request.field)),
-                                request.row);
+        CopyToTemplate(session_, commandUi, static_cast<TemplateField>(request.field), request.row);
         break;
     case EditorAction::IntroductoryMarksOn:
-        pending::SetIntroductoryMarks(session_, commandUi, 1);
+        SetIntroductoryMarks(session_, commandUi, 1);
         break;
     case EditorAction::IntroductoryMarksOff:
-        pending::SetIntroductoryMarks(session_, commandUi, 0);
+        SetIntroductoryMarks(session_, commandUi, 0);
         break;
     case EditorAction::CoursesToOwnClass:
-        pending::CoursesToOwnClass(session_, commandUi);
+        CoursesToOwnClass(session_, commandUi);
         break;
     case EditorAction::DemoteTwoSemesters:
-        pending::DemoteTwoSemesters(session_, commandUi, request.row);
+        DemoteTwoSemesters(session_, commandUi, request.row);
         break;
     case EditorAction::ClearSemesterGrades:
-        pending::ClearSemesterGrades(session_, commandUi);
+        ClearSemesterGrades(session_, commandUi);
         break;
     case EditorAction::ClearDemotedGrades:
-        pending::ClearDemotedGrades(session_, commandUi);
+        ClearDemotedGrades(session_, commandUi);
         break;
     case EditorAction::PropagateReceiptData:
-        pending::PropagateReceiptData(session_, commandUi,
-                                      receiptData(static_cast<ReceiptButton>(request.field)));
+        PropagateReceiptData(session_, commandUi, static_cast<ReceiptData>(request.field));
         break;
     case EditorAction::StrikeRemarks:
         editorWidget_->collectFields(model_.fields());
         model_.strikeRemarks(dialogs_);
         showEditor();
         break;
-    case EditorAction::WithdrawCredits:
     case EditorAction::ComputeBllTotal:
+        ComputeBLLTotal(session_, commandUi);
+        break;
+    case EditorAction::WithdrawCredits:
         ShowNotRealised(commandUi);
         break;
     }

@@ -14,20 +14,20 @@ namespace velmora {
 
 namespace {
 
-icons::Arrow arrowOf(ListMove move)
+icons::Arrow arrowOf(NavigationMove move)
 {
     switch (move) {
-    case ListMove::First:
+    case NavigationMove::First:
         return icons::Arrow::First;
-    case ListMove::BigJumpUp:
+    case NavigationMove::BigJumpUp:
         return icons::Arrow::BigUp;
-    case ListMove::Previous:
+    case NavigationMove::Previous:
         return icons::Arrow::Up;
-    case ListMove::Next:
+    case NavigationMove::Next:
         return icons::Arrow::Down;
-    case ListMove::Last:
+    case NavigationMove::Last:
         return icons::Arrow::Last;
-    case ListMove::BigJumpDown:
+    case NavigationMove::BigJumpDown:
         return icons::Arrow::BigDown;
     }
     return icons::Arrow::Up;
@@ -61,17 +61,17 @@ StudentListPanel::StudentListPanel(QWidget* parent)
         emit lineClicked(row);
     });
 
-    upper_ = {moveButton(ListMove::First, QStringLiteral("zum ersten Schüler vorspringen"),
+    upper_ = {moveButton(NavigationMove::First, QStringLiteral("zum ersten Schüler vorspringen"),
                          QStringLiteral("Erster")),
-              moveButton(ListMove::BigJumpUp, QStringLiteral("in großen Sprüngen vorwärts / hoch springen"),
+              moveButton(NavigationMove::BigJumpUp, QStringLiteral("in großen Sprüngen vorwärts / hoch springen"),
                          QStringLiteral("SprungHoch")),
-              moveButton(ListMove::Previous, QStringLiteral("einen Schüler davor / darüber auswählen"),
+              moveButton(NavigationMove::Previous, QStringLiteral("einen Schüler davor / darüber auswählen"),
                          QStringLiteral("Vorheriger"))};
-    lower_ = {moveButton(ListMove::Next, QStringLiteral("einen Schüler zurück / darunter auswählen"),
+    lower_ = {moveButton(NavigationMove::Next, QStringLiteral("einen Schüler zurück / darunter auswählen"),
                          QStringLiteral("Naechster")),
-              moveButton(ListMove::Last, QStringLiteral("zum letzten Schüler zurückspringen"),
+              moveButton(NavigationMove::Last, QStringLiteral("zum letzten Schüler zurückspringen"),
                          QStringLiteral("Letzter")),
-              moveButton(ListMove::BigJumpDown, QStringLiteral("in großen Sprüngen runter / zurück springen"),
+              moveButton(NavigationMove::BigJumpDown, QStringLiteral("in großen Sprüngen runter / zurück springen"),
                          QStringLiteral("SprungRunter"))};
 
     auto* moves = new QHBoxLayout;
@@ -115,7 +115,7 @@ StudentListPanel::StudentListPanel(QWidget* parent)
     layout->addLayout(records);
 }
 
-QToolButton* StudentListPanel::moveButton(ListMove move, const QString& hint, const QString& objectName)
+QToolButton* StudentListPanel::moveButton(NavigationMove move, const QString& hint, const QString& objectName)
 {
     auto* button = new QToolButton(this);
     button->setObjectName(objectName);

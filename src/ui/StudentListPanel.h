@@ -5,13 +5,14 @@
 #include <QGroupBox>
 #include <QStringList>
 
+#include "commands/StudentList.h"
+
 class QListWidget;
 class QToolButton;
 class QPushButton;
 
 namespace velmora {
 
-enum class ListMove { First, BigJumpUp, Previous, Next, Last, BigJumpDown };
 enum class RecordButton { Insert, Delete, Restore };
 
 class StudentListPanel : public QGroupBox {
@@ -30,11 +31,11 @@ public:
 
 signals:
     void lineClicked(int index);
-    void moveRequested(velmora::ListMove move);
+    void moveRequested(velmora::NavigationMove move);
     void recordRequested(velmora::RecordButton button);
 
 private:
-    QToolButton* moveButton(ListMove move, const QString& hint, const QString& objectName);
+    QToolButton* moveButton(NavigationMove move, const QString& hint, const QString& objectName);
 
     QListWidget* list_;
     QList<QToolButton*> upper_;

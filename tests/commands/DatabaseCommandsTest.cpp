@@ -445,19 +445,3 @@ TEST_F(DatabaseCommandsTest, SafetyCopyIsWrittenWhateverTheBackupSetting)
                   "Sicherungsdatei wurde NICHT gespeichert!")});
 }
 
-TEST(RefreshVisibleCount, FollowsTheSettingAndKeepsTheIndexInTheList)
-{
-    StudentDatabase db;
-    db.records.resize(5);
-    db.activeCount = 3;
-    db.currentIndex = 4;
-    ProgramSettings settings{};
-    settings.zeigeGeloeschte = 1;
-    RefreshVisibleCount(db, settings);
-    EXPECT_EQ(db.visibleCount, 5);
-    EXPECT_EQ(db.currentIndex, 4);
-    settings.zeigeGeloeschte = 0;
-    RefreshVisibleCount(db, settings);
-    EXPECT_EQ(db.visibleCount, 3);
-    EXPECT_EQ(db.currentIndex, 2);
-}

@@ -4,8 +4,10 @@
 
 #include "commands/ShellCommands.h"
 #include "commands/StartUp.h"
+#include "commands/TemplateCommands.h"
 #include "data/Defaults.h"
 #include "data/FileIo.h"
+#include "exchange/XmlExport.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 
@@ -20,13 +22,9 @@ TEST(StartUp, LeavesOneNewUnnamedRecord)
     Session session;
     session.programFolder = folder.path() + QLatin1Char('/');
     ScriptedUi ui;
-    int templateLoads = 0;
-    StartUp(session, ui, [&](Session& s, Ui&) {
-        ++templateLoads;
-        EXPECT_EQ(s.templateRecord.interneNummer, kTemplateKey);
-    });
-    EXPECT_EQ(templateLoads, 1);
+    StartUp(session, ui);
     EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(session.templateRecord.interneNummer, kTemplateKey);
     const StudentDatabase& database = session.database;
     ASSERT_EQ(database.recordCount(), 1);
     EXPECT_EQ(database.activeCount, 1);
@@ -45,11 +43,17 @@ TEST(StartUp, TheFirstRecordFollowsALoadedTemplate)
     QTemporaryDir folder;
     Session session;
     session.programFolder = folder.path() + QLatin1Char('/');
+    ProgramSettings settings;
+    SetDefaultProgramSettings(settings);
+    settings.EigeneVorlage = 1;
+    ASSERT_TRUE(WriteFileAtomically(session.programFile(QStringLiteral("Orvak4.DAT")),
+                                    QByteArray(reinterpret_cast<const char*>(&settings), sizeof settings)));
+    StudentRecord storedTemplate;
+    MakeBlankRecord(storedTemplate, kTemplateKey, session.recordDefaults());
+    storedTemplate.Klasse.set("12b");
+    ASSERT_TRUE(XmlSchuelerExport(storedTemplate, XmlLayout::Full, session.programFile(kTemplateFileName)));
     ScriptedUi ui;
-    StartUp(session, ui, [](Session& s, Ui&) {
-        s.programSettings.EigeneVorlage = 1;
-        s.templateRecord.Klasse.set("12b");
-    });
+    StartUp(session, ui);
     EXPECT_EQ(session.database.records[0].Klasse.get(), "12b");
     EXPECT_EQ(session.database.records[0].interneNummer, 1);
 }
@@ -59,7 +63,7 @@ TEST(StartUp, MissingFoldersAreReportedAndStartUpGoesOn)
     Session session;
     session.programFolder = QStringLiteral("/nonexistent/velmora/");
     ScriptedUi ui;
-    StartUp(session, ui, {});
+    StartUp(session, ui);
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Information);
     EXPECT_EQ(ui.shown[0].text,

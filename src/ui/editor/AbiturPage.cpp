@@ -118,11 +118,11 @@ QGroupBox* AbiturPage::makeLanguages()
         grid->addWidget(row.spaetbeginnend, k + 1, 4, Qt::AlignCenter);
         grid->addWidget(row.abschlussart, k + 1, 5);
         grid->addWidget(row.abschlussnote, k + 1, 6, Qt::AlignLeft);
-        grid->addWidget(templateButton(QStringLiteral("(nur Fach)"), TemplateButton::LanguageName, k + 1,
+        grid->addWidget(templateButton(QStringLiteral("(nur Fach)"), TemplateField::LanguageName, k + 1,
                                        QStringLiteral("VorlageFremdsprache") + n),
                         k + 1, 7);
         grid->addWidget(templateButton(QStringLiteral("(Fach, Zeitraum und Merkmal)"),
-                                       TemplateButton::LanguageFull, k + 1,
+                                       TemplateField::LanguageRow, k + 1,
                                        QStringLiteral("VorlageFremdspracheGanz") + n),
                         k + 1, 8);
     }
@@ -130,7 +130,7 @@ QGroupBox* AbiturPage::makeLanguages()
     all->addStretch();
     all->addWidget(new QLabel(QStringLiteral("alle Fremdsprachen:"), group));
     all->addWidget(templateButton(QStringLiteral("(alle Fremdsprachen (Name, von, bis, spätbeg.))"),
-                                  TemplateButton::AllLanguages, 0,
+                                  TemplateField::AllLanguages, 0,
                                   QStringLiteral("VorlageAlleFremdsprachen")));
     grid->addLayout(all, kLanguageRows + 1, 1, 1, 8);
     grid->setColumnStretch(1, 3);

@@ -219,7 +219,7 @@ QWidget* CoursesPage::makeCommands()
                      QStringLiteral("alle Fächer als \"in der Einführungs-Phase belegt\" zurücknehmen"),
                      EditorAction::IntroductoryMarksOff));
     hoursRow->addWidget(templateButton(QStringLiteral("(Belegungsmuster Einführungsphase)"),
-                                       TemplateButton::IntroductoryPattern, 0,
+                                       TemplateField::IntroductoryPattern, 0,
                                        QStringLiteral("VorlageEinfuehrung")));
     hoursRow->addSpacing(16);
     hoursRow->addWidget(new QLabel(QStringLiteral("Kurse:"), box));
@@ -227,10 +227,10 @@ QWidget* CoursesPage::makeCommands()
                                      QStringLiteral("alle Kurse auf eigene Klasse setzen"),
                                      EditorAction::CoursesToOwnClass));
     hoursRow->addWidget(templateButton(QStringLiteral("(Kurs-/Klassen-Zuordnung)"),
-                                       TemplateButton::CourseAssignment, 0, QStringLiteral("VorlageKurse")));
+                                       TemplateField::CourseAssignment, 0, QStringLiteral("VorlageKurse")));
     hoursRow->addSpacing(16);
     hoursRow->addWidget(new QLabel(QStringLiteral("Fächer:"), box));
-    hoursRow->addWidget(templateButton(QStringLiteral("(gesamten Fächerkanon)"), TemplateButton::SubjectCanon,
+    hoursRow->addWidget(templateButton(QStringLiteral("(gesamten Fächerkanon)"), TemplateField::SubjectCanon,
                                        0, QStringLiteral("VorlageFaecher")));
     hoursRow->addStretch();
 

@@ -6,10 +6,10 @@
 
 namespace velmora {
 
-QToolButton* EditorPage::templateButton(const QString& hintPrefix, TemplateButton which, int row,
+QToolButton* EditorPage::templateButton(const QString& hintPrefix, TemplateField which, int row,
                                         const QString& objectName)
 {
-    QToolButton* button = MakeTemplateButton(hintPrefix, objectName, this);
+    QToolButton* button = MakeTemplateField(hintPrefix, objectName, this);
     connect(button, &QToolButton::clicked, this, [this, which, row] {
         emit requested({EditorAction::CopyToTemplate, static_cast<int>(which), row});
     });

@@ -29,7 +29,7 @@ signals:
     void requested(velmora::EditorRequest request);
 
 protected:
-    QToolButton* templateButton(const QString& hintPrefix, TemplateButton which, int row,
+    QToolButton* templateButton(const QString& hintPrefix, TemplateField which, int row,
                                 const QString& objectName);
     QPushButton* actionButton(const QString& caption, const QString& hint, EditorAction action, int field = 0,
                               int row = 0);

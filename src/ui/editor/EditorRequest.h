@@ -3,10 +3,13 @@
 // What the buttons on the editor pages ask the main window to run. The pages only name the
 // button; the main window maps it to its command.
 
+#include "commands/GroupOperations.h"
+#include "commands/TemplateOperations.h"
+
 namespace velmora {
 
 enum class EditorAction {
-    CopyToTemplate,       // field: TemplateButton, row: 1..5 or 0
+    CopyToTemplate,       // field: TemplateField, row: 1..5 or 0
     IntroductoryMarksOn,  // "alle Fächer als \"in der Einführungs-Phase belegt\" setzen"
     IntroductoryMarksOff, // "... zurücknehmen"
     CoursesToOwnClass,
@@ -14,34 +17,10 @@ enum class EditorAction {
     ClearSemesterGrades,
     WithdrawCredits,
     ClearDemotedGrades,
-    PropagateReceiptData, // field: ReceiptButton
+    PropagateReceiptData, // field: ReceiptData
     StrikeRemarks,
     ComputeBllTotal,
 };
-
-// The "als / in Vorlage verwenden" buttons.
-enum class TemplateButton {
-    Geschlecht,
-    Geburtsort,
-    Klasse,
-    Tutor,
-    Unbedenklichkeit,
-    SubjectCanon,
-    CourseAssignment,
-    IntroductoryPattern,
-    LanguageName,
-    LanguageFull,
-    AllLanguages,
-    VerordnungsVersion,
-    CompletedName,
-    CompletedFull,
-    AllCompleted,
-    OberstufeVon,
-    OberstufeBis,
-    OberstufeBoth,
-};
-
-enum class ReceiptButton { Zeugnisart, Ueberlassungsart, Both };
 
 struct EditorRequest {
     EditorAction action;

@@ -230,7 +230,7 @@ int RadioGroup::value() const
     return buttons_->checkedId();
 }
 
-QToolButton* MakeTemplateButton(const QString& prefix, const QString& objectName, QWidget* parent)
+QToolButton* MakeTemplateField(const QString& prefix, const QString& objectName, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(objectName);

@@ -90,7 +90,7 @@ private:
 };
 
 // The small "als / in Vorlage verwenden" buttons; `prefix` begins the hint.
-QToolButton* MakeTemplateButton(const QString& prefix, const QString& objectName, QWidget* parent = nullptr);
+QToolButton* MakeTemplateField(const QString& prefix, const QString& objectName, QWidget* parent = nullptr);
 
 // Hint of a control: the tool tip and the status bar text.
 void SetHint(QWidget* widget, const QString& hint);

@@ -35,17 +35,17 @@ InternalPage::InternalPage(QWidget* parent) : EditorPage(parent)
     propagate->addWidget(actionButton(
         QStringLiteral("Zeugnisart"),
         QStringLiteral("für ALLE nachfolgenden Schüler \"Zeugnisart\" für Empfangsbekenntnis übernehmen"),
-        EditorAction::PropagateReceiptData, static_cast<int>(ReceiptButton::Zeugnisart)));
+        EditorAction::PropagateReceiptData, static_cast<int>(ReceiptData::Zeugnisart)));
     propagate->addWidget(actionButton(
         QStringLiteral("Überlassungsart"),
         QStringLiteral(
             "für ALLE nachfolgenden Schüler \"Überlassungsart\" für Empfangsbekenntnis übernehmen"),
-        EditorAction::PropagateReceiptData, static_cast<int>(ReceiptButton::Ueberlassungsart)));
+        EditorAction::PropagateReceiptData, static_cast<int>(ReceiptData::Ueberlassungsart)));
     propagate->addWidget(actionButton(QStringLiteral("Zeugnis- u. Überlassungsart"),
                                       QStringLiteral("für ALLE nachfolgenden Schüler \"Zeugnis- u. "
                                                      "Überlassungsart\" für Empfangsbekenntnis übernehmen"),
                                       EditorAction::PropagateReceiptData,
-                                      static_cast<int>(ReceiptButton::Both)));
+                                      static_cast<int>(ReceiptData::Both)));
     propagate->addStretch();
     receiptLayout->addLayout(propagate, 0, 2);
 

@@ -19,7 +19,7 @@ LeavingPage::LeavingPage(QWidget* parent) : EditorPage(parent)
     ordinance_->setItems(VerordnungItems());
     ordinanceLabel_->setBuddy(ordinance_);
     ordinanceTemplate_ =
-        templateButton({}, TemplateButton::VerordnungsVersion, 0, QStringLiteral("VorlageVerordnung"));
+        templateButton({}, TemplateField::VerordnungsVersion, 0, QStringLiteral("VorlageVerordnung"));
 
     // Attendance and leaving
     auto* attendance = new QGroupBox(QStringLiteral("Schulbesuch und Abgang"), this);
@@ -38,15 +38,15 @@ LeavingPage::LeavingPage(QWidget* parent) : EditorPage(parent)
                                 0);
     attendanceLayout->addWidget(von_, 0, 1);
     attendanceLayout->addWidget(
-        templateButton({}, TemplateButton::OberstufeVon, 0, QStringLiteral("VorlageOberstufeVon")), 0, 2);
+        templateButton({}, TemplateField::GymnOberstufeVon, 0, QStringLiteral("VorlageOberstufeVon")), 0, 2);
     attendanceLayout->addWidget(caption(QStringLiteral("bis: "), bis_), 0, 3, Qt::AlignRight);
     attendanceLayout->addWidget(bis_, 0, 4);
     attendanceLayout->addWidget(templateButton(QStringLiteral("(nur \"Besuch bis:\")"),
-                                               TemplateButton::OberstufeBis, 0,
+                                               TemplateField::GymnOberstufeBis, 0,
                                                QStringLiteral("VorlageOberstufeBis")),
                                 0, 5);
     attendanceLayout->addWidget(templateButton(QStringLiteral("gesamten Besuchszeitraum"),
-                                               TemplateButton::OberstufeBoth, 0,
+                                               TemplateField::AttendancePeriod, 0,
                                                QStringLiteral("VorlageBesuch")),
                                 0, 6);
     attendanceLayout->addWidget(new QLabel(QStringLiteral("Abgang:"), attendance), 1, 0);
@@ -83,10 +83,10 @@ LeavingPage::LeavingPage(QWidget* parent) : EditorPage(parent)
         grid->addWidget(row.vonJahrgang, k + 1, 2);
         grid->addWidget(row.bisJahrgang, k + 1, 3);
         grid->addWidget(row.abschlussnote, k + 1, 4, Qt::AlignLeft);
-        grid->addWidget(templateButton(QStringLiteral("(nur Fach)"), TemplateButton::CompletedName, k + 1,
+        grid->addWidget(templateButton(QStringLiteral("(nur Fach)"), TemplateField::CompletedName, k + 1,
                                        QStringLiteral("VorlageAbgeschlossen") + n),
                         k + 1, 5);
-        grid->addWidget(templateButton(QStringLiteral("(Fach und Zeitraum)"), TemplateButton::CompletedFull,
+        grid->addWidget(templateButton(QStringLiteral("(Fach und Zeitraum)"), TemplateField::CompletedRow,
                                        k + 1, QStringLiteral("VorlageAbgeschlossenGanz") + n),
                         k + 1, 6);
     }
@@ -94,7 +94,7 @@ LeavingPage::LeavingPage(QWidget* parent) : EditorPage(parent)
     all->addStretch();
     all->addWidget(new QLabel(QStringLiteral("alle abgeschlossenen Fächer:"), leavers));
     all->addWidget(templateButton(QStringLiteral("(alle abgeschlossenen Fächer (Name, von, bis))"),
-                                  TemplateButton::AllCompleted, 0,
+                                  TemplateField::AllCompleted, 0,
                                   QStringLiteral("VorlageAlleAbgeschlossenen")));
     grid->addLayout(all, kCompletedRows + 1, 1, 1, 6);
     grid->setColumnStretch(1, 1);

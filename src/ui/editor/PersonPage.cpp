@@ -68,11 +68,11 @@ PersonPage::PersonPage(QWidget* parent) : EditorPage(parent)
     personForm->addRow(
         caption(QStringLiteral("Geburts&ort:"), geburtsort_),
         withButton(geburtsort_,
-                   templateButton({}, TemplateButton::Geburtsort, 0, QStringLiteral("VorlageGeburtsort")),
+                   templateButton({}, TemplateField::Geburtsort, 0, QStringLiteral("VorlageGeburtsort")),
                    person));
     personForm->addRow(caption(QStringLiteral("Wohn&anschrift:"), vollanschrift_), vollanschrift_);
     auto* anrede = withButton(
-        geschlecht_, templateButton({}, TemplateButton::Geschlecht, 0, QStringLiteral("VorlageGeschlecht")),
+        geschlecht_, templateButton({}, TemplateField::Geschlecht, 0, QStringLiteral("VorlageGeschlecht")),
         person);
     personForm->addRow(anrede);
 
@@ -81,11 +81,11 @@ PersonPage::PersonPage(QWidget* parent) : EditorPage(parent)
     auto* schoolForm = new QFormLayout(school);
     schoolForm->addRow(
         caption(QStringLiteral("&Klasse / Kurs:"), klasse_),
-        withButton(klasse_, templateButton({}, TemplateButton::Klasse, 0, QStringLiteral("VorlageKlasse")),
+        withButton(klasse_, templateButton({}, TemplateField::Klasse, 0, QStringLiteral("VorlageKlasse")),
                    school));
     schoolForm->addRow(
         caption(QStringLiteral("Kl.-leiter / T&utor:"), tutor_),
-        withButton(tutor_, templateButton({}, TemplateButton::Tutor, 0, QStringLiteral("VorlageTutor")),
+        withButton(tutor_, templateButton({}, TemplateField::Tutor, 0, QStringLiteral("VorlageTutor")),
                    school));
 
     // Sport
@@ -96,7 +96,7 @@ PersonPage::PersonPage(QWidget* parent) : EditorPage(parent)
     clearanceLayout->setContentsMargins(0, 0, 0, 0);
     clearanceLayout->addWidget(unbedenklichkeit_);
     clearanceLayout->addWidget(
-        templateButton({}, TemplateButton::Unbedenklichkeit, 0, QStringLiteral("VorlageUnbedenklichkeit")));
+        templateButton({}, TemplateField::Unbedenklichkeit, 0, QStringLiteral("VorlageUnbedenklichkeit")));
     clearanceLayout->addStretch();
     sportForm->addRow(caption(QStringLiteral("ärztl. Unbedenklichkeit für Sport als HF:"), unbedenklichkeit_),
                       clearance);
