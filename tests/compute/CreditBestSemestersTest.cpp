@@ -38,8 +38,8 @@ TEST(CreditBestSemesters, TakesTheBestPlacesOfTheRanking)
         {"10 12 11 09", "1001", 5, true, "1001"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.points << " credited " << c.credited << " n " << c.n << " all "
-                                        << c.all);
+        SCOPED_TRACE(::testing::Message()
+                     << c.points << " credited " << c.credited << " n " << c.n << " all " << c.all);
         StudentRecord record = BlockFixture().row(1, "Deutsch", c.points).credited(c.credited);
         CreditBestSemesters(record.row(1), c.n, c.all);
         EXPECT_EQ(Credits(record.row(1)), c.expected);

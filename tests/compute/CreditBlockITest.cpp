@@ -28,7 +28,7 @@ BlockFixture twelves()
     // clang-format on
 }
 
-} // namespace
+}  // namespace
 
 TEST(CompleteBlockI, TargetLeavesRoomForTheExaminationSubjects)
 {

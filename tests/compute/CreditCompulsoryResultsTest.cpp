@@ -16,7 +16,7 @@ struct Case {
     const char* what;
     std::function<StudentRecord()> record;
     std::vector<int> rows;
-    const char* expected; // credit masks of `rows`
+    const char* expected;  // credit masks of `rows`
 };
 
 std::string masks(const StudentRecord& record, const std::vector<int>& rows)
@@ -53,7 +53,7 @@ StudentRecord withLateSpanisch(int tableRow)
     return builder.build();
 }
 
-} // namespace
+}  // namespace
 
 TEST(CreditCompulsoryResults, CoreSubjectsGetTheirMissingBestSemesters)
 {
@@ -76,7 +76,10 @@ TEST(CreditCompulsoryResults, CoreSubjectsGetTheirMissingBestSemesters)
          "1111"},
         {"satisfied: unchanged",
          [] {
-             return BlockFixture().row(3, "Geschichte und Politische Bildung", "10 11 09 12").credited("1111").build();
+             return BlockFixture()
+                 .row(3, "Geschichte und Politische Bildung", "10 11 09 12")
+                 .credited("1111")
+                 .build();
          },
          {3},
          "1111"},
@@ -88,13 +91,19 @@ TEST(CreditCompulsoryResults, ArtAndReligionGoToTheRowWithTheBestMissingSemester
     check({
         {"equal values: the earlier row",
          [] {
-             return BlockFixture().row(7, "Kunst und Gestaltung", "10 12 11 09").row(10, "Musik", "12 10 11 09").build();
+             return BlockFixture()
+                 .row(7, "Kunst und Gestaltung", "10 12 11 09")
+                 .row(10, "Musik", "12 10 11 09")
+                 .build();
          },
          {7, 10},
          "0110 0000"},
         {"a later row must be strictly better",
          [] {
-             return BlockFixture().row(7, "Kunst und Gestaltung", "10 12 11 09").row(10, "Musik", "12 12 09 09").build();
+             return BlockFixture()
+                 .row(7, "Kunst und Gestaltung", "10 12 11 09")
+                 .row(10, "Musik", "12 12 09 09")
+                 .build();
          },
          {7, 10},
          "0000 1100"},
@@ -113,7 +122,9 @@ TEST(CreditCompulsoryResults, ArtAndReligionGoToTheRowWithTheBestMissingSemester
          {7},
          "0000"},
         {"religion",
-         [] { return BlockFixture().row(8, "evangelische Religion", "11 11 12 12").credited("0000").build(); },
+         [] {
+             return BlockFixture().row(8, "evangelische Religion", "11 11 12 12").credited("0000").build();
+         },
          {8},
          "0011"},
         {"religion satisfied by one row: the other stays",
@@ -167,7 +178,12 @@ TEST(CreditCompulsoryResults, ScienceAndLanguageGoToTheBestFullyGradedRow)
          {5, 10},
          "1111 0000"},
         {"languages",
-         [] { return BlockFixture().row(4, "Englisch", "09 09 09 09").row(6, "Französisch", "10 10 10 10").build(); },
+         [] {
+             return BlockFixture()
+                 .row(4, "Englisch", "09 09 09 09")
+                 .row(6, "Französisch", "10 10 10 10")
+                 .build();
+         },
          {4, 6},
          "0000 1111"},
     });
@@ -176,7 +192,9 @@ TEST(CreditCompulsoryResults, ScienceAndLanguageGoToTheBestFullyGradedRow)
 TEST(CreditCompulsoryResults, LateLanguageAmongTheFirstTwoGetsItsRequiredSemesters)
 {
     check({
-        {"second table entry: semesters 3 and 4 must be credited", [] { return withLateSpanisch(2); }, {4, 6},
+        {"second table entry: semesters 3 and 4 must be credited",
+         [] { return withLateSpanisch(2); },
+         {4, 6},
          "1111 0011"},
         {"third table entry: no obligation", [] { return withLateSpanisch(3); }, {4, 6}, "1111 0000"},
     });

@@ -17,8 +17,8 @@ TEST(ChooseDoubledPair, PairSearchRules)
     const CreditDefaults defaults;
     const struct {
         const char* what;
-        std::vector<DoubledCandidate> candidates; // rows do not matter here
-        std::pair<int, int> expected;             // 0-based positions, in the order found
+        std::vector<DoubledCandidate> candidates;  // rows do not matter here
+        std::pair<int, int> expected;              // 0-based positions, in the order found
     } cases[] = {
         {"50, 45, 45 with only the third a partner: 190 with the partner",
          {{1, 50, false}, {2, 45, false}, {3, 45, true}},
@@ -29,7 +29,9 @@ TEST(ChooseDoubledPair, PairSearchRules)
         {"a better pair seen earlier stays before a worse one seen later",
          {{1, 40, false}, {2, 30, false}, {3, 25, true}, {4, 20, true}},
          {0, 2}},
-        {"no partner subject: the two highest sums", {{1, 40, false}, {2, 30, false}, {3, 20, false}}, {0, 1}},
+        {"no partner subject: the two highest sums",
+         {{1, 40, false}, {2, 30, false}, {3, 20, false}},
+         {0, 1}},
         {"below BlockIIMinimum: the two highest sums", {{1, 17, true}, {2, 17, true}, {3, 10, true}}, {0, 1}},
         {"exactly BlockIIMinimum qualifies", {{1, 30, false}, {2, 20, false}, {3, 15, true}}, {0, 2}},
         {"two candidates that do not qualify are taken", {{1, 10, false}, {2, 9, false}}, {0, 1}},
@@ -58,7 +60,7 @@ BlockFixture mainSubjects()
     // clang-format on
 }
 
-} // namespace
+}  // namespace
 
 TEST(ChooseDoubledMainSubjects, CandidatesAreWrittenMainSubjectsGradedWithTwoPoints)
 {
@@ -97,8 +99,10 @@ TEST(ChooseDoubledMainSubjects, ChosenPairIsCreditedAndMarked)
 TEST(ChooseDoubledMainSubjects, FewerThanTwoCandidatesLeaveAllUncredited)
 {
     const CreditDefaults defaults;
-    StudentRecord record =
-        mainSubjects().row(4, "Englisch", "12 12 -- 12").row(5, "Biologie", "01 09 09 09").row(6, "Physik", "11 11 11 11");
+    StudentRecord record = mainSubjects()
+                               .row(4, "Englisch", "12 12 -- 12")
+                               .row(5, "Biologie", "01 09 09 09")
+                               .row(6, "Physik", "11 11 11 11");
     record.row(6).Pruefung_schr = 0;
     ChooseDoubledMainSubjects(record, defaults.credit());
     EXPECT_EQ(Credits(record, 1, 7), "0000 0000 0000 0000 0000 0000 0000");
@@ -111,11 +115,11 @@ TEST(ProposeExamSubjects, SingleEligibleScienceOrLanguage)
     const CreditDefaults defaults;
     const struct {
         const char* what;
-        const char* biologie; // row 5, "--" = no such row
-        const char* chemie;   // row 10
-        const char* englisch; // row 4
+        const char* biologie;  // row 5, "--" = no such row
+        const char* chemie;    // row 10
+        const char* englisch;  // row 4
         bool lateEnglisch;
-        const char* expected; // Pruefung_schr and Pruefung_mdl of rows 5, 10 and 4
+        const char* expected;  // Pruefung_schr and Pruefung_mdl of rows 5, 10 and 4
     } cases[] = {
         {"one science", "10 10 10 10", "--", "--", false, "10 00 00"},
         {"one language: written only", "--", "--", "10 10 10 10", false, "00 00 10"},
@@ -123,8 +127,7 @@ TEST(ProposeExamSubjects, SingleEligibleScienceOrLanguage)
          "10 10 10 10", false, "00 00 01"},
         {"two sciences: nothing", "10 10 10 10", "08 08 08 08", "--", false, "00 00 00"},
         {"a semester below 2 points", "10 10 01 10", "08 08 08 08", "--", false, "00 10 00"},
-        {"a late-beginning language is not eligible", "10 10 10 10", "--", "10 10 10 10", true,
-         "10 00 00"},
+        {"a late-beginning language is not eligible", "10 10 10 10", "--", "10 10 10 10", true, "10 00 00"},
     };
     const auto exams = [](const SubjectSlot& slot) {
         return std::string{char('0' + slot.Pruefung_schr), char('0' + slot.Pruefung_mdl)};
@@ -142,7 +145,8 @@ TEST(ProposeExamSubjects, SingleEligibleScienceOrLanguage)
         builder.language(1, "Englisch", c.lateEnglisch ? "11" : "05", "12", c.lateEnglisch);
         StudentRecord record = builder.build();
         ProposeExamSubjects(record, defaults.credit());
-        EXPECT_EQ(exams(record.row(5)) + " " + exams(record.row(10)) + " " + exams(record.row(4)), c.expected);
+        EXPECT_EQ(exams(record.row(5)) + " " + exams(record.row(10)) + " " + exams(record.row(4)),
+                  c.expected);
     }
 }
 

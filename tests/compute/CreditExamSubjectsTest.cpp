@@ -26,7 +26,7 @@ StudentRecord examRows()
     // clang-format on
 }
 
-} // namespace
+}  // namespace
 
 TEST(CreditExamSubjects, EachRoutineCreditsItsRowsWhateverThePoints)
 {
@@ -34,7 +34,7 @@ TEST(CreditExamSubjects, EachRoutineCreditsItsRowsWhateverThePoints)
     const struct {
         const char* routine;
         void (*run)(StudentRecord&);
-        const char* expected; // rows 1..6
+        const char* expected;  // rows 1..6
     } cases[] = {
         {"doubled", CreditDoubledSubjects, "1111 0000 0000 0000 1111 0000"},
         {"all exams", CreditAllExamSubjects, "1111 1111 1111 1111 0000 0000"},

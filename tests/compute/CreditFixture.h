@@ -32,4 +32,4 @@ inline std::string Credits(const StudentRecord& record, int first, int last)
     return masks;
 }
 
-} // namespace velmora::testing
+}  // namespace velmora::testing

@@ -26,7 +26,7 @@ const StudentRecord& studentNamed(const std::vector<StudentRecord>& cohort, std:
     throw std::runtime_error("no such student");
 }
 
-} // namespace
+}  // namespace
 
 TEST(CreditAutomatic, KeepsEarlierCreditsAndTheDoublingMarks)
 {
