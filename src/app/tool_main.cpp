@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/tool/BlocksCommand.h"
+#include "app/tool/CreditCommand.h"
 #include "app/tool/DatabaseTool.h"
 #include "app/tool/SampleCommand.h"
 #include "app/tool/ToolCommands.h"
@@ -28,6 +29,7 @@ const std::array kCommands = {
     ToolCommand{"xml", "xml [--short] DATEI.ORK AUSGABE.XML", XmlExportCommand},
     ToolCommand{"template", "template DATEI.XML AUSGABE.ORK", TemplateImportCommand},
     ToolCommand{"blocks", kBlocksUsage, RunBlocksCommand},
+    ToolCommand{"credit", kCreditUsage, RunCredit},
     ToolCommand{"sample", "sample AUSGABE.ORK", RunSample},
 };
 

@@ -4,6 +4,7 @@
 
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupRange.h"
+#include "compute/CreditWithdraw.h"
 
 namespace velmora {
 
@@ -40,21 +41,13 @@ void GroupWithdrawCredits(Session& session, Ui& ui)
     ui.storeEditor();
     const IndexRange range = GroupRange(session.database);
     if (!range.empty()) {
-        const bool withDoubleWeighting =
+        const bool alsoDoubled =
             session.programSettings.DoppeltNeuErmitteln == 1 ||
             ui.ask(MessageKind::Confirmation,
-                   QStringLiteral("Soll bei allen Schülern auch die Auswahl der Fächer\r"
-                                  "für die doppelte Wertung (für Block II)\r"
-                                  "zurückgenommen werden?"));
-        forActiveInGroup(session, range, [withDoubleWeighting](StudentRecord& record) {
-            for (int n = 1; n <= kSubjectRows; ++n) {
-                SubjectSlot& slot = record.row(n);
-                for (int m = 0; m < 4; ++m)
-                    slot.Semesterdaten[m].Anrechnung = 0;
-                if (withDoubleWeighting)
-                    slot.doppeltWerten = 0;
-            }
-        });
+                   QString::fromUtf8(kGroupWithdrawDoubledQuestion.data(),
+                                     static_cast<qsizetype>(kGroupWithdrawDoubledQuestion.size())));
+        forActiveInGroup(session, range,
+                         [alsoDoubled](StudentRecord& record) { WithdrawCredits(record, alsoDoubled); });
     }
     ui.refreshViews();
 }

@@ -1,0 +1,78 @@
+#include "app/tool/CreditCommand.h"
+
+#include <array>
+#include <cstring>
+
+#include "commands/Session.h"
+#include "commands/SupportFiles.h"
+
+namespace velmora::tool {
+
+namespace {
+
+struct RoutineName {
+    const char* name;
+    CreditCommand command;
+};
+
+constexpr std::array kRoutines = {
+    RoutineName{"auto", CreditCommand::Automatic},
+    RoutineName{"compulsory", CreditCommand::CompulsoryResults},
+    RoutineName{"blocki", CreditCommand::CompleteBlockI},
+    RoutineName{"doubled", CreditCommand::DoubledSubjects},
+    RoutineName{"exams", CreditCommand::AllExamSubjects},
+    RoutineName{"exams-not-doubled", CreditCommand::ExamSubjectsNotDoubled},
+    RoutineName{"choose-doubled", CreditCommand::BestMainSubjectsForBlockII},
+    RoutineName{"compulsory-exams", CreditCommand::CompulsoryExamSubjects},
+    RoutineName{"optimal-blocki", CreditCommand::OptimalBlockI},
+    RoutineName{"withdraw", CreditCommand::WithdrawCredits},
+};
+
+}  // namespace
+
+std::optional<CreditCommand> CreditRoutineNamed(const QString& name)
+{
+    for (const RoutineName& routine : kRoutines) {
+        if (name == QLatin1String(routine.name))
+            return routine.command;
+    }
+    return std::nullopt;
+}
+
+int RunCredit(const ToolArgs& args)
+{
+    const std::optional<CreditCommand> command =
+        CreditRoutineNamed(args.value(QStringLiteral("routine")).value_or(QString()));
+    const bool yes = args.hasFlag(QStringLiteral("yes"));
+    if (!command || args.positional.size() != 2 || (yes && args.hasFlag(QStringLiteral("no"))))
+        return Fail(QStringLiteral("Aufruf: velmora-tool ") + QLatin1String(kCreditUsage));
+
+    ConsoleUi ui(yes);
+    Session session;
+    session.programFolder = args.home;
+    LoadSupportFiles(session, ui);
+
+    DatabaseReadResult read;
+    if (!ReadDatabaseOrReport(args.positional[0], read))
+        return 1;
+    StudentDatabase& database = session.database;
+    database.records = std::move(read.records);
+
+    int active = 0;
+    int changed = 0;
+    for (std::size_t index = 0; index < database.records.size(); ++index) {
+        if (database.records[index].aktiv != kActive)
+            continue;
+        ++active;
+        const StudentRecord before = database.records[index];
+        database.currentIndex = static_cast<Word>(index);
+        RunCreditCommand(session, ui, *command);
+        changed += std::memcmp(&before, &database.records[index], sizeof before) != 0 ? 1 : 0;
+    }
+    if (!WriteDatabaseOrReport(args.positional[1], database.records))
+        return 1;
+    PrintLine(QStringLiteral("%1 von %2 aktiven Datensätzen geändert").arg(changed).arg(active));
+    return 0;
+}
+
+}  // namespace velmora::tool
