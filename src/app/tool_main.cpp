@@ -9,6 +9,7 @@
 
 #include "app/tool/BlocksCommand.h"
 #include "app/tool/DatabaseTool.h"
+#include "app/tool/FhrCommand.h"
 #include "app/tool/SampleCommand.h"
 #include "app/tool/ToolCommands.h"
 #include "app/tool/XmlTool.h"
@@ -28,6 +29,7 @@ const std::array kCommands = {
     ToolCommand{"xml", "xml [--short] DATEI.ORK AUSGABE.XML", XmlExportCommand},
     ToolCommand{"template", "template DATEI.XML AUSGABE.ORK", TemplateImportCommand},
     ToolCommand{"blocks", kBlocksUsage, RunBlocksCommand},
+    ToolCommand{"fhr", kFhrUsage, RunFhrCommand},
     ToolCommand{"sample", "sample AUSGABE.ORK", RunSample},
 };
 
