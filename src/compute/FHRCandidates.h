@@ -7,6 +7,7 @@
 #include <array>
 
 #include "data/StudentRecord.h"
+#include "data/SubjectCatalogue.h"
 
 namespace velmora {
 
@@ -57,6 +58,19 @@ template <typename Visit> void ForEachFHRPair(int k, Visit&& visit)
         }
     }
 }
+
+// The catalogue marks the FHR asks about, looked up once per row: istFach1, istFach2,
+// istFremdsprache, istNaturwissenschaft, istFHRGesellschaftsfach and the partner mark
+// (attribute 21). A row whose name is not in the catalogue has none.
+class FHRRowMarks {
+public:
+    FHRRowMarks(const StudentRecord& record, const SubjectCatalogue& catalogue);
+    // `attribute` is one of the six above (SubjectAttribute); any other gives false.
+    bool has(int row, int attribute) const;
+
+private:
+    std::array<unsigned, kSubjectRows> marks_{};
+};
 
 // Points of semester `semester` (1..4) of a row: the stored points, missing or invalid = 0.
 int FHRPoints(const SubjectSlot& slot, int semester);

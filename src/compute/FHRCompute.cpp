@@ -13,7 +13,7 @@ class FHRCrediting {
 public:
     FHRCrediting(StudentRecord& record, int n, const SubjectCatalogue& catalogue,
                  const AbiturDefinitions& definitions)
-        : record_(record), n_(n), catalogue_(catalogue), definitions_(definitions)
+        : record_(record), n_(n), marks_(record, catalogue), definitions_(definitions)
     {
         BuildLanguageList(languages_, record, catalogue, definitions);
     }
@@ -52,10 +52,7 @@ private:
     static constexpr int kRequired = 2;  // both semesters of the pair
 
     int pair(int k) const { return n_ + k; }  // k = 0, 1
-    bool has(int row, int attribute) const
-    {
-        return FindSubject(catalogue_, record_.row(row).Fachname.view(), attribute) != 0;
-    }
+    bool has(int row, int attribute) const { return marks_.has(row, attribute); }
     bool gradedInBoth(int row) const
     {
         const SubjectSlot& slot = record_.row(row);
@@ -207,7 +204,7 @@ private:
 
     StudentRecord& record_;
     const int n_;
-    const SubjectCatalogue& catalogue_;
+    const FHRRowMarks marks_;  // the names do not change during a run
     const AbiturDefinitions& definitions_;
     LanguageList languages_;
     int count_ = 0;  // single results credited so far

@@ -56,7 +56,8 @@ int doubledRows(const StudentRecord& record)
 class FHRTestRun {
 public:
     FHRTestRun(StudentRecord& record, int n, const TestContext& context, TestResultTable& table)
-        : record_(record), n_(n), context_(context), definitions_(context.definitions), table_(table)
+        : record_(record), n_(n), context_(context), definitions_(context.definitions), table_(table),
+          marks_(record, context.catalogue)
     {
     }
 
@@ -83,10 +84,7 @@ public:
     }
 
 private:
-    bool has(int row, int attribute) const
-    {
-        return SubjectHas(context_.catalogue, record_.row(row).Fachname.view(), attribute);
-    }
+    bool has(int row, int attribute) const { return marks_.has(row, attribute); }
 
     void passOverRows(bool search)
     {
@@ -265,6 +263,7 @@ private:
     const TestContext& context_;
     const AbiturDefinitions& definitions_;
     TestResultTable& table_;
+    const FHRRowMarks marks_;  // the names do not change during a run
     LanguageList languages_;
     RowPass pass_;
     ResultTally listTotals_;  // both points of every single-subject entry
