@@ -10,6 +10,7 @@
 #include "app/tool/BlocksCommand.h"
 #include "app/tool/DatabaseTool.h"
 #include "app/tool/SampleCommand.h"
+#include "app/tool/TestCommand.h"
 #include "app/tool/ToolCommands.h"
 #include "app/tool/XmlTool.h"
 
@@ -29,6 +30,7 @@ const std::array kCommands = {
     ToolCommand{"template", "template DATEI.XML AUSGABE.ORK", TemplateImportCommand},
     ToolCommand{"blocks", kBlocksUsage, RunBlocksCommand},
     ToolCommand{"sample", "sample AUSGABE.ORK", RunSample},
+    ToolCommand{"test", kTestUsage, RunTestCommand},
 };
 
 void printUsage()
