@@ -289,6 +289,9 @@ TEST_F(AdmissionTestsTest, SubjectsCountedDouble)
     EXPECT_EQ(setup.outcome(140), O::Error);
     EXPECT_EQ(setup.outcome(142), O::Error);
     EXPECT_EQ(setup.outcome(143), O::Error);
+    // Only semester 4 credited: 12 + 13 points.
+    EXPECT_EQ(run(Kind::Final, typical().row(1).credited({4}).row(4).credited({4})).block2, 25);
+    EXPECT_EQ(setup.outcome(141), O::Error);
     // A doubled result credited with 00 is no doubled result.
     EXPECT_EQ(final(typical().row(1).semesters({11, 0, 10, 12}), 142), O::Error);
     // A doubled subject without examination.
@@ -330,6 +333,13 @@ TEST_F(AdmissionTestsTest, BlockIResults)
     };
     const Case cases[] = {
         {"one more credited result", typical().row(10).credited({1}), 120, O::Error},
+        // 97 points: the examination subjects' 84 and 1 point in each other credited result.
+        // clang-format off
+        {"Block I below its minimum",
+         typical().row(6).semesters({1, 1, 1, 1}).row(7).semesters({1, 1}).row(8).semesters({1, 1})
+             .row(9).semesters({1}).row(11).semesters({1, 1}).row(12).semesters({1, 1}),
+         121, O::Error},
+        // clang-format on
         {"a credited 00 is no result", typical().row(7).semesters({12, 0, 11, 12}), 120, O::Error},
         {"four results below 5 points", typical().row(7).semesters({4, 4}).row(8).semesters({3, 2}), 122,
          O::Passed},
