@@ -11,6 +11,7 @@
 
 #include "compute/FHRResult.h"
 #include "data/StudentRecord.h"
+#include "rules/GroupTests.h"
 #include "rules/TestContext.h"
 #include "rules/TestResults.h"
 
@@ -32,5 +33,20 @@ public:
 // Nothing is changed for an n outside 1..3.
 FHRResult TestFHR(StudentRecord& record, int n, bool searchPair, bool mayAsk, const TestContext& context,
                   TestResultTable& table, FHRSearchQuestion* question = nullptr);
+
+// The FHR step of the group test modes 5-7: TestFHR in search mode when "doppelt gewertete
+// Fächer vom Programm immer wieder neu ermitteln" is on, with the question allowed through
+// `question` (nullptr: never asked).
+class GroupFHRStep final : public GroupFhrTest {
+public:
+    explicit GroupFHRStep(FHRSearchQuestion* question = nullptr) : question_(question) {}
+    void run(StudentRecord& record, int n, const TestContext& context, TestResultTable& table) override
+    {
+        TestFHR(record, n, context.programSettings.DoppeltNeuErmitteln == 1, true, context, table, question_);
+    }
+
+private:
+    FHRSearchQuestion* question_;
+};
 
 }  // namespace velmora
