@@ -2,13 +2,17 @@
 
 #include <array>
 
+#include "data/RecordRows.h"
+
 namespace velmora {
 
 namespace {
 
+// A row without a subject never enters Block I, so its points are neither counted nor
+// credited (a maximum projection gives such rows 15 points).
 bool isPlainRow(const SubjectSlot& slot)
 {
-    return !IsExamOrBllRow(slot) && slot.doppeltWerten != 1;
+    return !IsExamOrBllRow(slot) && slot.doppeltWerten != 1 && !IsEmptyName(slot.Fachname.view());
 }
 
 struct Filling {

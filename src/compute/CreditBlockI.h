@@ -1,7 +1,7 @@
 #pragma once
 
 // "beste Kurse für Block I ergänzen": fills Block I with the best remaining results of the
-// rows that are neither examination, BLL nor doubled subjects.
+// rows that hold a subject and are neither examination, BLL nor doubled subjects.
 
 #include "compute/CreditContext.h"
 

@@ -82,6 +82,24 @@ TEST(CompleteBlockI, LeavesExaminationDoubledAndBllRowsAlone)
     EXPECT_EQ(completed(record, 10, 10), "0011") << "0 and open points are never added";
 }
 
+TEST(CompleteBlockI, RowsWithoutASubjectNeitherCountNorTakeCredits)
+{
+    // A maximum projection gives the points of empty rows 15; they never enter Block I, so
+    // they must not take the places of real results, and credits left in them do not fill it.
+    for (const char* name : {"   - - -", "   ???"}) {
+        StudentRecord record = twelves().row(13, "Informatik", "10 10 10 10");
+        for (int n = 14; n <= 17; ++n) {
+            record.row(n).Fachname.set(name);
+            for (int s = 0; s < 4; ++s)
+                record.row(n).Semesterdaten[s].Bewertung.set("15");
+        }
+        SetSemesterCredits(record.row(17), 1);
+        const CreditDefaults defaults;
+        CompleteBlockI(record, defaults.credit());
+        EXPECT_EQ(Credits(record, 7, 17), "1111 1111 1000 1111 0000 0000 0000 0000 0000 0000 1111") << name;
+    }
+}
+
 TEST(CompleteBlockI, SportWithinItsLimits)
 {
     const struct {
