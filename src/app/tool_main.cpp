@@ -11,6 +11,7 @@
 #include "app/tool/CreditCommand.h"
 #include "app/tool/DatabaseTool.h"
 #include "app/tool/FhrCommand.h"
+#include "app/tool/ProjectCommand.h"
 #include "app/tool/SampleCommand.h"
 #include "app/tool/TestCommand.h"
 #include "app/tool/ToolCommands.h"
@@ -33,6 +34,7 @@ const std::array kCommands = {
     ToolCommand{"blocks", kBlocksUsage, RunBlocksCommand},
     ToolCommand{"credit", kCreditUsage, RunCredit},
     ToolCommand{"fhr", kFhrUsage, RunFhrCommand},
+    ToolCommand{"project", kProjectUsage, RunProjectCommand},
     ToolCommand{"sample", "sample AUSGABE.ORK", RunSample},
     ToolCommand{"test", kTestUsage, RunTestCommand},
 };

@@ -1,0 +1,50 @@
+#include "app/tool/ProjectCommand.h"
+
+#include "commands/ProjectionCommands.h"
+#include "commands/SupportFiles.h"
+#include "compute/Grades.h"
+
+namespace velmora::tool {
+
+QStringList ProjectLines(const std::vector<StudentRecord>& records, ProjectionKind kind, Session& session)
+{
+    QStringList lines;
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        if (records[index].aktiv != kActive)
+            continue;
+        ResetTestResults(session.testResults);
+        const AbiturBlockResult result = GroupAbiturProjection(session, records[index], kind);
+        lines << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+                     .arg(index)
+                     .arg(result.gesamt)
+                     .arg(result.block1)
+                     .arg(result.block2)
+                     .arg(result.block3)
+                     .arg(QString::fromStdString(
+                         FormatGrade(AbiturGrade(result.gesamt, session.definitions))));
+    }
+    return lines;
+}
+
+int RunProjectCommand(const ToolArgs& args)
+{
+    const bool average = args.hasFlag(QStringLiteral("average"));
+    const bool maximum = args.hasFlag(QStringLiteral("maximum"));
+    if (average == maximum || args.positional.size() != 1)
+        return Fail(QStringLiteral("Aufruf: velmora-tool ") + QLatin1String(kProjectUsage));
+
+    ConsoleUi ui(false);
+    Session session;
+    session.programFolder = args.home;
+    LoadSupportFiles(session, ui);
+
+    DatabaseReadResult read;
+    if (!ReadDatabaseOrReport(args.positional.first(), read))
+        return 1;
+    const ProjectionKind kind = average ? ProjectionKind::Average : ProjectionKind::Maximum;
+    for (const QString& line : ProjectLines(read.records, kind, session))
+        PrintLine(line);
+    return 0;
+}
+
+}  // namespace velmora::tool

@@ -1,0 +1,125 @@
+#include "commands/ProjectionCommands.h"
+
+#include "commands/GroupRange.h"
+#include "compute/ProjectionTexts.h"
+#include "rules/ExamSubjectsTest.h"
+#include "rules/SubjectChoiceTest.h"
+
+namespace velmora {
+
+namespace {
+
+bool hasCurrentRecord(const Session& session)
+{
+    return session.database.currentIndex < session.database.records.size();
+}
+
+Word alarmCountOf(const Session& session)
+{
+    return AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
+}
+
+ProposalPrintJob proposalJob(Session& session, const StudentRecord& stored, PrintDelivery delivery)
+{
+    const CourseChoiceProposal proposal =
+        ProposeCourseChoice(stored, session.testContext(), session.testResults, session.resultTexts);
+    session.alarmCount = proposal.alarmCount;
+
+    ProposalPrintJob job;
+    job.delivery = delivery;
+    job.printRecord = proposal.printRecord;
+    job.texts = session.resultTexts;
+    job.testResults = session.testResults;
+    job.alarmCount = proposal.alarmCount;
+    job.mitUnterschriften = proposal.mitUnterschriften;
+    job.errorSheet = proposal.alarmCount != 0;
+    return job;
+}
+
+}  // namespace
+
+QString ProjectionCaption(ProjectionKind kind)
+{
+    return QString::fromUtf8(kind == ProjectionKind::Average ? kProjectionCaption : kMaximumCaption);
+}
+
+QString ProjectionChoiceErrorText()
+{
+    return QStringLiteral(
+        "Für die Hochrechnung müssen Prüfungs- und\rHauptfächer sowie die Doppelwertung "
+        "(Block II)\rrichtig gesetzt sein!\r\rKorrigieren oder ergänzen Sie die Angaben\rvor "
+        "einem erneuten Aufrufen der Hochrechnung!");
+}
+
+ProjectionCommandOutcome ProjectionCommand(Session& session, Ui& ui, ProjectionKind kind)
+{
+    ui.storeEditor();
+    ProjectionCommandOutcome outcome;
+    if (!hasCurrentRecord(session)) {
+        ui.refreshViews();
+        return outcome;
+    }
+    ResetTestResults(session.testResults);
+    const StudentRecord& stored = session.database.current();
+    SetProjectionTexts(session.resultTexts, kind, stored);
+
+    // The copy takes the subject-choice test's rewriting of "   ???" rows; the stored
+    // record is left as it is.
+    StudentRecord copy = stored;
+    const TestContext context = session.testContext();
+    TestSubjectChoice(copy, context, session.testResults);
+    TestExamSubjects(copy, context, session.testResults);
+    CountTestResults(session.testResults);
+    if (session.testResults.counters.errors > 0) {
+        session.alarmCount = alarmCountOf(session);
+        ui.message(MessageKind::Error, ProjectionChoiceErrorText());
+        ui.refreshViews();
+        return outcome;
+    }
+
+    const Projection projection = ProjectAbiturResult(copy, kind, context, session.testResults);
+    SetAbiturNumbers(session.resultTexts, projection.result, session.definitions);
+    CountTestResults(session.testResults);
+    session.alarmCount = alarmCountOf(session);
+
+    outcome.followUp = session.alarmCount != 0 ? ProjectionFollowUp::TestResultWindow
+                                               : ProjectionFollowUp::AbiturResultWindow;
+    outcome.result = projection.result;
+    outcome.projectedRecord = projection.record;
+    ui.refreshViews();
+    return outcome;
+}
+
+AbiturBlockResult GroupAbiturProjection(Session& session, const StudentRecord& stored, ProjectionKind kind)
+{
+    const AbiturBlockResult result =
+        ProjectAbiturResult(stored, kind, session.testContext(), session.testResults).result;
+    SetAbiturNumbers(session.resultTexts, result, session.definitions);
+    return result;
+}
+
+std::optional<ProposalPrintJob> CourseChoiceProposalCommand(Session& session, Ui& ui, PrintDelivery delivery)
+{
+    ui.storeEditor();
+    std::optional<ProposalPrintJob> job;
+    if (hasCurrentRecord(session))
+        job = proposalJob(session, session.database.current(), delivery);
+    ui.refreshViews();
+    return job;
+}
+
+std::vector<ProposalPrintJob> GroupCourseChoiceProposal(Session& session, Ui& ui)
+{
+    ui.storeEditor();
+    std::vector<ProposalPrintJob> jobs;
+    const IndexRange range = GroupRange(session.database);
+    for (int index = range.begin; index < range.end; ++index) {
+        const StudentRecord& stored = session.database.records[index];
+        if (stored.aktiv == kActive)
+            jobs.push_back(proposalJob(session, stored, PrintDelivery::Print));
+    }
+    ui.refreshViews();
+    return jobs;
+}
+
+}  // namespace velmora
