@@ -1,71 +1,27 @@
-// "Alle Kurse für Abitur (Automatik)" for a cohort of 10 000 students: the sample cohort
-// repeated with varied points, every credit withdrawn (the doubled subjects kept).
+// "Alle Kurse für Abitur (Automatik)" for a cohort of 10 000 generated students, every credit
+// withdrawn first (the doubled subjects kept).
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <vector>
 
+#include "GeneratedCohort.h"
 #include "commands/CreditCommands.h"
 #include "commands/Session.h"
 #include "compute/CreditSequences.h"
 #include "compute/CreditWithdraw.h"
-#include "compute/Points.h"
-#include "data/Catalogue.h"
-#include "data/Defaults.h"
-#include "data/sample/SampleCohort.h"
+#include "rules/TestSequences.h"
 
 using namespace velmora;
+using namespace velmora::bench;
 
 namespace {
 
-constexpr int kCohortSize = 10000;
-
-struct Defaults {
-    SubjectCatalogue catalogue{};
-    ProgramSettings settings{};
-    AbiturDefinitions definitions{};
-    Defaults()
-    {
-        SetDefaultCatalogue(catalogue);
-        SetDefaultProgramSettings(settings);
-        SetDefaultAbiturDefinitions(definitions);
-    }
-};
-
-// Moves every graded semester by -3..+3 points (kept within 0..15), deterministically.
-void varyPoints(StudentRecord& record, std::uint32_t& seed)
+std::vector<StudentRecord> uncreditedCohort(const BenchParameters& parameters)
 {
-    for (int n = 1; n <= kSubjectRows; ++n) {
-        for (int s = 0; s < 4; ++s) {
-            Text<2>& points = record.row(n).Semesterdaten[s].Bewertung;
-            const int value = ValidPoints(points.view());
-            seed = seed * 1664525u + 1013904223u;
-            if (value >= 0)
-                points.set(PointsText(std::clamp(value + static_cast<int>(seed >> 29) - 3, 0, 15)));
-        }
-    }
-}
-
-std::vector<StudentRecord> generatedCohort(const Defaults& defaults)
-{
-    const std::vector<StudentRecord> sample =
-        MakeSampleCohort({defaults.catalogue, defaults.settings, defaults.definitions});
-    std::vector<StudentRecord> cohort;
-    cohort.reserve(kCohortSize);
-    std::uint32_t seed = 4711;
-    while (static_cast<int>(cohort.size()) < kCohortSize) {
-        for (const StudentRecord& record : sample) {
-            if (record.aktiv != kActive || static_cast<int>(cohort.size()) == kCohortSize)
-                continue;
-            StudentRecord copy = record;
-            copy.interneNummer = static_cast<Word>(cohort.size() + 1);
-            varyPoints(copy, seed);
-            WithdrawCredits(copy, false);
-            cohort.push_back(copy);
-        }
-    }
+    std::vector<StudentRecord> cohort = GenerateCohort(parameters);
+    for (StudentRecord& record : cohort)
+        WithdrawCredits(record, false);
     return cohort;
 }
 
@@ -80,9 +36,9 @@ public:
 // The record-level sequence over the cohort.
 void BM_AutomaticRecords(benchmark::State& state)
 {
-    const Defaults defaults;
-    const std::vector<StudentRecord> cohort = generatedCohort(defaults);
-    const CreditContext context{defaults.catalogue, defaults.definitions};
+    const BenchParameters parameters;
+    const std::vector<StudentRecord> cohort = uncreditedCohort(parameters);
+    const CreditContext context{parameters.catalogue, parameters.definitions};
     std::vector<StudentRecord> work;
     for (auto _ : state) {
         state.PauseTiming();
@@ -99,12 +55,12 @@ BENCHMARK(BM_AutomaticRecords)->Unit(benchmark::kMillisecond);
 // The group command "für GRUPPE ..." from the first student to the end of the database.
 void BM_AutomaticGroupCommand(benchmark::State& state)
 {
-    const Defaults defaults;
-    const std::vector<StudentRecord> cohort = generatedCohort(defaults);
+    const BenchParameters parameters;
+    const std::vector<StudentRecord> cohort = uncreditedCohort(parameters);
     Session session;
-    session.catalogue = defaults.catalogue;
-    session.definitions = defaults.definitions;
-    session.programSettings = defaults.settings;
+    session.catalogue = parameters.catalogue;
+    session.definitions = parameters.definitions;
+    session.programSettings = parameters.programSettings;
     QuietUi ui;
     for (auto _ : state) {
         state.PauseTiming();
@@ -119,5 +75,29 @@ void BM_AutomaticGroupCommand(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kCohortSize);
 }
 BENCHMARK(BM_AutomaticGroupCommand)->Unit(benchmark::kMillisecond);
+
+// "Automatik" followed by the final-test sequence of "Abitur-Ergebnis" (subject choice, exam
+// subjects, after semester 3, admission prerequisites, final Abitur test) for every student.
+void BM_AutomaticThenFinalTest(benchmark::State& state)
+{
+    BenchParameters parameters;
+    const std::vector<StudentRecord> cohort = uncreditedCohort(parameters);
+    const CreditContext creditContext{parameters.catalogue, parameters.definitions};
+    const TestContext testContext = parameters.context();
+    TestResultTable table;
+    std::vector<StudentRecord> work;
+    for (auto _ : state) {
+        state.PauseTiming();
+        work = cohort;
+        state.ResumeTiming();
+        for (StudentRecord& record : work) {
+            CreditAutomatic(record, creditContext);
+            ResetTestResults(table);
+            benchmark::DoNotOptimize(RunTestSequence(TestSequence::AbiturResult, record, testContext, table));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kCohortSize);
+}
+BENCHMARK(BM_AutomaticThenFinalTest)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,73 +1,24 @@
-// The best FHR pair of a whole cohort: 10 000 students (the sample cohort repeated with varied
-// points), each computed for the pairs 3 + 4, 2 + 3 and 1 + 2 with the subject-choice and FHR
-// tests, then once more for the pair chosen, as the group computation does.
+// The best FHR pair of a whole cohort of 10 000 generated students, each computed for the pairs
+// 3 + 4, 2 + 3 and 1 + 2 with the subject-choice and FHR tests, then once more for the pair
+// chosen, as the group computation does.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <vector>
 
+#include "GeneratedCohort.h"
 #include "compute/FHRPairRun.h"
 #include "compute/ResultTexts.h"
-#include "data/Catalogue.h"
-#include "data/Conversions.h"
-#include "data/Defaults.h"
-#include "data/sample/SampleCohort.h"
-#include "rules/RandomSource.h"
 
 using namespace velmora;
+using namespace velmora::bench;
 
 namespace {
 
-constexpr int kCohortSize = 10000;
-
-struct Parameters {
-    SubjectCatalogue catalogue{};
-    AbiturDefinitions definitions{};
-    ProgramSettings programSettings{};
-    SchoolSettings schoolSettings{};
-    StandardRandomSource random{1};
-
-    Parameters()
-    {
-        SetDefaultCatalogue(catalogue);
-        SetDefaultAbiturDefinitions(definitions);
-        SetDefaultProgramSettings(programSettings);
-        SetDefaultSchoolSettings(schoolSettings);
-    }
-    TestContext context() { return {catalogue, definitions, programSettings, schoolSettings, random}; }
-};
-
-// Every graded semester moves by -2..+2 points, differently for every copy.
-std::vector<StudentRecord> cohort(const Parameters& parameters)
-{
-    const std::vector<StudentRecord> sample =
-        MakeSampleCohort({parameters.catalogue, parameters.programSettings, parameters.definitions});
-    std::vector<StudentRecord> students;
-    students.reserve(kCohortSize);
-    for (int i = 0; students.size() < kCohortSize; ++i) {
-        StudentRecord record = sample[i % sample.size()];
-        if (record.aktiv != kActive)
-            continue;
-        for (int row = 1; row <= kSubjectRows; ++row) {
-            for (int semester = 1; semester <= 4; ++semester) {
-                Text<2>& points = record.row(row).Semesterdaten[semester - 1].Bewertung;
-                const int value = PointsValue(points.view(), true);
-                if (value < 0)
-                    continue;
-                const int shift = (i * 7 + row * 3 + semester) % 5 - 2;
-                points.set(PointsText(std::clamp(value + shift, 0, 15)));
-            }
-        }
-        students.push_back(record);
-    }
-    return students;
-}
-
 void BM_BestFHRPairOfCohort(benchmark::State& state)
 {
-    Parameters parameters;
-    const std::vector<StudentRecord> students = cohort(parameters);
+    BenchParameters parameters;
+    const std::vector<StudentRecord> students = GenerateCohort(parameters);
     const TestContext context = parameters.context();
     TestResultTable table;
     ResultTexts texts;
