@@ -12,6 +12,7 @@
 #include "app/tool/DatabaseTool.h"
 #include "app/tool/FhrCommand.h"
 #include "app/tool/SampleCommand.h"
+#include "app/tool/StatsCommand.h"
 #include "app/tool/TestCommand.h"
 #include "app/tool/ToolCommands.h"
 #include "app/tool/XmlTool.h"
@@ -35,6 +36,7 @@ const std::array kCommands = {
     ToolCommand{"fhr", kFhrUsage, RunFhrCommand},
     ToolCommand{"sample", "sample AUSGABE.ORK", RunSample},
     ToolCommand{"test", kTestUsage, RunTestCommand},
+    ToolCommand{"stats", kStatsUsage, RunStatsCommand},
 };
 
 void printUsage()
