@@ -13,6 +13,7 @@
 #include "app/tool/FhrCommand.h"
 #include "app/tool/ProjectCommand.h"
 #include "app/tool/SampleCommand.h"
+#include "app/tool/StatsCommand.h"
 #include "app/tool/TestCommand.h"
 #include "app/tool/ToolCommands.h"
 #include "app/tool/XmlTool.h"
@@ -37,6 +38,7 @@ const std::array kCommands = {
     ToolCommand{"project", kProjectUsage, RunProjectCommand},
     ToolCommand{"sample", "sample AUSGABE.ORK", RunSample},
     ToolCommand{"test", kTestUsage, RunTestCommand},
+    ToolCommand{"stats", kStatsUsage, RunStatsCommand},
 };
 
 void printUsage()

@@ -1,0 +1,78 @@
+#include "commands/StatisticsCommands.h"
+
+#include "commands/GroupRange.h"
+
+namespace velmora {
+
+namespace {
+
+// Stores the editor, runs `compute` and shows the record that was current before again.
+template <typename Compute> auto runStatistic(Session& session, Ui& ui, Compute compute)
+{
+    ui.storeEditor();
+    const Word current = session.database.currentIndex;
+    auto outcome = compute();
+    session.database.currentIndex = current;
+    ui.refreshViews();
+    return outcome;
+}
+
+void setTexts(Session& session, std::string titel, StatisticsScope scope)
+{
+    session.resultTexts.titel = std::move(titel);
+    session.resultTexts.bedingungen = StatisticsConditions(scope);
+}
+
+}  // namespace
+
+std::span<const StudentRecord> StatisticsRecords(const Session& session, StatisticsScope scope)
+{
+    const std::vector<StudentRecord>& records = session.database.records;
+    if (scope == StatisticsScope::AllActive)
+        return records;
+    const IndexRange range = GroupRange(session.database);
+    if (range.empty())
+        return {};
+    return std::span<const StudentRecord>(records).subspan(static_cast<std::size_t>(range.begin),
+                                                           static_cast<std::size_t>(range.size()));
+}
+
+GradeStatisticsOutcome AbiturStatistics(Session& session, Ui& ui, StatisticsScope scope)
+{
+    return runStatistic(session, ui, [&] {
+        setTexts(session, GradeStatisticsTitle(), scope);
+        GradeStatisticsOutcome outcome;
+        outcome.table = ComputeGradeTable(StatisticsRecords(session, scope), session.testContext());
+        outcome.window = MakeGradeStatisticsWindow(outcome.table, session.resultTexts.titel,
+                                                   session.resultTexts.bedingungen);
+        return outcome;
+    });
+}
+
+CourseStatisticsOutcome CourseStatistics(Session& session, Ui& ui, StatisticsScope scope)
+{
+    return runStatistic(session, ui, [&] {
+        setTexts(session, CourseStatisticsTitle(), scope);
+        CourseStatisticsOutcome outcome;
+        outcome.table = ComputeCourseTable(StatisticsRecords(session, scope), session.catalogue);
+        outcome.window = MakeCourseStatisticsWindow(
+            outcome.table, session.catalogue, session.resultTexts.titel, session.resultTexts.bedingungen);
+        return outcome;
+    });
+}
+
+SubjectStatisticsOutcome SubjectStatistics(Session& session, Ui& ui, StatisticsScope scope,
+                                           HistogramKind kind)
+{
+    return runStatistic(session, ui, [&] {
+        setTexts(session, SubjectStatisticsTitle(kind), scope);
+        SubjectStatisticsOutcome outcome;
+        outcome.histogram =
+            ComputePointsHistogram(StatisticsRecords(session, scope), session.catalogue, kind);
+        outcome.window = MakeSubjectStatisticsWindow(
+            outcome.histogram, session.catalogue, session.resultTexts.titel, session.resultTexts.bedingungen);
+        return outcome;
+    });
+}
+
+}  // namespace velmora

@@ -1,0 +1,42 @@
+#pragma once
+
+// The statistics commands of "Bere&chnen": "Abitur-Ergebnis-Statistik",
+// "Kurs-Bewertungs-Statistik" and "Fächer-Bewertungs-Statistik", each over all active
+// students of the database or, under "f&ür GRUPPE ...", over the group from the current
+// record. Each stores the editor first, sets `titel` and `bedingungen`, keeps the current
+// record and shows it again afterwards, and returns the table with the window's contents for
+// the caller to open. Records are never changed.
+
+#include <span>
+
+#include "commands/Session.h"
+#include "commands/Ui.h"
+#include "compute/StatisticsTables.h"
+#include "compute/StatisticsWindows.h"
+
+namespace velmora {
+
+// The records a statistic looks at: every record of the database, or the group range
+// (GroupRange); the statistics themselves take only the active, named students of these.
+std::span<const StudentRecord> StatisticsRecords(const Session& session, StatisticsScope scope);
+
+struct GradeStatisticsOutcome {
+    GradeTable table;
+    GradeStatisticsWindow window;  // "Abitur-Ergebnis-Statistik"
+};
+GradeStatisticsOutcome AbiturStatistics(Session& session, Ui& ui, StatisticsScope scope);
+
+struct CourseStatisticsOutcome {
+    CourseTable table;
+    CohortStatisticsWindow window;  // "Kurs-Bewertungs-Statistik"
+};
+CourseStatisticsOutcome CourseStatistics(Session& session, Ui& ui, StatisticsScope scope);
+
+struct SubjectStatisticsOutcome {
+    PointsHistogram histogram;
+    CohortStatisticsWindow window;  // "Fach-Bewertungs-Statistik"
+};
+SubjectStatisticsOutcome SubjectStatistics(Session& session, Ui& ui, StatisticsScope scope,
+                                           HistogramKind kind);
+
+}  // namespace velmora

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "commands/CommandFixture.h"
+#include "commands/StatisticsCommands.h"
+#include "support/RecordBuilder.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+class StatisticsCommandsTest : public CommandFixture {
+protected:
+    // Four students, the third a new record (" ???") that ends the group; the fourth inactive
+    // in the group of the first two would be skipped, here it stands after the end.
+    void SetUp() override
+    {
+        const StudentRecord typical = RecordBuilder::typicalStudent();
+        StudentRecord inactive = RecordBuilder(typical).name("Ina", "Ruhe");
+        inactive.aktiv = kInactive;
+        useRecords({RecordBuilder(typical).name("Anna", "Adam"), inactive,
+                    RecordBuilder(typical).name("Bea", "Berg"), RecordBuilder(typical).name("", " ???"),
+                    RecordBuilder(typical).name("Cem", "Cohen")},
+                   1);
+        before = session.database.records;
+    }
+
+    bool recordsUnchanged() const
+    {
+        const auto& records = session.database.records;
+        return records.size() == before.size() &&
+               std::memcmp(records.data(), before.data(), records.size() * sizeof(StudentRecord)) == 0;
+    }
+
+    std::string titel() const { return cp1252::toUtf8(session.resultTexts.titel); }
+    std::string bedingungen() const { return cp1252::toUtf8(session.resultTexts.bedingungen); }
+
+    std::vector<StudentRecord> before;
+};
+
+}  // namespace
+
+TEST_F(StatisticsCommandsTest, AllActiveOrTheGroup)
+{
+    EXPECT_EQ(StatisticsRecords(session, StatisticsScope::AllActive).size(), 5u);
+    // From the current record (1, inactive) to the record before " ???".
+    EXPECT_EQ(StatisticsRecords(session, StatisticsScope::Group).size(), 2u);
+
+    const GradeStatisticsOutcome all = AbiturStatistics(session, ui, StatisticsScope::AllActive);
+    EXPECT_EQ(all.table.totals().students, 3);
+    EXPECT_EQ(all.table.passing, 3);
+    EXPECT_EQ(titel(), "Gesamt-Abitur-Ergebnis-Statistik");
+    EXPECT_EQ(bedingungen(), "für alle aktiven Schüler der Datenbank");
+    EXPECT_EQ(all.window.caption, session.resultTexts.titel);
+    EXPECT_EQ(all.window.groupLabel, session.resultTexts.bedingungen);
+
+    const GradeStatisticsOutcome group = AbiturStatistics(session, ui, StatisticsScope::Group);
+    EXPECT_EQ(group.table.totals().students, 1);  // Bea; Ina is inactive
+    EXPECT_EQ(bedingungen(), "für Schüler der Gruppe (ab aktuellen bis letzten oder leeren Datensatz)");
+
+    EXPECT_EQ(ui.storeCount, 2);
+    EXPECT_EQ(ui.refreshCount, 2);
+    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_TRUE(recordsUnchanged());
+    EXPECT_FALSE(session.database.dirty);
+}
+
+TEST_F(StatisticsCommandsTest, CourseAndSubjectStatistics)
+{
+    const CourseStatisticsOutcome course = CourseStatistics(session, ui, StatisticsScope::AllActive);
+    EXPECT_EQ(course.table.students.students, 3);
+    EXPECT_EQ(titel(), "Kurs-Bewertungs-Statistik");
+    EXPECT_EQ(course.window.students, "3");
+    EXPECT_EQ(course.window.grid.rowCount(), 61);
+
+    const SubjectStatisticsOutcome subject =
+        SubjectStatistics(session, ui, StatisticsScope::Group, HistogramKind::Semester3);
+    EXPECT_EQ(subject.histogram.kind, HistogramKind::Semester3);
+    EXPECT_EQ(subject.histogram.students.students, 1);
+    EXPECT_EQ(titel(), "Fächer-Bewertungs-Statistik (3. Semester)");
+    EXPECT_EQ(subject.window.caption, session.resultTexts.titel);
+
+    EXPECT_EQ(ui.storeCount, 2);
+    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_TRUE(recordsUnchanged());
+}
+
+TEST_F(StatisticsCommandsTest, AGroupStartingAtANewRecordIsEmpty)
+{
+    session.database.currentIndex = 3;
+    EXPECT_TRUE(StatisticsRecords(session, StatisticsScope::Group).empty());
+    const GradeStatisticsOutcome outcome = AbiturStatistics(session, ui, StatisticsScope::Group);
+    EXPECT_EQ(outcome.table.totals().students, 0);
+    EXPECT_EQ(outcome.window.passing, "???");
+    EXPECT_EQ(outcome.window.averageGrade, "???");
+    EXPECT_EQ(session.database.currentIndex, 3);
+}

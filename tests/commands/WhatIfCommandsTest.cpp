@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "commands/CommandFixture.h"
+#include "commands/WhatIfCommands.h"
+#include "compute/WhatIfTexts.h"
+#include "support/RecordBuilder.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+class WhatIfCommandsTest : public CommandFixture {
+protected:
+    void useStudent(const StudentRecord& student)
+    {
+        useRecords({student});
+        before = student;
+    }
+
+    bool storedUnchanged() const
+    {
+        return std::memcmp(&session.database.records.at(0), &before, sizeof before) == 0 &&
+               !session.database.dirty;
+    }
+
+    std::string titel() const { return cp1252::toUtf8(session.resultTexts.titel); }
+
+    StudentRecord before{};
+};
+
+// The typical student (584 points) with the oral examination in Geschichte not yet rated.
+StudentRecord oralOpen()
+{
+    return RecordBuilder(RecordBuilder::typicalStudent()).row(3).oral("--");
+}
+
+}  // namespace
+
+TEST_F(WhatIfCommandsTest, OpensTheDialogWithTheCurrentAndTheBestPossibleResult)
+{
+    useStudent(oralOpen());
+    const WhatIfCommandOutcome outcome = OralExamRecommendations(session, ui);
+
+    ASSERT_EQ(outcome.followUp, WhatIfFollowUp::WhatIfDialog);
+    ASSERT_TRUE(outcome.model.has_value());
+    EXPECT_EQ(titel(), "Empfehlungen zu den mündlichen Prüfungen: (Anna Muster)");
+    EXPECT_EQ(session.resultTexts.bedingungen, cp1252::fromUtf8(kWhatIfConditions));
+    EXPECT_TRUE(session.resultTexts.testergebnis.empty());
+    EXPECT_EQ(session.resultTexts.number(4).get(), "554");
+    EXPECT_EQ(session.resultTexts.possibleNumber(4).get(), "599");
+    EXPECT_EQ(session.alarmCount, 0);
+    EXPECT_EQ(std::memcmp(&outcome.printRecord, &before, sizeof before), 0);
+    EXPECT_EQ(ui.storeCount, 1);
+    EXPECT_EQ(ui.refreshCount, 1);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_TRUE(storedUnchanged());
+
+    // "Fehleranzeige" and closing hand the last calculation to the session.
+    WhatIfModel model = *outcome.model;
+    model.setAssumedPosition(3, 0);
+    KeepWhatIfResults(session, model);
+    EXPECT_EQ(session.resultTexts.possibleNumber(4).get(), "554");
+    EXPECT_EQ(session.resultTexts.number(4).get(), "554");
+    EXPECT_EQ(session.testResults.counters, model.testResults().counters);
+    EXPECT_EQ(session.alarmCount, model.alarmCount());
+    EXPECT_TRUE(storedUnchanged());
+}
+
+TEST_F(WhatIfCommandsTest, AlarmInThePreliminaryTestsShowsTheTestResultsInstead)
+{
+    // Mathematik's written examination is not rated: the oral admission fails.
+    useStudent(RecordBuilder(oralOpen()).row(2).written("--"));
+    const WhatIfCommandOutcome outcome = OralExamRecommendations(session, ui);
+
+    EXPECT_EQ(outcome.followUp, WhatIfFollowUp::TestResultWindow);
+    EXPECT_FALSE(outcome.model.has_value());
+    EXPECT_NE(session.alarmCount, 0);
+    EXPECT_NE(session.testResults.counters.errors, 0);
+    EXPECT_EQ(titel(), "Empfehlungen zu den mündlichen Prüfungen: (Anna Muster)");
+    EXPECT_EQ(ui.refreshCount, 1);
+    EXPECT_TRUE(storedUnchanged());
+}
+
+TEST_F(WhatIfCommandsTest, NothingWithoutACurrentRecord)
+{
+    useRecords({});
+    const WhatIfCommandOutcome outcome = OralExamRecommendations(session, ui);
+    EXPECT_EQ(outcome.followUp, WhatIfFollowUp::Nothing);
+    EXPECT_FALSE(outcome.model.has_value());
+    EXPECT_EQ(ui.storeCount, 1);
+    EXPECT_EQ(ui.refreshCount, 1);
+}
