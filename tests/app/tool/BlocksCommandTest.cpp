@@ -2,14 +2,16 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <vector>
 
+#include "ToolRun.h"
 #include "compute/BlockFixture.h"
 
 using namespace velmora;
 using velmora::testing::BlockFixture;
+
+using namespace velmora::testing;
 
 namespace {
 
@@ -29,22 +31,6 @@ QByteArray databaseFile(const std::vector<StudentRecord>& records)
     return bytes;
 }
 
-struct ToolRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QTemporaryDir& home, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VELMORA_TOOL_PATH),
-                  QStringList{QStringLiteral("--home"), home.path()} + arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
     const QString path = dir.filePath(name);
@@ -54,7 +40,7 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return path;
 }
 
-} // namespace
+}  // namespace
 
 TEST(BlocksCommand, PrintsActiveRecordsPerVariant)
 {
@@ -72,12 +58,12 @@ TEST(BlocksCommand, PrintsActiveRecordsPerVariant)
 
     // Final: II 2*33 + 13 = 79, III (13 + 36) + (11 + 0) = 60, I 8 + 9 + 10 = 27.
     ToolRun run =
-        runTool(dir, {QStringLiteral("blocks"), QStringLiteral("--variant"), QStringLiteral("final"), path});
+        RunTool(dir, {QStringLiteral("blocks"), QStringLiteral("--variant"), QStringLiteral("final"), path});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("0\t166\t27\t79\t60\t0.0\n2\t166\t27\t79\t60\t0.0\n"));
 
     // Admission: the open written examination counts 15: III = 49 + 11 + 45.
-    run = runTool(dir,
+    run = RunTool(dir,
                   {QStringLiteral("blocks"), QStringLiteral("--variant"), QStringLiteral("admission"), path});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, QStringLiteral("0\t211\t27\t79\t105\t0.0\n2\t211\t27\t79\t105\t0.0\n"));
@@ -107,7 +93,7 @@ TEST(BlocksCommand, RefusesBadInput)
     for (const auto& file : files) {
         SCOPED_TRACE(file.what);
         const QString path = writeFile(dir, QStringLiteral("Kaputt.ORK"), file.bytes);
-        const ToolRun run = runTool(
+        const ToolRun run = RunTool(
             dir, {QStringLiteral("blocks"), QStringLiteral("--variant"), QStringLiteral("final"), path});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.out.isEmpty());
@@ -115,7 +101,7 @@ TEST(BlocksCommand, RefusesBadInput)
     }
 
     const ToolRun unknown =
-        runTool(dir, {QStringLiteral("blocks"), QStringLiteral("--variant"), QStringLiteral("muendlich"),
+        RunTool(dir, {QStringLiteral("blocks"), QStringLiteral("--variant"), QStringLiteral("muendlich"),
                       dir.filePath(QStringLiteral("Kaputt.ORK"))});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_TRUE(unknown.err.startsWith(QStringLiteral("Aufruf: velmora-tool blocks --variant")));

@@ -1,33 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstring>
 
+#include "ToolRun.h"
 #include "data/Cp1252.h"
 #include "data/DatabaseFile.h"
 
 using namespace velmora;
 
+using namespace velmora::testing;
+
 namespace {
-
-struct ToolRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QTemporaryDir& home, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VELMORA_TOOL_PATH),
-                  QStringList{QStringLiteral("--home"), home.path()} + arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 class CreditToolTest : public ::testing::Test {
 protected:
@@ -35,13 +21,13 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         sample = dir.filePath(QStringLiteral("Kurs.ORK"));
-        const ToolRun run = runTool(dir, {QStringLiteral("sample"), sample});
+        const ToolRun run = RunTool(dir, {QStringLiteral("sample"), sample});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     }
 
     ToolRun credit(const QStringList& options, const QString& out)
     {
-        return runTool(dir, QStringList{QStringLiteral("credit")} + options + QStringList{sample, out});
+        return RunTool(dir, QStringList{QStringLiteral("credit")} + options + QStringList{sample, out});
     }
 
     std::vector<StudentRecord> read(const QString& path)
@@ -74,7 +60,7 @@ TEST_F(CreditToolTest, AutomatikCreditsTheStudentsStillOpen)
     ASSERT_EQ(before.size(), after.size());
     EXPECT_EQ(cp1252::toUtf8(after[22].Name.view()), "Krause");
     const ToolRun blocks =
-        runTool(dir, {QStringLiteral("blocks"), QStringLiteral("--variant"), QStringLiteral("final"), out});
+        RunTool(dir, {QStringLiteral("blocks"), QStringLiteral("--variant"), QStringLiteral("final"), out});
     EXPECT_TRUE(blocks.out.contains(QStringLiteral("\n22\t576\t233\t151\t192\t2.2\n")))
         << blocks.out.toStdString();
 

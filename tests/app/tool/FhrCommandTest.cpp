@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <vector>
 
+#include "ToolRun.h"
 #include "compute/FHRRecords.h"
 #include "support/DatabaseImages.h"
 #include "support/RecordBuilder.h"
@@ -13,25 +13,9 @@ using namespace velmora::testing;
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QTemporaryDir& home, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VELMORA_TOOL_PATH),
-                  QStringList{QStringLiteral("--home"), home.path()} + arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 ToolRun runFhr(const QTemporaryDir& home, const char* pair, const QString& path)
 {
-    return runTool(home, {QStringLiteral("fhr"), QStringLiteral("--pair"), QString::fromLatin1(pair), path});
+    return RunTool(home, {QStringLiteral("fhr"), QStringLiteral("--pair"), QString::fromLatin1(pair), path});
 }
 
 }  // namespace

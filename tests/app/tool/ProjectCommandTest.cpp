@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "ToolRun.h"
 #include "support/DatabaseImages.h"
 
 // The group projection of velmora-tool on the sample cohort, pinned line by line. After a
@@ -17,39 +16,17 @@ using namespace velmora::testing;
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QTemporaryDir& home, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VELMORA_TOOL_PATH),
-                  QStringList{QStringLiteral("--home"), home.path()} + arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QString golden(const char* name)
-{
-    QFile file(QStringLiteral(VELMORA_SOURCE_DIR "/tests/golden/%1.txt").arg(QLatin1String(name)));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 class ProjectCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
         sample = home.filePath(QStringLiteral("Jahrgang.ORK"));
-        const ToolRun made = runTool(home, {QStringLiteral("sample"), sample});
+        const ToolRun made = RunTool(home, {QStringLiteral("sample"), sample});
         ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
     }
 
-    ToolRun project(const QString& kind) { return runTool(home, {QStringLiteral("project"), kind, sample}); }
+    ToolRun project(const QString& kind) { return RunTool(home, {QStringLiteral("project"), kind, sample}); }
 
     QTemporaryDir home;  // no support files: the built-in settings apply
     QString sample;
@@ -69,7 +46,7 @@ TEST_F(ProjectCommandTest, SampleCohortMatchesTheGoldenFiles)
         const ToolRun run = project(QLatin1String(kind.flag));
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QStringList actual = run.out.split(QLatin1Char('\n'));
-        const QStringList expected = golden(kind.goldenFile).split(QLatin1Char('\n'));
+        const QStringList expected = GoldenFile(QLatin1String(kind.goldenFile)).split(QLatin1Char('\n'));
         ASSERT_EQ(actual.size(), expected.size());
         for (qsizetype i = 0; i < actual.size(); ++i)
             EXPECT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i + 1;
@@ -100,7 +77,7 @@ TEST_F(ProjectCommandTest, RefusesBadArguments)
         {QStringLiteral("project"), QStringLiteral("--average")},
     };
     for (const QStringList& call : calls) {
-        const ToolRun run = runTool(home, call);
+        const ToolRun run = RunTool(home, call);
         EXPECT_EQ(run.exitCode, 1) << call.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("Aufruf: velmora-tool project")))
@@ -111,7 +88,7 @@ TEST_F(ProjectCommandTest, RefusesBadArguments)
     QByteArray bytes = ReadBytes(sample);
     bytes.chop(100);
     ASSERT_TRUE(WriteBytes(damaged, bytes));
-    const ToolRun refused = runTool(home, {QStringLiteral("project"), QStringLiteral("--average"), damaged});
+    const ToolRun refused = RunTool(home, {QStringLiteral("project"), QStringLiteral("--average"), damaged});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.out.isEmpty());
     EXPECT_TRUE(refused.err.contains(QStringLiteral("Kaputt.ORK"))) << refused.err.toStdString();

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "ToolRun.h"
 
 // The statistics of velmora-tool on the sample cohort, pinned row by row. The golden files
 // hold one grid row per line; the tool separates rows by a carriage return only, as the
@@ -13,23 +14,9 @@
 // (with ':' in K written as '-' in the file name), add the final line feed, and review every
 // changed line before committing it.
 
+using namespace velmora::testing;
+
 namespace {
-
-struct ToolRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QTemporaryDir& home, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VELMORA_TOOL_PATH),
-                  QStringList{QStringLiteral("--home"), home.path()} + arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 // The rows of a golden file (one per line, the file ending with a line feed).
 QStringList goldenRows(const QString& kind)
@@ -51,13 +38,13 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         sample = home.filePath(QStringLiteral("Jahrgang.ORK"));
-        const ToolRun made = runTool(home, {QStringLiteral("sample"), sample});
+        const ToolRun made = RunTool(home, {QStringLiteral("sample"), sample});
         ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
     }
 
     ToolRun stats(const QString& kind, const QString& path)
     {
-        return runTool(home, {QStringLiteral("stats"), QStringLiteral("--kind"), kind, path});
+        return RunTool(home, {QStringLiteral("stats"), QStringLiteral("--kind"), kind, path});
     }
 
     QTemporaryDir home;  // no support files: the built-in settings apply
@@ -120,7 +107,7 @@ TEST_F(StatsCommandTest, RefusesBadArguments)
             << run.err.toStdString();
     }
     const ToolRun noFile =
-        runTool(home, {QStringLiteral("stats"), QStringLiteral("--kind"), QStringLiteral("course")});
+        RunTool(home, {QStringLiteral("stats"), QStringLiteral("--kind"), QStringLiteral("course")});
     EXPECT_EQ(noFile.exitCode, 1);
     const ToolRun missing = stats(QStringLiteral("course"), home.filePath(QStringLiteral("Fehlt.ORK")));
     EXPECT_EQ(missing.exitCode, 1);

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <vector>
 
+#include "ToolRun.h"
 #include "compute/Grades.h"
 #include "data/DatabaseFile.h"
 #include "data/Defaults.h"
@@ -16,30 +15,13 @@
 //   velmora-tool --home EMPTY test --mode N --seed 1 S.ORK > tests/golden/test-mode-N.txt
 // and review every changed line before committing it.
 
+using namespace velmora::testing;
+
 namespace {
-
-struct ToolRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QTemporaryDir& home, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VELMORA_TOOL_PATH),
-                  QStringList{QStringLiteral("--home"), home.path()} + arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QString golden(int mode)
 {
-    QFile file(QStringLiteral(VELMORA_SOURCE_DIR "/tests/golden/test-mode-%1.txt").arg(mode));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
+    return GoldenFile(QStringLiteral("test-mode-%1").arg(mode));
 }
 
 class TestCommandTest : public ::testing::Test {
@@ -48,13 +30,13 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         sample = home.filePath(QStringLiteral("Jahrgang.ORK"));
-        const ToolRun made = runTool(home, {QStringLiteral("sample"), sample});
+        const ToolRun made = RunTool(home, {QStringLiteral("sample"), sample});
         ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
     }
 
     ToolRun test(const QString& mode, const QStringList& more = {})
     {
-        return runTool(home, QStringList{QStringLiteral("test"), QStringLiteral("--mode"), mode} + more +
+        return RunTool(home, QStringList{QStringLiteral("test"), QStringLiteral("--mode"), mode} + more +
                                  QStringList{sample});
     }
 
@@ -100,7 +82,7 @@ TEST_F(TestCommandTest, RefusesBadArguments)
             << run.err.toStdString();
     }
     EXPECT_EQ(test(QStringLiteral("9"), {QStringLiteral("--seed"), QStringLiteral("-1")}).exitCode, 1);
-    const ToolRun missing = runTool(home, {QStringLiteral("test"), QStringLiteral("--mode"),
+    const ToolRun missing = RunTool(home, {QStringLiteral("test"), QStringLiteral("--mode"),
                                            QStringLiteral("1"), home.filePath(QStringLiteral("Fehlt.ORK"))});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("Fehlt.ORK")));
@@ -125,7 +107,7 @@ TEST(TestCommand, PrintsEveryActiveRecordWithTheBlocksInMode9)
     ASSERT_TRUE(velmora::WriteDatabaseFile(path, records, 3, &reason)) << reason.toStdString();
 
     const ToolRun run =
-        runTool(home, {QStringLiteral("test"), QStringLiteral("--mode"), QStringLiteral("9"), path});
+        RunTool(home, {QStringLiteral("test"), QStringLiteral("--mode"), QStringLiteral("9"), path});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
