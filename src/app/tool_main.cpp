@@ -24,7 +24,8 @@ namespace {
 
 // Command table: one line per command.
 const std::array kCommands = {
-    ToolCommand{"version", "version", [](const ToolArgs&) {
+    ToolCommand{"version", "version",
+                [](const ToolArgs&) {
                     PrintLine(QStringLiteral("velmora-tool 4.0"));
                     return 0;
                 }},
@@ -52,8 +53,8 @@ void printUsage()
 // here; every other --option is a flag.
 ToolArgs parseArguments(const QStringList& arguments, QString& commandName)
 {
-    static const QStringList kValueOptions = {"--home", "--mode", "--seed", "--variant", "--routine",
-                                              "--pair", "--kind"};
+    static const QStringList kValueOptions = {"--home",    "--mode", "--seed", "--variant",
+                                              "--routine", "--pair", "--kind"};
     ToolArgs args;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];

@@ -23,7 +23,7 @@ QString programFolder(const QCommandLineParser& parser)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

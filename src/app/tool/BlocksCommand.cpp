@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "commands/Session.h"
-#include "commands/SupportFiles.h"
 #include "compute/Grades.h"
 #include "rules/AdmissionTests.h"
 
@@ -22,7 +21,7 @@ std::optional<BlockVariant> variantNamed(const QString& name)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 QStringList BlocksLines(const std::vector<StudentRecord>& records, BlockVariant variant,
                         const AbiturDefinitions& definitions, const SubjectCatalogue& catalogue)
@@ -50,12 +49,11 @@ int RunBlocksCommand(const ToolArgs& args)
     const std::optional<BlockVariant> variant =
         variantNamed(args.value(QStringLiteral("variant")).value_or(""));
     if (!variant || args.positional.size() != 1)
-        return Fail(QStringLiteral("Aufruf: velmora-tool ") + QLatin1String(kBlocksUsage));
+        return FailUsage(kBlocksUsage);
 
     ConsoleUi ui(false);
     Session session;
-    session.programFolder = args.home;
-    LoadSupportFiles(session, ui);
+    LoadToolSession(session, ui, args.home);
 
     DatabaseReadResult read;
     if (!ReadDatabaseOrReport(args.positional.first(), read))
@@ -65,4 +63,4 @@ int RunBlocksCommand(const ToolArgs& args)
     return 0;
 }
 
-} // namespace velmora::tool
+}  // namespace velmora::tool

@@ -20,4 +20,4 @@ QStringList BlocksLines(const std::vector<StudentRecord>& records, BlockVariant 
 
 int RunBlocksCommand(const ToolArgs& args);
 
-} // namespace velmora::tool
+}  // namespace velmora::tool

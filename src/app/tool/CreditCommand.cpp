@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "commands/Session.h"
-#include "commands/SupportFiles.h"
 
 namespace velmora::tool {
 
@@ -45,12 +44,11 @@ int RunCredit(const ToolArgs& args)
         CreditRoutineNamed(args.value(QStringLiteral("routine")).value_or(QString()));
     const bool yes = args.hasFlag(QStringLiteral("yes"));
     if (!command || args.positional.size() != 2 || (yes && args.hasFlag(QStringLiteral("no"))))
-        return Fail(QStringLiteral("Aufruf: velmora-tool ") + QLatin1String(kCreditUsage));
+        return FailUsage(kCreditUsage);
 
     ConsoleUi ui(yes);
     Session session;
-    session.programFolder = args.home;
-    LoadSupportFiles(session, ui);
+    LoadToolSession(session, ui, args.home);
 
     DatabaseReadResult read;
     if (!ReadDatabaseOrReport(args.positional[0], read))

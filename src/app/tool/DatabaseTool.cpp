@@ -8,7 +8,7 @@ namespace velmora::tool {
 int RunInfo(const ToolArgs& args)
 {
     if (args.positional.size() != 1)
-        return Fail(QStringLiteral("Aufruf: velmora-tool info DATEI.ORK"));
+        return FailUsage("info DATEI.ORK");
     DatabaseReadResult read;
     if (!ReadDatabaseOrReport(args.positional[0], read))
         return 1;
@@ -30,11 +30,11 @@ int RunInfo(const ToolArgs& args)
 int RunConvert(const ToolArgs& args)
 {
     if (args.positional.size() != 2)
-        return Fail(QStringLiteral("Aufruf: velmora-tool convert DATEI.ORK ZIEL.ORK"));
+        return FailUsage("convert DATEI.ORK ZIEL.ORK");
     DatabaseReadResult read;
     if (!ReadDatabaseOrReport(args.positional[0], read))
         return 1;
     return WriteDatabaseOrReport(args.positional[1], read.records) ? 0 : 1;
 }
 
-} // namespace velmora::tool
+}  // namespace velmora::tool

@@ -10,4 +10,4 @@ namespace velmora::tool {
 int RunInfo(const ToolArgs& args);
 int RunConvert(const ToolArgs& args);
 
-} // namespace velmora::tool
+}  // namespace velmora::tool

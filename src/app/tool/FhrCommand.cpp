@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "commands/SupportFiles.h"
 #include "compute/FHRPairRun.h"
 #include "compute/Grades.h"
 
@@ -57,12 +56,11 @@ int RunFhrCommand(const ToolArgs& args)
 {
     const std::optional<int> pair = pairNamed(args.value(QStringLiteral("pair")).value_or(""));
     if (!pair || args.positional.size() != 1)
-        return Fail(QStringLiteral("Aufruf: velmora-tool ") + QLatin1String(kFhrUsage));
+        return FailUsage(kFhrUsage);
 
     ConsoleUi ui(false);
     Session session;
-    session.programFolder = args.home;
-    LoadSupportFiles(session, ui);
+    LoadToolSession(session, ui, args.home);
 
     DatabaseReadResult read;
     if (!ReadDatabaseOrReport(args.positional.first(), read))

@@ -1,7 +1,6 @@
 #include "app/tool/ProjectCommand.h"
 
 #include "commands/ProjectionCommands.h"
-#include "commands/SupportFiles.h"
 #include "compute/Grades.h"
 
 namespace velmora::tool {
@@ -31,12 +30,11 @@ int RunProjectCommand(const ToolArgs& args)
     const bool average = args.hasFlag(QStringLiteral("average"));
     const bool maximum = args.hasFlag(QStringLiteral("maximum"));
     if (average == maximum || args.positional.size() != 1)
-        return Fail(QStringLiteral("Aufruf: velmora-tool ") + QLatin1String(kProjectUsage));
+        return FailUsage(kProjectUsage);
 
     ConsoleUi ui(false);
     Session session;
-    session.programFolder = args.home;
-    LoadSupportFiles(session, ui);
+    LoadToolSession(session, ui, args.home);
 
     DatabaseReadResult read;
     if (!ReadDatabaseOrReport(args.positional.first(), read))

@@ -1,7 +1,6 @@
 #include "app/tool/SampleCommand.h"
 
 #include "commands/Session.h"
-#include "commands/SupportFiles.h"
 #include "data/sample/SampleCohort.h"
 
 namespace velmora::tool {
@@ -9,11 +8,10 @@ namespace velmora::tool {
 int RunSample(const ToolArgs& args)
 {
     if (args.positional.size() != 1)
-        return Fail(QStringLiteral("Aufruf: velmora-tool sample AUSGABE.ORK"));
+        return FailUsage("sample AUSGABE.ORK");
     ConsoleUi ui(false);
     Session session;
-    session.programFolder = args.home;
-    LoadSupportFiles(session, ui);
+    LoadToolSession(session, ui, args.home);
     return WriteDatabaseOrReport(args.positional.first(), MakeSampleCohort(session.recordDefaults())) ? 0 : 1;
 }
 

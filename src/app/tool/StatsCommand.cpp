@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "commands/Session.h"
-#include "commands/SupportFiles.h"
 #include "compute/StatisticsWindows.h"
 #include "data/QtText.h"
 
@@ -66,12 +65,11 @@ int RunStatsCommand(const ToolArgs& args)
     const std::optional<StatsRequest> request =
         StatsRequestNamed(args.value(QStringLiteral("kind")).value_or(""));
     if (!request || args.positional.size() != 1)
-        return Fail(QStringLiteral("Aufruf: velmora-tool ") + QLatin1String(kStatsUsage));
+        return FailUsage(kStatsUsage);
 
     ConsoleUi ui(false);
     Session session;
-    session.programFolder = args.home;
-    LoadSupportFiles(session, ui);
+    LoadToolSession(session, ui, args.home);
 
     DatabaseReadResult read;
     if (!ReadDatabaseOrReport(args.positional.first(), read))

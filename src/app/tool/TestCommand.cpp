@@ -2,7 +2,6 @@
 
 #include "commands/FHRCommands.h"
 #include "commands/Session.h"
-#include "commands/SupportFiles.h"
 #include "compute/Grades.h"
 #include "data/QtText.h"
 #include "rules/FHRTest.h"
@@ -67,19 +66,18 @@ QStringList TestLines(std::vector<StudentRecord> records, GroupTestMode mode, co
 
 int RunTestCommand(const ToolArgs& args)
 {
-    const QString usage = QStringLiteral("Aufruf: velmora-tool ") + QLatin1String(kTestUsage);
     bool modeOk = false;
     const int modeNumber = args.value(QStringLiteral("mode")).value_or(QString()).toInt(&modeOk);
     const std::optional<GroupTestMode> mode = modeOk ? GroupTestModeNumbered(modeNumber) : std::nullopt;
     if (!mode || args.positional.size() != 1)
-        return Fail(usage);
+        return FailUsage(kTestUsage);
 
     std::optional<std::uint32_t> seed;
     if (const auto seedText = args.value(QStringLiteral("seed"))) {
         bool seedOk = false;
         seed = seedText->toUInt(&seedOk);
         if (!seedOk)
-            return Fail(usage);
+            return FailUsage(kTestUsage);
     }
 
     // Modes 5-7: the FHR question of the search mode is asked only with --yes (and answered
@@ -91,8 +89,7 @@ int RunTestCommand(const ToolArgs& args)
     GroupFhrTest* fhr = &fhrStep;
 
     Session session;
-    session.programFolder = args.home;
-    LoadSupportFiles(session, ui);
+    LoadToolSession(session, ui, args.home);
 
     DatabaseReadResult read;
     if (!ReadDatabaseOrReport(args.positional.first(), read))

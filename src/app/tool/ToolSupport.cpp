@@ -1,5 +1,7 @@
 #include "app/tool/ToolSupport.h"
 
+#include "commands/SupportFiles.h"
+
 #include <cstdio>
 
 namespace velmora::tool {
@@ -53,6 +55,17 @@ bool WriteDatabaseOrReport(const QString& path, const std::vector<StudentRecord>
         return true;
     Fail(QStringLiteral("Die Datei %1 wurde NICHT geschrieben:\r%2").arg(path, reason));
     return false;
+}
+
+int FailUsage(const char* usage)
+{
+    return Fail(QStringLiteral("Aufruf: velmora-tool ") + QString::fromUtf8(usage));
+}
+
+void LoadToolSession(Session& session, Ui& ui, const QString& home)
+{
+    session.programFolder = home;
+    LoadSupportFiles(session, ui);
 }
 
 int Fail(const QString& text)

@@ -7,16 +7,17 @@
 #include <map>
 #include <optional>
 
+#include "commands/Session.h"
 #include "commands/Ui.h"
 #include "data/DatabaseFile.h"
 
 namespace velmora::tool {
 
 struct ToolArgs {
-    QString home;                      // --home DIR, else VELMORA_HOME, else the tool's folder
-    QStringList positional;            // arguments after the command name
-    std::map<QString, QString> values; // --name VALUE options
-    QStringList flags;                 // --name options without value
+    QString home;                       // --home DIR, else VELMORA_HOME, else the tool's folder
+    QStringList positional;             // arguments after the command name
+    std::map<QString, QString> values;  // --name VALUE options
+    QStringList flags;                  // --name options without value
 
     bool hasFlag(const QString& name) const { return flags.contains(name); }
     std::optional<QString> value(const QString& name) const;
@@ -40,6 +41,11 @@ private:
 
 // Writes a message to stderr ('\r' becomes a line break) and returns exit status 1.
 int Fail(const QString& text);
+// "Aufruf: velmora-tool " and the command's usage on stderr; exit status 1.
+int FailUsage(const char* usage);
+// Loads the support files of the program folder `home` into the session (the built-in settings
+// where there are none), as the program does when it starts.
+void LoadToolSession(Session& session, Ui& ui, const QString& home);
 // One line of output on stdout, UTF-8.
 void PrintLine(const QString& line);
 // Reads a database file; on failure the reason goes to stderr and false is returned.

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "commands/Session.h"
-#include "commands/SupportFiles.h"
 #include "commands/TemplateCommands.h"
 #include "data/FileIo.h"
 #include "exchange/XmlExport.h"
@@ -20,12 +19,12 @@ int writeFailed(const QString& path, const QString& reason)
                     .arg(QDir::toNativeSeparators(path), reason));
 }
 
-} // namespace
+}  // namespace
 
 int XmlExportCommand(const ToolArgs& args)
 {
     if (args.positional.size() != 2)
-        return Fail(QStringLiteral("Aufruf: velmora-tool xml [--short] DATEI.ORK AUSGABE.XML"));
+        return FailUsage("xml [--short] DATEI.ORK AUSGABE.XML");
     DatabaseReadResult read;
     if (!ReadDatabaseOrReport(args.positional[0], read))
         return 1;
@@ -39,15 +38,14 @@ int XmlExportCommand(const ToolArgs& args)
 int TemplateImportCommand(const ToolArgs& args)
 {
     if (args.positional.size() != 2)
-        return Fail(QStringLiteral("Aufruf: velmora-tool template DATEI.XML AUSGABE.ORK"));
+        return FailUsage("template DATEI.XML AUSGABE.ORK");
     const QString& input = args.positional[0];
     if (!FileExists(input))
         return Fail(QStringLiteral("Die Datei\r%1\rgibt es nicht!").arg(QDir::toNativeSeparators(input)));
 
     Session session;
-    session.programFolder = args.home;
     ConsoleUi ui(false);
-    LoadSupportFiles(session, ui);
+    LoadToolSession(session, ui, args.home);
 
     const RecordDefaults defaults = session.recordDefaults();
     StudentRecord record;
@@ -60,4 +58,4 @@ int TemplateImportCommand(const ToolArgs& args)
     return WriteDatabaseOrReport(args.positional[1], {record}) ? 0 : 1;
 }
 
-} // namespace velmora::tool
+}  // namespace velmora::tool

@@ -11,4 +11,4 @@ int XmlExportCommand(const ToolArgs& args);
 // template FILE.XML OUT.ORK: FILE.XML read as a template record, written as a one-record database.
 int TemplateImportCommand(const ToolArgs& args);
 
-} // namespace velmora::tool
+}  // namespace velmora::tool
