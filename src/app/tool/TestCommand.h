@@ -16,7 +16,7 @@
 
 namespace velmora::tool {
 
-inline constexpr const char* kTestUsage = "test --mode M [--seed S] DATEI.ORK";
+inline constexpr const char* kTestUsage = "test --mode 1..11 [--seed S] [--yes] DATEI.ORK";
 
 // The output lines for `records` (database order). Records are copies: whatever the tests
 // write into them is not kept. `fhr` serves modes 5-7.
