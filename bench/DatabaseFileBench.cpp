@@ -75,4 +75,4 @@ void BM_Write(benchmark::State& state)
 }
 BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

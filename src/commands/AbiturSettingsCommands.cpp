@@ -68,4 +68,4 @@ QString RestoreStandardAbiturSettings(Session& session, Ui& ui)
     return ShowAbiturSettings(session);
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -30,4 +30,4 @@ bool SaveAbiturSettings(Session& session, Ui& ui, const QString& minimumWeeklyHo
 // also apply after the next start. Returns the field's new text.
 QString RestoreStandardAbiturSettings(Session& session, Ui& ui);
 
-} // namespace velmora
+}  // namespace velmora

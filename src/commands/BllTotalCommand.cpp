@@ -30,7 +30,7 @@ int roundedTotal(double average, Ui& ui)
     return static_cast<int>(std::floor(average));
 }
 
-} // namespace
+}  // namespace
 
 void ComputeBLLTotal(Session& session, Ui& ui)
 {
@@ -66,4 +66,4 @@ void ComputeBLLTotal(Session& session, Ui& ui)
     ui.refreshViews();
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -10,4 +10,4 @@ namespace velmora {
 
 void ComputeBLLTotal(Session& session, Ui& ui);
 
-} // namespace velmora
+}  // namespace velmora

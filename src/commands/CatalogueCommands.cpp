@@ -10,7 +10,7 @@ namespace velmora {
 
 namespace {
 
-constexpr Word kFirstEntryPosition = 18; // "Biologie" in the current certificate layout
+constexpr Word kFirstEntryPosition = 18;  // "Biologie" in the current certificate layout
 
 QString deleteAndRedefine()
 {
@@ -35,7 +35,7 @@ void warnAboutOlderCatalogue(const SubjectCatalogue& catalogue, Ui& ui)
     }
 }
 
-} // namespace
+}  // namespace
 
 void LoadCatalogueFile(Session& session, Ui& ui)
 {
@@ -73,4 +73,4 @@ void RebuildCatalogue(Session& session, Ui& ui)
     BuildSubjectLists(session.catalogue, session.subjectLists);
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -21,4 +21,4 @@ void LoadCatalogueFile(Session& session, Ui& ui);
 // Writes the whole catalogue to the program folder; false (after the message) when that failed.
 bool SaveCatalogueFile(Session& session, Ui& ui);
 
-} // namespace velmora
+}  // namespace velmora

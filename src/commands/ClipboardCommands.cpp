@@ -70,4 +70,4 @@ void ShowClipboard(const Session& session, Ui& ui)
                    QStringLiteral("; ") + toQString(record.Geburtsdatum.view()) + QStringLiteral("; ..."));
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -24,4 +24,4 @@ bool PasteRecord(Session& session, Ui& ui);
 // Leaves the editor alone.
 void ShowClipboard(const Session& session, Ui& ui);
 
-} // namespace velmora
+}  // namespace velmora

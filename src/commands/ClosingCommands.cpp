@@ -56,7 +56,7 @@ void saveChangedData(Session& session, Ui& ui, const ClosingSteps& steps)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool CloseRequested(Session& session, Ui& ui, const ClosingSteps& steps)
 {
@@ -72,4 +72,4 @@ bool CloseRequested(Session& session, Ui& ui, const ClosingSteps& steps)
     return true;
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -13,10 +13,10 @@ using SessionCommand = std::function<void(Session&, Ui&)>;
 
 // The file commands the closing sequence runs. Each reports its own failures.
 struct ClosingSteps {
-    SessionCommand saveDatabase;    // under the current name
-    SessionCommand saveDatabaseAs;  // asks for a name first
-    SessionCommand writeTemplate;   // "VorlageDS.XML"; clears `templateChanged`
-    SessionCommand writeSafetyCopy; // "Orvak4.SIC"
+    SessionCommand saveDatabase;     // under the current name
+    SessionCommand saveDatabaseAs;   // asks for a name first
+    SessionCommand writeTemplate;    // "VorlageDS.XML"; clears `templateChanged`
+    SessionCommand writeSafetyCopy;  // "Orvak4.SIC"
 };
 
 // CloseRequested: true when the program may end now. Changed data are either saved or the
@@ -25,4 +25,4 @@ struct ClosingSteps {
 // copy has been written first.
 bool CloseRequested(Session& session, Ui& ui, const ClosingSteps& steps);
 
-} // namespace velmora
+}  // namespace velmora

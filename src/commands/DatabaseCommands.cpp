@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "commands/StudentList.h"
+#include "commands/TemplateCommands.h"
 #include "data/DatabaseFile.h"
 #include "data/NewRecord.h"
 #include "data/SchoolListFiles.h"
-#include "commands/StudentList.h"
-#include "commands/TemplateCommands.h"
 #include "exchange/XmlExport.h"
 
 namespace velmora {
@@ -209,7 +209,7 @@ void ensureUsableRecord(Session& session)
     database.dirty = true;
 }
 
-} // namespace
+}  // namespace
 
 bool NewDatabase(Session& session, Ui& ui)
 {
@@ -301,4 +301,4 @@ bool WriteSafetyCopy(Session& session, Ui& ui)
     return true;
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -38,4 +38,4 @@ bool SaveDatabaseAs(Session& session, Ui& ui);
 // setting KeineSicherung says. False (after the message) when it cannot be written.
 bool WriteSafetyCopy(Session& session, Ui& ui);
 
-} // namespace velmora
+}  // namespace velmora

@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::string_view kOldEconomicsName = "Arbeit-Wirtschaft-Technik";
 constexpr std::string_view kEconomicsName = "Wirtschaft";
-constexpr int kFirstFurtherRow = 10;   // rows 10..15 take their "HF" mark from the catalogue
-constexpr int kCompulsoryMainRows = 6; // rows 1..6 under ordinance 0
+constexpr int kFirstFurtherRow = 10;    // rows 10..15 take their "HF" mark from the catalogue
+constexpr int kCompulsoryMainRows = 6;  // rows 1..6 under ordinance 0
 constexpr int kWeeklyHoursUpperLimit = 40;
 
 const QString kDeleteRefused =
@@ -243,7 +243,7 @@ bool storeStatus(EditorFields& fields, StudentRecord& record, Ui& ui, StoreResul
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::string PointsRule(const std::string& typed)
 {
@@ -462,4 +462,4 @@ void HauptfachMarkChanged(EditorFields& fields, const EditorContext& context)
     recomputeHoursFromFields(fields, context);
 }
 
-} // namespace velmora
+}  // namespace velmora

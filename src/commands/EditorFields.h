@@ -20,8 +20,8 @@
 
 namespace velmora {
 
-inline constexpr int kRemarkMaxLength = 1000; // `Bemerkungen`
-inline constexpr int kNotesMaxLength = 2000;  // `interneNotizen`
+inline constexpr int kRemarkMaxLength = 1000;  // `Bemerkungen`
+inline constexpr int kNotesMaxLength = 2000;   // `interneNotizen`
 
 // What the editor needs besides the record.
 struct EditorContext {
@@ -35,22 +35,22 @@ enum class HoursColour { Green, Red, Blue };
 struct SubjectRowFields {
     QString fachname;
     bool hauptfach = false;
-    bool hauptfachEnabled = true; // rows 1..6 are compulsory main subjects under ordinance 0
+    bool hauptfachEnabled = true;  // rows 1..6 are compulsory main subjects under ordinance 0
     bool semesterzahl = false;
     QString kursname;
-    std::array<QString, 4> bewertung; // semesters 1..4
+    std::array<QString, 4> bewertung;  // semesters 1..4
     std::array<bool, 4> anrechnung{};
     bool pruefungSchr = false;
     bool pruefungMdl = false;
     QString bewertungSchr;
     QString bewertungMdl;
     QString bewertungPrkt;
-    bool showSchr = false; // result fields are shown only for chosen examinations
+    bool showSchr = false;  // result fields are shown only for chosen examinations
     bool showMdl = false;
     bool showPrkt = false;
     bool doppeltWerten = false;
     bool bllFach = false;
-    std::array<QString, 2> savedBewertung; // entries 5 and 6, on "interne Daten"
+    std::array<QString, 2> savedBewertung;  // entries 5 and 6, on "interne Daten"
 };
 
 struct LanguageRowFields {
@@ -78,8 +78,8 @@ struct EditorFields {
     QString geburtsdatum;
     QString geburtsort;
     int geschlecht = -1;
-    QString externeKennung; // shown only
-    QString interneKennung; // shown only
+    QString externeKennung;  // shown only
+    QString interneKennung;  // shown only
     QString eigeneKennung;
     int status = -1;
     QString klasse;
@@ -114,20 +114,20 @@ struct EditorFields {
 
     // "interne Daten"
     QString interneNotizen;
-    std::array<QString, 2> demotedSemesters; // shown only: `zurueck` and `zurueck`+1, or "X"
+    std::array<QString, 2> demotedSemesters;  // shown only: `zurueck` and `zurueck`+1, or "X"
     int zeugnisart = -1;
     int ueberlassungsart = -1;
 };
 
 // Number of items of the item-index controls.
-inline constexpr int kGeschlechtItems = 4; // "ohne", "Frau", "Fräulein", "Herr"
-inline constexpr int kStatusItems = 3;     // "inaktiv", "aktiv", "gelöscht"
-inline constexpr int kVerordnungItems = 1; // "AbiPrüfVO MV (4. Juli 2005)"
-inline constexpr int kReceiptItems = 3;    // Zeugnisart, Überlassungsart
+inline constexpr int kGeschlechtItems = 4;  // "ohne", "Frau", "Fräulein", "Herr"
+inline constexpr int kStatusItems = 3;      // "inaktiv", "aktiv", "gelöscht"
+inline constexpr int kVerordnungItems = 1;  // "AbiPrüfVO MV (4. Juli 2005)"
+inline constexpr int kReceiptItems = 3;     // Zeugnisart, Überlassungsart
 
 struct StoreResult {
-    bool nameChanged = false;   // `Name` or `Vorname` changed: the list needs new lines
-    bool statusRefused = false; // the status choice was refused; fields.status shows the old one
+    bool nameChanged = false;    // `Name` or `Vorname` changed: the list needs new lines
+    bool statusRefused = false;  // the status choice was refused; fields.status shows the old one
 };
 
 // LoadEditor: the record into fields. Old subject names "Arbeit-Wirtschaft-Technik" are renamed
@@ -159,4 +159,4 @@ const std::vector<std::string>& SubjectListForRow(const SubjectLists& lists, int
 std::string PointsRule(const std::string& typed);
 std::string OneCharacterRule(const std::string& typed);
 
-} // namespace velmora
+}  // namespace velmora

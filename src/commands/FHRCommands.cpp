@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "compute/FHRCompute.h"
 #include "compute/CreditWithdraw.h"
+#include "compute/FHRCompute.h"
 #include "compute/FHRPairRun.h"
 #include "compute/FHRTexts.h"
 #include "data/Cp1252.h"

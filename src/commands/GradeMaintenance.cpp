@@ -118,4 +118,4 @@ void ClearDemotedGrades(Session& session, Ui& ui)
     ui.refreshViews();
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -11,10 +11,10 @@
 namespace velmora {
 
 // The record-level steps, also used by the group commands.
-void ClearSemesterEntry(SemesterEntry& entry); // "--", not credited, not marked
+void ClearSemesterEntry(SemesterEntry& entry);  // "--", not credited, not marked
 void SetIntroductoryMarksOf(StudentRecord& record, Word value);
-void ClearSemesterGradesOf(StudentRecord& record); // entries 1..4
-void ClearDemotedGradesOf(StudentRecord& record);  // entries 5 and 6, zurueck = 0
+void ClearSemesterGradesOf(StudentRecord& record);  // entries 1..4
+void ClearDemotedGradesOf(StudentRecord& record);   // entries 5 and 6, zurueck = 0
 // Saves entries k and k+1 as 5 and 6 and clears them, empties Kursname; for k = 1 the exam
 // choice is reset too. k is 1, 2 or 3.
 void DemoteRecord(StudentRecord& record, int k);
@@ -34,4 +34,4 @@ void ClearSemesterGrades(Session& session, Ui& ui);
 // "Bewertungen zurückgestufter Semester löschen".
 void ClearDemotedGrades(Session& session, Ui& ui);
 
-} // namespace velmora
+}  // namespace velmora

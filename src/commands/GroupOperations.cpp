@@ -26,7 +26,7 @@ template <typename Change> void forActiveInGroup(Session& session, IndexRange ra
     }
 }
 
-} // namespace
+}  // namespace
 
 void GroupSetIntroductoryMarks(Session& session, Ui& ui)
 {
@@ -78,4 +78,4 @@ void PropagateReceiptData(Session& session, Ui& ui, ReceiptData which)
     ui.refreshViews();
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -22,4 +22,4 @@ enum class ReceiptData { Zeugnisart, Ueberlassungsart, Both };
 // Zeugnisart, Ueberlassungsart or both from the current record to the group.
 void PropagateReceiptData(Session& session, Ui& ui, ReceiptData which);
 
-} // namespace velmora
+}  // namespace velmora

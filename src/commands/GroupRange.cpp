@@ -21,4 +21,4 @@ IndexRange GroupRange(const StudentDatabase& database)
     return {start, end};
 }
 
-} // namespace velmora
+}  // namespace velmora

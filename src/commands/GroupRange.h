@@ -9,7 +9,7 @@ namespace velmora {
 
 struct IndexRange {
     int begin = 0;
-    int end = 0; // one past the last
+    int end = 0;  // one past the last
     bool empty() const { return begin >= end; }
     int size() const { return end - begin; }
 };
@@ -21,4 +21,4 @@ bool EndsGroup(const StudentRecord& record);
 // outside the list. Group commands act only on its records with aktiv = 1.
 IndexRange GroupRange(const StudentDatabase& database);
 
-} // namespace velmora
+}  // namespace velmora

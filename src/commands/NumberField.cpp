@@ -18,4 +18,4 @@ std::optional<Word> ReadWordField(const QString& text, Ui& ui)
     return static_cast<Word>(value);
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -14,4 +14,4 @@ namespace velmora {
 // and nothing.
 std::optional<Word> ReadWordField(const QString& text, Ui& ui);
 
-} // namespace velmora
+}  // namespace velmora

@@ -22,7 +22,7 @@ bool warningsOn(const Session& session)
     return session.programSettings.Warnhinweise == 1;
 }
 
-} // namespace
+}  // namespace
 
 QString NoFreeKeyMessage()
 {
@@ -40,7 +40,7 @@ std::optional<StudentRecord> MakeNewStudentRecord(const Session& session, Ui& ui
     }
     StudentRecord record;
     InitStudentRecord(record, false, key, session.recordDefaults(), session.templateRecord);
-    record.aktiv = kActive; // a template read from a file may carry another status
+    record.aktiv = kActive;  // a template read from a file may carry another status
     return record;
 }
 
@@ -204,4 +204,4 @@ void CleanUpDatabase(Session& session, Ui& ui)
     ui.refreshViews();
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -51,4 +51,4 @@ void CleanUpDatabase(Session& session, Ui& ui);
 // record is already deleted.
 bool RefuseDeletingDeleted(const Session& session, Ui& ui);
 
-} // namespace velmora
+}  // namespace velmora

@@ -52,7 +52,7 @@ void reportSettingsRead(Ui& ui, const ImageRead& read, const QString& damagedCap
     }
 }
 
-} // namespace
+}  // namespace
 
 void LoadProgramSettings(Session& session, Ui& ui)
 {
@@ -155,7 +155,7 @@ SchoolSettingsFields ShowSchoolSettings(Session& session, Ui& ui)
 void FinishSchoolSettings(Session& session, Ui& ui, const SchoolSettingsFields& fields)
 {
     SchoolSettings& school = session.schoolSettings;
-    school.Schulort.set(fromQString(fields.Schulort)); // set() cuts to 40
+    school.Schulort.set(fromQString(fields.Schulort));  // set() cuts to 40
     school.Namenszusatz.set(fromQString(fields.Namenszusatz));
     school.SportGymnasium = fields.SportGymnasium ? 1 : 0;
     school.MusikGymnasium = fields.MusikGymnasium ? 1 : 0;
@@ -170,4 +170,4 @@ void FinishSchoolSettings(Session& session, Ui& ui, const SchoolSettingsFields& 
     ui.refreshViews();
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -28,7 +28,7 @@ bool SaveSchoolIdentity(Session& session, Ui& ui);
 // --- Dialog "Programm-Einstellungen Orvak 4.x" ---
 
 struct ProgramSettingsOption {
-    const char* caption; // UTF-8
+    const char* caption;  // UTF-8
     Word ProgramSettings::*flag;
 };
 inline constexpr int kProgramSettingsOptionCount = 11;
@@ -38,8 +38,8 @@ extern const std::array<ProgramSettingsOption, kProgramSettingsOptionCount> kPro
 QStringList AlarmThresholdChoices();
 
 struct ProgramSettingsFields {
-    std::array<bool, kProgramSettingsOptionCount> ticked{}; // by kProgramSettingsOptions
-    int alarmThreshold = 0;                                 // selected choice 0..2
+    std::array<bool, kProgramSettingsOptionCount> ticked{};  // by kProgramSettingsOptions
+    int alarmThreshold = 0;                                  // selected choice 0..2
 };
 
 // On showing: stores the editor, brings a threshold above 2 down to 2, and returns the fields.
@@ -51,13 +51,13 @@ void FinishProgramSettings(Session& session, Ui& ui, const ProgramSettingsFields
 // --- Dialog "Schul-Einstellungen  Orvak 4.x" ---
 
 struct SchoolSettingsFields {
-    QString Schulort;     // "Schulort:"
-    QString Namenszusatz; // "Namenszusatz:"
+    QString Schulort;      // "Schulort:"
+    QString Namenszusatz;  // "Namenszusatz:"
     bool SportGymnasium = false;
     bool MusikGymnasium = false;
-    QString Zeugnisname; // "Zeugnisname der Schule"
-    QString NameReserve; // "Name der Schule (Reserve)"
-    QString Kurzname;    // "Kurzname der Schule"
+    QString Zeugnisname;  // "Zeugnisname der Schule"
+    QString NameReserve;  // "Name der Schule (Reserve)"
+    QString Kurzname;     // "Kurzname der Schule"
 };
 
 SchoolSettingsFields ShowSchoolSettings(Session& session, Ui& ui);
@@ -65,4 +65,4 @@ SchoolSettingsFields ShowSchoolSettings(Session& session, Ui& ui);
 // "Schulname.DAT", rebuilds the catalogue and reloads the editor. Closes with OK in any case.
 void FinishSchoolSettings(Session& session, Ui& ui, const SchoolSettingsFields& fields);
 
-} // namespace velmora
+}  // namespace velmora

@@ -63,4 +63,4 @@ std::optional<QString> HelpDocument(const Session& session, Ui& ui)
     return path;
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -43,4 +43,4 @@ void ShowDataExportInfo(Ui& ui);
 // it is not there.
 std::optional<QString> HelpDocument(const Session& session, Ui& ui);
 
-} // namespace velmora
+}  // namespace velmora

@@ -87,7 +87,7 @@ bool isDescending(SortOrder order)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool SortRecords(std::vector<StudentRecord>& records, std::size_t begin, std::size_t end, SortOrder order)
 {
@@ -133,4 +133,4 @@ void SortDatabase(Session& session, Ui& ui, SortOrder order)
     ui.refreshViews();
 }
 
-} // namespace velmora
+}  // namespace velmora

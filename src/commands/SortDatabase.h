@@ -27,8 +27,8 @@ enum class SortOrder {
 
 struct SortOrderInfo {
     SortOrder order;
-    const char* menuCaption; // UTF-8
-    const char* toolHint;    // UTF-8
+    const char* menuCaption;  // UTF-8
+    const char* toolHint;     // UTF-8
 };
 
 // In menu order.
@@ -43,4 +43,4 @@ bool SortRecords(std::vector<StudentRecord>& records, std::size_t begin, std::si
 // currentIndex keeps its position; dirty is set when a record moved.
 void SortDatabase(Session& session, Ui& ui, SortOrder order);
 
-} // namespace velmora
+}  // namespace velmora

@@ -22,4 +22,4 @@ void StartUp(Session& session, Ui& ui)
     database.dirty = false;
 }
 
-} // namespace velmora
+}  // namespace velmora

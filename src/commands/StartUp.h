@@ -12,4 +12,4 @@ namespace velmora {
 // unnamed and unchanged.
 void StartUp(Session& session, Ui& ui);
 
-} // namespace velmora
+}  // namespace velmora

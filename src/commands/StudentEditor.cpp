@@ -73,4 +73,4 @@ void StudentEditor::hauptfachMarkChanged()
     HauptfachMarkChanged(fields_, context());
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -47,4 +47,4 @@ private:
     StudentRecord undoCopy_{};
 };
 
-} // namespace velmora
+}  // namespace velmora

@@ -48,7 +48,7 @@ constexpr NavigationState kAtFirst{false, true};
 constexpr NavigationState kAtLast{true, false};
 constexpr NavigationState kBoth{true, true};
 
-} // namespace
+}  // namespace
 
 NavigationState Navigate(Session& session, Ui& ui, NavigationMove move)
 {
@@ -116,4 +116,4 @@ QString NavigationHint(NavigationMove move)
     return {};
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -43,4 +43,4 @@ NavigationState Navigate(Session& session, Ui& ui, NavigationMove move);
 // The button hint ("zum ersten Schüler vorspringen", ...).
 QString NavigationHint(NavigationMove move);
 
-} // namespace velmora
+}  // namespace velmora

@@ -46,4 +46,4 @@ bool ReportImageWrite(Ui& ui, const ImageWrite& write)
     return false;
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -23,4 +23,4 @@ QString DamagedImageMessage(const QString& fileCaption, const ImageRead& read, q
 bool ReportSettingsWrite(Ui& ui, const ImageWrite& write);
 bool ReportImageWrite(Ui& ui, const ImageWrite& write);
 
-} // namespace velmora
+}  // namespace velmora

@@ -53,4 +53,4 @@ void LoadSupportFiles(Session& session, Ui& ui)
     LoadTemplate(session, ui);
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -19,5 +19,4 @@ void CheckSupportFolders(Session& session, Ui& ui);
 void LoadSettingsFiles(Session& session, Ui& ui);
 void LoadListsAndCatalogue(Session& session, Ui& ui);
 
-
-} // namespace velmora
+}  // namespace velmora

@@ -35,9 +35,10 @@ void LoadTemplate(Session& session, Ui& ui)
 void SaveTemplateOrReport(Session& session, Ui& ui)
 {
     if (!SaveTemplateIfChanged(session))
-        ui.message(MessageKind::Error,
-                   QStringLiteral("Beim Versuch die Schüler-Vorlage zu speichern\rist ein Fehler aufgetreten!\r\r"
-                                  "Die Schüler-Vorlage wurde NICHT gespeichert!"));
+        ui.message(
+            MessageKind::Error,
+            QStringLiteral("Beim Versuch die Schüler-Vorlage zu speichern\rist ein Fehler aufgetreten!\r\r"
+                           "Die Schüler-Vorlage wurde NICHT gespeichert!"));
 }
 
 bool SaveTemplateIfChanged(Session& session, QString* errorString)
@@ -52,4 +53,4 @@ bool SaveTemplateIfChanged(Session& session, QString* errorString)
     return true;
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -29,4 +29,4 @@ bool SaveTemplateIfChanged(Session& session, QString* errorString = nullptr);
 // The same, with an error message when the file cannot be written.
 void SaveTemplateOrReport(Session& session, Ui& ui);
 
-} // namespace velmora
+}  // namespace velmora

@@ -122,7 +122,7 @@ void copyField(StudentRecord& to, const StudentRecord& from, TemplateField field
     }
 }
 
-} // namespace
+}  // namespace
 
 void ResetTemplate(Session& session)
 {
@@ -144,4 +144,4 @@ void CopyToTemplate(Session& session, Ui& ui, TemplateField field, int row)
     ui.refreshViews();
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -236,7 +236,7 @@ struct Pass {
     }
 };
 
-} // namespace
+}  // namespace
 
 void PrepareBlockVariant(StudentRecord& record, BlockVariant variant, const AbiturDefinitions& definitions)
 {
@@ -289,4 +289,4 @@ AbiturBlocks ComputeAbiturBlocks(const StudentRecord& stored, BlockVariant varia
     return blocks;
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -17,4 +17,4 @@ AbiturResultView MakeAbiturResultView(const ResultTexts& texts)
     return view;
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -23,18 +23,18 @@ inline constexpr std::string_view kAbiturResultCloseButton = "Beenden";
 inline constexpr std::string_view kNoConditions = "keine";
 
 struct AbiturResultView {
-    std::string caption;               // Windows-1252
-    std::array<std::string, 5> fields; // number texts 1..5, read-only
-    bool showConditions = false;       // "Bedingung(en):" label and memo
-    std::string conditions;            // `bedingungen`, or "keine" when hidden
-    bool showTestResults = false;      // "Testergebnis(se):" label and memo
-    std::string testResults;           // `testergebnis`, or "keine" when hidden
+    std::string caption;                // Windows-1252
+    std::array<std::string, 5> fields;  // number texts 1..5, read-only
+    bool showConditions = false;        // "Bedingung(en):" label and memo
+    std::string conditions;             // `bedingungen`, or "keine" when hidden
+    bool showTestResults = false;       // "Testergebnis(se):" label and memo
+    std::string testResults;            // `testergebnis`, or "keine" when hidden
     bool showResultLabel = false;
-    std::string resultLabel; // `ergebnisLabel`
+    std::string resultLabel;  // `ergebnisLabel`
 };
 
 // The caption is `titel` (the fixed caption while `titel` is empty); memos and the label are
 // hidden when their text is empty.
 AbiturResultView MakeAbiturResultView(const ResultTexts& texts);
 
-} // namespace velmora
+}  // namespace velmora

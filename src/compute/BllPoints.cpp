@@ -28,7 +28,7 @@ Word fromParts(const StudentRecord& record, const AbiturDefinitions& definitions
     return roundedAverage(documentation, colloquium, definitions);
 }
 
-} // namespace
+}  // namespace
 
 double BLLWeightedAverage(int documentation, int colloquium, const AbiturDefinitions& definitions)
 {
@@ -67,4 +67,4 @@ Word BLLPointsRecorded(const StudentRecord& record, const AbiturDefinitions& def
     return roundedAverage(documentation, colloquium, definitions);
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -19,4 +19,4 @@ Word BLLPointsProjected(const StudentRecord& record, const AbiturDefinitions& de
 // Only what is recorded: no part -> 0, one part -> that part, both -> the rounded average.
 Word BLLPointsRecorded(const StudentRecord& record, const AbiturDefinitions& definitions);
 
-} // namespace velmora
+}  // namespace velmora

@@ -38,7 +38,7 @@ void fillRow(SubjectSlot& slot, int last, std::string_view value)
         fillIfOpen(slot.Bewertung_mdl, value);
 }
 
-} // namespace
+}  // namespace
 
 void FillWithAverage(StudentRecord& record)
 {
@@ -78,4 +78,4 @@ void FillWithMaximum(StudentRecord& record, const AbiturDefinitions& definitions
         record.Gesamtbewertung.set(PointsText(BLLPointsProjected(record, definitions)));
 }
 
-} // namespace velmora
+}  // namespace velmora

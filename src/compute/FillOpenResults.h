@@ -20,4 +20,4 @@ void FillWithAverage(StudentRecord& record);
 // "15"; an included BLL gets BLLPointsProjected when its total is open.
 void FillWithMaximum(StudentRecord& record, const AbiturDefinitions& definitions);
 
-} // namespace velmora
+}  // namespace velmora

@@ -46,4 +46,4 @@ std::string FormatGrade(double grade)
     return std::string(text, end);
 }
 
-} // namespace velmora
+}  // namespace velmora

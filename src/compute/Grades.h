@@ -22,4 +22,4 @@ double FHRGrade(int total, const AbiturDefinitions& definitions);
 // The shown form of a grade: one decimal, "%.1f" ("2.5", "0.0").
 std::string FormatGrade(double grade);
 
-} // namespace velmora
+}  // namespace velmora

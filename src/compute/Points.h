@@ -27,4 +27,4 @@ inline int SummandPoints(std::string_view text)
     return points < 0 ? 0 : points;
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -18,7 +18,7 @@ void setBlockTexts(std::array<Text<10>, N>& target, const AbiturBlockResult& res
     target[4].set(FormatGrade(AbiturGrade(result.gesamt, definitions)));
 }
 
-} // namespace
+}  // namespace
 
 void ResultTexts::resetNumbers()
 {
@@ -50,4 +50,4 @@ void SetPossibleAbiturNumbers(ResultTexts& texts, const AbiturBlockResult& resul
     setBlockTexts(texts.possible, result, definitions);
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -18,11 +18,11 @@ inline constexpr int kPossibleNumberTexts = 5;
 inline constexpr std::string_view kNoNumber = " - - -";
 
 struct ResultTexts {
-    std::string titel;         // window caption / heading
-    std::string bedingungen;   // assumptions of the computation; empty = none
-    std::string testergebnis;  // verdict line; empty = none
-    std::string ergebnisLabel; // label in front of the result; empty = none
-    Text<80> schuelerText{};   // first name, surname and class (FHR window)
+    std::string titel;          // window caption / heading
+    std::string bedingungen;    // assumptions of the computation; empty = none
+    std::string testergebnis;   // verdict line; empty = none
+    std::string ergebnisLabel;  // label in front of the result; empty = none
+    Text<80> schuelerText{};    // first name, surname and class (FHR window)
     // 1..5: Block I, Block II, Block III, total points, grade.
     std::array<Text<10>, kResultNumberTexts> numbers{};
     // The possible result: Block I, II, III, total, grade; the third also carries the BLL share.
@@ -49,4 +49,4 @@ void SetAbiturNumbers(ResultTexts& texts, const AbiturBlockResult& result,
 void SetPossibleAbiturNumbers(ResultTexts& texts, const AbiturBlockResult& result,
                               const AbiturDefinitions& definitions);
 
-} // namespace velmora
+}  // namespace velmora

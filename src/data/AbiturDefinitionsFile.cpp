@@ -17,4 +17,4 @@ std::string AbiturDescription(const std::string& schoolReserveName, const QDate&
     return schoolReserveName + "; " + date.toString(QStringLiteral("dd.MM.yyyy")).toStdString();
 }
 
-} // namespace velmora
+}  // namespace velmora

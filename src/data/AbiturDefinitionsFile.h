@@ -21,4 +21,4 @@ ImageWrite WriteAbiturDefinitions(const QString& programFolder, const AbiturDefi
 // dd.MM.yyyy (Windows-1252 bytes; cut to 255 when stored).
 std::string AbiturDescription(const std::string& schoolReserveName, const QDate& date);
 
-} // namespace velmora
+}  // namespace velmora

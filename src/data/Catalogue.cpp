@@ -36,15 +36,22 @@ const DefaultSubject kDefaultSubjects[] = {
     {"evangelische Religion", 2, 13, {kNormal, kReligion, kSocial}},
     {"Französisch", 1, 0, {kMain, kLanguage}},
     {"Geografie", 2, 11, {kNormal, kSocial, kFhrSocial}},
-    {"Geschichte und Politische Bildung", 2, 9,
+    {"Geschichte und Politische Bildung",
+     2,
+     9,
      {kMain, &SubjectDefinition::istFach3, &SubjectDefinition::Pflichtfach3, kSocial, kFhrSocial}},
     {"Griechisch", 1, 0, {kMain, kLanguage}},
     {"Informatik", 0, 24, {kNormal}},
     {"katholische Religion", 2, 13, {kNormal, kReligion, kSocial}},
-    {"Kunst und Gestaltung", 1, 8, {kNormal, &SubjectDefinition::istKunstMusik, &SubjectDefinition::istKunst}},
+    {"Kunst und Gestaltung",
+     1,
+     8,
+     {kNormal, &SubjectDefinition::istKunstMusik, &SubjectDefinition::istKunst}},
     {"Latein", 1, 0, {kMain, kLanguage}},
     {"Mathematik", 3, 17, {kMain, &SubjectDefinition::istFach2, &SubjectDefinition::Pflichtfach2}},
-    {"Musik", 1, 7,
+    {"Musik",
+     1,
+     7,
      {kNormal, &SubjectDefinition::istKunstMusik, &SubjectDefinition::istMusik,
       &SubjectDefinition::PraxisHauptfach}},
     {"Physik", 3, 20, {kMain, kScience}},
@@ -62,25 +69,44 @@ const DefaultSubject kDefaultSubjects[] = {
 Flag flagOfAttribute(int attribute)
 {
     switch (attribute) {
-    case kAttrFach1: return &SubjectDefinition::istFach1;
-    case kAttrFach2: return &SubjectDefinition::istFach2;
-    case kAttrFach3: return &SubjectDefinition::istFach3;
-    case kAttrPflichtfach1: return &SubjectDefinition::Pflichtfach1;
-    case kAttrPflichtfach2: return &SubjectDefinition::Pflichtfach2;
-    case kAttrPflichtfach3: return &SubjectDefinition::Pflichtfach3;
-    case kAttrSport: return &SubjectDefinition::istSport;
-    case kAttrHauptfach: return &SubjectDefinition::istHauptfach;
-    case kAttrFremdsprache: return &SubjectDefinition::istFremdsprache;
-    case kAttrNaturwissenschaft: return &SubjectDefinition::istNaturwissenschaft;
-    case kAttrReligionPhilosophie: return &SubjectDefinition::istReligionPhilosophie;
-    case kAttrKunstMusik: return &SubjectDefinition::istKunstMusik;
-    case kAttrKunst: return &SubjectDefinition::istKunst;
-    case kAttrMusik: return &SubjectDefinition::istMusik;
-    case kAttrGesellschaftswissenschaft: return &SubjectDefinition::istGesellschaftswissenschaft;
-    case kAttrHauptfachErlaubt: return &SubjectDefinition::HauptfachErlaubt;
-    case kAttrNormal: return &SubjectDefinition::istNormal;
-    case kAttrFHRGesellschaftsfach: return &SubjectDefinition::istFHRGesellschaftsfach;
-    default: return nullptr;
+    case kAttrFach1:
+        return &SubjectDefinition::istFach1;
+    case kAttrFach2:
+        return &SubjectDefinition::istFach2;
+    case kAttrFach3:
+        return &SubjectDefinition::istFach3;
+    case kAttrPflichtfach1:
+        return &SubjectDefinition::Pflichtfach1;
+    case kAttrPflichtfach2:
+        return &SubjectDefinition::Pflichtfach2;
+    case kAttrPflichtfach3:
+        return &SubjectDefinition::Pflichtfach3;
+    case kAttrSport:
+        return &SubjectDefinition::istSport;
+    case kAttrHauptfach:
+        return &SubjectDefinition::istHauptfach;
+    case kAttrFremdsprache:
+        return &SubjectDefinition::istFremdsprache;
+    case kAttrNaturwissenschaft:
+        return &SubjectDefinition::istNaturwissenschaft;
+    case kAttrReligionPhilosophie:
+        return &SubjectDefinition::istReligionPhilosophie;
+    case kAttrKunstMusik:
+        return &SubjectDefinition::istKunstMusik;
+    case kAttrKunst:
+        return &SubjectDefinition::istKunst;
+    case kAttrMusik:
+        return &SubjectDefinition::istMusik;
+    case kAttrGesellschaftswissenschaft:
+        return &SubjectDefinition::istGesellschaftswissenschaft;
+    case kAttrHauptfachErlaubt:
+        return &SubjectDefinition::HauptfachErlaubt;
+    case kAttrNormal:
+        return &SubjectDefinition::istNormal;
+    case kAttrFHRGesellschaftsfach:
+        return &SubjectDefinition::istFHRGesellschaftsfach;
+    default:
+        return nullptr;
     }
 }
 

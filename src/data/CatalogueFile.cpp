@@ -13,4 +13,4 @@ ImageWrite WriteCatalogueFile(const QString& programFolder, const SubjectCatalog
     return WriteImageFile(programFolder + kCatalogueFile, catalogue);
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -18,4 +18,4 @@ ImageRead ReadCatalogueFile(const QString& programFolder, const QString& dataFol
                             SubjectCatalogue& catalogue);
 ImageWrite WriteCatalogueFile(const QString& programFolder, const SubjectCatalogue& catalogue);
 
-} // namespace velmora
+}  // namespace velmora

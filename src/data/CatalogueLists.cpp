@@ -34,7 +34,7 @@ bool isCoreSubject(const SubjectDefinition& subject)
     return subject.istFach1 != 0 || subject.istFach2 != 0 || subject.istFach3 != 0;
 }
 
-} // namespace
+}  // namespace
 
 void BuildSubjectLists(const SubjectCatalogue& catalogue, SubjectLists& lists)
 {
@@ -67,4 +67,4 @@ void BuildSubjectLists(const SubjectCatalogue& catalogue, SubjectLists& lists)
     }
 }
 
-} // namespace velmora
+}  // namespace velmora

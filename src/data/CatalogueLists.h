@@ -8,4 +8,4 @@ namespace velmora {
 
 void BuildSubjectLists(const SubjectCatalogue& catalogue, SubjectLists& lists);
 
-} // namespace velmora
+}  // namespace velmora

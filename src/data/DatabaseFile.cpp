@@ -70,7 +70,7 @@ bool readOlderRecords(QIODevice& device, std::vector<StudentRecord>& records, st
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::size_t RecordSizeOfVersion(Word formatVersion)
 {
@@ -183,4 +183,4 @@ bool WriteDatabaseFile(const QString& path, const std::vector<StudentRecord>& re
     return WriteFileAtomically(path, bytes, errorString);
 }
 
-} // namespace velmora
+}  // namespace velmora

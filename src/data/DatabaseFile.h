@@ -23,24 +23,24 @@ std::size_t RecordSizeOfVersion(Word formatVersion);
 
 enum class DatabaseReadStatus {
     Ok,
-    CannotOpen,          // the file cannot be opened for reading
-    HeaderTooShort,      // fewer than 20 bytes
-    NoRecords,           // the header announces zero records
-    ActiveCountTooLarge, // more non-deleted records announced than records
-    Truncated,           // fewer complete records than announced
-    ReadFailed,          // the device failed while reading
+    CannotOpen,           // the file cannot be opened for reading
+    HeaderTooShort,       // fewer than 20 bytes
+    NoRecords,            // the header announces zero records
+    ActiveCountTooLarge,  // more non-deleted records announced than records
+    Truncated,            // fewer complete records than announced
+    ReadFailed,           // the device failed while reading
 };
 
 struct DatabaseReadResult {
     DatabaseReadStatus status = DatabaseReadStatus::Ok;
-    QString errorText; // German description of the damage; empty on success
+    QString errorText;  // German description of the damage; empty on success
 
     Word formatVersion = 0;
-    Word headerActiveCount = 0; // as the header states it
+    Word headerActiveCount = 0;  // as the header states it
     // Counted from the records: the number whose aktiv is not 2. The header's count is only
     // checked against the record count; when it disagrees with the records, the records win.
     Word activeCount = 0;
-    std::vector<StudentRecord> records; // database order; empty unless ok()
+    std::vector<StudentRecord> records;  // database order; empty unless ok()
 
     bool ok() const { return status == DatabaseReadStatus::Ok; }
 };
@@ -62,4 +62,4 @@ bool WriteDatabaseFile(const QString& path, const std::vector<StudentRecord>& re
 // Number of records whose aktiv is not 2.
 Word CountActiveRecords(const std::vector<StudentRecord>& records);
 
-} // namespace velmora
+}  // namespace velmora

@@ -26,12 +26,12 @@ void SetDefaultAbiturDefinitions(AbiturDefinitions& d)
     std::memset(&d, 0, sizeof d);
     // The 59 parameter words in offset order.
     const Word parameters[59] = {
-        36,  5,   6,   4,   2,   10, 25, 4,  40,  2,   // 0..18
-        11,  55,  7,   2,   2,   2,  2,  2,  95,  285, // 20..38
-        22,  110, 330, 18,  4,   4,  4,  4,  2,   4,   // 40..58
-        2,   3,   1,   1,   1,   1,  2,  2,  0,   0,   // 60..78
-        2,   70,  210, 4,   2,   1,  100, 300, 3, 3,   // 80..98
-        1,   1,   20,  3,   1,   2,  1,  280, 840,     // 100..116
+        36, 5,   6,   4,  2, 10, 25,  4,   40,  2,    // 0..18
+        11, 55,  7,   2,  2, 2,  2,   2,   95,  285,  // 20..38
+        22, 110, 330, 18, 4, 4,  4,   4,   2,   4,    // 40..58
+        2,  3,   1,   1,  1, 1,  2,   2,   0,   0,    // 60..78
+        2,  70,  210, 4,  2, 1,  100, 300, 3,   3,    // 80..98
+        1,  1,   20,  3,  1, 2,  1,   280, 840,       // 100..116
     };
     static_assert(sizeof parameters == offsetof(AbiturDefinitions, AbiDefBeschreibung));
     std::memcpy(&d, parameters, sizeof parameters);

@@ -47,4 +47,4 @@ ImageWrite WriteImageBytes(const QString& path, const void* image, std::size_t s
     return result;
 }
 
-} // namespace velmora
+}  // namespace velmora

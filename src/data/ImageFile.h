@@ -11,23 +11,23 @@
 namespace velmora {
 
 enum class ImageReadStatus {
-    Missing,    // no file at the path(s) looked at
-    Loaded,     // read over the record
-    Unreadable, // exists but cannot be opened or read
-    WrongSize,  // exists but is not one record image
+    Missing,     // no file at the path(s) looked at
+    Loaded,      // read over the record
+    Unreadable,  // exists but cannot be opened or read
+    WrongSize,   // exists but is not one record image
 };
 
 struct ImageRead {
     ImageReadStatus status = ImageReadStatus::Missing;
-    QString path;          // the file looked at; empty when Missing
-    qint64 actualSize = 0; // size found (WrongSize)
+    QString path;           // the file looked at; empty when Missing
+    qint64 actualSize = 0;  // size found (WrongSize)
     bool fromDataFolder = false;
 };
 
 enum class ImageWriteStatus {
     Written,
-    CreateFailed, // the file did not exist and could not be created
-    WriteFailed,  // the file existed and could not be replaced
+    CreateFailed,  // the file did not exist and could not be created
+    WriteFailed,   // the file existed and could not be replaced
 };
 
 struct ImageWrite {
@@ -66,4 +66,4 @@ template <class Image> ImageWrite WriteImageFile(const QString& path, const Imag
     return WriteImageBytes(path, &image, sizeof image);
 }
 
-} // namespace velmora
+}  // namespace velmora

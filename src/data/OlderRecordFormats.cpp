@@ -8,12 +8,12 @@ namespace {
 
 // Offsets of the parts that moved. Version 2 lacks the leaving fields, version 1 also the
 // completed-subject rows and the final grade of the languages.
-constexpr std::size_t kVersion2SharedEnd = offsetof(StudentRecord, AbgangJahrgang); // 4528
+constexpr std::size_t kVersion2SharedEnd = offsetof(StudentRecord, AbgangJahrgang);  // 4528
 constexpr std::size_t kVersion2Reserve3 = 4528;
 constexpr std::size_t kVersion2Notes = 4630;
 constexpr std::size_t kVersion2Reserve5 = 6736;
 
-constexpr std::size_t kVersion1SharedEnd = offsetof(StudentRecord, Fremdsprachen); // 3788
+constexpr std::size_t kVersion1SharedEnd = offsetof(StudentRecord, Fremdsprachen);  // 3788
 constexpr std::size_t kVersion1LanguageRowSize = 72;
 constexpr std::size_t kVersion1Reserve3 = 4148;
 constexpr std::size_t kVersion1Notes = 4250;
@@ -112,7 +112,7 @@ void copyTail(StudentRecord& record, const char* bytes, std::size_t reserve3, st
     std::memcpy(&record.Reserve5, bytes + reserve5, sizeof record.Reserve5);
 }
 
-} // namespace
+}  // namespace
 
 StudentRecord ConvertVersion2Record(const char* bytes)
 {
@@ -154,4 +154,4 @@ StudentRecord ConvertVersion1Record(const char* bytes)
     return record;
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -18,4 +18,4 @@ inline constexpr std::size_t kVersion2RecordSize = 6752;
 StudentRecord ConvertVersion1Record(const char* bytes);
 StudentRecord ConvertVersion2Record(const char* bytes);
 
-} // namespace velmora
+}  // namespace velmora

@@ -32,7 +32,7 @@ std::string singleLine(std::string value, std::size_t length)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 SchoolIdentityReadStatus ReadSchoolIdentity(const QString& path, SchoolIdentity& identity)
 {
@@ -92,4 +92,4 @@ void SetSchoolIdentity(SchoolIdentity& identity, const std::string& certificateN
     identity.Kurzname = singleLine(shortName, SchoolIdentity::kShortNameLength);
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -32,4 +32,4 @@ bool WriteSchoolIdentity(const QString& path, const SchoolIdentity& identity, QS
 void SetSchoolIdentity(SchoolIdentity& identity, const std::string& certificateName,
                        const std::string& reserveName, const std::string& shortName);
 
-} // namespace velmora
+}  // namespace velmora

@@ -99,4 +99,4 @@ bool WriteClassList(const QString& programFolder, const std::vector<std::string>
     return WriteListFile(programFolder + kClassListFile, classes);
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -25,7 +25,7 @@ enum class ListReadStatus { Missing, Loaded, Unreadable, TooLarge };
 
 struct ListRead {
     ListReadStatus status = ListReadStatus::Missing;
-    std::vector<std::string> entries; // whole lines in file order (Loaded only)
+    std::vector<std::string> entries;  // whole lines in file order (Loaded only)
 };
 
 // Lines may end in CR LF, LF or CR; a line break at the end of the file ends the last line.
@@ -40,4 +40,4 @@ bool WriteListFile(const QString& path, const std::vector<std::string>& entries,
 // Writes the class list to programFolder + "Klassen.KLL"; false when it cannot be written.
 bool WriteClassList(const QString& programFolder, const std::vector<std::string>& classes);
 
-} // namespace velmora
+}  // namespace velmora

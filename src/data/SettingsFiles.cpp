@@ -24,4 +24,4 @@ ImageWrite WriteSchoolSettings(const QString& programFolder, const SchoolSetting
     return WriteImageFile(programFolder + kSchoolSettingsFile, settings);
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -23,4 +23,4 @@ ImageRead ReadSchoolSettings(const QString& programFolder, const QString& dataFo
                              SchoolSettings& settings);
 ImageWrite WriteSchoolSettings(const QString& programFolder, const SchoolSettings& settings);
 
-} // namespace velmora
+}  // namespace velmora

@@ -22,4 +22,4 @@ void ApplySpecialSchoolAdjustments(SubjectCatalogue& catalogue, const SchoolSett
     }
 }
 
-} // namespace velmora
+}  // namespace velmora

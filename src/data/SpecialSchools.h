@@ -11,4 +11,4 @@ namespace velmora {
 // "Musik-Gymnasium", art when KunstSchule is on.
 void ApplySpecialSchoolAdjustments(SubjectCatalogue& catalogue, const SchoolSettings& school);
 
-} // namespace velmora
+}  // namespace velmora

@@ -13,13 +13,13 @@ namespace velmora {
 inline const QString kUnnamedFileName = QStringLiteral("unbenannte Abidaten.ORK");
 
 struct StudentDatabase {
-    std::vector<StudentRecord> records;  // never empty once the program runs
-    Word activeCount = 0;                // records with aktiv != 2; they stand first
-    Word visibleCount = 0;               // records the student list shows
-    Word currentIndex = 0;               // record shown in the editor
-    QString fileName = kUnnamedFileName; // name with extension, no folder
-    QString dataFolder;                  // folder of the file, with trailing '/'
-    QString xmlCopyName;                 // base name of fileName + ".XML"
+    std::vector<StudentRecord> records;   // never empty once the program runs
+    Word activeCount = 0;                 // records with aktiv != 2; they stand first
+    Word visibleCount = 0;                // records the student list shows
+    Word currentIndex = 0;                // record shown in the editor
+    QString fileName = kUnnamedFileName;  // name with extension, no folder
+    QString dataFolder;                   // folder of the file, with trailing '/'
+    QString xmlCopyName;                  // base name of fileName + ".XML"
     bool dirty = false;
 
     Word recordCount() const { return static_cast<Word>(records.size()); }

@@ -14,9 +14,9 @@ namespace velmora {
 
 static_assert(std::endian::native == std::endian::little, "the file formats are little-endian");
 
-inline constexpr int kSubjectRows = 17;        // rows 1..17; the editor shows rows 1..15
+inline constexpr int kSubjectRows = 17;  // rows 1..17; the editor shows rows 1..15
 inline constexpr int kEditorSubjectRows = 15;
-inline constexpr int kSemesterEntries = 6;     // 1..4 semesters, 5 and 6 saved demoted results
+inline constexpr int kSemesterEntries = 6;  // 1..4 semesters, 5 and 6 saved demoted results
 inline constexpr int kLanguageRows = 5;
 inline constexpr int kCompletedRows = 5;
 inline constexpr std::size_t kStudentRecordSize = 6784;

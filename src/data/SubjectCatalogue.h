@@ -6,8 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <string>
-#include <vector>
 #include <type_traits>
+#include <vector>
 
 #include "data/Text.h"
 
@@ -67,13 +67,13 @@ struct SubjectLists {
     std::vector<std::string> row1;
     std::vector<std::string> row2;
     std::vector<std::string> row3;
-    std::vector<std::string> languages;       // row 4 and the five language rows
-    std::vector<std::string> sciences;        // row 5
-    std::vector<std::string> mainSubjects;    // row 6
-    std::vector<std::string> artMusic;        // row 7
-    std::vector<std::string> religion;        // row 8
-    std::vector<std::string> sport;           // row 9
-    std::vector<std::string> furtherSubjects; // rows 10..15
+    std::vector<std::string> languages;        // row 4 and the five language rows
+    std::vector<std::string> sciences;         // row 5
+    std::vector<std::string> mainSubjects;     // row 6
+    std::vector<std::string> artMusic;         // row 7
+    std::vector<std::string> religion;         // row 8
+    std::vector<std::string> sport;            // row 9
+    std::vector<std::string> furtherSubjects;  // rows 10..15
 };
 
 }  // namespace velmora

@@ -13,8 +13,7 @@ using Word = std::uint16_t;
 
 // A fixed-length text as stored in the binary files: one length byte followed by up to N
 // characters (Windows-1252 bytes). Bytes after the current length are left as they are.
-template <std::size_t N>
-struct Text {
+template <std::size_t N> struct Text {
     static_assert(N > 0 && N < 256);
     static constexpr std::size_t capacity = N;
 

@@ -21,4 +21,4 @@ int WeeklyHours(const SubjectCatalogue& catalogue, const StudentRecord& record)
     return hours;
 }
 
-} // namespace velmora
+}  // namespace velmora

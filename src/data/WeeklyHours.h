@@ -12,4 +12,4 @@ namespace velmora {
 // the catalogue does not know adds nothing.
 int WeeklyHours(const SubjectCatalogue& catalogue, const StudentRecord& record);
 
-} // namespace velmora
+}  // namespace velmora

@@ -234,7 +234,7 @@ void writeHead(XmlTextWriter& w, const QString& fileName)
     w.line(0, "");
 }
 
-} // namespace
+}  // namespace
 
 QByteArray XmlGesamtExportBytes(const std::vector<StudentRecord>& records, XmlLayout layout,
                                 const QString& fileName)
@@ -277,4 +277,4 @@ bool XmlSchuelerExport(const StudentRecord& record, XmlLayout layout, const QStr
     return WriteFileAtomically(path, XmlSchuelerExportBytes(record, layout, fileName), errorString);
 }
 
-} // namespace velmora
+}  // namespace velmora

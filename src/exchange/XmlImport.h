@@ -16,12 +16,12 @@ enum class XmlImportMessageKind { Error, Information };
 
 struct XmlImportMessage {
     XmlImportMessageKind kind;
-    QString text; // '\r' marks a line break
+    QString text;  // '\r' marks a line break
 };
 
 struct XmlImportResult {
     bool accepted = false;
-    std::vector<XmlImportMessage> messages; // in the order they arose
+    std::vector<XmlImportMessage> messages;  // in the order they arose
 };
 
 // Reads `fileBytes` into `record`. Every `Schueler` element starts from a blank template record
@@ -34,4 +34,4 @@ XmlImportResult XmlSchuelerImportBytes(const QByteArray& fileBytes, StudentRecor
 // The same for the file at `path`; a file that cannot be read is refused with a message.
 XmlImportResult XmlSchuelerImport(const QString& path, StudentRecord& record, const RecordDefaults& defaults);
 
-} // namespace velmora
+}  // namespace velmora

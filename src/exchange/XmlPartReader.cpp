@@ -27,7 +27,7 @@ QByteArray withUtf8Declaration(QByteArray utf8)
     return declaration.toUtf8() + utf8.mid(end);
 }
 
-} // namespace
+}  // namespace
 
 QString NormalizedXmlText(const QString& text)
 {
@@ -146,10 +146,10 @@ XmlPart XmlPartReader::next()
         case QXmlStreamReader::EndDocument:
             done_ = true;
             return last_ = XmlPart::End;
-        default: // DTD, processing instructions, unresolved entity references
+        default:  // DTD, processing instructions, unresolved entity references
             return last_ = XmlPart::Other;
         }
     }
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -52,8 +52,8 @@ private:
     QString name_;
     QString text_;
     bool closed_ = false;
-    bool finished_ = false; // the parser has nothing more to give
-    bool done_ = false;     // Error or End has been handed out
+    bool finished_ = false;  // the parser has nothing more to give
+    bool done_ = false;      // Error or End has been handed out
     XmlPart last_ = XmlPart::End;
 };
 
@@ -63,4 +63,4 @@ QString NormalizedXmlText(const QString& text);
 // The file's bytes as UTF-8 with an encoding declaration that says so, ready for the parser.
 QByteArray XmlBytesForParser(const QByteArray& fileBytes);
 
-} // namespace velmora
+}  // namespace velmora

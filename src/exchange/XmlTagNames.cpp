@@ -96,4 +96,4 @@ int ResolveXmlTag(QStringView name, int context)
     return -1;
 }
 
-} // namespace velmora
+}  // namespace velmora

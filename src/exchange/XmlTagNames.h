@@ -127,10 +127,10 @@ enum : int {
     Parameter = 133,
     Gesamtexport = 134,
 };
-} // namespace xmltag
+}  // namespace xmltag
 
 // The position of the first entry at or after `context` (negative: from the start) whose name
 // is `name`, compared exactly; -1 when there is none.
 int ResolveXmlTag(QStringView name, int context);
 
-} // namespace velmora
+}  // namespace velmora

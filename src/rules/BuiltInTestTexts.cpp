@@ -183,11 +183,11 @@ const BuiltInTestTexts kTexts[] = {
 };
 // clang-format on
 
-} // namespace
+}  // namespace
 
 std::span<const BuiltInTestTexts> BuiltInTestTextTable()
 {
     return kTexts;
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -10,9 +10,9 @@ namespace velmora {
 struct BuiltInTestTexts {
     int number;
     const char* description;
-    std::array<const char*, 5> texts; // per outcome 0..4; "" = empty
+    std::array<const char*, 5> texts;  // per outcome 0..4; "" = empty
 };
 
 std::span<const BuiltInTestTexts> BuiltInTestTextTable();
 
-} // namespace velmora
+}  // namespace velmora

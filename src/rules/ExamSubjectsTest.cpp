@@ -11,8 +11,8 @@ struct ExamChoice {
     int writtenDouble = 0;
     int writtenDoubleMain = 0;
     int writtenMain = 0;
-    int introductoryRows = 0;         // rows with Semesterzahl = 1
-    bool missingIntroduction = false; // an examination subject not taken in the introductory phase
+    int introductoryRows = 0;          // rows with Semesterzahl = 1
+    bool missingIntroduction = false;  // an examination subject not taken in the introductory phase
     bool coreMainExam = false;
     bool hasDeutsch = false;
     bool hasMathematik = false;
@@ -136,7 +136,7 @@ void testLateLanguageExam(const ExamChoice& choice, TestResultTable& table)
         table.raise(45, TestOutcome::Error);
 }
 
-} // namespace
+}  // namespace
 
 void TestExamSubjects(const StudentRecord& record, const TestContext& context, TestResultTable& table)
 {
@@ -190,4 +190,4 @@ void TestExamSubjects(const StudentRecord& record, const TestContext& context, T
         table.set(51, choice.writtenDoubleMain < writtenDoubled ? TestOutcome::Error : TestOutcome::Warning);
 }
 
-} // namespace velmora
+}  // namespace velmora

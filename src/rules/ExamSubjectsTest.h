@@ -13,4 +13,4 @@ namespace velmora {
 // Runs the blind test and tests 40, 41, 43-51; tests 52 and 53 only when the BLL is included.
 void TestExamSubjects(const StudentRecord& record, const TestContext& context, TestResultTable& table);
 
-} // namespace velmora
+}  // namespace velmora

@@ -53,7 +53,7 @@ void sortFirstFive(LanguageList& list)
     }
 }
 
-} // namespace
+}  // namespace
 
 int BuildLanguageList(LanguageList& list, const StudentRecord& record, const SubjectCatalogue& catalogue,
                       const AbiturDefinitions& definitions)
@@ -118,7 +118,7 @@ Lookup lookUp(std::string_view name, const LanguageList& list)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 int LanguageStatus(std::string_view name, const StudentRecord& record, const SubjectCatalogue& catalogue,
                    const AbiturDefinitions& definitions)
@@ -135,4 +135,4 @@ int LanguageStatus(std::string_view name, const LanguageList& list)
     return result.found ? result.status : result.status + 10;
 }
 
-} // namespace velmora
+}  // namespace velmora

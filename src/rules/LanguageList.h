@@ -16,22 +16,22 @@ namespace velmora {
 inline constexpr int kLanguageListSize = 10;
 
 struct LanguageItem {
-    Text<40> name{};       // Windows-1252, empty in unused items
-    int row = 0;           // last subject row 1..17 of this name; 0 when not a subject
-    int tablePosition = 0; // row 1..5 of Fremdsprachen; 0 for a language added from the subjects
-    int sequence = 0;      // place in the list before sorting, 1..10
-    int rang = 0;          // 1, 2, 3: begun by year 5, 7, 9 and carried on to year 10 or later
+    Text<40> name{};        // Windows-1252, empty in unused items
+    int row = 0;            // last subject row 1..17 of this name; 0 when not a subject
+    int tablePosition = 0;  // row 1..5 of Fremdsprachen; 0 for a language added from the subjects
+    int sequence = 0;       // place in the list before sorting, 1..10
+    int rang = 0;           // 1, 2, 3: begun by year 5, 7, 9 and carried on to year 10 or later
     int fromYear = 0;
     int toYear = 0;
-    int continuous = 0; // from year 7 or earlier and to year 10 or later (or open)
-    int late = 0;       // begun in year 10 or later, or marked spaetbeginnend
+    int continuous = 0;  // from year 7 or earlier and to year 10 or later (or open)
+    int late = 0;        // begun in year 10 or later, or marked spaetbeginnend
 };
 
 // The inconsistencies BuildLanguageList reports (the highest one found).
 enum LanguageListCode : int {
     kLanguagesConsistent = 0,
-    kLanguagesDoubtful = 1,  // an entry looks odd (order, late start, open end)
-    kLanguageNotInTable = 2, // a language among the subjects is missing from the table
+    kLanguagesDoubtful = 1,   // an entry looks odd (order, late start, open end)
+    kLanguageNotInTable = 2,  // a language among the subjects is missing from the table
 };
 
 struct LanguageList {
@@ -63,4 +63,4 @@ int LanguageStatus(std::string_view name, const StudentRecord& record, const Sub
 // The same on a list already built; the list's code is not looked at.
 int LanguageStatus(std::string_view name, const LanguageList& list);
 
-} // namespace velmora
+}  // namespace velmora

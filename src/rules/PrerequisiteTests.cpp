@@ -9,12 +9,12 @@ namespace {
 constexpr int kGoodPoints = 5;
 
 struct Variant {
-    bool bllIsExamination; // a row carrying the BLL counts as an examination row
-    int gradedSemesters;   // test 60 looks at semesters 1..gradedSemesters
-    int lowestPoints;      // ... and fails below these points
-    bool passWhenGraded;   // test 60 is 1 when nothing fails, else it stays 0
-    bool afterSemester2;   // tests 62 and 63 by the rule after the 2nd semester
-    int creditSemesters;   // tests 63-68 look at semesters 1..creditSemesters
+    bool bllIsExamination;  // a row carrying the BLL counts as an examination row
+    int gradedSemesters;    // test 60 looks at semesters 1..gradedSemesters
+    int lowestPoints;       // ... and fails below these points
+    bool passWhenGraded;    // test 60 is 1 when nothing fails, else it stays 0
+    bool afterSemester2;    // tests 62 and 63 by the rule after the 2nd semester
+    int creditSemesters;    // tests 63-68 look at semesters 1..creditSemesters
 };
 
 constexpr Variant kAfterSemester2{false, 2, 2, true, true, 2};
@@ -125,7 +125,7 @@ void testDoubledLater(const StudentRecord& record, const Variant& variant, int r
 struct CreditObligation {
     int test;
     int attribute;
-    int alternative; // a second attribute that fulfils it too; 0 = none
+    int alternative;  // a second attribute that fulfils it too; 0 = none
 };
 
 constexpr CreditObligation kCreditObligations[] = {
@@ -170,7 +170,7 @@ void runPrerequisites(const StudentRecord& record, const TestContext& context, c
     testCreditObligations(record, context, variant.creditSemesters, table);
 }
 
-} // namespace
+}  // namespace
 
 void TestAfterSemester2(const StudentRecord& record, const TestContext& context, TestResultTable& table)
 {
@@ -188,4 +188,4 @@ void TestAdmissionPrerequisites(const StudentRecord& record, const TestContext& 
     runPrerequisites(record, context, kAdmission, table);
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -18,4 +18,4 @@ void TestAfterSemester3(const StudentRecord& record, const TestContext& context,
 void TestAdmissionPrerequisites(const StudentRecord& record, const TestContext& context,
                                 TestResultTable& table);
 
-} // namespace velmora
+}  // namespace velmora

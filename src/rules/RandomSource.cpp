@@ -11,4 +11,4 @@ int StandardRandomSource::next(int bound)
     return std::uniform_int_distribution<int>(0, bound - 1)(engine_);
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -27,4 +27,4 @@ private:
     std::mt19937 engine_;
 };
 
-} // namespace velmora
+}  // namespace velmora

@@ -6,7 +6,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kManyHours = 40; // more weekly hours than this earn a hint
+constexpr int kManyHours = 40;  // more weekly hours than this earn a hint
 
 // The subject rows of one record as the tests ask about them.
 class SubjectRows {
@@ -216,7 +216,7 @@ void testLateLanguageCarriedOn(const LanguageList& list, TestResultTable& table)
     }
 }
 
-} // namespace
+}  // namespace
 
 void SetLanguageDataOutcome(TestResultTable& table, int languageListCode)
 {
@@ -257,4 +257,4 @@ void TestSubjectChoice(StudentRecord& record, const TestContext& context, TestRe
     testLateLanguageCarriedOn(list, table);
 }
 
-} // namespace velmora
+}  // namespace velmora

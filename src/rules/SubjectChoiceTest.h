@@ -24,4 +24,4 @@ void SetLanguageDataOutcome(TestResultTable& table, int languageListCode);
 // does not know.
 void FailLanguageDataTest(TestResultTable& table);
 
-} // namespace velmora
+}  // namespace velmora

@@ -33,7 +33,7 @@ void replaceFirst(std::string& text, std::string_view placeholder, std::string_v
         text.replace(at, placeholder.size(), value);
 }
 
-} // namespace
+}  // namespace
 
 std::string OutcomeText(const TestCatalogue& catalogue, const TestResultTable& table, int number)
 {
@@ -62,4 +62,4 @@ std::string OutcomeText(const TestCatalogue& catalogue, const TestResultTable& t
     return text;
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -14,7 +14,7 @@ inline constexpr std::size_t kTestTextLength = 120;
 
 struct TestCatalogueEntry {
     std::string description;
-    std::array<std::string, 5> texts; // per outcome 0..4; empty texts fall back upwards
+    std::array<std::string, 5> texts;  // per outcome 0..4; empty texts fall back upwards
 };
 
 using TestCatalogue = std::array<TestCatalogueEntry, kTestNumbers>;
@@ -28,4 +28,4 @@ void FillTestCatalogue(TestCatalogue& catalogue, bool errorFileExists);
 // front of a warning. Empty for an entry that was not run.
 std::string OutcomeText(const TestCatalogue& catalogue, const TestResultTable& table, int number);
 
-} // namespace velmora
+}  // namespace velmora

@@ -29,4 +29,4 @@ inline bool SubjectHas(const SubjectCatalogue& catalogue, std::string_view name,
     return FindSubject(catalogue, name, attribute) != 0;
 }
 
-} // namespace velmora
+}  // namespace velmora

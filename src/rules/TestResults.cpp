@@ -35,7 +35,7 @@ void CountTestResults(TestResultTable& table)
             ++counters.errors;
             break;
         default:
-            continue; // not run, or a value no test writes
+            continue;  // not run, or a value no test writes
         }
         ++counters.total;
     }
@@ -96,4 +96,4 @@ std::string_view ClassificationText(StudentClassification classification)
     return "alles O.K., Test bestanden!";
 }
 
-} // namespace velmora
+}  // namespace velmora

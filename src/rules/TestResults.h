@@ -12,12 +12,12 @@
 
 namespace velmora {
 
-inline constexpr int kTestNumbers = 201;     // test numbers 0..200
-inline constexpr int kFirstCountedTest = 10; // entries 0..9 are never counted
+inline constexpr int kTestNumbers = 201;      // test numbers 0..200
+inline constexpr int kFirstCountedTest = 10;  // entries 0..9 are never counted
 inline constexpr int kBlindTest = 1;
 
 enum class TestOutcome : std::int32_t {
-    NotRun = -1, // not run since the last reset; never listed, never counted
+    NotRun = -1,  // not run since the last reset; never listed, never counted
     Done = 0,
     Passed = 1,
     Hint = 2,
@@ -37,8 +37,8 @@ struct TestCounters {
 
 struct TestResultTable {
     std::array<TestOutcome, kTestNumbers> outcome;
-    std::array<std::int32_t, kTestNumbers> detailInteger; // for "&i" in outcome texts
-    std::array<double, kTestNumbers> detailReal;          // for "&r"
+    std::array<std::int32_t, kTestNumbers> detailInteger;  // for "&i" in outcome texts
+    std::array<double, kTestNumbers> detailReal;           // for "&r"
     TestCounters counters;
 
     TestResultTable() { reset(); }
@@ -88,11 +88,11 @@ std::uint16_t AlarmCount(const TestCounters& counters, int threshold);
 enum class Verdict { Passed, NotPassed };
 // Warnings and errors fail, whatever the threshold; hints never do.
 Verdict TestVerdict(const TestCounters& counters);
-std::string_view VerdictText(Verdict verdict); // "alle Tests bestanden!!!" / "Tests NICHT bestanden!!!"
+std::string_view VerdictText(Verdict verdict);  // "alle Tests bestanden!!!" / "Tests NICHT bestanden!!!"
 
 // How a group run classifies one student.
 enum class StudentClassification { Passed, PassedAboveThreshold, NotPassed };
 StudentClassification ClassifyStudent(const TestCounters& counters, std::uint16_t alarmCount);
 std::string_view ClassificationText(StudentClassification classification);
 
-} // namespace velmora
+}  // namespace velmora

@@ -70,4 +70,4 @@ std::optional<AbiturBlockResult> RunTestSequence(TestSequence sequence, StudentR
     return std::nullopt;
 }
 
-} // namespace velmora
+}  // namespace velmora

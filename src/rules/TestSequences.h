@@ -23,19 +23,19 @@ namespace velmora {
 enum class TestSequence {
     // Follow the setting "Test's kumulativ durchführen": the earlier stages in brackets run
     // first only when it is on.
-    SubjectChoice,          // subject choice
-    ExamSubjects,           // (subject choice), exam subjects
-    AfterSemester2,         // (subject choice, exam subjects), after semester 2
-    AfterSemester3,         // (subject choice, exam subjects), after semester 3
-    AdmissionPrerequisites, // (subject choice, exam subjects), admission prerequisites
+    SubjectChoice,           // subject choice
+    ExamSubjects,            // (subject choice), exam subjects
+    AfterSemester2,          // (subject choice, exam subjects), after semester 2
+    AfterSemester3,          // (subject choice, exam subjects), after semester 3
+    AdmissionPrerequisites,  // (subject choice, exam subjects), admission prerequisites
     // Fixed, whatever the setting.
-    Admission,         // subject choice, exam subjects, admission prerequisites, written admission
-    OralAdmission,     // subject choice, exam subjects, admission prerequisites, oral admission
-    AbiturResult,      // subject choice, exam subjects, after semester 3, admission prerequisites,
-                       // final Abitur test
-    FHR,               // subject choice
-    AbiturComputation, // after semester 3, admission prerequisites, final Abitur test (group
-                       // computation)
+    Admission,          // subject choice, exam subjects, admission prerequisites, written admission
+    OralAdmission,      // subject choice, exam subjects, admission prerequisites, oral admission
+    AbiturResult,       // subject choice, exam subjects, after semester 3, admission prerequisites,
+                        // final Abitur test
+    FHR,                // subject choice
+    AbiturComputation,  // after semester 3, admission prerequisites, final Abitur test (group
+                        // computation)
 };
 
 // True when the context's settings ask for the earlier stages (kumulativ = 1).
@@ -47,4 +47,4 @@ bool RunsCumulatively(const TestContext& context);
 std::optional<AbiturBlockResult> RunTestSequence(TestSequence sequence, StudentRecord& record,
                                                  const TestContext& context, TestResultTable& table);
 
-} // namespace velmora
+}  // namespace velmora

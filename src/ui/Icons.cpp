@@ -10,7 +10,7 @@ namespace velmora::icons {
 
 namespace {
 
-constexpr int kSize = 32; // drawn large, scaled down by the buttons
+constexpr int kSize = 32;  // drawn large, scaled down by the buttons
 
 template <typename Draw> QIcon drawn(Draw draw)
 {
@@ -34,7 +34,7 @@ void triangle(QPainter& painter, qreal centerX, qreal tipY, qreal height, bool u
     painter.fillPath(path, painter.brush());
 }
 
-} // namespace
+}  // namespace
 
 QIcon NavigationIcon(Arrow arrow)
 {
@@ -151,4 +151,4 @@ QIcon BadgeIcon(const QString& text, const QColor& colour)
     });
 }
 
-} // namespace velmora::icons
+}  // namespace velmora::icons

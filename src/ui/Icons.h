@@ -19,4 +19,4 @@ QIcon SortIcon(const QString& key, bool ascending);
 // A round badge with one or two characters ("?", "i", "A", ...).
 QIcon BadgeIcon(const QString& text, const QColor& colour);
 
-} // namespace velmora::icons
+}  // namespace velmora::icons

@@ -33,4 +33,4 @@ void IndicatorField::mouseDoubleClickEvent(QMouseEvent* event)
     emit doubleClicked();
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -21,4 +21,4 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-} // namespace velmora
+}  // namespace velmora

@@ -52,4 +52,4 @@ InfoDialog::InfoDialog(QWidget* parent) : QDialog(parent)
     setMinimumWidth(360);
 }
 
-} // namespace velmora
+}  // namespace velmora

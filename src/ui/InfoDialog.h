@@ -11,4 +11,4 @@ public:
     explicit InfoDialog(QWidget* parent = nullptr);
 };
 
-} // namespace velmora
+}  // namespace velmora

@@ -58,7 +58,7 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
     return dialog.selectedFiles().constFirst();
 }
 
-} // namespace
+}  // namespace
 
 QString QtUi::displayText(const QString& text)
 {
@@ -98,4 +98,4 @@ std::optional<QString> QtUi::chooseFileToSave(const FileDialogRequest& request)
     return runFileDialog(parent_, request, true);
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -26,4 +26,4 @@ private:
     QPointer<QWidget> parent_;
 };
 
-} // namespace velmora
+}  // namespace velmora

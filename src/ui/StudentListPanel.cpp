@@ -33,7 +33,7 @@ icons::Arrow arrowOf(NavigationMove move)
     return icons::Arrow::Up;
 }
 
-} // namespace
+}  // namespace
 
 StudentListPanel::StudentListPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Schüler-Auswahl"), parent), list_(new QListWidget(this))
@@ -63,7 +63,8 @@ StudentListPanel::StudentListPanel(QWidget* parent)
 
     upper_ = {moveButton(NavigationMove::First, QStringLiteral("zum ersten Schüler vorspringen"),
                          QStringLiteral("Erster")),
-              moveButton(NavigationMove::BigJumpUp, QStringLiteral("in großen Sprüngen vorwärts / hoch springen"),
+              moveButton(NavigationMove::BigJumpUp,
+                         QStringLiteral("in großen Sprüngen vorwärts / hoch springen"),
                          QStringLiteral("SprungHoch")),
               moveButton(NavigationMove::Previous, QStringLiteral("einen Schüler davor / darüber auswählen"),
                          QStringLiteral("Vorheriger"))};
@@ -71,7 +72,8 @@ StudentListPanel::StudentListPanel(QWidget* parent)
                          QStringLiteral("Naechster")),
               moveButton(NavigationMove::Last, QStringLiteral("zum letzten Schüler zurückspringen"),
                          QStringLiteral("Letzter")),
-              moveButton(NavigationMove::BigJumpDown, QStringLiteral("in großen Sprüngen runter / zurück springen"),
+              moveButton(NavigationMove::BigJumpDown,
+                         QStringLiteral("in großen Sprüngen runter / zurück springen"),
                          QStringLiteral("SprungRunter"))};
 
     auto* moves = new QHBoxLayout;
@@ -162,4 +164,4 @@ void StudentListPanel::setRestoreEnabled(bool enabled)
     restore_->setEnabled(enabled);
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -44,4 +44,4 @@ private:
     int changedByPress_ = -1;
 };
 
-} // namespace velmora
+}  // namespace velmora

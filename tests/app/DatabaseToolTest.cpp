@@ -41,7 +41,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(DatabaseToolTest, InfoListsTheRecordsInDatabaseOrder)
 {

@@ -56,7 +56,7 @@ protected:
     BuiltInDefaults defaults;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(XmlToolTest, WritesTheDatabaseFormOfADatabaseFile)
 {
@@ -116,7 +116,7 @@ TEST_F(XmlToolTest, TemplateFileBecomesAOneRecordDatabase)
     EXPECT_EQ(written.left(6), QByteArray("\x03\x00\x01\x00\x01\x00", 6));
     EXPECT_EQ(written.mid(6, 14), QByteArray(14, '\0'));
     EXPECT_EQ(std::memcmp(written.constData() + 20, &expected, sizeof expected), 0);
-    EXPECT_EQ(expected.Name.get(), W("Müller & Söhne")); // kept as read
+    EXPECT_EQ(expected.Name.get(), W("Müller & Söhne"));  // kept as read
 }
 
 TEST_F(XmlToolTest, RefusedTemplateFileWritesNothing)

@@ -29,13 +29,13 @@ AbiturDefinitions defaultDefinitions()
     return definitions;
 }
 
-} // namespace
+}  // namespace
 
 TEST(AbiturSettingsDialog, SavedValueAppliesAfterTheNextStart)
 {
     Fixture f;
     LoadAbiturDefinitions(f.session, f.ui);
-    f.session.definitions.AbiDefReserveB = 77; // carried by the file unchanged
+    f.session.definitions.AbiDefReserveB = 77;  // carried by the file unchanged
     f.session.schoolIdentity.NameReserve = "Gymnasium am See";
     EXPECT_EQ(ShowAbiturSettings(f.session), QStringLiteral("36"));
 

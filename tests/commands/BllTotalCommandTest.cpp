@@ -52,7 +52,7 @@ Session sessionWith(const StudentRecord& record)
     return session;
 }
 
-} // namespace
+}  // namespace
 
 TEST(BllTotalCommand, MessagesAnswersAndResult)
 {
@@ -102,7 +102,7 @@ TEST(BllTotalCommand, MessagesAnswersAndResult)
 TEST(BllTotalCommand, ReadsTheStoredEditorAndTheWeights)
 {
     Session session = sessionWith(BlockFixture().bll("--", "12", "--"));
-    session.definitions.GewichtBLLDokumentation = 2; // (2 * 10 + 12) / 3 = 10.67, the nearest is 11
+    session.definitions.GewichtBLLDokumentation = 2;  // (2 * 10 + 12) / 3 = 10.67, the nearest is 11
     EditorUi ui;
     ui.onStore = [&] { session.database.current().Bewertung_Doku.set("10"); };
 

@@ -25,7 +25,7 @@ bool sameExceptKey(StudentRecord a, StudentRecord b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(ClipboardTest, PastedCopyGetsTheSmallestFreeKey)
 {
@@ -64,7 +64,7 @@ TEST_F(ClipboardTest, CutDeletesAndPasteBringsTheStudentBackUnderANewKey)
     EXPECT_EQ(session.database.activeCount, 2);
     EXPECT_TRUE(session.database.dirty);
     ASSERT_TRUE(session.clipboard.has_value());
-    EXPECT_EQ(session.clipboard->aktiv, kActive); // taken before it was deleted
+    EXPECT_EQ(session.clipboard->aktiv, kActive);  // taken before it was deleted
 
     session.database.currentIndex = 1;
     EXPECT_TRUE(PasteRecord(session, ui));
@@ -79,7 +79,7 @@ TEST_F(ClipboardTest, PasteIsRefusedForDeletedCopiesAndBehindTheUsableRecords)
     showDeleted(true);
     session.programSettings.Warnhinweise = 1;
     useRecords({student("A"), student("B", "", kDeleted)}, 1);
-    CopyRecord(session, ui); // a deleted record
+    CopyRecord(session, ui);  // a deleted record
     session.database.currentIndex = 0;
     EXPECT_FALSE(PasteRecord(session, ui));
 

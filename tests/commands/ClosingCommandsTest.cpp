@@ -103,11 +103,11 @@ TEST_F(ClosingTest, AFailedSaveOffersAnotherNameBeforeEnding)
 {
     session.database.dirty = true;
     writable = false;
-    ui.answerNext(true); // end?
-    ui.answerNext(true); // save?
-    ui.answerNext(true); // failed: another name?
+    ui.answerNext(true);  // end?
+    ui.answerNext(true);  // save?
+    ui.answerNext(true);  // failed: another name?
     ui.chooseNextFile(QStringLiteral("/elsewhere/Jahrgang.ORK"));
-    ui.answerNext(false); // failed again: end without saving
+    ui.answerNext(false);  // failed again: end without saving
     EXPECT_TRUE(CloseRequested(session, ui, steps));
     EXPECT_EQ(calls, (Calls{"save", "saveAs", "safety"}));
     EXPECT_TRUE(ui.allAnswersUsed());
@@ -156,4 +156,4 @@ TEST_F(ClosingTest, TheEditorIsStoredBeforeTheSaveQuestion)
     EXPECT_EQ(calls, (Calls{"save", "safety"}));
 }
 
-} // namespace
+}  // namespace

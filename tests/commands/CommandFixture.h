@@ -98,4 +98,4 @@ protected:
     ScriptedUi ui;
 };
 
-} // namespace velmora::testing
+}  // namespace velmora::testing

@@ -81,12 +81,12 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(DatabaseCommandsTest, SavingUnnamedDataAsksForANameFirst)
 {
     session.database.dirty = true;
-    ui.chooseNextFile(dataPath("Kurs")); // the extension is added
+    ui.chooseNextFile(dataPath("Kurs"));  // the extension is added
     ASSERT_TRUE(SaveDatabase(session, ui));
 
     ASSERT_EQ(ui.shown.size(), 1u);
@@ -114,7 +114,7 @@ TEST_F(DatabaseCommandsTest, CancellingTheSaveDialogKeepsTheDataUnsaved)
 {
     session.database.dirty = true;
     const Snapshot before = Snapshot::of(session.database);
-    ui.chooseNextFile(dataPath("unbenannte Abidaten.ORK")); // refused: asked again
+    ui.chooseNextFile(dataPath("unbenannte Abidaten.ORK"));  // refused: asked again
     ui.chooseNextFile(std::nullopt);
     EXPECT_FALSE(SaveDatabase(session, ui));
 
@@ -164,7 +164,7 @@ TEST_F(DatabaseCommandsTest, FailedXmlCopyIsReportedAndKeepsTheDataMarkedChanged
     nameSession(QStringLiteral("a.ORK"));
     session.database.dirty = true;
     ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("a.XML")));
-    EXPECT_TRUE(SaveDatabase(session, ui)); // the database file itself is written
+    EXPECT_TRUE(SaveDatabase(session, ui));  // the database file itself is written
 
     EXPECT_EQ(ReadBytes(dataPath("a.ORK")), expectedFile());
     EXPECT_EQ(ui.texts(),
@@ -172,7 +172,7 @@ TEST_F(DatabaseCommandsTest, FailedXmlCopyIsReportedAndKeepsTheDataMarkedChanged
                   QStringLiteral("Beim Versuch des Speicherns der XML-Kopie im Ordner:\r\r") + dataFolder() +
                   QStringLiteral("\r\rist ein Fehler aufgetreten!\r\rDie XML-Kopie "
                                  "wurde NICHT gespeichert!")});
-    EXPECT_TRUE(session.database.dirty); // the next save writes the copy again
+    EXPECT_TRUE(session.database.dirty);  // the next save writes the copy again
 }
 
 TEST_F(DatabaseCommandsTest, FailedSaveUnderANewNameKeepsTheOldName)
@@ -210,7 +210,7 @@ TEST_F(DatabaseCommandsTest, ClassListIsOfferedOnEverySaveUntilStored)
     EXPECT_FALSE(session.lists.classListChanged);
     EXPECT_EQ(ReadBytes(homePath("Klassen.KLL")), QByteArray("11a\r\n12b\r\n"));
 
-    ASSERT_TRUE(SaveDatabase(session, ui)); // no third question
+    ASSERT_TRUE(SaveDatabase(session, ui));  // no third question
     EXPECT_EQ(ui.texts(), (std::vector<QString>{question, question}));
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Confirmation);
 }
@@ -243,7 +243,7 @@ TEST_F(DatabaseCommandsTest, OpeningTakesOverDataAndNameAndWritesBackups)
     ASSERT_EQ(db.records.size(), 3u);
     for (std::size_t i = 0; i < records.size(); ++i)
         EXPECT_EQ(FirstDifference(db.records[i], records[i]), -1);
-    EXPECT_EQ(db.activeCount, 2); // counted, order kept
+    EXPECT_EQ(db.activeCount, 2);  // counted, order kept
     EXPECT_EQ(db.visibleCount, 2);
     EXPECT_EQ(db.currentIndex, 0);
     EXPECT_EQ(db.fileName, QStringLiteral("Jahrgang 2011.ORK"));
@@ -286,7 +286,7 @@ TEST_F(DatabaseCommandsTest, FailedBackupIsReportedAndTheOpeningCompletes)
 {
     const std::vector<StudentRecord> records = {SampleRecord(session, 5, "Ernst", "Emil")};
     ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), EncodeDatabase(records, 1)));
-    ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("a.ORK.BAK"))); // no file can take its place
+    ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("a.ORK.BAK")));  // no file can take its place
     session.database.currentIndex = 2;
     session.programSettings.zeigeGeloeschte = 1;
     ui.chooseNextFile(dataPath("a.ORK"));
@@ -329,7 +329,7 @@ TEST_F(DatabaseCommandsTest, DamagedOrMissingFilesLeaveTheSessionUnchanged)
     EXPECT_FALSE(OpenDatabase(session, ui));
     EXPECT_EQ(Snapshot::of(session.database), before);
     EXPECT_EQ(ui.texts(), std::vector<QString>{kOpenFailed});
-    EXPECT_EQ(dataFiles(), QStringList{QStringLiteral("kaputt.ORK")}); // no backups of refused files
+    EXPECT_EQ(dataFiles(), QStringList{QStringLiteral("kaputt.ORK")});  // no backups of refused files
 }
 
 TEST_F(DatabaseCommandsTest, ChangedDataAreOfferedForSavingFirst)
@@ -389,7 +389,7 @@ TEST_F(DatabaseCommandsTest, FileWithOnlyDeletedRecordsGetsAFreshRecordInFront)
     EXPECT_EQ(db.activeCount, 1);
     EXPECT_EQ(db.visibleCount, 1);
     EXPECT_TRUE(db.dirty);
-    EXPECT_EQ(ReadBytes(dataPath("a.ORK.BAK")), EncodeDatabase(records, 0)); // the data as read
+    EXPECT_EQ(ReadBytes(dataPath("a.ORK.BAK")), EncodeDatabase(records, 0));  // the data as read
 }
 
 TEST_F(DatabaseCommandsTest, ReservedHeaderWordsAreWrittenAsZero)
@@ -444,4 +444,3 @@ TEST_F(DatabaseCommandsTest, SafetyCopyIsWrittenWhateverTheBackupSetting)
                   "Beim Versuch eine Sicherungsdatei zu speichern\rist ein Fehler aufgetreten!\r\rDie "
                   "Sicherungsdatei wurde NICHT gespeichert!")});
 }
-

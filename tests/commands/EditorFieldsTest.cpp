@@ -65,7 +65,7 @@ TEST_F(EditorFieldsTest, LoadShowsStoredValues)
     EXPECT_EQ(fields.status, 0);
     EXPECT_EQ(fields.interneKennung, QStringLiteral("7"));
     EXPECT_EQ(fields.externeKennung, QStringLiteral("SV-100"));
-    EXPECT_FALSE(fields.attest); // 5 is neither yes nor no
+    EXPECT_FALSE(fields.attest);  // 5 is neither yes nor no
     EXPECT_EQ(fields.zeugnisart, 2);
     EXPECT_EQ(fields.ueberlassungsart, -1);
     EXPECT_EQ(fields.subjects[5].fachname, QStringLiteral("Astrologie"));
@@ -250,7 +250,7 @@ TEST_F(EditorFieldsTest, ExchangingASubjectAsksAboutTheSavedGrades)
     const QString question = QStringLiteral(
         "Sie haben das Fach: Englisch gegen: Französisch getauscht!\r\rSollen die noch vorhandenen "
         "Bewertungen (von: Englisch)\rfür zurückgestufte Semester nun gelöscht werden?");
-    const StudentRecord rich = RichTestRecord(defaults); // row 4: Englisch with saved grades 09, 10
+    const StudentRecord rich = RichTestRecord(defaults);  // row 4: Englisch with saved grades 09, 10
     auto exchange = [](EditorFields& f) { f.subjects[3].fachname = QStringLiteral("Französisch"); };
 
     ui.answerNext(true);
@@ -302,9 +302,9 @@ TEST_F(EditorFieldsTest, ResultFieldsAndMainSubjectBoxes)
     defaults.catalogue[music].PraxisNormal = 1;
     record.VerordnungsVersion = 1;
     fields = LoadEditor(record, context(), loadDirty);
-    EXPECT_TRUE(fields.subjects[5].showPrkt);  // row 6 Sport
-    EXPECT_TRUE(fields.subjects[6].showPrkt);  // row 7 Musik
-    EXPECT_FALSE(fields.subjects[8].showPrkt); // row 9 Sport as ordinary subject
+    EXPECT_TRUE(fields.subjects[5].showPrkt);   // row 6 Sport
+    EXPECT_TRUE(fields.subjects[6].showPrkt);   // row 7 Musik
+    EXPECT_FALSE(fields.subjects[8].showPrkt);  // row 9 Sport as ordinary subject
     for (const SubjectRowFields& row : fields.subjects)
         EXPECT_TRUE(row.hauptfachEnabled);
 }
@@ -320,8 +320,8 @@ TEST_F(EditorFieldsTest, WeeklyHoursAndTheirColour)
     for (const Case& c : cases)
         EXPECT_EQ(WeeklyHoursColour(c.hours, defaults.definitions), c.colour) << c.hours;
 
-    StudentRecord record = BlankTestRecord(defaults); // rows 1..3 preset, rows 1..6 main subjects
-    SetText(record.row(16).Fachname, "Physik");       // rows 16, 17 count as well
+    StudentRecord record = BlankTestRecord(defaults);  // rows 1..3 preset, rows 1..6 main subjects
+    SetText(record.row(16).Fachname, "Physik");        // rows 16, 17 count as well
     SetText(record.row(10).Fachname, "   ???");
     bool loadDirty = false;
     EditorFields fields = LoadEditor(record, context(), loadDirty);
@@ -363,4 +363,4 @@ TEST_F(EditorFieldsTest, SubjectListsByRow)
     EXPECT_EQ(SubjectListForRow(lists, 15), lists.furtherSubjects);
 }
 
-} // namespace
+}  // namespace

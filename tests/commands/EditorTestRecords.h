@@ -59,9 +59,9 @@ inline StudentRecord RichTestRecord(const EditorDefaults& defaults, Word key = 7
     SetText(record.Schuelernummer, "SV-100");
     SetText(record.NutzerSchluessel, "eigen 9");
     SetText(record.Vollanschrift, "Domstraße 11, 17489 Greifswald");
-    SetText(record.Klasse, "12Z9"); // in no class list
+    SetText(record.Klasse, "12Z9");  // in no class list
     SetText(record.Tutor, "Frau Dr. Öztürk");
-    record.Attest = 5; // neither yes nor no
+    record.Attest = 5;  // neither yes nor no
     record.Unbedenklichkeit = 1;
     record.VerordnungsVersion = 0;
     record.zurueck = 2;
@@ -69,10 +69,10 @@ inline StudentRecord RichTestRecord(const EditorDefaults& defaults, Word key = 7
 
     SetText(record.row(4).Fachname, "Englisch");
     SetText(record.row(5).Fachname, "Biologie");
-    SetText(record.row(6).Fachname, "Astrologie"); // not in the catalogue
+    SetText(record.row(6).Fachname, "Astrologie");  // not in the catalogue
     SetText(record.row(9).Fachname, "Sport");
     SetText(record.row(10).Fachname, "   ???");
-    SetText(record.row(16).Fachname, "Informatik"); // rows 16, 17 are never shown
+    SetText(record.row(16).Fachname, "Informatik");  // rows 16, 17 are never shown
     record.row(17).Semesterdaten[0].Bewertung.set("11");
     for (int row = 1; row <= 6; ++row) {
         SubjectSlot& slot = record.row(row);
@@ -86,8 +86,8 @@ inline StudentRecord RichTestRecord(const EditorDefaults& defaults, Word key = 7
     record.row(1).Pruefung_schr = 1;
     record.row(1).Bewertung_schr.set("13");
     record.row(2).Pruefung_mdl = 1;
-    record.row(2).Bewertung_mdl.set("");   // empty, not "--"
-    record.row(3).Bewertung_prkt.set("7"); // one character
+    record.row(2).Bewertung_mdl.set("");    // empty, not "--"
+    record.row(3).Bewertung_prkt.set("7");  // one character
     record.row(4).Semesterdaten[4].Bewertung.set("09");
     record.row(4).Semesterdaten[5].Bewertung.set("10");
     record.row(4).doppeltWerten = 1;
@@ -96,7 +96,7 @@ inline StudentRecord RichTestRecord(const EditorDefaults& defaults, Word key = 7
 
     TextToArray(cp1252::fromUtf8("Zeile eins\r\nZeile zwei mit\xC2\xA0Leerzeichen\tund Tab"),
                 record.Bemerkungen, 1000);
-    record.Bemerkungen[900] = 'x'; // behind the terminating zero
+    record.Bemerkungen[900] = 'x';  // behind the terminating zero
     TextToArray(cp1252::fromUtf8("intern\nnur LF\rnur CR"), record.interneNotizen, 2000);
     record.einbringen = 1;
     SetText(record.Thema, "Flechten auf Rügen");
@@ -107,7 +107,7 @@ inline StudentRecord RichTestRecord(const EditorDefaults& defaults, Word key = 7
     record.Fremdsprachen[0].vonJahrgang.set("05");
     record.Fremdsprachen[0].bisJahrgang.set("12");
     SetText(record.Fremdsprachen[1].Fremdsprache, "Latein");
-    record.Fremdsprachen[1].vonJahrgang.set("7"); // not an item of the list
+    record.Fremdsprachen[1].vonJahrgang.set("7");  // not an item of the list
     record.Fremdsprachen[1].spaetbeginnend = 1;
     SetText(record.Fremdsprachen[1].Abschlussart, "Großes Latinum");
     record.Fremdsprachen[1].Abschlussnote.set("2");
@@ -118,7 +118,7 @@ inline StudentRecord RichTestRecord(const EditorDefaults& defaults, Word key = 7
     SetText(record.abgeschlosseneFaecher[1].Abschlussart, "besonders");
     record.AbgangJahrgang.set("11");
     record.AbgangHalbjahr.set("2.");
-    SetText(record.GymnOberstufeVon, "2003-08-01"); // not in the form of the input mask
+    SetText(record.GymnOberstufeVon, "2003-08-01");  // not in the form of the input mask
     SetText(record.GymnOberstufeBis, "31.07.05");
     record.Zeugnisart = 2;
     record.Ueberlassungsart = 9;
@@ -138,4 +138,4 @@ inline StudentRecord NoiseTestRecord(unsigned seed)
     return record;
 }
 
-} // namespace velmora::testing
+}  // namespace velmora::testing

@@ -58,7 +58,7 @@ struct DemotionCase {
 
 class DemotionTest : public GradeTest, public ::testing::WithParamInterface<DemotionCase> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(DemotionTest, SavesTheTwoSemestersAndClearsThem)
 {

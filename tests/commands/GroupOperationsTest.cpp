@@ -54,7 +54,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(GroupTest, IntroductoryMarksOnlyForActiveRecordsOfTheGroup)
 {
@@ -123,7 +123,7 @@ TEST_F(GroupTest, ClearingGradesOfTheGroup)
 TEST_F(GroupTest, AnEmptyGroupAsksNothingAndChangesNothing)
 {
     useGroup();
-    session.database.currentIndex = 4; // " ???"
+    session.database.currentIndex = 4;  // " ???"
     GroupWithdrawCredits(session, ui);
     GroupClearSemesterGrades(session, ui);
     GroupSetIntroductoryMarks(session, ui);

@@ -18,7 +18,7 @@ class RecordOperationsTest : public CommandFixture {};
 const QString kInsertRefused =
     QStringLiteral("Bitte fügen Sie den neuen Schüler weiter vorne\rin der Gruppe der aktiven Schüler ein!");
 
-} // namespace
+}  // namespace
 
 TEST_F(RecordOperationsTest, InsertPutsANewRecordBehindTheCurrentOne)
 {
@@ -41,7 +41,7 @@ TEST_F(RecordOperationsTest, InsertOnADeletedRecordIsRefused)
     showDeleted(true);
     useRecords({student("A"), student("B", "", kDeleted)}, 1);
     EXPECT_FALSE(InsertRecord(session, ui));
-    EXPECT_TRUE(ui.shown.empty()); // silent without "Warnhinweise"
+    EXPECT_TRUE(ui.shown.empty());  // silent without "Warnhinweise"
 
     session.programSettings.Warnhinweise = 1;
     EXPECT_FALSE(InsertRecord(session, ui));
@@ -101,7 +101,7 @@ TEST_F(RecordOperationsTest, DeletingADeletedRecordIsRefused)
     showDeleted(true);
     session.programSettings.Warnhinweise = 1;
     useRecords({student("A"), student("B"), student("C", "", kDeleted)}, 2);
-    DeleteWithQuestion(session, ui); // no question is asked
+    DeleteWithQuestion(session, ui);  // no question is asked
     EXPECT_EQ(ui.texts(),
               std::vector<QString>{QStringLiteral("Der aktuelle Schüler / Datensatz ist bereits gelöscht!")});
     EXPECT_EQ(session.database.activeCount, 2);
@@ -129,7 +129,7 @@ TEST_F(RecordOperationsTest, RestoreIsRefusedForUsableRecordsAndWhileDeletedOnes
     EXPECT_EQ(statuses(), (Statuses{kActive, kDeleted}));
 
     session.programSettings.Warnhinweise = 1;
-    session.database.currentIndex = 1; // a hidden deleted record
+    session.database.currentIndex = 1;  // a hidden deleted record
     RestoreRecord(session, ui);
     EXPECT_EQ(statuses(), (Statuses{kActive, kDeleted}));
     EXPECT_EQ(session.database.activeCount, 1);
@@ -172,7 +172,7 @@ TEST_F(RecordOperationsTest, CleanUpAnsweredNoKeepsTheNewOrder)
 
     session.database.dirty = false;
     ui.answerNext(false);
-    CleanUpDatabase(session, ui); // already in order: nothing changes
+    CleanUpDatabase(session, ui);  // already in order: nothing changes
     EXPECT_FALSE(session.database.dirty);
 }
 

@@ -23,7 +23,7 @@ struct Fixture {
     Fixture() { session.programFolder = program.path(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST(LoadSchoolLists, MissingFilesGiveTheirDefaults)
 {
@@ -42,7 +42,7 @@ TEST(LoadSchoolLists, WholeLinesAndReportedReadErrors)
     f.program.blockWithFolder(kTutorListFile);
     f.program.write(kCompletedSubjectsFile, QByteArray(kListFileMaxSize + 1, 'x'));
     LoadSchoolLists(f.session, f.ui);
-    EXPECT_EQ(f.session.lists.classes, (Lines{"12Bio-LK", "12a"})); // offered whole
+    EXPECT_EQ(f.session.lists.classes, (Lines{"12Bio-LK", "12a"}));  // offered whole
     EXPECT_EQ(f.session.lists.tutors, Lines{"???"});
     EXPECT_EQ(f.session.lists.completedSubjects, DefaultCompletedSubjects());
     EXPECT_EQ(f.ui.texts(), (std::vector<QString>{
@@ -71,9 +71,9 @@ TEST(ClassListDialog, LongLinesAreShownAndWrittenCut)
     dialog.open(f.session, f.ui);
     EXPECT_EQ(dialog.entries(), (QStringList{"12Bio", "12a"}));
 
-    dialog.add(QStringLiteral("12a"));    // already listed
-    dialog.add(QString());                // empty
-    dialog.add(QStringLiteral("13b-GK")); // cut to "13b-G"
+    dialog.add(QStringLiteral("12a"));     // already listed
+    dialog.add(QString());                 // empty
+    dialog.add(QStringLiteral("13b-GK"));  // cut to "13b-G"
     dialog.add(QStringLiteral("13b-G"));
     EXPECT_EQ(dialog.entries(), (QStringList{"12Bio", "12a", "13b-G"}));
     dialog.removeAt(1);
@@ -131,7 +131,7 @@ TEST(ClassListDialog, ImportedClassesNotYetWrittenAreKept)
     Fixture f;
     f.program.write(kClassListFile, "12a\r\n");
     LoadSchoolLists(f.session, f.ui);
-    f.session.lists.classes.push_back("12b"); // added by the text import
+    f.session.lists.classes.push_back("12b");  // added by the text import
     f.session.lists.classListChanged = true;
     SchoolListDialog dialog(SchoolListKind::Classes);
     dialog.open(f.session, f.ui);

@@ -46,7 +46,7 @@ SchoolSettings defaultSchoolSettings()
     return settings;
 }
 
-} // namespace
+}  // namespace
 
 TEST(LoadSettings, MessagesForFilesThatCannotBeUsed)
 {
@@ -57,7 +57,7 @@ TEST(LoadSettings, MessagesForFilesThatCannotBeUsed)
         const char* name;
         bool school;
         bool inDataFolder;
-        bool blocked; // a folder in place of the file; otherwise a file of 10 bytes
+        bool blocked;  // a folder in place of the file; otherwise a file of 10 bytes
         QString expected;
     } cases[] = {
         {"program, unreadable", false, false, true, programUnreadable},
@@ -144,8 +144,8 @@ TEST(ProgramSettingsDialog, ThresholdAboveTwoIsShownAndStoredAsTwo)
     EXPECT_EQ(f.ui.storeCount, 1);
     EXPECT_EQ(fields.alarmThreshold, 2);
     EXPECT_EQ(AlarmThresholdChoices()[fields.alarmThreshold], QStringLiteral("nur Fehler"));
-    EXPECT_TRUE(fields.ticked[1]);  // "Warnhinweise zeigen"
-    EXPECT_FALSE(fields.ticked[0]); // "auch gelöschte Datensätze zeigen"
+    EXPECT_TRUE(fields.ticked[1]);   // "Warnhinweise zeigen"
+    EXPECT_FALSE(fields.ticked[0]);  // "auch gelöschte Datensätze zeigen"
 
     fields.ticked[0] = true;
     fields.ticked[10] = true;
@@ -159,7 +159,7 @@ TEST(ProgramSettingsDialog, ThresholdAboveTwoIsShownAndStoredAsTwo)
     expected.zeigeGeloeschte = 1;
     expected.EigeneVorlage = 1;
     expected.alleTestergebnisse = 0;
-    EXPECT_EQ(f.program.read(kProgramSettingsFile), ImageBytes(expected)); // reserved bytes kept
+    EXPECT_EQ(f.program.read(kProgramSettingsFile), ImageBytes(expected));  // reserved bytes kept
     EXPECT_STREQ(kProgramSettingsOptions[10].caption,
                  "für Neuen Datensatz eigene Vorlage verwenden (SONST leerer Datensatz)");
 }
@@ -169,7 +169,7 @@ TEST(ProgramSettingsDialog, FailedSaveKeepsTheChosenValues)
     Fixture f;
     LoadProgramSettings(f.session, f.ui);
     ProgramSettingsFields fields = ShowProgramSettings(f.session, f.ui);
-    fields.ticked[7] = true; // "doppelt gewertete Fächer ..."
+    fields.ticked[7] = true;  // "doppelt gewertete Fächer ..."
     fields.alarmThreshold = 0;
     f.session.programFolder = f.program.path() + "fehlt/";
     FinishProgramSettings(f.session, f.ui, fields);

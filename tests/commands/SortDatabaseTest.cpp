@@ -42,7 +42,7 @@ protected:
 
 struct SortCase {
     SortOrder order;
-    std::vector<Word> keys; // resulting order, by internal key
+    std::vector<Word> keys;  // resulting order, by internal key
 };
 
 std::string SortCaseName(const ::testing::TestParamInfo<SortCase>& info)
@@ -55,7 +55,7 @@ std::string SortCaseName(const ::testing::TestParamInfo<SortCase>& info)
 
 class SortOrderTest : public SortTest, public ::testing::WithParamInterface<SortCase> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(SortOrderTest, StableByTheOrdersKey)
 {
@@ -63,7 +63,7 @@ TEST_P(SortOrderTest, StableByTheOrdersKey)
     SortDatabase(session, ui, GetParam().order);
     EXPECT_EQ(keys(), GetParam().keys);
     EXPECT_TRUE(session.database.dirty);
-    EXPECT_EQ(session.database.currentIndex, 2); // the position stays, the record changes
+    EXPECT_EQ(session.database.currentIndex, 2);  // the position stays, the record changes
     EXPECT_EQ(ui.storeCount, 1);
     EXPECT_EQ(ui.refreshCount, 1);
 }

@@ -120,4 +120,4 @@ TEST(HelpDocument, FoundInTheProgramFolderOrReported)
     EXPECT_EQ(HelpDocument(session, ui), session.programFile(QStringLiteral("Bedienungsanleitung.pdf")));
 }
 
-} // namespace
+}  // namespace

@@ -92,4 +92,4 @@ TEST_F(StudentEditorTest, StrikingTheRemarks)
     EXPECT_TRUE(session.database.dirty);
 }
 
-} // namespace
+}  // namespace

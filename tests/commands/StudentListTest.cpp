@@ -23,7 +23,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(StudentListTest, LinesOfTheVisibleRecords)
 {
@@ -56,7 +56,7 @@ TEST_F(StudentListTest, ClickSelectsAVisibleLine)
     useRecords({student("A"), student("B"), student("C", "", kDeleted)});
     ListClicked(session, ui, 1);
     EXPECT_EQ(session.database.currentIndex, 1);
-    ListClicked(session, ui, 2); // hidden deleted record
+    ListClicked(session, ui, 2);  // hidden deleted record
     EXPECT_EQ(session.database.currentIndex, 1);
     EXPECT_EQ(ui.storeCount, 2);
     EXPECT_EQ(ui.refreshCount, 2);
@@ -128,7 +128,7 @@ TEST_F(StudentListTest, NavigationStaysInsideTheShownRecords)
 
 struct GroupCase {
     const char* label;
-    std::vector<std::string> names; // "!" marks an inactive record, "-" a deleted one
+    std::vector<std::string> names;  // "!" marks an inactive record, "-" a deleted one
     bool showDeleted;
     Word current;
     int begin;
@@ -151,7 +151,7 @@ TEST_P(GroupRangeTest, EndsAtAnEmptyRecordOrTheListEnd)
     }
     session.programSettings.zeigeGeloeschte = c.showDeleted ? 1 : 0;
     useRecords(records, c.current);
-    session.database.currentIndex = c.current; // may lie behind the list on purpose
+    session.database.currentIndex = c.current;  // may lie behind the list on purpose
 
     const IndexRange range = GroupRange(session.database);
     if (c.begin == c.end) {

@@ -96,4 +96,3 @@ TEST(LoadSupportFiles, MissingFoldersAreReported)
                                                    "Daten-Dateien nicht benutzt werden!"));
     EXPECT_EQ(ui.shown.size(), 2u);
 }
-

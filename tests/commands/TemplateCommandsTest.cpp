@@ -35,7 +35,7 @@ protected:
     StudentRecord blank{};
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TemplateCommandsTest, WithoutAFileTheTemplateIsBlank)
 {

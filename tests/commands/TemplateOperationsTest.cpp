@@ -103,12 +103,12 @@ protected:
 struct CopyCase {
     TemplateField field;
     int row;
-    std::vector<std::string> copied; // probes that take the student's value
+    std::vector<std::string> copied;  // probes that take the student's value
 };
 
 class CopyToTemplateTest : public TemplateTest, public ::testing::WithParamInterface<CopyCase> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(CopyToTemplateTest, CopiesExactlyTheButtonsFields)
 {
@@ -188,5 +188,5 @@ TEST_F(TemplateTest, ResetGivesABlankTemplateWithoutTouchingTheEditor)
     MakeBlankRecord(blank, kTemplateKey, session.recordDefaults());
     EXPECT_EQ(std::memcmp(&session.templateRecord, &blank, sizeof blank), 0);
     EXPECT_TRUE(session.templateChanged);
-    EXPECT_EQ(ui.storeCount, 1); // only the copy stored the editor
+    EXPECT_EQ(ui.storeCount, 1);  // only the copy stored the editor
 }

@@ -25,7 +25,7 @@ void PrintTo(const BlockCounts& c, std::ostream* os)
         << c.bllTotalMissing << "}";
 }
 
-} // namespace velmora
+}  // namespace velmora
 
 using namespace velmora;
 using velmora::testing::BlockFixture;
@@ -43,7 +43,7 @@ bool sameBytes(const StudentRecord& a, const StudentRecord& b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-} // namespace
+}  // namespace
 
 // The records read best with one subject row per line.
 // clang-format off

@@ -131,4 +131,4 @@ private:
     int current_ = 1;
 };
 
-} // namespace velmora::testing
+}  // namespace velmora::testing

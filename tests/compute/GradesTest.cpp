@@ -15,7 +15,7 @@ struct GradeCase {
     const char* grade;
 };
 
-} // namespace
+}  // namespace
 
 TEST(Grades, AbiturGradeLimits)
 {
@@ -83,7 +83,7 @@ TEST(Grades, FollowTheDefinitions)
     EXPECT_EQ(AbiturGrade(299, defaults.definitions), 0.0);
     EXPECT_EQ(AbiturGrade(300, defaults.definitions), 4.0);
     EXPECT_EQ(AbiturGrade(301, defaults.definitions), 3.9);
-    EXPECT_EQ(AbiturGrade(316, defaults.definitions), 3.9); // limit 300 + 16.805 -> 316
+    EXPECT_EQ(AbiturGrade(316, defaults.definitions), 3.9);  // limit 300 + 16.805 -> 316
     // The maximum ends the scale early.
     defaults.definitions.AbiturGesamtMaximum = 320;
     EXPECT_EQ(AbiturGrade(400, defaults.definitions), 3.8);

@@ -31,7 +31,7 @@ TEST(ResultTexts, ResetAndBlockNumbers)
 
     texts.resetNumbers();
     EXPECT_EQ(texts.number(1).get(), " - - -");
-    EXPECT_EQ(texts.titel, "Abitur-Ergebnis"); // only the numbers
+    EXPECT_EQ(texts.titel, "Abitur-Ergebnis");  // only the numbers
     EXPECT_EQ(texts.possibleNumber(4).get(), "279");
 
     texts.reset();

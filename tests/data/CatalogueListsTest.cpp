@@ -30,7 +30,7 @@ SubjectLists listsOf(const SubjectCatalogue& catalogue)
 
 const std::string kBlank(kEmptyRow);
 
-} // namespace
+}  // namespace
 
 TEST(SubjectLists, DefaultCatalogue)
 {
@@ -82,7 +82,7 @@ TEST(SubjectLists, DefaultCatalogue)
 TEST(SubjectLists, ListWithoutQualifyingEntryOffersTheBlank)
 {
     SubjectCatalogue catalogue = defaultCatalogue();
-    catalogue[3].istFach1 = 0; // Deutsch
+    catalogue[3].istFach1 = 0;  // Deutsch
     catalogue[23].istSport = 0;
     const SubjectLists lists = listsOf(catalogue);
     EXPECT_EQ(lists.row1, Names{kBlank});
@@ -134,9 +134,9 @@ TEST(WeeklyHours, MainAndOrdinaryHoursOfTheChosenSubjects)
     // Rows 1..3 hold Deutsch, Mathematik, Geschichte as main subjects (rows 1..6 preset).
     EXPECT_EQ(WeeklyHours(catalogue, record), 12);
 
-    record.row(4).Fachname.set("Englisch");   // main: 4
-    record.row(7).Fachname.set("Sport");      // ordinary: 2
-    record.row(8).Fachname.set("Astrologie"); // unknown: nothing
+    record.row(4).Fachname.set("Englisch");    // main: 4
+    record.row(7).Fachname.set("Sport");       // ordinary: 2
+    record.row(8).Fachname.set("Astrologie");  // unknown: nothing
     catalogue[23].StundenNormal = 3;
     EXPECT_EQ(WeeklyHours(catalogue, record), 19);
 

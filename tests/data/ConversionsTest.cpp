@@ -24,7 +24,7 @@ TEST(PointsValue, StrictAndLenient)
         int expected;
     };
     const Case cases[] = {
-        {"07", true, 7},  {"7", true, -1},  {"7", false, 0},   {"--", false, 0}, {"--", true, -1},
+        {"07", true, 7},   {"7", true, -1},  {"7", false, 0},   {"--", false, 0}, {"--", true, -1},
         {"150", true, 15}, {"16", true, -1}, {"15", false, 15}, {"", true, -1},   {"00", true, 0},
     };
     for (const Case& c : cases)
@@ -83,7 +83,10 @@ TEST(Cp1252, RoundTripsEveryByte)
     for (int byte = 1; byte < 256; ++byte)
         all += static_cast<char>(byte);
     EXPECT_EQ(cp1252::fromUtf8(cp1252::toUtf8(all)), all);
-    EXPECT_EQ(cp1252::toUtf8("Stra\xDF" "e \x80"), "Straße €");
-    EXPECT_EQ(cp1252::fromUtf8("Grüße"), "Gr\xFC\xDF" "e");
+    EXPECT_EQ(cp1252::toUtf8("Stra\xDF"
+                             "e \x80"),
+              "Straße €");
+    EXPECT_EQ(cp1252::fromUtf8("Grüße"), "Gr\xFC\xDF"
+                                         "e");
     EXPECT_EQ(cp1252::fromUtf8("\xE2\x88\x9E"), "?");  // no Windows-1252 byte for U+221E
 }

@@ -89,7 +89,7 @@ protected:
     QString path(const QString& name) const { return dir.filePath(name); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(DatabaseFileTest, WritesRecordsLastFirstAndReadsThemBackByteForByte)
 {
@@ -189,9 +189,9 @@ TEST_F(DatabaseFileTest, ConvertsVersion1Records)
 TEST_F(DatabaseFileTest, OlderVersionsCutTextsToTheirDeclaredLength)
 {
     StudentRecord source = SampleRecord(session, 3, "Name", "Eva");
-    source.Name.length = 200; // a length byte that lies
+    source.Name.length = 200;  // a length byte that lies
     std::memset(source.Name.chars, 'N', sizeof source.Name.chars);
-    std::memcpy(source.Vorname.chars + 3, "Rest", 4); // bytes after the length
+    std::memcpy(source.Vorname.chars + 3, "Rest", 4);  // bytes after the length
     source.Fremdsprachen[2].Fremdsprache.length = 99;
 
     for (Word version : {Word{1}, Word{2}}) {

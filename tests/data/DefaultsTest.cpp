@@ -47,7 +47,8 @@ TEST(Catalogue, DefaultEntriesAndLookups)
     EXPECT_EQ(FindSubject(catalogue, "Englisch", kAttrCoreOrScienceOrLanguage), 4);
     EXPECT_EQ(FindSubject(catalogue, "Deutsch", kAttrCoreOrScienceOrLanguage), 3);
     EXPECT_EQ(FindSubject(catalogue, "Sozialkunde", kAttrCoreOrScienceOrLanguage), 0);
-    EXPECT_TRUE(HasAttribute(catalogue, "Musik", kAttrNameOnly, offsetof(SubjectDefinition, PraxisHauptfach)));
+    EXPECT_TRUE(
+        HasAttribute(catalogue, "Musik", kAttrNameOnly, offsetof(SubjectDefinition, PraxisHauptfach)));
     EXPECT_FALSE(HasAttribute(catalogue, "Musik", kAttrNameOnly, offsetof(SubjectDefinition, PraxisNormal)));
 }
 

@@ -24,7 +24,7 @@ ProgramSettings settingsWithMarks()
     return settings;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ImageFile, FileOfExactSizeIsReadWholeWithReservedBytes)
 {

@@ -49,7 +49,7 @@ bool hasGermanLetter(std::string_view text)
     return text.find_first_of("\xE4\xF6\xFC\xC4\xD6\xDC\xDF") != std::string_view::npos;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SampleCohortTest, KeysRunFromOneInDatabaseOrder)
 {
@@ -106,7 +106,7 @@ TEST_F(SampleCohortTest, TextsFitAndAreWindows1252)
 TEST(SampleText, RefusesTextsThatWouldBeCutOrReplaced)
 {
     EXPECT_EQ(sample::Fit("Weißenbach", 10), "Wei\xDF"
-                                             "enbach"); // ten characters, eleven UTF-8 bytes
+                                             "enbach");  // ten characters, eleven UTF-8 bytes
     EXPECT_THROW(sample::Fit("Weißenbach-Lüdtke", 10), std::length_error);
     EXPECT_THROW(sample::Fit("Łukasz", 30), std::invalid_argument);
     EXPECT_EQ(sample::Fit("Wer? Wie?", 10), "Wer? Wie?");

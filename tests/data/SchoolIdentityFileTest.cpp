@@ -38,7 +38,7 @@ TEST(SchoolIdentityFile, NamesAreCutAndKeptOnOneLine)
     read.Zeugnisname = "bleibt";
     EXPECT_EQ(ReadSchoolIdentity(folder.file(kSchoolIdentityFile), read), SchoolIdentityReadStatus::Loaded);
     EXPECT_EQ(read.Kurzname, std::string(25, 'k'));
-    EXPECT_EQ(read.Zeugnisname, "bleibt"); // a key the file does not hold keeps its value
+    EXPECT_EQ(read.Zeugnisname, "bleibt");  // a key the file does not hold keeps its value
 }
 
 TEST(SchoolIdentityFile, DamagedFileChangesNothing)

@@ -55,4 +55,4 @@ template <class Image> QByteArray ImageBytes(const Image& image)
     return QByteArray(reinterpret_cast<const char*>(&image), sizeof image);
 }
 
-} // namespace velmora::testing
+}  // namespace velmora::testing

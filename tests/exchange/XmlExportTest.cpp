@@ -42,7 +42,7 @@ std::vector<std::string> joinedLeaves(const std::vector<std::string>& full)
         const std::string& line = full[i];
         const std::size_t indent = line.find_first_not_of(' ');
         if (i + 2 < full.size() && indent != std::string::npos && line.compare(indent, 1, "<") == 0) {
-            const std::string tag = line.substr(indent + 1); // "Name>"
+            const std::string tag = line.substr(indent + 1);  // "Name>"
             const std::string& value = full[i + 1];
             const std::string close = std::string(indent, ' ') + "</" + tag;
             if (full[i + 2] == close && value.compare(0, indent + 2, std::string(indent + 2, ' ')) == 0) {
@@ -204,7 +204,7 @@ const std::vector<std::string> kSmallRecordShort = {
     "",
 };
 
-} // namespace
+}  // namespace
 
 TEST(XmlExport, SingleRecordShortLayoutByteForByte)
 {

@@ -167,7 +167,7 @@ protected:
     StudentRecord record{};
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(XmlImportTest, ReadsBackWhatTheWriterWrote)
 {
@@ -251,7 +251,7 @@ TEST_F(XmlImportTest, ValuesAreCutTrimmedAndConverted)
                 "<aktiv>5</aktiv>"
                 "<Unbekannt>Test</Unbekannt>"
                 "<Schuelerdaten><Grunddaten>"
-                "<Name>  Mayer-Ludenscheidt-Oberhausen   von Xanten  </Name>" // 42 characters after packing
+                "<Name>  Mayer-Ludenscheidt-Oberhausen   von Xanten  </Name>"  // 42 characters after packing
                 "<Vorname/><Geburtsort>   </Geburtsort>"
                 "<Geburtsdatum>&#252;&#x20AC;&#x4E2D;</Geburtsdatum>"
                 "<Geschlecht>2</Geschlecht>"
@@ -307,7 +307,7 @@ TEST_F(XmlImportTest, SeveralStudentsLeaveTheLast)
                        "<Schueler><Schuelernummer>B</Schuelernummer></Schueler></Schueler>"));
     ASSERT_TRUE(result.accepted);
     EXPECT_EQ(record.Schuelernummer.get(), "B");
-    EXPECT_EQ(record.Vorname.get(), ""); // the second one started from a blank record
+    EXPECT_EQ(record.Vorname.get(), "");  // the second one started from a blank record
     ASSERT_EQ(result.messages.size(), 1u);
     EXPECT_EQ(result.messages[0].kind, XmlImportMessageKind::Information);
     EXPECT_EQ(

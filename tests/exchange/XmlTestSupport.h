@@ -106,7 +106,7 @@ inline StudentRecord RichRecord(const RecordDefaults& defaults)
     SubjectSlot& sport = r.row(9);
     sport.Fachname.set("Sport");
     sport.Hauptfach = 0;
-    sport.Semesterdaten[2].Zusatzinfo = 1; // marked without a grade
+    sport.Semesterdaten[2].Zusatzinfo = 1;  // marked without a grade
     sport.Pruefung_mdl = 1;
     sport.Bewertung_mdl.set("08");
     sport.Bewertung_prkt.set("14");
@@ -126,4 +126,4 @@ inline StudentRecord RichRecord(const RecordDefaults& defaults)
     return r;
 }
 
-} // namespace velmora::testing
+}  // namespace velmora::testing

@@ -26,7 +26,7 @@ protected:
     RuleSetup setup;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ExamSubjectsTest, TypicalStudentPassesEveryTest)
 {
@@ -36,7 +36,7 @@ TEST_F(ExamSubjectsTest, TypicalStudentPassesEveryTest)
     EXPECT_EQ(setup.outcome(1), O::Passed);
     for (int number : {40, 41, 43, 44, 46, 47, 48, 49, 50, 51})
         EXPECT_EQ(setup.outcome(number), O::Passed) << "test " << number;
-    EXPECT_EQ(setup.outcome(45), O::Done); // no late-beginning language examined
+    EXPECT_EQ(setup.outcome(45), O::Done);  // no late-beginning language examined
     for (int number : {20, 42, 52, 53, 60})
         EXPECT_EQ(setup.outcome(number), O::NotRun) << "test " << number;
 }
@@ -73,8 +73,8 @@ TEST_F(ExamSubjectsTest, BllTestsOnlyWhenTheBllIsIncluded)
     const RecordBuilder included = typical().includeBll().row(5).noExam();
     EXPECT_EQ(run(RecordBuilder(included).row(6).bll(), 52), O::Passed);
     EXPECT_EQ(setup.outcome(53), O::Passed);
-    EXPECT_EQ(run(included, 52), O::Error);                                          // no subject
-    EXPECT_EQ(run(RecordBuilder(included).row(6).bll().row(7).bll(), 52), O::Error); // two subjects
+    EXPECT_EQ(run(included, 52), O::Error);                                           // no subject
+    EXPECT_EQ(run(RecordBuilder(included).row(6).bll().row(7).bll(), 52), O::Error);  // two subjects
     // The BLL in a subject already examined or counted double.
     EXPECT_EQ(run(RecordBuilder(included).row(1).bll(), 53), O::Error);
     EXPECT_EQ(run(RecordBuilder(included).row(3).bll(), 53), O::Error);
@@ -98,14 +98,14 @@ TEST_F(ExamSubjectsTest, WrittenExaminationsInMainSubjects)
 TEST_F(ExamSubjectsTest, IntroductoryPhase)
 {
     EXPECT_EQ(run(typical().row(2).introductory(false), 43), O::Error);
-    EXPECT_EQ(run(typical().row(7).introductory(false), 43), O::Passed); // no examination subject
+    EXPECT_EQ(run(typical().row(7).introductory(false), 43), O::Passed);  // no examination subject
 
     // Only the four examination rows were taken in the introductory phase.
     RecordBuilder fourRows = typical().row(5).noExam();
     for (int row = 5; row <= kSubjectRows; ++row)
         fourRows.row(row).introductory(false);
     EXPECT_EQ(run(fourRows, 43), O::Warning);
-    EXPECT_EQ(run(RecordBuilder(fourRows).row(5).oral(), 43), O::Error); // the error stays above the warning
+    EXPECT_EQ(run(RecordBuilder(fourRows).row(5).oral(), 43), O::Error);  // the error stays above the warning
 }
 
 TEST_F(ExamSubjectsTest, CoreSubjectAmongTheWrittenMainExaminations)
@@ -117,14 +117,14 @@ TEST_F(ExamSubjectsTest, CoreSubjectAmongTheWrittenMainExaminations)
         .row(3).noExam().written();
     // clang-format on
     EXPECT_EQ(run(historyOnly, 44), O::Error);
-    EXPECT_EQ(run(RecordBuilder(historyOnly).row(6).written(), 44), O::Passed); // Physik
+    EXPECT_EQ(run(RecordBuilder(historyOnly).row(6).written(), 44), O::Passed);  // Physik
 }
 
 TEST_F(ExamSubjectsTest, WrittenMainExaminationInALateLanguage)
 {
     const RecordBuilder late =
         typical().subject(6, "Spanisch").main().written().language(3, "Spanisch", "10", "12");
-    EXPECT_EQ(run(late, 45), O::Hint); // two written examinations counted double besides
+    EXPECT_EQ(run(late, 45), O::Hint);  // two written examinations counted double besides
     EXPECT_EQ(run(RecordBuilder(late).row(4).doubled(false), 45), O::Warning);
     EXPECT_EQ(run(RecordBuilder(late).row(6).doubled(), 45), O::Error);
     // An ordinary-subject examination in the language is no main-subject examination.
@@ -143,7 +143,7 @@ TEST_F(ExamSubjectsTest, ObligatoryExaminationSubjects)
     EXPECT_EQ(run(typical().row(1).noExam().oral(), 46), O::Passed);
     EXPECT_EQ(run(typical().row(2).noExam(), 47), O::Error);
     EXPECT_EQ(run(typical().row(3).noExam(), 48), O::Warning);
-    EXPECT_EQ(run(typical().row(3).noExam().row(8).oral(), 48), O::Passed); // Religion
+    EXPECT_EQ(run(typical().row(3).noExam().row(8).oral(), 48), O::Passed);  // Religion
 }
 
 TEST_F(ExamSubjectsTest, LanguageOrScienceExamination)

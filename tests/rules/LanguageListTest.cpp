@@ -26,7 +26,7 @@ protected:
     LanguageList list;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(LanguageListTest, InitialisedListHasEmptyItemsInSequence)
 {
@@ -42,13 +42,13 @@ TEST_F(LanguageListTest, TableRowsBecomeItemsWithTheirSubjectRows)
     const StudentRecord record = RecordBuilder()
                                      .subject(4, "Englisch")
                                      .main()
-                                     .subject(11, "Englisch") // the last matching row wins
+                                     .subject(11, "Englisch")  // the last matching row wins
                                      .subject(12, "Latein")
                                      .language(1, "Englisch", "05", "12")
                                      .language(3, "Latein", "07", "--")
                                      .language(4, "Spanisch", "10", "12", true)
                                      .build();
-    EXPECT_EQ(build(record), kLanguagesDoubtful); // Latein has no end year group
+    EXPECT_EQ(build(record), kLanguagesDoubtful);  // Latein has no end year group
     const LanguageItem& english = list.item(1);
     EXPECT_EQ(english.name.view(), "Englisch");
     EXPECT_EQ(english.tablePosition, 1);
@@ -83,14 +83,14 @@ TEST_F(LanguageListTest, RangAndCodesByYearGroups)
     };
     const Case cases[] = {
         {"05", "10", false, 1, kLanguagesConsistent},
-        {"05", "09", false, 0, kLanguagesConsistent}, // ended before year 10
+        {"05", "09", false, 0, kLanguagesConsistent},  // ended before year 10
         {"06", "12", false, 2, kLanguagesConsistent},
         {"08", "11", false, 3, kLanguagesConsistent},
-        {"09", "--", false, 3, kLanguagesDoubtful}, // open end
-        {"10", "12", false, 0, kLanguagesDoubtful}, // late start not marked as late
+        {"09", "--", false, 3, kLanguagesDoubtful},  // open end
+        {"10", "12", false, 0, kLanguagesDoubtful},  // late start not marked as late
         {"10", "12", true, 0, kLanguagesConsistent},
         {"11", "12", true, 0, kLanguagesConsistent},
-        {"--", "--", false, 1, kLanguagesDoubtful}, // no years at all read as year 0
+        {"--", "--", false, 1, kLanguagesDoubtful},  // no years at all read as year 0
     };
     for (const Case& c : cases) {
         const StudentRecord record = RecordBuilder().language(1, "Latein", c.from, c.to, c.late).build();
@@ -114,7 +114,7 @@ TEST_F(LanguageListTest, SubjectLanguageMissingFromTheTableIsAdded)
     EXPECT_EQ(added.tablePosition, 0);
     EXPECT_EQ(added.row, 0);
     EXPECT_EQ(added.fromYear, 0);
-    EXPECT_TRUE(list.item(3).name.view().empty()); // added once only
+    EXPECT_TRUE(list.item(3).name.view().empty());  // added once only
 }
 
 TEST_F(LanguageListTest, TableOutOfOrderIsSortedAndDoubtful)
@@ -160,10 +160,10 @@ TEST_F(LanguageListTest, StatusOfListedLateAndMissingLanguages)
                                      .language(4, "Russisch", "11", "12", true)
                                      .build();
     EXPECT_EQ(status("Englisch", record), 0);
-    EXPECT_EQ(status("Spanisch", record), 2); // one of the first two entries
+    EXPECT_EQ(status("Spanisch", record), 2);  // one of the first two entries
     EXPECT_EQ(status("Russisch", record), 1);
     EXPECT_EQ(status("Griechisch", record), 10);
-    EXPECT_EQ(status("", record), 10); // unused items are never a match
+    EXPECT_EQ(status("", record), 10);  // unused items are never a match
 
     // A subject language missing from the table spoils every lookup on the record.
     const StudentRecord inconsistent = RecordBuilder(record).subject(12, "Französisch").build();

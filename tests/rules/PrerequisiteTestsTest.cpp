@@ -39,7 +39,7 @@ protected:
     RuleSetup setup;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(PrerequisiteTestsTest, TypicalStudentPassesEveryVariant)
 {

@@ -35,7 +35,7 @@ protected:
     StudentRecord lastRecord{};
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SubjectChoiceTest, TypicalStudentPassesEveryTest)
 {
@@ -73,9 +73,9 @@ TEST_F(SubjectChoiceTest, WeeklyHours)
     // The typical student has exactly the 36 hours required.
     EXPECT_EQ(run(typical(), 20), O::Passed);
     EXPECT_EQ(run(typical().clear(12), 20), O::Error);
-    EXPECT_EQ(run(typical().subject(13, "Wirtschaft").subject(14, "Philosophie"), 20), O::Passed); // 40
+    EXPECT_EQ(run(typical().subject(13, "Wirtschaft").subject(14, "Philosophie"), 20), O::Passed);  // 40
     EXPECT_EQ(run(typical().subject(13, "Wirtschaft").subject(14, "Philosophie").subject(15, "Musik"), 20),
-              O::Hint); // 42
+              O::Hint);  // 42
     // A name outside the catalogue adds nothing.
     EXPECT_EQ(run(typical().clear(12).subject(13, "Astronomie"), 20), O::Error);
 }
@@ -90,15 +90,15 @@ TEST_F(SubjectChoiceTest, ManyHoursNeverHideTooFew)
 TEST_F(SubjectChoiceTest, DuplicateSubjects)
 {
     EXPECT_EQ(run(typical().subject(13, "Sozialkunde"), 21), O::Error);
-    EXPECT_EQ(run(typical().subject(17, "Deutsch"), 21), O::Error); // rows 16 and 17 count too
+    EXPECT_EQ(run(typical().subject(17, "Deutsch"), 21), O::Error);  // rows 16 and 17 count too
     // Empty rows and placeholders are never duplicates.
     EXPECT_EQ(run(typical().subject(7, "   ???").subject(8, "   ???"), 21), O::Passed);
 }
 
 TEST_F(SubjectChoiceTest, Availability)
 {
-    EXPECT_EQ(run(typical().row(11).main(), 22), O::Error);                 // Sozialkunde is no main subject
-    EXPECT_EQ(run(typical().subject(10, "Chemie").normal(), 22), O::Error); // Chemie only as main subject
+    EXPECT_EQ(run(typical().row(11).main(), 22), O::Error);                  // Sozialkunde is no main subject
+    EXPECT_EQ(run(typical().subject(10, "Chemie").normal(), 22), O::Error);  // Chemie only as main subject
     EXPECT_EQ(run(typical().subject(13, "Astronomie"), 22), O::Error);
     EXPECT_EQ(run(typical().row(6).normal(), 22), O::Error);
 }

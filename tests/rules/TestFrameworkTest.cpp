@@ -33,7 +33,7 @@ TestCounters counters(int total, int passed, int hints, int warnings, int errors
             static_cast<std::uint16_t>(errors)};
 }
 
-} // namespace
+}  // namespace
 
 TEST(TestResultTable, ResetClearsOutcomesDetailsAndCounters)
 {
@@ -96,8 +96,8 @@ TEST(BlindTest, StandardSourceStaysInRangeAndIsReproducibleWithASeed)
 TEST(CountTestResults, CountsTestsTenToTwoHundredByLevel)
 {
     const TestResultTable table = tableWith({
-        {0, TestOutcome::Error}, // never counted
-        {1, TestOutcome::Error}, // the blind test is never counted
+        {0, TestOutcome::Error},  // never counted
+        {1, TestOutcome::Error},  // the blind test is never counted
         {9, TestOutcome::Warning},
         {10, TestOutcome::Done},
         {20, TestOutcome::Passed},
@@ -155,10 +155,10 @@ TEST(Verdict, WarningsAndErrorsFailHintsNeverDo)
         Verdict verdict;
     };
     const Case cases[] = {
-        {counters(0, 0, 0, 0, 0), Verdict::Passed}, // nothing counted
-        {counters(3, 3, 0, 0, 0), Verdict::Passed}, // every test passed
-        {counters(4, 3, 0, 0, 0), Verdict::Passed}, // one Done outcome
-        {counters(5, 3, 2, 0, 0), Verdict::Passed}, // hints only
+        {counters(0, 0, 0, 0, 0), Verdict::Passed},  // nothing counted
+        {counters(3, 3, 0, 0, 0), Verdict::Passed},  // every test passed
+        {counters(4, 3, 0, 0, 0), Verdict::Passed},  // one Done outcome
+        {counters(5, 3, 2, 0, 0), Verdict::Passed},  // hints only
         {counters(4, 3, 0, 1, 0), Verdict::NotPassed}, {counters(4, 3, 0, 0, 1), Verdict::NotPassed},
         {counters(2, 0, 1, 1, 0), Verdict::NotPassed},
     };

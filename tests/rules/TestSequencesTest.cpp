@@ -18,7 +18,7 @@ using O = TestOutcome;
 struct Ran {
     bool subjectChoice;
     bool examSubjects;
-    TestOutcome test60; // Passed after semester 2, Done after semester 3 or admission, NotRun
+    TestOutcome test60;  // Passed after semester 2, Done after semester 3 or admission, NotRun
 };
 
 class TestSequencesTest : public ::testing::Test {
@@ -38,7 +38,7 @@ protected:
     std::optional<AbiturBlockResult> blocks;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TestSequencesTest, EarlierStagesRunOnlyWhenCumulative)
 {
@@ -46,7 +46,7 @@ TEST_F(TestSequencesTest, EarlierStagesRunOnlyWhenCumulative)
         TestSequence sequence;
         bool cumulative;
         Ran expected;
-        int tests; // each test draws the blind test twice
+        int tests;  // each test draws the blind test twice
     };
     const Case cases[] = {
         {TestSequence::SubjectChoice, true, {true, false, O::NotRun}, 1},

@@ -30,7 +30,7 @@ void place(QByteArray& out, qsizetype to, const StudentRecord& record, std::size
     std::memcpy(out.data() + to, bytesOf(record) + from, size);
 }
 
-} // namespace
+}  // namespace
 
 Session MakeSession(const QString& programFolder)
 {
@@ -171,4 +171,4 @@ int FirstDifference(const StudentRecord& a, const StudentRecord& b)
     return -1;
 }
 
-} // namespace velmora::testing
+}  // namespace velmora::testing

@@ -48,4 +48,4 @@ QByteArray ReadBytes(const QString& path);
 // First offset at which two records differ, -1 when they are equal.
 int FirstDifference(const StudentRecord& a, const StudentRecord& b);
 
-} // namespace velmora::testing
+}  // namespace velmora::testing

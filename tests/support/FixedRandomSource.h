@@ -28,4 +28,4 @@ private:
     std::size_t position_ = 0;
 };
 
-} // namespace velmora::testing
+}  // namespace velmora::testing

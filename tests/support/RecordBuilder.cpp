@@ -204,4 +204,4 @@ RecordBuilder& RecordBuilder::noLanguage(int row)
     return *this;
 }
 
-} // namespace velmora::testing
+}  // namespace velmora::testing

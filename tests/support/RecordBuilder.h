@@ -20,7 +20,7 @@
 
 namespace velmora::testing {
 
-inline constexpr int kNoGrade = -1; // "--" in semesters()
+inline constexpr int kNoGrade = -1;  // "--" in semesters()
 
 class RecordBuilder {
 public:
@@ -40,28 +40,28 @@ public:
     // Personal data.
     RecordBuilder& name(std::string_view firstName, std::string_view surname);
     RecordBuilder& attest(bool on = true);
-    RecordBuilder& clearance(bool on = true);  // Unbedenklichkeit
-    RecordBuilder& includeBll(bool on = true); // einbringen
+    RecordBuilder& clearance(bool on = true);   // Unbedenklichkeit
+    RecordBuilder& includeBll(bool on = true);  // einbringen
     RecordBuilder& bllPoints(std::string_view documentation, std::string_view colloquium,
                              std::string_view total);
 
     // Subject rows.
     RecordBuilder& subject(int row, std::string_view name);
     RecordBuilder& row(int row);
-    RecordBuilder& clear(int row); // "   - - -", as in a blank record
+    RecordBuilder& clear(int row);  // "   - - -", as in a blank record
     RecordBuilder& main(bool on = true);
     RecordBuilder& normal() { return main(false); }
-    RecordBuilder& introductory(bool taken);                     // Semesterzahl
-    RecordBuilder& semesters(std::initializer_list<int> points); // semesters 1.., kNoGrade = "--"
+    RecordBuilder& introductory(bool taken);                      // Semesterzahl
+    RecordBuilder& semesters(std::initializer_list<int> points);  // semesters 1.., kNoGrade = "--"
     RecordBuilder& semesterText(int semester, std::string_view text);
     RecordBuilder& credited(std::initializer_list<int> semesters);
-    RecordBuilder& marked(std::initializer_list<int> semesters); // Zusatzinfo
+    RecordBuilder& marked(std::initializer_list<int> semesters);  // Zusatzinfo
     RecordBuilder& written(std::string_view points = "--");
     RecordBuilder& oral(std::string_view points = "--");
     RecordBuilder& practical(std::string_view points);
     RecordBuilder& noExam();
     RecordBuilder& doubled(bool on = true);
-    RecordBuilder& bll(bool on = true); // BLLFach
+    RecordBuilder& bll(bool on = true);  // BLLFach
 
     // Foreign-language rows 1..5.
     RecordBuilder& language(int row, std::string_view name, std::string_view fromYear,
@@ -79,4 +79,4 @@ private:
     int row_ = 1;
 };
 
-} // namespace velmora::testing
+}  // namespace velmora::testing

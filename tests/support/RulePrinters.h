@@ -18,4 +18,4 @@ inline void PrintTo(TestOutcome outcome, std::ostream* os)
         *os << "TestOutcome(" << value << ")";
 }
 
-} // namespace velmora
+}  // namespace velmora

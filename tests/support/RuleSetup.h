@@ -32,4 +32,4 @@ struct RuleSetup {
     TestOutcome outcome(int number) const { return results.at(number); }
 };
 
-} // namespace velmora::testing
+}  // namespace velmora::testing

@@ -23,7 +23,10 @@ public:
     // Answers given to questions in order; a question without a scripted answer fails the test.
     void answerNext(bool yes) { answers_.push_back(yes); }
     // Paths returned by the next file dialogs in order; std::nullopt means "cancelled".
-    void chooseNextFile(std::optional<QString> path) { files_.push_back({!path.has_value(), path.value_or(QString())}); }
+    void chooseNextFile(std::optional<QString> path)
+    {
+        files_.push_back({!path.has_value(), path.value_or(QString())});
+    }
 
     void message(MessageKind kind, const QString& text) override;
     bool ask(MessageKind kind, const QString& text) override;

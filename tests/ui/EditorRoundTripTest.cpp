@@ -95,4 +95,4 @@ TEST_F(EditorRoundTripTest, EditedRemarksKeepTheirCharacters)
               cp1252::fromUtf8("Zeile eins\r\nZeile zwei mit\u00A0Leerzeichen\tund Tab\r\nneu"));
 }
 
-} // namespace
+}  // namespace

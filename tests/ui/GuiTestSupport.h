@@ -134,4 +134,4 @@ protected:
     std::vector<QUrl> openedUrls;
 };
 
-} // namespace velmora::testing
+}  // namespace velmora::testing

@@ -302,4 +302,4 @@ TEST_F(MainWindowTest, IndicatorsFollowTheSettings)
     EXPECT_FALSE(find<QLineEdit>(QStringLiteral("Geaendert"))->isVisible());
 }
 
-} // namespace
+}  // namespace

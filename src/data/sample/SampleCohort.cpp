@@ -24,17 +24,17 @@ constexpr TutorGroup kGroups[] = {
     {"12a", "Frau Schröder", 1},
     {"12b", "Herr Dr. Krüger", 2},
     {"12c", "Frau Weißenbach", 3},
-    {"11b", "Herr Lüdtke", 2}, // the class a student left from after year 11
+    {"11b", "Herr Lüdtke", 2},  // the class a student left from after year 11
 };
 enum Group { k12a, k12b, k12c, k11b };
 
 // How far a student has come.
 struct Stage {
-    int graded;      // semesters graded for every subject
-    int partialRows; // rows already graded in the semester after them
+    int graded;       // semesters graded for every subject
+    int partialRows;  // rows already graded in the semester after them
     ExamChoice exams;
-    bool rated;    // examinations taken and rated
-    bool credited; // credits set for the Abitur
+    bool rated;     // examinations taken and rated
+    bool credited;  // credits set for the Abitur
 };
 
 constexpr Stage kComplete{4, 0, ExamChoice::Profile, true, true};
@@ -53,9 +53,9 @@ constexpr Word kHerr = 3;
 
 struct Student {
     Word aktiv;
-    std::string_view name; // UTF-8, like every text here
+    std::string_view name;  // UTF-8, like every text here
     std::string_view firstName;
-    Word form; // Geschlecht
+    Word form;  // Geschlecht
     std::string_view born;
     std::string_view birthplace;
     std::string_view address;
@@ -202,7 +202,7 @@ StudentRecord makeStudent(const Student& student, Word key, const RecordDefaults
     return record;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<StudentRecord> MakeSampleCohort(const RecordDefaults& defaults)
 {
@@ -214,4 +214,4 @@ std::vector<StudentRecord> MakeSampleCohort(const RecordDefaults& defaults)
     return cohort;
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -15,4 +15,4 @@ namespace velmora {
 // defaults give the same bytes on every call and platform.
 std::vector<StudentRecord> MakeSampleCohort(const RecordDefaults& defaults);
 
-} // namespace velmora
+}  // namespace velmora

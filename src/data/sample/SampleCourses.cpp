@@ -14,7 +14,7 @@ namespace {
 enum class Area { Languages, Mint, Society, Arts, Sport };
 
 struct SubjectInfo {
-    std::string_view name; // UTF-8, as in the catalogue
+    std::string_view name;  // UTF-8, as in the catalogue
     std::string_view shortName;
     Area area;
 };
@@ -54,14 +54,14 @@ const SubjectInfo* findSubject(std::string_view windows1252Name)
 }
 
 struct CourseRow {
-    std::string_view subject; // UTF-8
+    std::string_view subject;  // UTF-8
     Exam exam = Exam::None;
     bool doubled = false;
 };
 
 struct ProfileCourses {
-    CourseRow main[6];    // rows 1..6
-    CourseRow further[3]; // rows 10..12
+    CourseRow main[6];     // rows 1..6
+    CourseRow further[3];  // rows 10..12
 };
 
 constexpr std::string_view kGeschichte = "Geschichte und Politische Bildung";
@@ -160,7 +160,7 @@ void addCourse(StudentRecord& record, int row, const CourseRow& course, bool mai
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string CourseName(std::string_view utf8Subject, bool main, int group)
 {
@@ -257,4 +257,4 @@ void RateExams(StudentRecord& record, const GradeModel& model)
     }
 }
 
-} // namespace velmora::sample
+}  // namespace velmora::sample

@@ -14,11 +14,11 @@ namespace velmora::sample {
 // The usual course profiles of the school. Rows 1..6 are the main subjects, row 7 art or
 // music, row 8 religion or philosophy, row 9 sport, rows 10..12 further subjects.
 enum class Profile {
-    Sprachlich,            // En, Bio, Fr; De and En counted double
-    Naturwissenschaftlich, // En, Ph, Ch; Ma and Ph counted double
-    Biologisch,            // En, Bio, Ch; De and Bio counted double
-    Gesellschaftlich,      // En, Bio, Fr; De and Ge counted double
-    Altsprachlich,         // En, Ch, La; De and La counted double
+    Sprachlich,             // En, Bio, Fr; De and En counted double
+    Naturwissenschaftlich,  // En, Ph, Ch; Ma and Ph counted double
+    Biologisch,             // En, Bio, Ch; De and Bio counted double
+    Gesellschaftlich,       // En, Bio, Fr; De and Ge counted double
+    Altsprachlich,          // En, Ch, La; De and La counted double
 };
 enum class Art { Kunst, Musik };
 enum class Belief { Evangelisch, Katholisch, Philosophie };
@@ -26,14 +26,14 @@ enum class Leaning { Balanced, Languages, Mint, Society, Arts, Sport };
 
 // Which examinations the student has chosen so far.
 enum class ExamChoice {
-    None,       // not yet chosen (or left before choosing)
-    Compulsory, // only the written examinations in Deutsch and Mathematik
-    Profile,    // the examinations and doubled subjects of the profile
+    None,        // not yet chosen (or left before choosing)
+    Compulsory,  // only the written examinations in Deutsch and Mathematik
+    Profile,     // the examinations and doubled subjects of the profile
 };
 
 struct GradeModel {
-    Word key;  // seeds the spread
-    int level; // the student's typical points
+    Word key;   // seeds the spread
+    int level;  // the student's typical points
     Leaning leaning;
 };
 
@@ -60,4 +60,4 @@ void SaveDemotedSemesters(StudentRecord& record, const GradeModel& model, int fi
 // Rates every chosen examination that has no rating yet (sport also gets its practical part).
 void RateExams(StudentRecord& record, const GradeModel& model);
 
-} // namespace velmora::sample
+}  // namespace velmora::sample

@@ -199,7 +199,7 @@ private:
     const RecordDefaults& defaults_;
 };
 
-} // namespace
+}  // namespace
 
 void CreditForAbitur(StudentRecord& record, const RecordDefaults& defaults)
 {
@@ -283,4 +283,4 @@ void CreditForFhr(StudentRecord& record, int n, int firstMain, int secondMain, c
     }
 }
 
-} // namespace velmora::sample
+}  // namespace velmora::sample

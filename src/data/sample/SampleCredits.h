@@ -23,4 +23,4 @@ void CreditForAbitur(StudentRecord& record, const RecordDefaults& defaults);
 void CreditForFhr(StudentRecord& record, int n, int firstMain, int secondMain,
                   const RecordDefaults& defaults);
 
-} // namespace velmora::sample
+}  // namespace velmora::sample

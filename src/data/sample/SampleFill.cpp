@@ -54,7 +54,7 @@ void setRating(Text<2>& field, std::string_view points)
     field.set(points);
 }
 
-} // namespace
+}  // namespace
 
 std::string Encode(std::string_view utf8)
 {
@@ -197,4 +197,4 @@ void SetLeaving(StudentRecord& record, const Leaving& leaving)
     SetText(record.GymnOberstufeBis, leaving.until);
 }
 
-} // namespace velmora::sample
+}  // namespace velmora::sample

@@ -49,18 +49,18 @@ void RateOral(SubjectSlot& slot, std::string_view points);
 void RatePractical(SubjectSlot& slot, std::string_view points);
 
 struct Language {
-    std::string_view name;                    // UTF-8
-    std::string_view from;                    // year group "05".."12"
-    std::string_view to;                      // year group, or "--" while it is still taught
-    bool late = false;                        // `spaetbeginnend`
-    std::string_view grade = "";              // `Abschlussnote`
-    std::string_view certificate = kEmptyRow; // `Abschlussart`, e.g. "Latinum"
+    std::string_view name;                     // UTF-8
+    std::string_view from;                     // year group "05".."12"
+    std::string_view to;                       // year group, or "--" while it is still taught
+    bool late = false;                         // `spaetbeginnend`
+    std::string_view grade = "";               // `Abschlussnote`
+    std::string_view certificate = kEmptyRow;  // `Abschlussart`, e.g. "Latinum"
 };
 // Replaces the whole language table (rows 1..5) by `languages`, in the given order.
 void SetLanguages(StudentRecord& record, std::initializer_list<Language> languages);
 
 struct CompletedSubject {
-    std::string_view name; // UTF-8
+    std::string_view name;  // UTF-8
     std::string_view from;
     std::string_view to;
     std::string_view grade;
@@ -69,8 +69,8 @@ struct CompletedSubject {
 void SetCompletedSubjects(StudentRecord& record, std::initializer_list<CompletedSubject> subjects);
 
 struct LearningAchievement {
-    std::string_view topic;  // `Thema`, UTF-8
-    std::string_view mentor; // `Mentor`
+    std::string_view topic;   // `Thema`, UTF-8
+    std::string_view mentor;  // `Mentor`
     std::string_view documentation = kNoPoints;
     std::string_view colloquium = kNoPoints;
     std::string_view total = kNoPoints;
@@ -79,11 +79,11 @@ struct LearningAchievement {
 void SetLearningAchievement(StudentRecord& record, const LearningAchievement& bll, bool included, int row);
 
 struct Leaving {
-    std::string_view year;  // `AbgangJahrgang`: "11" or "12"
-    std::string_view half;  // `AbgangHalbjahr`: "1." or "2."
-    std::string_view from;  // `GymnOberstufeVon`, TT.MM.JJ
-    std::string_view until; // `GymnOberstufeBis`
+    std::string_view year;   // `AbgangJahrgang`: "11" or "12"
+    std::string_view half;   // `AbgangHalbjahr`: "1." or "2."
+    std::string_view from;   // `GymnOberstufeVon`, TT.MM.JJ
+    std::string_view until;  // `GymnOberstufeBis`
 };
 void SetLeaving(StudentRecord& record, const Leaving& leaving);
 
-} // namespace velmora::sample
+}  // namespace velmora::sample

@@ -35,8 +35,8 @@ void dropExam(SubjectSlot& slot)
 
 void receipt(StudentRecord& record, Word certificate, Word handing)
 {
-    record.Zeugnisart = certificate;   // 1 Abschlusszeugnis, 2 Abgangszeugnis
-    record.Ueberlassungsart = handing; // 1 übersendet, 2 übergeben
+    record.Zeugnisart = certificate;    // 1 Abschlusszeugnis, 2 Abgangszeugnis
+    record.Ueberlassungsart = handing;  // 1 übersendet, 2 übergeben
 }
 
 void recredit(StudentRecord& record, const StoryContext& context)
@@ -44,7 +44,7 @@ void recredit(StudentRecord& record, const StoryContext& context)
     CreditForAbitur(record, context.defaults);
 }
 
-} // namespace
+}  // namespace
 
 void CertificateHandedOver(StudentRecord& record, const StoryContext&)
 {
@@ -361,4 +361,4 @@ void MovedAway(StudentRecord& record, const StoryContext&)
                      "Schulwechsel nach Schwerin zum 01.02.24; Unterlagen an die neue Schule übersandt.");
 }
 
-} // namespace velmora::sample
+}  // namespace velmora::sample

@@ -194,4 +194,4 @@ void AbiturPage::showRemarkLength(int length)
                           QString::number(kRemarkMaxLength) + QStringLiteral(")"));
 }
 
-} // namespace velmora
+}  // namespace velmora

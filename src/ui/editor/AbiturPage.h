@@ -56,4 +56,4 @@ private:
     std::array<LanguageRow, kLanguageRows> languages_{};
 };
 
-} // namespace velmora
+}  // namespace velmora

@@ -58,4 +58,4 @@ private:
     QLineEdit* hours_ = nullptr;
 };
 
-} // namespace velmora
+}  // namespace velmora

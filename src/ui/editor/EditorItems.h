@@ -36,4 +36,4 @@ inline QStringList VerordnungItems()
     return {QStringLiteral("AbiPrüfVO MV (4. Juli 2005)")};
 }
 
-} // namespace velmora
+}  // namespace velmora

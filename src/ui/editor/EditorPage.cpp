@@ -35,4 +35,4 @@ QLabel* EditorPage::caption(const QString& text, QWidget* buddy)
     return label;
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -37,4 +37,4 @@ protected:
     QLabel* caption(const QString& text, QWidget* buddy);
 };
 
-} // namespace velmora
+}  // namespace velmora

@@ -9,15 +9,15 @@
 namespace velmora {
 
 enum class EditorAction {
-    CopyToTemplate,       // field: TemplateField, row: 1..5 or 0
-    IntroductoryMarksOn,  // "alle Fächer als \"in der Einführungs-Phase belegt\" setzen"
-    IntroductoryMarksOff, // "... zurücknehmen"
+    CopyToTemplate,        // field: TemplateField, row: 1..5 or 0
+    IntroductoryMarksOn,   // "alle Fächer als \"in der Einführungs-Phase belegt\" setzen"
+    IntroductoryMarksOff,  // "... zurücknehmen"
     CoursesToOwnClass,
-    DemoteTwoSemesters, // row: 1..3
+    DemoteTwoSemesters,  // row: 1..3
     ClearSemesterGrades,
     WithdrawCredits,
     ClearDemotedGrades,
-    PropagateReceiptData, // field: ReceiptData
+    PropagateReceiptData,  // field: ReceiptData
     StrikeRemarks,
     ComputeBllTotal,
 };
@@ -28,4 +28,4 @@ struct EditorRequest {
     int row = 0;
 };
 
-} // namespace velmora
+}  // namespace velmora

@@ -62,4 +62,4 @@ private:
     QList<EditorPage*> pages_;
 };
 
-} // namespace velmora
+}  // namespace velmora

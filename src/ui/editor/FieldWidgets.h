@@ -97,4 +97,4 @@ void SetHint(QWidget* widget, const QString& hint);
 
 QStringList ToQStringList(const std::vector<std::string>& windows1252Items);
 
-} // namespace velmora
+}  // namespace velmora

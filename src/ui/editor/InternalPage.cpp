@@ -117,4 +117,4 @@ void InternalPage::collectFields(EditorFields& fields) const
     fields.ueberlassungsart = ueberlassungsart_->value();
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -37,4 +37,4 @@ private:
     RadioGroup* ueberlassungsart_ = nullptr;
 };
 
-} // namespace velmora
+}  // namespace velmora

@@ -159,4 +159,4 @@ void LeavingPage::collectFields(EditorFields& fields) const
     }
 }
 
-} // namespace velmora
+}  // namespace velmora

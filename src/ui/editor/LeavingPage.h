@@ -47,4 +47,4 @@ private:
     std::array<CompletedRow, kCompletedRows> completed_{};
 };
 
-} // namespace velmora
+}  // namespace velmora

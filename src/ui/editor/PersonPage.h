@@ -43,4 +43,4 @@ private:
     QCheckBox* attest_;
 };
 
-} // namespace velmora
+}  // namespace velmora
