@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -135,7 +136,8 @@ QKeySequence standardKey(Command command)
 MainWindow::MainWindow(Session& session, Ui& dialogs, QWidget* parent)
     : QMainWindow(parent), session_(session), dialogs_(dialogs),
       windowUi_(std::make_unique<WindowUi>(*this, dialogs)), model_(session),
-      urlOpener_([](const QUrl& url) { QDesktopServices::openUrl(url); })
+      urlOpener_([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+      dialogRunner_([](QDialog& dialog) { return dialog.exec(); })
 {
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(kMainWindowTitle);
@@ -259,7 +261,7 @@ void MainWindow::buildStatusBar()
                 "Test's kumulativ durchführen (vorausgehende Test's mit einbeziehen) ist ausgeschaltet"));
     alarmIndicator_ = new IndicatorField(QStringLiteral("Alarmstufe"), this);
     connect(alarmIndicator_, &IndicatorField::doubleClicked, this,
-            [this] { runCommand(Command::NotRealised); });
+            [this] { runCommand(Command::ProgramSettings); });
     auto* marker = new IndicatorField(QStringLiteral("Geaendert"), this);
     marker->setText(QStringLiteral(" !"));
     marker->setColours(Qt::red, Qt::white);
