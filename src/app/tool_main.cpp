@@ -10,7 +10,9 @@
 #include "app/tool/BlocksCommand.h"
 #include "app/tool/CreditCommand.h"
 #include "app/tool/DatabaseTool.h"
+#include "app/tool/FhrCommand.h"
 #include "app/tool/SampleCommand.h"
+#include "app/tool/TestCommand.h"
 #include "app/tool/ToolCommands.h"
 #include "app/tool/XmlTool.h"
 
@@ -30,7 +32,9 @@ const std::array kCommands = {
     ToolCommand{"template", "template DATEI.XML AUSGABE.ORK", TemplateImportCommand},
     ToolCommand{"blocks", kBlocksUsage, RunBlocksCommand},
     ToolCommand{"credit", kCreditUsage, RunCredit},
+    ToolCommand{"fhr", kFhrUsage, RunFhrCommand},
     ToolCommand{"sample", "sample AUSGABE.ORK", RunSample},
+    ToolCommand{"test", kTestUsage, RunTestCommand},
 };
 
 void printUsage()

@@ -90,6 +90,8 @@ struct Pass {
         if (last.Anrechnung == 1 && lastPoints >= 0) {
             block3 += lastPoints;
             ++counts.parts;
+            if (slot.BLLFach == 1)
+                ++counts.bllSubjectParts;
             own = lastPoints;
         }
 

@@ -35,6 +35,7 @@ struct BlockCounts {
     Word block1FromExams = 0; // Block I results taken from examination subjects
     Word ratedExams = 0;      // examination subjects with a chosen and rated written or oral exam
     Word parts = 0;           // Block III parts
+    Word bllSubjectParts = 0; // those of them from the credited semester 4 of a BLL subject
     Word doubledExams = 0;    // doubled subjects that are main subjects with a written or any oral exam
     Word doubledResults = 0;  // credited doubled results
     Word reaching = 0;        // examination subjects whose own sum reaches PruefungsfachSchwelle

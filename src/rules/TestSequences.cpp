@@ -1,5 +1,6 @@
 #include "rules/TestSequences.h"
 
+#include "rules/AdmissionTests.h"
 #include "rules/ExamSubjectsTest.h"
 #include "rules/PrerequisiteTests.h"
 #include "rules/SubjectChoiceTest.h"
@@ -11,8 +12,8 @@ bool RunsCumulatively(const TestContext& context)
     return context.programSettings.kumulativ == 1;
 }
 
-void RunTestSequence(TestSequence sequence, StudentRecord& record, const TestContext& context,
-                     TestResultTable& table)
+std::optional<AbiturBlockResult> RunTestSequence(TestSequence sequence, StudentRecord& record,
+                                                 const TestContext& context, TestResultTable& table)
 {
     const auto earlierStages = [&] {
         if (!RunsCumulatively(context))
@@ -46,21 +47,27 @@ void RunTestSequence(TestSequence sequence, StudentRecord& record, const TestCon
         TestSubjectChoice(record, context, table);
         TestExamSubjects(record, context, table);
         TestAdmissionPrerequisites(record, context, table);
-        break;
+        return TestAdmissionWritten(record, context, table);
+    case TestSequence::OralAdmission:
+        TestSubjectChoice(record, context, table);
+        TestExamSubjects(record, context, table);
+        TestAdmissionPrerequisites(record, context, table);
+        return TestAdmissionOral(record, context, table);
     case TestSequence::AbiturResult:
         TestSubjectChoice(record, context, table);
         TestExamSubjects(record, context, table);
         TestAfterSemester3(record, context, table);
         TestAdmissionPrerequisites(record, context, table);
-        break;
+        return TestAbiturResult(record, context, table);
     case TestSequence::FHR:
         TestSubjectChoice(record, context, table);
         break;
     case TestSequence::AbiturComputation:
         TestAfterSemester3(record, context, table);
         TestAdmissionPrerequisites(record, context, table);
-        break;
+        return TestAbiturResult(record, context, table);
     }
+    return std::nullopt;
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "rules/TestSequences.h"
 #include "support/RecordBuilder.h"
 #include "support/RulePrinters.h"
@@ -26,13 +28,14 @@ protected:
         setup.settings.kumulativ = cumulative ? 1 : 0;
         setup.results.reset();
         setup.random.draws = 0;
-        RunTestSequence(sequence, record, setup.context(), setup.results);
+        blocks = RunTestSequence(sequence, record, setup.context(), setup.results);
         lastRecord = record;
         return {setup.outcome(20) != O::NotRun, setup.outcome(40) != O::NotRun, setup.outcome(60)};
     }
 
     RuleSetup setup;
     StudentRecord lastRecord{};
+    std::optional<AbiturBlockResult> blocks;
 };
 
 } // namespace
@@ -56,10 +59,11 @@ TEST_F(TestSequencesTest, EarlierStagesRunOnlyWhenCumulative)
         {TestSequence::AfterSemester3, false, {false, false, O::Done}, 1},
         {TestSequence::AdmissionPrerequisites, true, {true, true, O::Done}, 3},
         {TestSequence::AdmissionPrerequisites, false, {false, false, O::Done}, 1},
-        {TestSequence::Admission, false, {true, true, O::Done}, 3},
-        {TestSequence::AbiturResult, false, {true, true, O::Done}, 4},
+        {TestSequence::Admission, false, {true, true, O::Done}, 4},
+        {TestSequence::OralAdmission, false, {true, true, O::Done}, 4},
+        {TestSequence::AbiturResult, false, {true, true, O::Done}, 5},
         {TestSequence::FHR, true, {true, false, O::NotRun}, 1},
-        {TestSequence::AbiturComputation, true, {false, false, O::Done}, 2},
+        {TestSequence::AbiturComputation, true, {false, false, O::Done}, 3},
     };
     for (const Case& c : cases) {
         const Ran ran = run(c.sequence, c.cumulative, RecordBuilder::typicalStudent());
@@ -87,4 +91,37 @@ TEST_F(TestSequencesTest, SubjectChoiceRewritesTheRecordItRunsOn)
     EXPECT_EQ(lastRecord.row(14).Fachname.view(), kEmptyRow);
     run(TestSequence::ExamSubjects, false, RecordBuilder::typicalStudent().subject(14, "   ???"));
     EXPECT_EQ(lastRecord.row(14).Fachname.view(), kUnknownRow);
+}
+
+TEST_F(TestSequencesTest, SequencesOfTheAbiturBlocksEndWithTheirTest)
+{
+    struct Case {
+        TestSequence sequence;
+        bool blocks;
+        TestOutcome test165;  // set by the final test only
+        TestOutcome test167;  // set by the oral admission and the final test
+    };
+    const Case cases[] = {
+        {TestSequence::AdmissionPrerequisites, false, O::NotRun, O::NotRun},
+        {TestSequence::Admission, true, O::NotRun, O::NotRun},
+        {TestSequence::OralAdmission, true, O::NotRun, O::Passed},
+        {TestSequence::AbiturResult, true, O::Passed, O::Passed},
+        {TestSequence::AbiturComputation, true, O::Passed, O::Passed},
+    };
+    // The oral examination in Geschichte is still ahead.
+    const StudentRecord record = RecordBuilder::typicalStudent().row(3).oral("--");
+    for (const Case& c : cases) {
+        const std::string what = "sequence " + std::to_string(static_cast<int>(c.sequence));
+        run(c.sequence, true, record);
+        EXPECT_EQ(blocks.has_value(), c.blocks) << what;
+        EXPECT_EQ(setup.outcome(165), c.test165) << what;
+        EXPECT_EQ(setup.outcome(167), c.test167) << what;
+    }
+    // The admission tests write their assumption into the record they run on.
+    run(TestSequence::OralAdmission, true, record);
+    EXPECT_EQ(lastRecord.row(3).Bewertung_mdl.view(), "15");
+    EXPECT_EQ(blocks->block3, 204 - 30 + 45);
+    run(TestSequence::AbiturResult, true, record);
+    EXPECT_EQ(lastRecord.row(3).Bewertung_mdl.view(), "--");
+    EXPECT_EQ(blocks->block3, 204 - 30);
 }

@@ -5,6 +5,7 @@
 #include "commands/Session.h"
 #include "commands/SupportFiles.h"
 #include "compute/Grades.h"
+#include "rules/AdmissionTests.h"
 
 namespace velmora::tool {
 
@@ -27,10 +28,11 @@ QStringList BlocksLines(const std::vector<StudentRecord>& records, BlockVariant 
                         const AbiturDefinitions& definitions, const SubjectCatalogue& catalogue)
 {
     QStringList lines;
-    const BlockContext context{definitions, catalogue};
     for (std::size_t index = 0; index < records.size(); ++index) {
         if (records[index].aktiv != kActive)
             continue;
+        // The languages are looked up as the admission and final tests do.
+        const BlockContext context = AbiturBlockContext(records[index], variant, catalogue, definitions);
         const AbiturBlockResult result = ComputeAbiturBlocks(records[index], variant, context).result;
         lines << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
                      .arg(index)

@@ -110,12 +110,14 @@ void SwedishAndExtraOral(StudentRecord& record, const StoryContext& context)
 
 void OralInArt(StudentRecord& record, const StoryContext& context)
 {
-    dropExam(record.row(3));
+    // Geschichte stays the examination from the social sciences; the art examination takes
+    // the place of the written one in Biologie.
+    dropExam(record.row(5));
     SetExam(record.row(7), Exam::Oral);
     RateExams(record, context.model);
     recredit(record, context);
-    SetInternalNotes(record,
-                     "Mündliche Prüfung in Kunst und Gestaltung (Mappe und Kolloquium) statt Geschichte.");
+    SetInternalNotes(record, "Mündliche Prüfung in Kunst und Gestaltung (Mappe und Kolloquium) statt der "
+                             "schriftlichen Prüfung in Biologie.");
 }
 
 void RowingSquad(StudentRecord& record, const StoryContext& context)
@@ -186,9 +188,11 @@ void LateRussian(StudentRecord& record, const StoryContext& context)
     replaceSubject(record, context, 6, "Russisch");
     SetLanguages(
         record,
-        {{"Englisch", "05", "12"}, {"Französisch", "07", "10", false, "3"}, {"Russisch", "11", "12", true}});
+        {{"Englisch", "05", "12"}, {"Französisch", "07", "10", false, "3"}, {"Russisch", "10", "12", true}});
     recredit(record, context);
-    SetRemarks(record, "Russisch wurde als spätbeginnende Fremdsprache ab der Jahrgangsstufe 11 belegt.");
+    // A late-beginning language starts in the introductory phase (year group 10); as the third
+    // language of the list its semesters 3 and 4 need not be credited.
+    SetRemarks(record, "Russisch wurde als spätbeginnende Fremdsprache ab der Jahrgangsstufe 10 belegt.");
 }
 
 void LearningAchievementNotIncluded(StudentRecord& record, const StoryContext&)

@@ -1,0 +1,77 @@
+#include "app/tool/FhrCommand.h"
+
+#include <optional>
+
+#include "commands/SupportFiles.h"
+#include "compute/FHRPairRun.h"
+#include "compute/Grades.h"
+
+namespace velmora::tool {
+
+namespace {
+
+constexpr int kBestPair = 0;
+
+std::optional<int> pairNamed(const QString& name)
+{
+    if (name == QLatin1String("best"))
+        return kBestPair;
+    bool ok = false;
+    const int n = name.toInt(&ok);
+    if (ok && IsFHRPair(n))
+        return n;
+    return std::nullopt;
+}
+
+}  // namespace
+
+QStringList FhrLines(const std::vector<StudentRecord>& records, int pair, bool varyDoubling, Session& session)
+{
+    QStringList lines;
+    const TestContext context = session.testContext();
+    const FHRClearing clearing = varyDoubling ? FHRClearing::CreditsAndDoubling : FHRClearing::Credits;
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        if (records[index].aktiv != kActive)
+            continue;
+        StudentRecord copy = records[index];
+        int n = pair;
+        if (pair == kBestPair) {
+            n = FindBestFHRPair(copy, clearing, context, session.testResults, session.resultTexts);
+            ClearFHRCredits(copy, clearing);
+        }
+        FHRResult result;
+        if (n != 0)
+            result = RunFHRPairComputation(copy, n, context, session.testResults, session.resultTexts).result;
+        lines << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+                     .arg(index)
+                     .arg(n)
+                     .arg(result.einfach)
+                     .arg(result.doppelt)
+                     .arg(result.gesamt)
+                     .arg(QString::fromStdString(FormatGrade(FHRGrade(result.gesamt, session.definitions))));
+    }
+    return lines;
+}
+
+int RunFhrCommand(const ToolArgs& args)
+{
+    const std::optional<int> pair = pairNamed(args.value(QStringLiteral("pair")).value_or(""));
+    if (!pair || args.positional.size() != 1)
+        return Fail(QStringLiteral("Aufruf: velmora-tool ") + QLatin1String(kFhrUsage));
+
+    ConsoleUi ui(false);
+    Session session;
+    session.programFolder = args.home;
+    LoadSupportFiles(session, ui);
+
+    DatabaseReadResult read;
+    if (!ReadDatabaseOrReport(args.positional.first(), read))
+        return 1;
+    const bool varyDoubling =
+        args.hasFlag(QStringLiteral("yes")) || session.programSettings.DoppeltNeuErmitteln == 1;
+    for (const QString& line : FhrLines(read.records, *pair, varyDoubling, session))
+        PrintLine(line);
+    return 0;
+}
+
+}  // namespace velmora::tool

@@ -1,0 +1,28 @@
+#pragma once
+
+// velmora-tool test --mode M [--seed S] FILE.ORK: the group test run of mode M (1..11) for
+// every active record, one line each (tab-separated): index, interneNummer, Name, the
+// classification, errors, warnings, hints, and every outcome of tests 10..200 that ran as
+// "number:outcome", ascending, separated by blanks. Mode 9 appends Block I, Block II,
+// Block III, the total and the grade. Unlike the group run in the program, which stops before
+// a new (" ???") or unnamed record, the tool prints every active record.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "app/tool/ToolSupport.h"
+#include "rules/GroupTests.h"
+
+namespace velmora::tool {
+
+inline constexpr const char* kTestUsage = "test --mode M [--seed S] DATEI.ORK";
+
+// The output lines for `records` (database order). Records are copies: whatever the tests
+// write into them is not kept. `fhr` serves modes 5-7.
+QStringList TestLines(std::vector<StudentRecord> records, GroupTestMode mode, const TestContext& context,
+                      GroupFhrTest* fhr);
+
+int RunTestCommand(const ToolArgs& args);
+
+}  // namespace velmora::tool

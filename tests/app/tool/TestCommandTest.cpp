@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "compute/Grades.h"
+#include "data/DatabaseFile.h"
+#include "data/Defaults.h"
+#include "support/RecordBuilder.h"
+
+// The group test run of velmora-tool on the sample cohort, pinned line by line. After a
+// deliberate change of a rule or of the sample, regenerate the files with
+//   velmora-tool --home EMPTY sample S.ORK
+//   velmora-tool --home EMPTY test --mode N --seed 1 S.ORK > tests/golden/test-mode-N.txt
+// and review every changed line before committing it.
+
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+ToolRun runTool(const QTemporaryDir& home, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VELMORA_TOOL_PATH),
+                  QStringList{QStringLiteral("--home"), home.path()} + arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString golden(int mode)
+{
+    QFile file(QStringLiteral(VELMORA_SOURCE_DIR "/tests/golden/test-mode-%1.txt").arg(mode));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+class TestCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        sample = home.filePath(QStringLiteral("Jahrgang.ORK"));
+        const ToolRun made = runTool(home, {QStringLiteral("sample"), sample});
+        ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    }
+
+    ToolRun test(const QString& mode, const QStringList& more = {})
+    {
+        return runTool(home, QStringList{QStringLiteral("test"), QStringLiteral("--mode"), mode} + more +
+                                 QStringList{sample});
+    }
+
+    QTemporaryDir home;  // no support files: the built-in settings apply
+    QString sample;
+};
+
+}  // namespace
+
+TEST_F(TestCommandTest, SampleCohortMatchesTheGoldenFiles)
+{
+    for (int mode = 1; mode <= 11; ++mode) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        const ToolRun run = test(QString::number(mode), {QStringLiteral("--seed"), QStringLiteral("1")});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QString expected = golden(mode);
+        ASSERT_FALSE(expected.isEmpty());
+        const QStringList actualLines = run.out.split(QLatin1Char('\n'));
+        const QStringList expectedLines = expected.split(QLatin1Char('\n'));
+        ASSERT_EQ(actualLines.size(), expectedLines.size());
+        for (qsizetype i = 0; i < actualLines.size(); ++i)
+            EXPECT_EQ(actualLines[i].toStdString(), expectedLines[i].toStdString()) << "line " << i + 1;
+    }
+}
+
+TEST_F(TestCommandTest, TheBlindTestNeverShows)
+{
+    // Outcomes 0 and 1 are not listed, so the seed does not change the output.
+    const ToolRun seeded = test(QStringLiteral("11"), {QStringLiteral("--seed"), QStringLiteral("7")});
+    const ToolRun unseeded = test(QStringLiteral("11"));
+    EXPECT_EQ(seeded.exitCode, 0);
+    EXPECT_EQ(seeded.out, unseeded.out);
+    EXPECT_EQ(seeded.out, golden(11));
+}
+
+TEST_F(TestCommandTest, RefusesBadArguments)
+{
+    for (const QString& mode : {QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("neun")}) {
+        const ToolRun run = test(mode);
+        EXPECT_EQ(run.exitCode, 1) << mode.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("Aufruf: velmora-tool test --mode")))
+            << run.err.toStdString();
+    }
+    EXPECT_EQ(test(QStringLiteral("9"), {QStringLiteral("--seed"), QStringLiteral("-1")}).exitCode, 1);
+    const ToolRun missing = runTool(home, {QStringLiteral("test"), QStringLiteral("--mode"),
+                                           QStringLiteral("1"), home.filePath(QStringLiteral("Fehlt.ORK"))});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("Fehlt.ORK")));
+}
+
+TEST(TestCommand, PrintsEveryActiveRecordWithTheBlocksInMode9)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const velmora::StudentRecord student = velmora::testing::RecordBuilder::typicalStudent();
+    // A record still named " ???" ends the group run in the program; the tool lists it.
+    const velmora::StudentRecord unnamed = velmora::testing::RecordBuilder(student).name("", " ???");
+    velmora::StudentRecord inactive = student;
+    inactive.aktiv = velmora::kInactive;
+    velmora::StudentRecord deleted = student;
+    deleted.aktiv = velmora::kDeleted;
+    std::vector<velmora::StudentRecord> records = {inactive, student, unnamed, deleted};
+    for (std::size_t i = 0; i < records.size(); ++i)
+        records[i].interneNummer = static_cast<velmora::Word>(i + 1);
+    const QString path = home.filePath(QStringLiteral("Kurs.ORK"));
+    QString reason;
+    ASSERT_TRUE(velmora::WriteDatabaseFile(path, records, 3, &reason)) << reason.toStdString();
+
+    const ToolRun run =
+        runTool(home, {QStringLiteral("test"), QStringLiteral("--mode"), QStringLiteral("9"), path});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    velmora::AbiturDefinitions definitions;
+    velmora::SetDefaultAbiturDefinitions(definitions);
+    const QString grade =
+        QString::fromStdString(velmora::FormatGrade(velmora::AbiturGrade(584, definitions)));
+    const QStringList first = lines[0].split(QLatin1Char('\t'));
+    ASSERT_EQ(first.size(), 13);
+    EXPECT_EQ(first.mid(0, 7),
+              (QStringList{"1", "2", "Muster", "alles O.K., Test bestanden!", "0", "0", "0"}));
+    EXPECT_TRUE(first[7].startsWith(QStringLiteral("20:1 21:1 ")));
+    EXPECT_TRUE(first[7].endsWith(QStringLiteral(" 162:1 163:1"))) << first[7].toStdString();
+    EXPECT_EQ(first.mid(8), (QStringList{"215", "165", "204", "584", grade}));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2\t3\t ???\t")));
+}
