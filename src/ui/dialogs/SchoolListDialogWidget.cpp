@@ -57,12 +57,12 @@ SchoolListDialogWidget::SchoolListDialogWidget(SchoolListKind kind, Session& ses
     auto* listLabel = new QLabel(texts.list, this);
     listLabel->setBuddy(list_);
 
-    QPushButton* addButton =
-        MakeDialogButton(texts.item + QStringLiteral(" &übernehmen"), QStringLiteral("Uebernehmen"), this);
+    QPushButton* addButton = MakeDialogButton(texts.item + QStringLiteral(" &übernehmen"),
+                                              QStringLiteral("EintragUebernehmen"), this);
     // Return in the input line takes the typed entry into the list.
     addButton->setDefault(true);
     removeButton_ =
-        MakeDialogButton(texts.item + QStringLiteral(" &löschen"), QStringLiteral("Loeschen"), this);
+        MakeDialogButton(texts.item + QStringLiteral(" &löschen"), QStringLiteral("EintragLoeschen"), this);
     QPushButton* finishButton = MakeDialogButton(QStringLiteral("&Beenden"), QStringLiteral("Beenden"), this);
     QPushButton* cancelButton =
         MakeDialogButton(QStringLiteral("Abbre&chen"), QStringLiteral("Abbrechen"), this);
