@@ -197,6 +197,12 @@ void SubjectSettingsDialogWidget::restoreDefaults()
     showEntry(model_.restoreDefaults(session_));
 }
 
+void SubjectSettingsDialogWidget::reject()
+{
+    model_.cancel(session_);
+    QDialog::reject();
+}
+
 void SubjectSettingsDialogWidget::finish()
 {
     if (model_.finish(session_, ui_, shown()))

@@ -25,6 +25,9 @@ public:
     SubjectSettingsDialogWidget(SubjectSettingsDialog& model, Session& session, Ui& ui,
                                 QWidget* parent = nullptr);
 
+    // "Abbrechen", Escape and closing the window put the catalogue back as it was.
+    void reject() override;
+
 private:
     void showEntry(const SubjectEntryFields& fields);
     SubjectEntryFields shown() const;
