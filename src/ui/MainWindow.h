@@ -20,6 +20,7 @@
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QSplitter;
 
 namespace velmora {
 
@@ -73,6 +74,7 @@ private:
     void buildToolBar();
     void buildStatusBar();
     void fitMenuTitles();
+    void fitListWidth();
     void connectEditor();
 
     void rebuildList();
@@ -112,8 +114,10 @@ private:
     ClosingSteps closingSteps_;
     std::function<void(const QUrl&)> urlOpener_;
     std::function<int(QDialog&)> dialogRunner_;
-    SubjectSettingsDialog subjectSettings_; // remembers the entry shown last
+    SubjectSettingsDialog subjectSettings_;  // remembers the entry shown last
 
+    QSplitter* splitter_ = nullptr;
+    bool listWidthChosen_ = false;  // the person dragged the splitter
     StudentListPanel* list_ = nullptr;
     EditorWidget* editorWidget_ = nullptr;
     QLineEdit* dirtyMarker_ = nullptr;
@@ -125,4 +129,4 @@ private:
     bool showingEditor_ = false;
 };
 
-} // namespace velmora
+}  // namespace velmora
