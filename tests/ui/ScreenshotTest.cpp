@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "GuiTestSupport.h"
@@ -34,6 +36,8 @@ protected:
     void save(QWidget& widget, const QString& name)
     {
         widget.show();
+        // Twice: a page that rearranges its columns asks for a second layout pass.
+        QApplication::processEvents();
         QApplication::processEvents();
         const QString file = folder_ + QLatin1Char('/') + name + QStringLiteral(".png");
         EXPECT_TRUE(widget.grab().save(file)) << file.toStdString();
@@ -68,7 +72,18 @@ TEST_F(ScreenshotTest, EditorPages)
         QTabWidget* tabs = window->editor()->tabs();
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
-            save(*window, QStringLiteral("page%1-%2x%3").arg(page + 1).arg(size.width()).arg(size.height()));
+            const QString name =
+                QStringLiteral("page%1-%2x%3").arg(page + 1).arg(size.width()).arg(size.height());
+            save(*window, name);
+            // A page that scrolls is also taken at its end.
+            auto* scroll = qobject_cast<QScrollArea*>(tabs->currentWidget());
+            if (scroll && scroll->verticalScrollBar()->maximum() > 0) {
+                window->show();
+                QApplication::processEvents();
+                scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+                save(*window, name + QStringLiteral("-end"));
+                scroll->verticalScrollBar()->setValue(0);
+            }
         }
     }
     InfoDialog info(window.get());
