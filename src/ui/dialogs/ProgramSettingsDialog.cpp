@@ -58,7 +58,7 @@ ProgramSettingsDialog::ProgramSettingsDialog(Session& session, Ui& ui, QWidget* 
     threshold_ = new QComboBox(tests);
     threshold_->setObjectName(QStringLiteral("AlarmSchwelle"));
     threshold_->addItems(AlarmThresholdChoices());
-    auto* thresholdLabel = new QLabel(QStringLiteral("Test-Alarm-&Schwelle:"), tests);
+    auto* thresholdLabel = new QLabel(QStringLiteral("Test-Alarm-&Schwelle"), tests);
     thresholdLabel->setBuddy(threshold_);
     auto* note =
         new QLabel(QStringLiteral("Achtung!!! Option muss mit Druck-Einstellung übereinstimmen "), tests);

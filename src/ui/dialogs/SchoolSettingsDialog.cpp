@@ -52,11 +52,11 @@ SchoolSettingsDialog::SchoolSettingsDialog(Session& session, Ui& ui, QWidget* pa
     nameReserve_ = textLine(SchoolIdentity::kReserveNameLength, QStringLiteral("NameReserve"), names);
     kurzname_ = textLine(SchoolIdentity::kShortNameLength, QStringLiteral("Kurzname"), names);
     auto* namesForm = new QFormLayout(names);
-    namesForm->addRow(captionFor(QStringLiteral("&Zeugnisname der Schule:"), zeugnisname_, names),
+    namesForm->addRow(captionFor(QStringLiteral("&Zeugnisname der Schule"), zeugnisname_, names),
                       zeugnisname_);
-    namesForm->addRow(captionFor(QStringLiteral("Name der Schule (&Reserve):"), nameReserve_, names),
+    namesForm->addRow(captionFor(QStringLiteral("Name der Schule (&Reserve)"), nameReserve_, names),
                       nameReserve_);
-    namesForm->addRow(captionFor(QStringLiteral("&Kurzname der Schule:"), kurzname_, names), kurzname_);
+    namesForm->addRow(captionFor(QStringLiteral("&Kurzname der Schule"), kurzname_, names), kurzname_);
 
     auto* type = new QGroupBox(QStringLiteral("spezielle Schulart"), this);
     sport_ = new QCheckBox(QStringLiteral("&Sport-Gymnasium"), type);
