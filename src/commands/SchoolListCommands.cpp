@@ -137,6 +137,11 @@ QStringList SchoolListDialog::entries() const
     return shown;
 }
 
+int SchoolListDialog::width() const
+{
+    return static_cast<int>(traitsOf(kind_).width);
+}
+
 void SchoolListDialog::add(const QString& text)
 {
     std::string entry = fromQString(text);

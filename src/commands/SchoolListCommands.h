@@ -33,6 +33,8 @@ public:
     void open(Session& session, Ui& ui);
 
     QStringList entries() const;
+    // The most characters an entry keeps.
+    int width() const;
     // "… übernehmen": adds the text (cut to the width) when it is not empty and not yet listed.
     void add(const QString& text);
     // "… löschen": removes entry `index`; nothing when no entry is selected.

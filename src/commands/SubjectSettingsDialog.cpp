@@ -27,14 +27,14 @@ const std::array<SubjectFlagOption, kSubjectFlagCount> kSubjectFlagOptions = {{
 
 namespace {
 
-constexpr int kMainSubjectFlag = 0; // "ist Hauptfach" in kSubjectFlagOptions
+constexpr int kMainSubjectFlag = 0;  // "ist Hauptfach" in kSubjectFlagOptions
 
 int clampedEntry(int entry)
 {
     return std::clamp(entry, 0, kCatalogueEntries - 1);
 }
 
-} // namespace
+}  // namespace
 
 QStringList TaskFieldChoices()
 {
@@ -98,6 +98,7 @@ bool StoreSubjectEntry(SubjectCatalogue& catalogue, int index, const SubjectEntr
 SubjectEntryFields SubjectSettingsDialog::open(Session& session, Ui& ui)
 {
     ui.storeEditor();
+    opened_ = session.catalogue;
     return SubjectEntryFieldsOf(session.catalogue, selected_);
 }
 
@@ -127,4 +128,9 @@ bool SubjectSettingsDialog::finish(Session& session, Ui& ui, const SubjectEntryF
     return true;
 }
 
-} // namespace velmora
+void SubjectSettingsDialog::cancel(Session& session)
+{
+    session.catalogue = opened_;
+}
+
+}  // namespace velmora

@@ -1,9 +1,8 @@
 #pragma once
 
 // The logic of the subject settings dialog "Fächereinstellungen": one catalogue entry at a
-// time is shown and stored; "Beenden" writes the catalogue file and rebuilds the catalogue.
-// "Abbrechen" needs no call: entries stored while moving stay changed in memory until the
-// catalogue is next rebuilt.
+// time is shown and stored; "Beenden" writes the catalogue file and rebuilds the catalogue,
+// "Abbrechen" puts the catalogue back as it was when the dialog was opened.
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +15,7 @@
 namespace velmora {
 
 struct SubjectFlagOption {
-    const char* caption; // UTF-8
+    const char* caption;  // UTF-8
     Word SubjectDefinition::*flag;
 };
 inline constexpr int kSubjectFlagCount = 13;
@@ -27,13 +26,13 @@ QStringList TaskFieldChoices();
 
 // What the dialog shows of one entry. Number fields hold the text as typed.
 struct SubjectEntryFields {
-    int number = 0; // display only
+    int number = 0;  // display only
     QString Fachname;
-    int AufgabenFeld = 0; // selected choice; -1 when none is selected
+    int AufgabenFeld = 0;  // selected choice; -1 when none is selected
     QString Zeugnisposition;
     QString StundenHauptfach;
     QString StundenNormal;
-    std::array<bool, kSubjectFlagCount> ticked{}; // by kSubjectFlagOptions
+    std::array<bool, kSubjectFlagCount> ticked{};  // by kSubjectFlagOptions
 };
 
 SubjectEntryFields SubjectEntryFieldsOf(const SubjectCatalogue& catalogue, int index);
@@ -48,7 +47,8 @@ public:
     // The entry the dialog shows; remembered between openings.
     int selectedEntry() const { return selected_; }
 
-    // On showing: stores the editor and returns the remembered entry.
+    // On showing: stores the editor, keeps the catalogue for "Abbrechen" and returns the
+    // remembered entry.
     SubjectEntryFields open(Session& session, Ui& ui);
     // The up/down control: stores the shown entry, then shows `entry` (kept in 0..30).
     // Nothing when storing failed; the shown entry stays selected.
@@ -60,9 +60,13 @@ public:
     // False when the dialog stays open (a field was refused or the file could not be written,
     // so the changes are still in memory).
     bool finish(Session& session, Ui& ui, const SubjectEntryFields& shown);
+    // "Abbrechen": entries stored while moving and "Standard einstellen" are undone, so that
+    // tests and computations never use a catalogue that was not saved.
+    void cancel(Session& session);
 
 private:
     int selected_ = 1;
+    SubjectCatalogue opened_{};
 };
 
-} // namespace velmora
+}  // namespace velmora

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "commands/DatabaseCommands.h"
 #include "commands/RecordOperations.h"
@@ -130,12 +132,13 @@ QKeySequence standardKey(Command command)
     }
 }
 
-} // namespace
+}  // namespace
 
 MainWindow::MainWindow(Session& session, Ui& dialogs, QWidget* parent)
     : QMainWindow(parent), session_(session), dialogs_(dialogs),
       windowUi_(std::make_unique<WindowUi>(*this, dialogs)), model_(session),
-      urlOpener_([](const QUrl& url) { QDesktopServices::openUrl(url); })
+      urlOpener_([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+      dialogRunner_([](QDialog& dialog) { return dialog.exec(); })
 {
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(kMainWindowTitle);
@@ -145,16 +148,16 @@ MainWindow::MainWindow(Session& session, Ui& dialogs, QWidget* parent)
 
     list_ = new StudentListPanel(this);
     editorWidget_ = new EditorWidget(this);
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("Hauptbereich"));
-    splitter->addWidget(list_);
-    splitter->addWidget(editorWidget_);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setChildrenCollapsible(false);
-    splitter->setSizes({210, 1030});
-    splitter->setContentsMargins(4, 4, 4, 0);
-    setCentralWidget(splitter);
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("Hauptbereich"));
+    splitter_->addWidget(list_);
+    splitter_->addWidget(editorWidget_);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->setContentsMargins(4, 4, 4, 0);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { listWidthChosen_ = true; });
+    setCentralWidget(splitter_);
 
     buildMenus();
     buildToolBar();
@@ -221,10 +224,22 @@ void MainWindow::fitMenuTitles()
         titles[index]->setText(spread ? menuTitles_[index] : menuTitles_[index].trimmed());
 }
 
+void MainWindow::fitListWidth()
+{
+    // A sixth of the window for the names, so that a small window leaves the editor as much
+    // room as it can; a width the person chose by dragging stays.
+    if (listWidthChosen_)
+        return;
+    const int available = splitter_->width();
+    const int listWidth = std::clamp(available / 6, list_->minimumSizeHint().width(), 210);
+    splitter_->setSizes({listWidth, available - listWidth});
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     fitMenuTitles();
+    fitListWidth();
 }
 
 void MainWindow::buildToolBar()
@@ -259,7 +274,7 @@ void MainWindow::buildStatusBar()
                 "Test's kumulativ durchführen (vorausgehende Test's mit einbeziehen) ist ausgeschaltet"));
     alarmIndicator_ = new IndicatorField(QStringLiteral("Alarmstufe"), this);
     connect(alarmIndicator_, &IndicatorField::doubleClicked, this,
-            [this] { runCommand(Command::NotRealised); });
+            [this] { runCommand(Command::ProgramSettings); });
     auto* marker = new IndicatorField(QStringLiteral("Geaendert"), this);
     marker->setText(QStringLiteral(" !"));
     marker->setColours(Qt::red, Qt::white);
@@ -396,4 +411,4 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -8,15 +8,19 @@
 #include <functional>
 
 #include "commands/ClosingCommands.h"
+#include "commands/SchoolListCommands.h"
 #include "commands/Session.h"
 #include "commands/StudentEditor.h"
+#include "commands/SubjectSettingsDialog.h"
 #include "commands/Ui.h"
 #include "ui/MenuTable.h"
 #include "ui/StudentListPanel.h"
 #include "ui/editor/EditorRequest.h"
 
+class QDialog;
 class QLabel;
 class QLineEdit;
+class QSplitter;
 
 namespace velmora {
 
@@ -51,6 +55,9 @@ public:
     // How web pages and the manual are opened (the desktop's default, replaced in tests).
     void setUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
     void setClosingSteps(ClosingSteps steps) { closingSteps_ = std::move(steps); }
+    // How the settings and list dialogs are run: modally with exec(), or by a test that drives
+    // the dialog's widgets and returns its result.
+    void setDialogRunner(std::function<int(QDialog&)> runner) { dialogRunner_ = std::move(runner); }
 
     EditorWidget* editor() const { return editorWidget_; }
     StudentEditor& editorModel() { return model_; }
@@ -67,6 +74,7 @@ private:
     void buildToolBar();
     void buildStatusBar();
     void fitMenuTitles();
+    void fitListWidth();
     void connectEditor();
 
     void rebuildList();
@@ -90,13 +98,26 @@ private:
     void showProgramInformation();
     void openHelp();
 
+    // The settings and list dialogs (MainWindowDialogs.cpp). Each stores the editor first and
+    // afterwards brings the views up to date: indicators, list, selection lists, current record.
+    void showProgramSettings();
+    void showSchoolSettings();
+    void showAbiturSettings();
+    void showSubjectSettings();
+    void showSchoolList(SchoolListKind kind);
+    void afterSettingsDialog(bool selectionListsChanged);
+
     Session& session_;
     Ui& dialogs_;
     std::unique_ptr<WindowUi> windowUi_;
     StudentEditor model_;
     ClosingSteps closingSteps_;
     std::function<void(const QUrl&)> urlOpener_;
+    std::function<int(QDialog&)> dialogRunner_;
+    SubjectSettingsDialog subjectSettings_;  // remembers the entry shown last
 
+    QSplitter* splitter_ = nullptr;
+    bool listWidthChosen_ = false;  // the person dragged the splitter
     StudentListPanel* list_ = nullptr;
     EditorWidget* editorWidget_ = nullptr;
     QLineEdit* dirtyMarker_ = nullptr;
@@ -108,4 +129,4 @@ private:
     bool showingEditor_ = false;
 };
 
-} // namespace velmora
+}  // namespace velmora

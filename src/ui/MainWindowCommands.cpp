@@ -5,6 +5,7 @@
 
 #include "commands/BllTotalCommand.h"
 #include "commands/ClipboardCommands.h"
+#include "commands/CreditCommands.h"
 #include "commands/DatabaseCommands.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupOperations.h"
@@ -84,14 +85,32 @@ void MainWindow::runCommand(Command command, int argument)
     case Command::GroupIntroductoryMarks:
         GroupSetIntroductoryMarks(session_, commandUi);
         break;
-    case Command::GroupWithdrawCredits:
-        GroupWithdrawCredits(session_, commandUi);
-        break;
     case Command::GroupClearSemesterGrades:
         GroupClearSemesterGrades(session_, commandUi);
         break;
+    case Command::Credit:
+        RunCreditCommand(session_, commandUi, static_cast<CreditCommand>(argument));
+        break;
+    case Command::GroupCredit:
+        RunGroupCreditCommand(session_, commandUi, static_cast<CreditCommand>(argument));
+        break;
     case Command::DataExport:
         ShowDataExportInfo(commandUi);
+        break;
+    case Command::ProgramSettings:
+        showProgramSettings();
+        break;
+    case Command::SchoolSettings:
+        showSchoolSettings();
+        break;
+    case Command::SchoolList:
+        showSchoolList(static_cast<SchoolListKind>(argument));
+        break;
+    case Command::SubjectSettings:
+        showSubjectSettings();
+        break;
+    case Command::AbiturSettings:
+        showAbiturSettings();
         break;
     case Command::CleanUpDatabase:
         CleanUpDatabase(session_, commandUi);
@@ -190,7 +209,7 @@ void MainWindow::editorRequested(const EditorRequest& request)
         ComputeBLLTotal(session_, commandUi);
         break;
     case EditorAction::WithdrawCredits:
-        ShowNotRealised(commandUi);
+        RunCreditCommand(session_, commandUi, CreditCommand::WithdrawCredits);
         break;
     }
     refreshDirtyMarker();

@@ -1,5 +1,8 @@
 #include "ui/MenuTable.h"
 
+#include "commands/CreditCommands.h"
+#include "commands/SchoolListCommands.h"
+
 namespace velmora {
 
 namespace {
@@ -34,20 +37,14 @@ std::vector<MenuEntry> sortMenu()
     return entries;
 }
 
-// The crediting commands of "&Setzen", shared by the single and the group menu.
-std::vector<MenuEntry> creditingEntries()
+// The crediting commands of "&Setzen" in menu order, for the current student (`Credit`) or
+// the group (`GroupCredit`).
+std::vector<MenuEntry> creditingEntries(Command command)
 {
-    return {
-        item(s("&Pflicht-Prüfungsfächer")),
-        item(s("beste Hauptfächer für Block II einbringen (&vorschlagen)")),
-        item(s("&doppelt zu wertende Hauptfächer einbringen")),
-        item(s("P&rüfungsfächer für Blöcke II, III und I einbringen")),
-        item(s("Prü&fungsfächer für Blöcke III und I einbringen")),
-        item(s("Pflicht-Semesterleistungen für Abitur einbringen (&Mindesteinbringungspflicht)")),
-        item(s("beste &Kurse für Block I ergänzen")),
-        item(s("&optimale Semesterleistungen für Block I einbringen (gesamter Block I)")),
-        item(s("&Alle Kurse für Abitur (Automatik)")),
-    };
+    std::vector<MenuEntry> entries;
+    for (const CreditMenuItem& credit : kCreditMenu)
+        entries.push_back(item(s(credit.caption), command, static_cast<int>(credit.command)));
+    return entries;
 }
 
 std::vector<MenuEntry> setzenMenu()
@@ -63,19 +60,16 @@ std::vector<MenuEntry> setzenMenu()
         item(s("Be&wertungen zurückgestufter Semester löschen"), Command::ClearDemotedGrades),
         separator(),
     };
-    for (MenuEntry& entry : creditingEntries())
+    for (MenuEntry& entry : creditingEntries(Command::Credit))
         single.push_back(std::move(entry));
-    single.push_back(item(s("alle &Einbringungen (Anrechnungen) zurücknehmen")));
 
     std::vector<MenuEntry> group = {
         item(s("alle Fächer in Einführungsphase \"&belegt\""), Command::GroupIntroductoryMarks),
         item(s("Bewertungen &1. bis 4. Semester löschen"), Command::GroupClearSemesterGrades),
         separator(),
     };
-    for (MenuEntry& entry : creditingEntries())
+    for (MenuEntry& entry : creditingEntries(Command::GroupCredit))
         group.push_back(std::move(entry));
-    group.push_back(
-        item(s("alle &Einbringungen (Anrechnungen) zurücknehmen"), Command::GroupWithdrawCredits));
 
     single.push_back(separator());
     single.push_back(menu(s("f&ür GRUPPE ..."), std::move(group),
@@ -254,7 +248,8 @@ const std::vector<MenuEntry>& MainMenuTable()
              {item(s("&Neu"), Command::NewDatabase), item(s("&Öffnen..."), Command::OpenDatabase),
               item(s("&Speichern"), Command::SaveDatabase),
               item(s("Speichern &unter..."), Command::SaveDatabaseAs), separator(),
-              item(s("&Drucker einrichten")), separator(), item(s("Programm-&Einstellungen")), separator(),
+              item(s("&Drucker einrichten")), separator(),
+              item(s("Programm-&Einstellungen"), Command::ProgramSettings), separator(),
               item(s("Programm &beenden"), Command::Quit)}),
         menu(s("&Bearbeiten        "),
              {item(s("&Ausschneiden (Schüler)"), Command::Cut), item(s("&Kopieren (Schüler)"), Command::Copy),
@@ -271,11 +266,15 @@ const std::vector<MenuEntry>& MainMenuTable()
               item(s("Daten-Export"), Command::DataExport), separator(),
               item(s("Datenbankbereinigung"), Command::CleanUpDatabase)}),
         menu(s("&Einstellungen        "),
-             {item(s("&Programm-Einstellungen")), item(s("&Schul-Einstellungen")), separator(),
-              item(s("Klassen-Liste")), item(s("Liste abgeschlossener Fächer")), item(s("Tutoren-Liste")),
+             {item(s("&Programm-Einstellungen"), Command::ProgramSettings),
+              item(s("&Schul-Einstellungen"), Command::SchoolSettings), separator(),
+              item(s("Klassen-Liste"), Command::SchoolList, static_cast<int>(SchoolListKind::Classes)),
+              item(s("Liste abgeschlossener Fächer"), Command::SchoolList,
+                   static_cast<int>(SchoolListKind::CompletedSubjects)),
+              item(s("Tutoren-Liste"), Command::SchoolList, static_cast<int>(SchoolListKind::Tutors)),
               separator(),
-              menu(s("S&onder-Einstellungen"),
-                   {item(s("&Fächer-Einstellungen")), item(s("&Abitur-Einstellungen"))}),
+              menu(s("S&onder-Einstellungen"), {item(s("&Fächer-Einstellungen"), Command::SubjectSettings),
+                                                item(s("&Abitur-Einstellungen"), Command::AbiturSettings)}),
               separator(), item(s("Druck-Optionen"))}),
         menu(s("&Hilfe      "), {item(s("&Hilfe zum Programm"), Command::Help), separator(),
                                  item(s("&Orvak V.4   im Internet"), Command::ProductWebPage),
@@ -305,8 +304,8 @@ const std::vector<ToolEntry>& ToolBarTable()
             entries.push_back({sort.hint, Command::Sort, order, order == 0, "sort"});
             ++order;
         }
-        entries.push_back({s("alle Kurse für Abitur (Blöcke I, II u. III) setzen (Automatik)"),
-                           Command::NotRealised, 0, true, "automatic"});
+        entries.push_back({s(kAutomaticButtonHint), Command::Credit,
+                           static_cast<int>(CreditCommand::Automatic), true, "automatic"});
         entries.push_back({s("beste Varinate für schul. Teil der Fachhochschulreife setzen"), Command::None,
                            0, false, "fhr"});
         entries.push_back(

@@ -26,9 +26,15 @@ enum class Command {
     ClearSemesterGrades,
     ClearDemotedGrades,
     GroupIntroductoryMarks,
-    GroupWithdrawCredits,
     GroupClearSemesterGrades,
+    Credit,      // argument: CreditCommand, for the current student
+    GroupCredit, // argument: CreditCommand, for the group range
     DataExport,
+    ProgramSettings,
+    SchoolSettings,
+    SchoolList, // argument: SchoolListKind
+    SubjectSettings,
+    AbiturSettings,
     CleanUpDatabase,
     Help,
     ProductWebPage,

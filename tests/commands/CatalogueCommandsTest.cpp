@@ -47,7 +47,7 @@ const QString kNamesWarning = QStringLiteral("Problem durch geänderte Fächerbe
 const QString kPositionsWarning =
     QStringLiteral("Achtung!!! Geänderte Zeugnispositionen für die Fächer!") + kRedefine;
 
-} // namespace
+}  // namespace
 
 TEST(RebuildCatalogue, WithoutFileDefaultsAndSchoolType)
 {
@@ -77,7 +77,7 @@ TEST(RebuildCatalogue, OlderCatalogueFilesAreUsedAndWarnedAbout)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.firstName);
         Fixture f;
-        f.session.schoolSettings.SportGymnasium = 1; // replaced by the file
+        f.session.schoolSettings.SportGymnasium = 1;  // replaced by the file
         SubjectCatalogue catalogue = defaultCatalogue();
         catalogue[1].Fachname.set(c.firstName);
         catalogue[1].Zeugnisposition = c.firstPosition;
@@ -148,8 +148,8 @@ TEST(SubjectSettingsDialog, MovingStoresTheShownEntryAndShowsTheNext)
     EXPECT_EQ(shown.Fachname, QStringLiteral("Biologie"));
     EXPECT_EQ(shown.AufgabenFeld, 3);
     EXPECT_EQ(shown.Zeugnisposition, QStringLiteral("18"));
-    EXPECT_TRUE(shown.ticked[0]); // ist Hauptfach
-    EXPECT_TRUE(shown.ticked[6]); // ist Naturwissenschaft
+    EXPECT_TRUE(shown.ticked[0]);  // ist Hauptfach
+    EXPECT_TRUE(shown.ticked[6]);  // ist Naturwissenschaft
 
     shown.Fachname = QStringLiteral("Biologie mit einem Namen, der länger ist als vierzig Zeichen");
     shown.AufgabenFeld = 2;
@@ -183,7 +183,7 @@ TEST(SubjectSettingsDialog, MainSubjectOnlyWhereAllowed)
     SubjectEntryFields blank =
         *dialog.moveTo(f.session, f.ui, 0, SubjectEntryFieldsOf(f.session.catalogue, 1));
     blank.ticked[0] = true;
-    blank.ticked[11] = true; // ist Sport
+    blank.ticked[11] = true;  // ist Sport
     blank.Zeugnisposition = QStringLiteral("30");
     ASSERT_TRUE(dialog.moveTo(f.session, f.ui, 23, blank));
     ASSERT_EQ(f.ui.shown.size(), 1u);
@@ -192,7 +192,7 @@ TEST(SubjectSettingsDialog, MainSubjectOnlyWhereAllowed)
               QStringLiteral("Hauptfächer können nur ausgewählte Fächer werden!\r\r"
                              "Wenden Sie sich zur Problemklärung an den Programm-Autor!"));
     EXPECT_EQ(f.session.catalogue[0].istHauptfach, 0);
-    EXPECT_EQ(f.session.catalogue[0].istSport, 1); // the rest of the entry is stored
+    EXPECT_EQ(f.session.catalogue[0].istSport, 1);  // the rest of the entry is stored
     EXPECT_EQ(f.session.catalogue[0].Zeugnisposition, 30);
 
     // Sport may become a main subject.
@@ -251,7 +251,7 @@ TEST(SubjectSettingsDialog, StandardThenBeendenWritesAndRebuilds)
     f.session.catalogue[4].Fachname.set("verstellt");
     shown = dialog.restoreDefaults(f.session);
     EXPECT_EQ(f.session.catalogue[4].Fachname, "Englisch");
-    EXPECT_FALSE(f.program.exists(kCatalogueFile)); // nothing written before "Beenden"
+    EXPECT_FALSE(f.program.exists(kCatalogueFile));  // nothing written before "Beenden"
 
     shown.Fachname = QStringLiteral("Bio");
     ASSERT_TRUE(dialog.finish(f.session, f.ui, shown));
@@ -275,4 +275,20 @@ TEST(SubjectSettingsDialog, FailedWriteKeepsTheDialogAndTheChanges)
     EXPECT_EQ(f.ui.texts(), std::vector<QString>{QStringLiteral(" Fehler beim Speichern von: \r") +
                                                  f.program.file("FachDef4.DAT")});
     EXPECT_EQ(f.session.catalogue[1].Fachname, "Bio");
+}
+
+TEST(SubjectSettingsDialog, AbbrechenUndoesStoredEntriesAndTheStandard)
+{
+    Fixture f;
+    f.session.catalogue[4].Fachname.set("Englisch (bilingual)");
+    const SubjectCatalogue opened = f.session.catalogue;
+    SubjectSettingsDialog dialog;
+    SubjectEntryFields shown = dialog.open(f.session, f.ui);
+    shown.Fachname = QStringLiteral("Bio");
+    ASSERT_TRUE(dialog.moveTo(f.session, f.ui, 4, shown));
+    dialog.restoreDefaults(f.session);
+    dialog.cancel(f.session);
+    EXPECT_EQ(ImageBytes(f.session.catalogue), ImageBytes(opened));
+    EXPECT_FALSE(f.program.exists(kCatalogueFile));
+    EXPECT_EQ(dialog.selectedEntry(), 4);  // the dialog still opens where it was left
 }

@@ -1,27 +1,54 @@
-// Pictures of the main window and every editor page for looking at the layout. Not run by
-// default: --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'; the files go to
-// $VELMORA_SCREENSHOTS (default /tmp/velmora-screenshots).
+// Pictures of the main window, every editor page and every settings dialog for looking at the
+// layout. Runs only when $VELMORA_SCREENSHOTS names the folder for the pictures, e.g.
+//   VELMORA_SCREENSHOTS=/tmp/velmora-screenshots build/bin/velmora_gui_tests --gtest_filter='Screenshot*'
+// (offscreen by default; under xvfb-run with QT_QPA_PLATFORM=xcb for a real window system).
 
+#include <QDialog>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "GuiTestSupport.h"
 #include "ui/InfoDialog.h"
+#include "ui/dialogs/AbiturSettingsDialog.h"
+#include "ui/dialogs/ProgramSettingsDialog.h"
+#include "ui/dialogs/SchoolListDialogWidget.h"
+#include "ui/dialogs/SchoolSettingsDialog.h"
+#include "ui/dialogs/SubjectSettingsDialogWidget.h"
 
 using namespace velmora;
 using namespace velmora::testing;
 
 namespace {
 
-using ScreenshotTest = GuiTest;
+class ScreenshotTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        folder_ = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+        if (folder_.isEmpty())
+            GTEST_SKIP() << "set VELMORA_SCREENSHOTS to a folder to take the pictures";
+        ASSERT_TRUE(QDir().mkpath(folder_));
+        GuiTest::SetUp();
+    }
 
-TEST_F(ScreenshotTest, DISABLED_EditorPages)
+    void save(QWidget& widget, const QString& name)
+    {
+        widget.show();
+        // Twice: a page that rearranges its columns asks for a second layout pass.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QString file = folder_ + QLatin1Char('/') + name + QStringLiteral(".png");
+        EXPECT_TRUE(widget.grab().save(file)) << file.toStdString();
+        widget.hide();
+    }
+
+    QString folder_;
+};
+
+TEST_F(ScreenshotTest, EditorPages)
 {
-    QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
-    if (folder.isEmpty())
-        folder = QStringLiteral("/tmp/velmora-screenshots");
-    ASSERT_TRUE(QDir().mkpath(folder));
-
     StudentRecord rich = RichTestRecord(defaults, 3);
     SetText(rich.row(7).Fachname, "Kunst und Gestaltung");
     SetText(rich.row(8).Fachname, "evangelische Religion");
@@ -42,23 +69,51 @@ TEST_F(ScreenshotTest, DISABLED_EditorPages)
     const QSize sizes[] = {QSize(1240, 800), QSize(798, 517)};
     for (const QSize& size : sizes) {
         window->resize(size);
-        window->show();
         QTabWidget* tabs = window->editor()->tabs();
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
-            QApplication::processEvents();
-            const QString file = QStringLiteral("%1/page%2-%3x%4.png")
-                                     .arg(folder)
-                                     .arg(page + 1)
-                                     .arg(size.width())
-                                     .arg(size.height());
-            EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+            const QString name =
+                QStringLiteral("page%1-%2x%3").arg(page + 1).arg(size.width()).arg(size.height());
+            save(*window, name);
+            // A page that scrolls is also taken at its end.
+            auto* scroll = qobject_cast<QScrollArea*>(tabs->currentWidget());
+            if (scroll && scroll->verticalScrollBar()->maximum() > 0) {
+                window->show();
+                QApplication::processEvents();
+                scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+                save(*window, name + QStringLiteral("-end"));
+                scroll->verticalScrollBar()->setValue(0);
+            }
         }
     }
     InfoDialog info(window.get());
-    info.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(info.grab().save(folder + QStringLiteral("/info.png")));
+    save(info, QStringLiteral("info"));
 }
 
-} // namespace
+TEST_F(ScreenshotTest, Dialogs)
+{
+    window->resize(1240, 800);
+    window->show();
+    SetText(session.schoolSettings.Schulort, "Neustadt an der Weinstraße");
+    session.schoolIdentity.Zeugnisname = cp1252::fromUtf8("Staatliches Gymnasium am Dom zu Neustadt");
+    Ui& ui = window->ui();
+
+    ProgramSettingsDialog program(session, ui, window.get());
+    save(program, QStringLiteral("dialog-program"));
+    SchoolSettingsDialog school(session, ui, window.get());
+    save(school, QStringLiteral("dialog-school"));
+    AbiturSettingsDialog abitur(session, ui, window.get());
+    save(abitur, QStringLiteral("dialog-abitur"));
+    SubjectSettingsDialog model;
+    SubjectSettingsDialogWidget subjects(model, session, ui, window.get());
+    save(subjects, QStringLiteral("dialog-subjects"));
+    const std::pair<SchoolListKind, const char*> lists[] = {{SchoolListKind::Classes, "classes"},
+                                                            {SchoolListKind::Tutors, "tutors"},
+                                                            {SchoolListKind::CompletedSubjects, "completed"}};
+    for (const auto& [kind, name] : lists) {
+        SchoolListDialogWidget list(kind, session, ui, window.get());
+        save(list, QStringLiteral("dialog-list-") + QString::fromLatin1(name));
+    }
+}
+
+}  // namespace

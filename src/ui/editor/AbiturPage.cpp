@@ -10,18 +10,18 @@
 
 #include "ui/editor/EditorItems.h"
 #include "ui/editor/FieldWidgets.h"
+#include "ui/editor/ReflowColumns.h"
 
 namespace velmora {
 
 AbiturPage::AbiturPage(QWidget* parent) : EditorPage(parent)
 {
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(makeRemarks(), 0, 0);
-    layout->addWidget(makeBll(), 0, 1);
-    layout->addWidget(makeLanguages(), 1, 0, 1, 2);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 1);
-    layout->setRowStretch(0, 1);
+    auto* upper = new ReflowColumns(this);
+    upper->addColumn(makeRemarks(), 1);
+    upper->addColumn(makeBll(), 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(upper, 1);
+    layout->addWidget(makeLanguages());
 }
 
 QGroupBox* AbiturPage::makeRemarks()
@@ -88,19 +88,20 @@ QGroupBox* AbiturPage::makeLanguages()
 {
     auto* group = new QGroupBox(QStringLiteral("Fremdsprachen"), this);
     auto* grid = new QGridLayout(group);
-    grid->setHorizontalSpacing(6);
+    grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
     grid->addWidget(new QLabel(QStringLiteral("von Kl.:"), group), 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("bis Kl.:"), group), 0, 3);
     grid->addWidget(new QLabel(QStringLiteral("spätbeg."), group), 0, 4);
     grid->addWidget(new QLabel(QStringLiteral("bes. Abschl./ Status"), group), 0, 5);
-    grid->addWidget(new QLabel(QStringLiteral("Abs.-Note"), group), 0, 6);
+    // The caption reaches over the template buttons, so it does not widen the narrow grade.
+    grid->addWidget(new QLabel(QStringLiteral("Abs.-Note"), group), 0, 6, 1, 3, Qt::AlignLeft);
 
     for (int k = 0; k < kLanguageRows; ++k) {
         const QString n = QString::number(k + 1);
         LanguageRow& row = languages_[k];
         row.fremdsprache = new ChoiceBox(true, 40, QStringLiteral("Fremdsprache") + n, group);
-        row.fremdsprache->setMinimumContentsLength(16);
+        row.fremdsprache->setMinimumContentsLength(7);
         row.vonJahrgang = new ChoiceBox(false, 2, QStringLiteral("vonJahrgang") + n, group);
         row.vonJahrgang->setItems(YearGroupItems(1));
         row.bisJahrgang = new ChoiceBox(false, 2, QStringLiteral("bisJahrgang") + n, group);
@@ -109,6 +110,9 @@ QGroupBox* AbiturPage::makeLanguages()
         row.spaetbeginnend->setObjectName(QStringLiteral("spaetbeginnend") + n);
         row.abschlussart = new ChoiceBox(false, 20, QStringLiteral("Abschlussart") + n, group);
         row.abschlussart->setItems(LanguageCertificateItems());
+        // Narrow windows shorten the shown certificate; the list shows it whole.
+        row.abschlussart->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        row.abschlussart->setMinimumContentsLength(10);
         row.abschlussnote = new GradeField(QStringLiteral("Abschlussnote") + n, group);
 
         grid->addWidget(caption(n + QLatin1Char('.'), row.fremdsprache), k + 1, 0);

@@ -5,8 +5,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "ui/editor/FieldWidgets.h"
+#include "ui/editor/ReflowColumns.h"
+#include "ui/editor/SidewaysScroller.h"
 
 namespace velmora {
 
@@ -37,7 +40,7 @@ enum Column {
     kMainColumn,
     kIntroColumn,
     kCourseColumn,
-    kFirstSemesterColumn, // points and crediting mark of semester s at 5 + 2 (s - 1)
+    kFirstSemesterColumn,  // points and crediting mark of semester s at 5 + 2 (s - 1)
     kWrittenExamColumn = kFirstSemesterColumn + 8,
     kOralExamColumn,
     kWrittenResultColumn,
@@ -76,7 +79,7 @@ QLabel* header(const QString& text, QWidget* parent, const QString& hint = {})
     return label;
 }
 
-} // namespace
+}  // namespace
 
 CoursesPage::CoursesPage(QWidget* parent) : EditorPage(parent)
 {
@@ -88,10 +91,25 @@ CoursesPage::CoursesPage(QWidget* parent) : EditorPage(parent)
 
 QWidget* CoursesPage::makeGrid()
 {
+    // The row numbers and subjects stay in view; the columns right of them scroll sideways
+    // when the window is too narrow for the whole grid.
     auto* grid = new QWidget(this);
-    auto* layout = new QGridLayout(grid);
-    layout->setHorizontalSpacing(4);
-    layout->setVerticalSpacing(2);
+    auto* fixedPart = new QWidget(grid);
+    auto* fixedLayout = new QGridLayout(fixedPart);
+    auto* scrolledPart = new QWidget(grid);
+    auto* scrolledLayout = new QGridLayout(scrolledPart);
+    for (QGridLayout* part : {fixedLayout, scrolledLayout}) {
+        part->setContentsMargins(0, 0, 0, 0);
+        part->setHorizontalSpacing(4);
+        part->setVerticalSpacing(2);
+    }
+    auto place = [&](QWidget* widget, int row, int column, int rowSpan = 1, int columnSpan = 1,
+                     Qt::Alignment alignment = Qt::Alignment()) {
+        if (column < kMainColumn)
+            fixedLayout->addWidget(widget, row, column, rowSpan, columnSpan, alignment);
+        else
+            scrolledLayout->addWidget(widget, row, column - kMainColumn, rowSpan, columnSpan, alignment);
+    };
 
     const QString hauptfachHint = QStringLiteral("Fach als Hauptfach?");
     const QString introHint =
@@ -103,24 +121,26 @@ QWidget* CoursesPage::makeGrid()
     const QString creditHint = QStringLiteral("Semesterleistung für das Abitur einbringen (anrechnen)");
 
     // Two header lines: groups above, the columns below.
-    layout->addWidget(header(QStringLiteral("Semester-Bewertungen"), grid), 0, kFirstSemesterColumn, 1, 8);
-    layout->addWidget(header(QStringLiteral("Prüfung"), grid), 0, kWrittenExamColumn, 1, 2);
-    layout->addWidget(header(QStringLiteral("Prüf.-Bewertung"), grid), 0, kWrittenResultColumn, 1, 3);
-    layout->addWidget(header(QStringLiteral("Fächer"), grid), 1, kSubjectColumn);
-    layout->addWidget(header(QStringLiteral("HF"), grid, hauptfachHint), 1, kMainColumn);
-    layout->addWidget(header(QStringLiteral("Einf.-Ph. "), grid, introHint), 1, kIntroColumn);
-    layout->addWidget(header(QStringLiteral("Kurs / Kl."), grid), 1, kCourseColumn);
+    place(header(QStringLiteral("Semester-Bewertungen"), grid), 0, kFirstSemesterColumn, 1, 8);
+    place(header(QStringLiteral("Prüfung"), grid), 0, kWrittenExamColumn, 1, 2);
+    place(header(QStringLiteral("Prüf.-Bewertung"), grid), 0, kWrittenResultColumn, 1, 3);
+    // The upper header line has no text on the fixed side; it keeps its height all the same.
+    place(header(QStringLiteral(" "), grid), 0, kSubjectColumn);
+    place(header(QStringLiteral("Fächer"), grid), 1, kSubjectColumn);
+    place(header(QStringLiteral("HF"), grid, hauptfachHint), 1, kMainColumn);
+    place(header(QStringLiteral("Einf.-Ph. "), grid, introHint), 1, kIntroColumn);
+    place(header(QStringLiteral("Kurs / Kl."), grid), 1, kCourseColumn);
     for (int semester = 1; semester <= 4; ++semester) {
-        layout->addWidget(header(QStringLiteral("Sem.") + QString::number(semester), grid), 1,
-                          kFirstSemesterColumn + 2 * (semester - 1), 1, 2);
+        place(header(QStringLiteral("Sem.") + QString::number(semester), grid), 1,
+              kFirstSemesterColumn + 2 * (semester - 1), 1, 2);
     }
-    layout->addWidget(header(QStringLiteral("schr."), grid, writtenHint), 1, kWrittenExamColumn);
-    layout->addWidget(header(QStringLiteral("mdl."), grid, oralHint), 1, kOralExamColumn);
-    layout->addWidget(header(QStringLiteral("schr."), grid), 1, kWrittenResultColumn);
-    layout->addWidget(header(QStringLiteral("mdl."), grid), 1, kOralResultColumn);
-    layout->addWidget(header(QStringLiteral("prkt."), grid), 1, kPracticalResultColumn);
-    layout->addWidget(header(QStringLiteral("2x"), grid, doubleHint), 1, kDoubleColumn);
-    layout->addWidget(header(QStringLiteral("BLL"), grid, bllHint), 1, kBllColumn);
+    place(header(QStringLiteral("schr."), grid, writtenHint), 1, kWrittenExamColumn);
+    place(header(QStringLiteral("mdl."), grid, oralHint), 1, kOralExamColumn);
+    place(header(QStringLiteral("schr."), grid), 1, kWrittenResultColumn);
+    place(header(QStringLiteral("mdl."), grid), 1, kOralResultColumn);
+    place(header(QStringLiteral("prkt."), grid), 1, kPracticalResultColumn);
+    place(header(QStringLiteral("2x"), grid, doubleHint), 1, kDoubleColumn);
+    place(header(QStringLiteral("BLL"), grid, bllHint), 1, kBllColumn);
 
     for (int index = 0; index < kEditorSubjectRows; ++index) {
         const int rowNumber = index + 1;
@@ -134,7 +154,7 @@ QWidget* CoursesPage::makeGrid()
         row.number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         SetHint(row.number, meaning);
         row.fachname = new ChoiceBox(true, 40, QStringLiteral("Fachname") + n, grid);
-        row.fachname->setMinimumContentsLength(22);
+        row.fachname->setMinimumContentsLength(18);
         SetHint(row.fachname, meaning);
         row.hauptfach = gridCheck(QStringLiteral("Hauptfach") + n, hauptfachHint, grid);
         row.semesterzahl = gridCheck(QStringLiteral("Semesterzahl") + n, introHint, grid);
@@ -160,40 +180,68 @@ QWidget* CoursesPage::makeGrid()
         row.doppeltWerten = gridCheck(QStringLiteral("doppeltWerten") + n, doubleHint, grid);
         row.bllFach = gridCheck(QStringLiteral("BLLFach") + n, bllHint, grid);
 
-        layout->addWidget(row.number, gridRow, kNumberColumn);
-        layout->addWidget(row.fachname, gridRow, kSubjectColumn);
-        layout->addWidget(row.hauptfach, gridRow, kMainColumn, Qt::AlignCenter);
-        layout->addWidget(row.semesterzahl, gridRow, kIntroColumn, Qt::AlignCenter);
-        layout->addWidget(row.kursname, gridRow, kCourseColumn);
+        place(row.number, gridRow, kNumberColumn);
+        place(row.fachname, gridRow, kSubjectColumn);
+        place(row.hauptfach, gridRow, kMainColumn, 1, 1, Qt::AlignCenter);
+        place(row.semesterzahl, gridRow, kIntroColumn, 1, 1, Qt::AlignCenter);
+        place(row.kursname, gridRow, kCourseColumn);
         for (int semester = 0; semester < 4; ++semester) {
-            layout->addWidget(row.bewertung[semester], gridRow, kFirstSemesterColumn + 2 * semester);
-            layout->addWidget(row.anrechnung[semester], gridRow, kFirstSemesterColumn + 2 * semester + 1);
+            place(row.bewertung[semester], gridRow, kFirstSemesterColumn + 2 * semester);
+            place(row.anrechnung[semester], gridRow, kFirstSemesterColumn + 2 * semester + 1);
         }
-        layout->addWidget(row.pruefungSchr, gridRow, kWrittenExamColumn, Qt::AlignCenter);
-        layout->addWidget(row.pruefungMdl, gridRow, kOralExamColumn, Qt::AlignCenter);
-        layout->addWidget(row.bewertungSchr, gridRow, kWrittenResultColumn);
-        layout->addWidget(row.bewertungMdl, gridRow, kOralResultColumn);
-        layout->addWidget(row.bewertungPrkt, gridRow, kPracticalResultColumn);
-        layout->addWidget(row.doppeltWerten, gridRow, kDoubleColumn, Qt::AlignCenter);
-        layout->addWidget(row.bllFach, gridRow, kBllColumn, Qt::AlignCenter);
+        place(row.pruefungSchr, gridRow, kWrittenExamColumn, 1, 1, Qt::AlignCenter);
+        place(row.pruefungMdl, gridRow, kOralExamColumn, 1, 1, Qt::AlignCenter);
+        place(row.bewertungSchr, gridRow, kWrittenResultColumn);
+        place(row.bewertungMdl, gridRow, kOralResultColumn);
+        place(row.bewertungPrkt, gridRow, kPracticalResultColumn);
+        place(row.doppeltWerten, gridRow, kDoubleColumn, 1, 1, Qt::AlignCenter);
+        place(row.bllFach, gridRow, kBllColumn, 1, 1, Qt::AlignCenter);
 
-        if (rowNumber == 6 || rowNumber == 9)
-            layout->setRowMinimumHeight(gridRow + 1, 6);
+        if (rowNumber == 6 || rowNumber == 9) {
+            fixedLayout->setRowMinimumHeight(gridRow + 1, 6);
+            scrolledLayout->setRowMinimumHeight(gridRow + 1, 6);
+        }
 
         connect(row.fachname, &QComboBox::currentTextChanged, this,
                 [this, rowNumber] { emit subjectChanged(rowNumber); });
         connect(row.hauptfach, &QCheckBox::clicked, this,
                 [this, rowNumber] { emit hauptfachClicked(rowNumber); });
     }
-    layout->setColumnStretch(kSubjectColumn, 3);
-    layout->setColumnStretch(kCourseColumn, 1);
+    fixedLayout->setColumnStretch(kSubjectColumn, 1);
+    scrolledLayout->setColumnStretch(kCourseColumn - kMainColumn, 1);
+    // The room kept for the sideways scroll bar stays below the last line.
+    scrolledLayout->setRowStretch(scrolledLayout->rowCount(), 1);
+
+    // Tab goes along each row, then to the next one.
+    QWidget* previous = nullptr;
+    for (const Row& row : rows_) {
+        QWidget* chain[] = {row.fachname,      row.hauptfach,     row.semesterzahl,  row.kursname,
+                            row.bewertung[0],  row.anrechnung[0], row.bewertung[1],  row.anrechnung[1],
+                            row.bewertung[2],  row.anrechnung[2], row.bewertung[3],  row.anrechnung[3],
+                            row.pruefungSchr,  row.pruefungMdl,   row.bewertungSchr, row.bewertungMdl,
+                            row.bewertungPrkt, row.doppeltWerten, row.bllFach};
+        for (QWidget* next : chain) {
+            if (previous)
+                setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+
+    auto* scroller = new SidewaysScroller(scrolledPart, grid);
+    auto* layout = new QHBoxLayout(grid);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    // The scrolled columns take the room they need while there is enough; the subjects the rest.
+    layout->addWidget(fixedPart, 1, Qt::AlignTop);
+    layout->addWidget(scroller, 0, Qt::AlignTop);
     return grid;
 }
 
 QWidget* CoursesPage::makeCommands()
 {
+    // Two lines of commands; in a narrow window each group of a line gets a line of its own.
     auto* box = new QWidget(this);
-    auto* layout = new QGridLayout(box);
+    auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
 
     hours_ = MakeShownLine(QStringLiteral("Wochenstunden"), box);
@@ -205,37 +253,43 @@ QWidget* CoursesPage::makeCommands()
     auto* hoursLabel = new QLabel(QStringLiteral("Semester-Wochen-Stunden"), box);
     hoursLabel->setBuddy(hours_);
 
-    auto* hoursRow = new QHBoxLayout;
-    hoursRow->addWidget(hoursLabel);
-    hoursRow->addWidget(hours_);
-    hoursRow->addSpacing(16);
-    hoursRow->addWidget(new QLabel(QStringLiteral("Einf.-Phase:"), box));
-    hoursRow->addWidget(
+    auto group = [] {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(6);
+        return row;
+    };
+    auto* hoursGroup = group();
+    hoursGroup->addWidget(hoursLabel);
+    hoursGroup->addWidget(hours_);
+    auto* introGroup = group();
+    introGroup->addWidget(new QLabel(QStringLiteral("Einf.-Phase:"), box));
+    introGroup->addWidget(
         actionButton(QStringLiteral("alle belegt"),
                      QStringLiteral("alle Fächer als \"in der Einführungs-Phase belegt\" setzen"),
                      EditorAction::IntroductoryMarksOn));
-    hoursRow->addWidget(
+    introGroup->addWidget(
         actionButton(QStringLiteral("keins belegt"),
                      QStringLiteral("alle Fächer als \"in der Einführungs-Phase belegt\" zurücknehmen"),
                      EditorAction::IntroductoryMarksOff));
-    hoursRow->addWidget(templateButton(QStringLiteral("(Belegungsmuster Einführungsphase)"),
-                                       TemplateField::IntroductoryPattern, 0,
-                                       QStringLiteral("VorlageEinfuehrung")));
-    hoursRow->addSpacing(16);
-    hoursRow->addWidget(new QLabel(QStringLiteral("Kurse:"), box));
-    hoursRow->addWidget(actionButton(QStringLiteral("eigene Klasse"),
-                                     QStringLiteral("alle Kurse auf eigene Klasse setzen"),
-                                     EditorAction::CoursesToOwnClass));
-    hoursRow->addWidget(templateButton(QStringLiteral("(Kurs-/Klassen-Zuordnung)"),
-                                       TemplateField::CourseAssignment, 0, QStringLiteral("VorlageKurse")));
-    hoursRow->addSpacing(16);
-    hoursRow->addWidget(new QLabel(QStringLiteral("Fächer:"), box));
-    hoursRow->addWidget(templateButton(QStringLiteral("(gesamten Fächerkanon)"), TemplateField::SubjectCanon,
-                                       0, QStringLiteral("VorlageFaecher")));
-    hoursRow->addStretch();
+    introGroup->addWidget(templateButton(QStringLiteral("(Belegungsmuster Einführungsphase)"),
+                                         TemplateField::IntroductoryPattern, 0,
+                                         QStringLiteral("VorlageEinfuehrung")));
+    auto* coursesGroup = group();
+    coursesGroup->addWidget(new QLabel(QStringLiteral("Kurse:"), box));
+    coursesGroup->addWidget(actionButton(QStringLiteral("eigene Klasse"),
+                                         QStringLiteral("alle Kurse auf eigene Klasse setzen"),
+                                         EditorAction::CoursesToOwnClass));
+    coursesGroup->addWidget(templateButton(QStringLiteral("(Kurs-/Klassen-Zuordnung)"),
+                                           TemplateField::CourseAssignment, 0,
+                                           QStringLiteral("VorlageKurse")));
+    auto* subjectsGroup = group();
+    subjectsGroup->addWidget(new QLabel(QStringLiteral("Fächer:"), box));
+    subjectsGroup->addWidget(templateButton(QStringLiteral("(gesamten Fächerkanon)"),
+                                            TemplateField::SubjectCanon, 0,
+                                            QStringLiteral("VorlageFaecher")));
 
-    auto* gradesRow = new QHBoxLayout;
-    gradesRow->addWidget(new QLabel(QStringLiteral("2 Semester zurückstufen ins:"), box));
+    auto* demoteGroup = group();
+    demoteGroup->addWidget(new QLabel(QStringLiteral("2 Semester zurückstufen ins:"), box));
     for (int semester = 1; semester <= 3; ++semester) {
         const QString s = QString::number(semester);
         QPushButton* button =
@@ -243,20 +297,29 @@ QWidget* CoursesPage::makeCommands()
                          QStringLiteral("zwei Semester zurückstufen ins ") + s + QStringLiteral(". Semester"),
                          EditorAction::DemoteTwoSemesters, 0, semester);
         button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
-        gradesRow->addWidget(button);
+        demoteGroup->addWidget(button);
     }
-    gradesRow->addSpacing(16);
-    gradesRow->addWidget(
+    auto* clearGroup = group();
+    clearGroup->addWidget(
         actionButton(QStringLiteral("alle Bewertungen löschen"),
                      QStringLiteral("alle Bewertungen und Anrechnungen des 1. bis 4. Semesters löschen"),
                      EditorAction::ClearSemesterGrades));
-    gradesRow->addWidget(actionButton(QStringLiteral("alle Anrechnungen löschen"),
-                                      QStringLiteral("alle Anrechnungen (Einbringungen) löschen"),
-                                      EditorAction::WithdrawCredits));
-    gradesRow->addStretch();
+    clearGroup->addWidget(actionButton(QStringLiteral("alle Anrechnungen löschen"),
+                                       QStringLiteral("alle Anrechnungen (Einbringungen) löschen"),
+                                       EditorAction::WithdrawCredits));
 
-    layout->addLayout(hoursRow, 0, 0);
-    layout->addLayout(gradesRow, 1, 0);
+    for (const std::vector<QHBoxLayout*>& line :
+         {std::vector<QHBoxLayout*>{hoursGroup, introGroup, coursesGroup, subjectsGroup},
+          std::vector<QHBoxLayout*>{demoteGroup, clearGroup}}) {
+        auto* columns = new ReflowColumns(box);
+        columns->setSpacing(16);
+        for (QHBoxLayout* piece : line) {
+            // The groups stand at the left, one after the other or one below the other.
+            piece->addStretch();
+            columns->addColumn(piece, piece == line.back() ? 1 : 0);
+        }
+        layout->addWidget(columns);
+    }
     return box;
 }
 
@@ -341,4 +404,4 @@ void CoursesPage::showHours(int hours, HoursColour colour)
     hours_->setPalette(palette);
 }
 
-} // namespace velmora
+}  // namespace velmora

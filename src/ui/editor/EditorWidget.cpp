@@ -33,7 +33,10 @@ EditorWidget::EditorWidget(QWidget* parent)
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidget(pages_[index]);
         tabs_->addTab(scroll, titles[index]);
+        tabs_->setTabToolTip(index, titles[index]);
     }
+    // In a narrow window every page stays in view with a shortened caption.
+    tabs_->setElideMode(Qt::ElideRight);
     for (EditorPage* page : pages_)
         connect(page, &EditorPage::requested, this, &EditorWidget::requested);
     connect(courses_, &CoursesPage::subjectChanged, this, &EditorWidget::subjectChanged);
@@ -114,4 +117,4 @@ QLineEdit* EditorWidget::nameField() const
     return person_->nameField();
 }
 
-} // namespace velmora
+}  // namespace velmora

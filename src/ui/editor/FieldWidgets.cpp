@@ -23,7 +23,7 @@ bool fitsDateMask(const QString& value)
     return value.isEmpty() || form.match(value).hasMatch();
 }
 
-} // namespace
+}  // namespace
 
 void SetHint(QWidget* widget, const QString& hint)
 {
@@ -183,6 +183,8 @@ void ChoiceBox::setValue(const QString& value)
     if (isEditable()) {
         setCurrentIndex(findText(value));
         setEditText(value);
+        // A text longer than the box shows its beginning.
+        lineEdit()->setCursorPosition(0);
         return;
     }
     removeExtraItem();
@@ -241,4 +243,4 @@ QToolButton* MakeTemplateField(const QString& prefix, const QString& objectName,
     return button;
 }
 
-} // namespace velmora
+}  // namespace velmora

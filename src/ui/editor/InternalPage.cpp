@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/editor/FieldWidgets.h"
+#include "ui/editor/ReflowColumns.h"
 
 namespace velmora {
 
@@ -27,9 +28,9 @@ InternalPage::InternalPage(QWidget* parent) : EditorPage(parent)
         new RadioGroup(QStringLiteral("Überlassungsart: "),
                        {QStringLiteral("ohne"), QStringLiteral("übersendet"), QStringLiteral("übergeben")},
                        Qt::Vertical, QStringLiteral("Ueberlassungsart"), receipt);
-    auto* receiptLayout = new QGridLayout(receipt);
-    receiptLayout->addWidget(zeugnisart_, 0, 0);
-    receiptLayout->addWidget(ueberlassungsart_, 0, 1);
+    auto* kinds = new QHBoxLayout;
+    kinds->addWidget(zeugnisart_);
+    kinds->addWidget(ueberlassungsart_);
     auto* propagate = new QVBoxLayout;
     propagate->addWidget(new QLabel(QStringLiteral("für alle nachfolgenden Schüler übernehmen:"), receipt));
     propagate->addWidget(actionButton(
@@ -47,7 +48,11 @@ InternalPage::InternalPage(QWidget* parent) : EditorPage(parent)
                                       EditorAction::PropagateReceiptData,
                                       static_cast<int>(ReceiptData::Both)));
     propagate->addStretch();
-    receiptLayout->addLayout(propagate, 0, 2);
+    auto* receiptColumns = new ReflowColumns(receipt);
+    receiptColumns->addColumn(kinds, 0);
+    receiptColumns->addColumn(propagate, 1);
+    auto* receiptLayout = new QVBoxLayout(receipt);
+    receiptLayout->addWidget(receiptColumns);
 
     // Saved grades of demoted semesters on the right
     auto* demoted = new QGroupBox(QStringLiteral("Bewertungen zurückgestufter Semester"), this);
@@ -83,12 +88,14 @@ InternalPage::InternalPage(QWidget* parent) : EditorPage(parent)
     grid->addWidget(clear, kEditorSubjectRows + 2, 0, 1, 3, Qt::AlignRight);
     grid->setRowStretch(kEditorSubjectRows + 3, 1);
 
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(notesGroup, 0, 0);
-    layout->addWidget(receipt, 1, 0);
-    layout->addWidget(demoted, 0, 1, 2, 1);
-    layout->setColumnStretch(0, 1);
-    layout->setRowStretch(0, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(notesGroup, 1);
+    left->addWidget(receipt);
+    auto* columns = new ReflowColumns(this);
+    columns->addColumn(left, 1);
+    columns->addColumn(demoted, 0);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(columns, 1);
 }
 
 void InternalPage::showFields(const EditorFields& fields)

@@ -8,6 +8,7 @@
 
 #include "ui/editor/EditorItems.h"
 #include "ui/editor/FieldWidgets.h"
+#include "ui/editor/ReflowColumns.h"
 
 namespace velmora {
 
@@ -26,53 +27,61 @@ LeavingPage::LeavingPage(QWidget* parent) : EditorPage(parent)
     von_ = new DateField(QStringLiteral("GymnOberstufeVon"), attendance);
     bis_ = new DateField(QStringLiteral("GymnOberstufeBis"), attendance);
     const int dateWidth = von_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000"));
-    von_->setMaximumWidth(dateWidth);
-    bis_->setMaximumWidth(dateWidth);
+    von_->setFixedWidth(dateWidth);
+    bis_->setFixedWidth(dateWidth);
     abgangJahrgang_ = new ChoiceBox(false, 2, QStringLiteral("AbgangJahrgang"), attendance);
     abgangJahrgang_->setItems(LeavingYearItems());
     abgangHalbjahr_ = new ChoiceBox(false, 2, QStringLiteral("AbgangHalbjahr"), attendance);
     abgangHalbjahr_->setItems(LeavingHalfYearItems());
 
-    auto* attendanceLayout = new QGridLayout(attendance);
-    attendanceLayout->addWidget(caption(QStringLiteral("Besuch der gymnasialen Oberstufe vom: "), von_), 0,
-                                0);
-    attendanceLayout->addWidget(von_, 0, 1);
-    attendanceLayout->addWidget(
-        templateButton({}, TemplateField::GymnOberstufeVon, 0, QStringLiteral("VorlageOberstufeVon")), 0, 2);
-    attendanceLayout->addWidget(caption(QStringLiteral("bis: "), bis_), 0, 3, Qt::AlignRight);
-    attendanceLayout->addWidget(bis_, 0, 4);
-    attendanceLayout->addWidget(templateButton(QStringLiteral("(nur \"Besuch bis:\")"),
-                                               TemplateField::GymnOberstufeBis, 0,
-                                               QStringLiteral("VorlageOberstufeBis")),
-                                0, 5);
-    attendanceLayout->addWidget(templateButton(QStringLiteral("gesamten Besuchszeitraum"),
-                                               TemplateField::AttendancePeriod, 0,
-                                               QStringLiteral("VorlageBesuch")),
-                                0, 6);
-    attendanceLayout->addWidget(new QLabel(QStringLiteral("Abgang:"), attendance), 1, 0);
+    // The period of attendance on one line, or on two in a narrow window.
+    auto* from = new QHBoxLayout;
+    from->addWidget(caption(QStringLiteral("Besuch der gymnasialen Oberstufe vom: "), von_));
+    from->addWidget(von_);
+    from->addWidget(
+        templateButton({}, TemplateField::GymnOberstufeVon, 0, QStringLiteral("VorlageOberstufeVon")));
+    from->addStretch();
+    auto* until = new QHBoxLayout;
+    until->addWidget(caption(QStringLiteral("bis: "), bis_));
+    until->addWidget(bis_);
+    until->addWidget(templateButton(QStringLiteral("(nur \"Besuch bis:\")"), TemplateField::GymnOberstufeBis,
+                                    0, QStringLiteral("VorlageOberstufeBis")));
+    until->addWidget(templateButton(QStringLiteral("gesamten Besuchszeitraum"),
+                                    TemplateField::AttendancePeriod, 0, QStringLiteral("VorlageBesuch")));
+    until->addStretch();
+    auto* period = new ReflowColumns(attendance);
+    period->addColumn(from, 0);
+    period->addColumn(until, 1);
+
     auto* leaving = new QHBoxLayout;
+    leaving->addWidget(new QLabel(QStringLiteral("Abgang:"), attendance));
+    leaving->addSpacing(12);
     leaving->addWidget(caption(QStringLiteral("Jahrgangstufe:"), abgangJahrgang_));
     leaving->addWidget(abgangJahrgang_);
     leaving->addSpacing(12);
     leaving->addWidget(caption(QStringLiteral("Schulhalbjahr: "), abgangHalbjahr_));
     leaving->addWidget(abgangHalbjahr_);
     leaving->addStretch();
-    attendanceLayout->addLayout(leaving, 1, 1, 1, 6);
-    attendanceLayout->setColumnStretch(7, 1);
+    auto* attendanceLayout = new QVBoxLayout(attendance);
+    attendanceLayout->addWidget(period);
+    attendanceLayout->addLayout(leaving);
 
     // Completed subjects
     auto* leavers = new QGroupBox(QStringLiteral("für Abgänger: "), this);
     auto* grid = new QGridLayout(leavers);
     grid->setVerticalSpacing(2);
-    grid->addWidget(new QLabel(QStringLiteral("abgeschlossene Fächer: (außer Fremsp.!!)"), leavers), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("von Kl."), leavers), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("bis Kl."), leavers), 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("AbschlussNote"), leavers), 0, 4);
+    auto* subjectsCaption = new QLabel(QStringLiteral("abgeschlossene Fächer: (außer Fremsp.!!)"), leavers);
+    subjectsCaption->setWordWrap(true);  // on two lines in a narrow window
+    grid->addWidget(subjectsCaption, 0, 1, Qt::AlignBottom);
+    grid->addWidget(new QLabel(QStringLiteral("von Kl."), leavers), 0, 2, Qt::AlignBottom);
+    grid->addWidget(new QLabel(QStringLiteral("bis Kl."), leavers), 0, 3, Qt::AlignBottom);
+    grid->addWidget(new QLabel(QStringLiteral("AbschlussNote"), leavers), 0, 4, 1, 3,
+                    Qt::AlignLeft | Qt::AlignBottom);
     for (int k = 0; k < kCompletedRows; ++k) {
         const QString n = QString::number(k + 1);
         CompletedRow& row = completed_[k];
         row.fachname = new ChoiceBox(true, 40, QStringLiteral("abgeschlossenesFach") + n, leavers);
-        row.fachname->setMinimumContentsLength(20);
+        row.fachname->setMinimumContentsLength(10);
         row.vonJahrgang = new ChoiceBox(false, 2, QStringLiteral("abgeschlossenVon") + n, leavers);
         row.vonJahrgang->setItems(YearGroupItems(1));
         row.bisJahrgang = new ChoiceBox(false, 2, QStringLiteral("abgeschlossenBis") + n, leavers);

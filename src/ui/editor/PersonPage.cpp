@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/editor/FieldWidgets.h"
+#include "ui/editor/ReflowColumns.h"
 
 namespace velmora {
 
@@ -25,14 +26,14 @@ QWidget* withButton(QWidget* field, QWidget* button, QWidget* parent)
     return box;
 }
 
-} // namespace
+}  // namespace
 
 PersonPage::PersonPage(QWidget* parent) : EditorPage(parent)
 {
     name_ = MakeTextLine(30, QStringLiteral("Name"), this);
     vorname_ = MakeTextLine(30, QStringLiteral("Vorname"), this);
     geburtsdatum_ = new DateField(QStringLiteral("Geburtsdatum"), this);
-    geburtsdatum_->setMaximumWidth(
+    geburtsdatum_->setFixedWidth(
         geburtsdatum_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
     geburtsort_ = MakeTextLine(80, QStringLiteral("Geburtsort"), this);
     vollanschrift_ = MakeTextLine(80, QStringLiteral("Vollanschrift"), this);
@@ -83,10 +84,10 @@ PersonPage::PersonPage(QWidget* parent) : EditorPage(parent)
         caption(QStringLiteral("&Klasse / Kurs:"), klasse_),
         withButton(klasse_, templateButton({}, TemplateField::Klasse, 0, QStringLiteral("VorlageKlasse")),
                    school));
-    schoolForm->addRow(
-        caption(QStringLiteral("Kl.-leiter / T&utor:"), tutor_),
-        withButton(tutor_, templateButton({}, TemplateField::Tutor, 0, QStringLiteral("VorlageTutor")),
-                   school));
+    schoolForm->addRow(caption(QStringLiteral("Kl.-leiter / T&utor:"), tutor_),
+                       withButton(tutor_,
+                                  templateButton({}, TemplateField::Tutor, 0, QStringLiteral("VorlageTutor")),
+                                  school));
 
     // Sport
     auto* sport = new QGroupBox(QStringLiteral("Sport"), this);
@@ -119,9 +120,12 @@ PersonPage::PersonPage(QWidget* parent) : EditorPage(parent)
     left->addWidget(school);
     left->addStretch();
 
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 3);
-    layout->addLayout(right, 2);
+    auto* columns = new ReflowColumns(this);
+    columns->addColumn(left, 3);
+    columns->addColumn(right, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(columns);
+    layout->addStretch();
 }
 
 void PersonPage::setLists(const Session& session)
@@ -169,4 +173,4 @@ void PersonPage::showStatus(int status)
     status_->setValue(status);
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -1,0 +1,57 @@
+// The settings and list dialogs of the main window and what the window does after each.
+
+#include "ui/MainWindow.h"
+#include "ui/dialogs/AbiturSettingsDialog.h"
+#include "ui/dialogs/ProgramSettingsDialog.h"
+#include "ui/dialogs/SchoolListDialogWidget.h"
+#include "ui/dialogs/SchoolSettingsDialog.h"
+#include "ui/dialogs/SubjectSettingsDialogWidget.h"
+#include "ui/editor/EditorWidget.h"
+
+namespace velmora {
+
+void MainWindow::showProgramSettings()
+{
+    ProgramSettingsDialog dialog(session_, ui(), this);
+    dialogRunner_(dialog);
+    afterSettingsDialog(false);
+}
+
+void MainWindow::showSchoolSettings()
+{
+    SchoolSettingsDialog dialog(session_, ui(), this);
+    // "Beenden" rebuilt the catalogue, and with it the subject lists.
+    afterSettingsDialog(dialogRunner_(dialog) == QDialog::Accepted);
+}
+
+void MainWindow::showAbiturSettings()
+{
+    storeEditor();
+    AbiturSettingsDialog dialog(session_, ui(), this);
+    dialogRunner_(dialog);
+    afterSettingsDialog(false);
+}
+
+void MainWindow::showSubjectSettings()
+{
+    SubjectSettingsDialogWidget dialog(subjectSettings_, session_, ui(), this);
+    afterSettingsDialog(dialogRunner_(dialog) == QDialog::Accepted);
+}
+
+void MainWindow::showSchoolList(SchoolListKind kind)
+{
+    storeEditor();
+    SchoolListDialogWidget dialog(kind, session_, ui(), this);
+    dialogRunner_(dialog);
+    // The boxes get the list in memory whether it was written or not.
+    afterSettingsDialog(true);
+}
+
+void MainWindow::afterSettingsDialog(bool selectionListsChanged)
+{
+    if (selectionListsChanged)
+        editorWidget_->setLists(session_);
+    refreshViews();
+}
+
+}  // namespace velmora

@@ -1,0 +1,36 @@
+#pragma once
+
+// "Schul-Einstellungen  Orvak 4.x": place and name addition of the school, the special school
+// type and the three names of the school used on printouts and in the status bar.
+
+#include <QDialog>
+
+#include "commands/SettingsCommands.h"
+
+class QCheckBox;
+class QLineEdit;
+
+namespace velmora {
+
+class SchoolSettingsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // Stores the editor and shows the school settings of `session`.
+    SchoolSettingsDialog(Session& session, Ui& ui, QWidget* parent = nullptr);
+
+private:
+    void finish();
+
+    Session& session_;
+    Ui& ui_;
+    QLineEdit* schulort_ = nullptr;
+    QLineEdit* namenszusatz_ = nullptr;
+    QCheckBox* sport_ = nullptr;
+    QCheckBox* musik_ = nullptr;
+    QLineEdit* zeugnisname_ = nullptr;
+    QLineEdit* nameReserve_ = nullptr;
+    QLineEdit* kurzname_ = nullptr;
+};
+
+}  // namespace velmora
