@@ -4,7 +4,7 @@
 #include "data/Catalogue.h"
 #include "data/CatalogueFile.h"
 #include "data/CatalogueLists.h"
-#include "data/SpecialSchools.h"
+#include "data/SchoolTypeAdjustments.h"
 
 namespace velmora {
 

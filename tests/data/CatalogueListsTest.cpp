@@ -5,7 +5,7 @@
 #include "data/Cp1252.h"
 #include "data/Defaults.h"
 #include "data/NewRecord.h"
-#include "data/SpecialSchools.h"
+#include "data/SchoolTypeAdjustments.h"
 #include "data/WeeklyHours.h"
 
 using namespace velmora;
@@ -92,7 +92,7 @@ TEST(SubjectLists, ListWithoutQualifyingEntryOffersTheBlank)
     EXPECT_EQ(lists.furtherSubjects[4], "Deutsch");
 }
 
-TEST(SpecialSchools, EachSchoolTypeMakesItsSubjectsMainSubjects)
+TEST(SchoolTypeAdjustments, EachSchoolTypeMakesItsSubjectsMainSubjects)
 {
     const struct {
         Word SchoolSettings::*schoolFlag;

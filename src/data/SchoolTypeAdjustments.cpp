@@ -1,4 +1,4 @@
-#include "data/SpecialSchools.h"
+#include "data/SchoolTypeAdjustments.h"
 
 namespace velmora {
 
