@@ -1,5 +1,7 @@
 #include "exchange/XmlImport.h"
 
+#include <optional>
+
 #include <QDir>
 
 #include "data/Conversions.h"
@@ -95,6 +97,9 @@ private:
     int entry_ = 0;
     int counter_ = 0;
     bool stop_ = false;
+    // The record as it stood when the last top-level element was closed.
+    std::optional<StudentRecord> lastComplete_;
+    int lastCompleteCounter_ = 0;
 };
 
 void SchuelerReader::refuse(XmlImportMessageKind kind, const QString& text)
@@ -126,16 +131,26 @@ XmlImportResult SchuelerReader::read(const QByteArray& fileBytes)
             break;
         case XmlPart::EndTag:
             endTag(parts.name());
+            if (parts.depth() == 0) {
+                lastComplete_ = record_;
+                lastCompleteCounter_ = counter_;
+            }
             break;
         case XmlPart::Content:
             content(parts.name(), parts.text());
             break;
         case XmlPart::Error:
-            // The parser cannot go on after a fault. What was read stands only when the
-            // record was complete by then.
+            // The parser cannot go on after a fault. A record cut off by it does not stand:
+            // the last complete one does, if there is one.
             result_.messages.push_back({XmlImportMessageKind::Error, kParserFault});
-            if (!parts.documentElementClosed())
-                result_.accepted = false;
+            if (parts.depth() > 0 || !parts.topLevelElementClosed()) {
+                if (lastComplete_) {
+                    record_ = *lastComplete_;
+                    counter_ = lastCompleteCounter_;
+                } else {
+                    result_.accepted = false;
+                }
+            }
             stop_ = true;
             break;
         case XmlPart::End:

@@ -27,6 +27,45 @@ QByteArray withUtf8Declaration(QByteArray utf8)
     return declaration.toUtf8() + utf8.mid(end);
 }
 
+// Where the first element starts: past the declaration, processing instructions, comments
+// and a document type declaration; -1 when there is no element.
+qsizetype firstElementStart(const QByteArray& utf8)
+{
+    qsizetype at = 0;
+    for (;;) {
+        at = utf8.indexOf('<', at);
+        if (at < 0 || at + 1 >= utf8.size())
+            return -1;
+        const char next = utf8[at + 1];
+        if (next != '?' && next != '!')
+            return at;
+        if (utf8.mid(at, 4) == "<!--") {
+            const qsizetype end = utf8.indexOf("-->", at + 4);
+            at = end < 0 ? -1 : end + 3;
+        } else if (next == '?') {
+            const qsizetype end = utf8.indexOf("?>", at + 2);
+            at = end < 0 ? -1 : end + 2;
+        } else {
+            // A document type declaration, possibly with an internal subset in brackets.
+            const qsizetype bracket = utf8.indexOf('[', at);
+            const qsizetype close = utf8.indexOf('>', at);
+            if (bracket >= 0 && (close < 0 || bracket < close)) {
+                const qsizetype subsetEnd = utf8.indexOf(']', bracket);
+                at = subsetEnd < 0 ? -1 : utf8.indexOf('>', subsetEnd);
+            } else {
+                at = close;
+            }
+            if (at >= 0)
+                ++at;
+        }
+        if (at < 0)
+            return -1;
+    }
+}
+
+const QByteArray kBodyStart("<velmora-body>");
+const QByteArray kBodyEnd("</velmora-body>");
+
 }  // namespace
 
 QString NormalizedXmlText(const QString& text)
@@ -63,9 +102,18 @@ QByteArray XmlBytesForParser(const QByteArray& fileBytes)
     return withUtf8Declaration(std::move(utf8));
 }
 
-XmlPartReader::XmlPartReader(const QByteArray& fileBytes)
-    : data_(XmlBytesForParser(fileBytes)), reader_(data_)
+XmlPartReader::XmlPartReader(const QByteArray& fileBytes) : data_(XmlBytesForParser(fileBytes))
 {
+    // Files may hold several top-level elements one after another (two records written into
+    // one file, say). The parser takes only one, so the elements go into a body element of
+    // our own that is never handed out.
+    const qsizetype start = firstElementStart(data_);
+    if (start >= 0) {
+        data_.insert(start, kBodyStart);
+        data_.append(kBodyEnd);
+        wrapped_ = true;
+    }
+    reader_.addData(data_);
     reader_.setNamespaceProcessing(false);
 }
 
@@ -102,6 +150,10 @@ XmlPart XmlPartReader::next()
         case QXmlStreamReader::Comment:
             return last_ = XmlPart::Comment;
         case QXmlStreamReader::StartElement: {
+            if (wrapped_ && !bodySeen_) {
+                bodySeen_ = true;
+                continue;
+            }
             name_ = token.name;
             // "<a/>" reports its end at the same place as its start.
             Token after = take();
@@ -115,6 +167,8 @@ XmlPart XmlPartReader::next()
             return last_ = XmlPart::StartTag;
         }
         case QXmlStreamReader::EndElement:
+            if (open_.isEmpty())  // the body element's end
+                continue;
             name_ = token.name;
             if (!open_.isEmpty())
                 open_.removeLast();

@@ -6,7 +6,8 @@
 // runs of white space packed to one blank; content that is empty after that is skipped.
 //
 // The input is the file's bytes as stored: Windows-1252 whatever the prolog declares (a file
-// that starts with a UTF-8 byte order mark is read as UTF-8).
+// that starts with a UTF-8 byte order mark is read as UTF-8). Several top-level elements one
+// after another are read in turn.
 
 #include <QByteArray>
 #include <QString>
@@ -31,8 +32,10 @@ public:
     const QString& text() const { return text_; }
     // The parser's reason after Error (English, for diagnostics only).
     QString errorString() const { return reader_.errorString(); }
-    // True once the document element has been closed.
-    bool documentElementClosed() const { return closed_; }
+    // How many elements are open now.
+    qsizetype depth() const { return open_.size(); }
+    // True once a top-level element has been closed.
+    bool topLevelElementClosed() const { return closed_; }
 
 private:
     struct Token {
@@ -51,6 +54,8 @@ private:
     QStringList open_;
     QString name_;
     QString text_;
+    bool wrapped_ = false;   // the elements sit in a body element of our own
+    bool bodySeen_ = false;  // ... whose start has been skipped
     bool closed_ = false;
     bool finished_ = false;  // the parser has nothing more to give
     bool done_ = false;      // Error or End has been handed out

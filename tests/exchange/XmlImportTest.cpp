@@ -316,6 +316,22 @@ TEST_F(XmlImportTest, SeveralStudentsLeaveTheLast)
             "insgesamt:= 2 Datensätze (Schüler) eingelesen\rnur der letzte wird als Vorlage verwendet!"));
 }
 
+TEST_F(XmlImportTest, RecordsOneAfterAnotherLeaveTheLast)
+{
+    const StudentRecord rich = RichRecord(defaults.get());
+    const QByteArray first = XmlSchuelerExportBytes(rich, XmlLayout::Short, "VorlageDS.XML");
+    const XmlImportResult result =
+        import(first + "<!-- zweiter -->\r\n<Schueler><Schuelernummer>B</Schuelernummer></Schueler>\r\n");
+    ASSERT_TRUE(result.accepted);
+    EXPECT_EQ(record.Schuelernummer.get(), "B");
+    EXPECT_NE(record.interneNummer, 4711);
+    ASSERT_EQ(result.messages.size(), 1u);
+    EXPECT_EQ(
+        result.messages[0].text,
+        QStringLiteral(
+            "insgesamt:= 2 Datensätze (Schüler) eingelesen\rnur der letzte wird als Vorlage verwendet!"));
+}
+
 // Refused files leave the caller's record exactly as it was.
 TEST_F(XmlImportTest, RefusedFilesChangeNothing)
 {
