@@ -58,6 +58,22 @@ TEST(StartUp, TheFirstRecordFollowsALoadedTemplate)
     EXPECT_EQ(session.database.records[0].interneNummer, 1);
 }
 
+TEST(StartUp, FillsTheTestTextsUnlessAnErrorFileIsThere)
+{
+    QTemporaryDir folder;
+    Session session;
+    session.programFolder = folder.path() + QLatin1Char('/');
+    ScriptedUi ui;
+    StartUp(session, ui);
+    EXPECT_FALSE(session.testCatalogue[20].description.empty());
+
+    ASSERT_TRUE(WriteFileAtomically(session.programFile(QStringLiteral("Fehler.DAT")), QByteArray("x")));
+    Session withErrorFile;
+    withErrorFile.programFolder = session.programFolder;
+    StartUp(withErrorFile, ui);
+    EXPECT_TRUE(withErrorFile.testCatalogue[20].description.empty());
+}
+
 TEST(StartUp, MissingFoldersAreReportedAndStartUpGoesOn)
 {
     Session session;
