@@ -65,9 +65,13 @@ void ChooseDoubledMainSubjects(StudentRecord& record, const CreditContext& conte
     for (int n = 1; n <= kSubjectRows; ++n) {
         SubjectSlot& slot = record.row(n);
         if (n == rows[0] || n == rows[1]) {
-            SetSemesterCredits(slot, 1);
+            // The saved entries of demoted semesters are marked as well; no computation reads
+            // them.
+            for (SemesterEntry& entry : slot.Semesterdaten)
+                entry.Anrechnung = 1;
             slot.doppeltWerten = 1;
         } else {
+            // Exactly two rows are counted double: a mark left from an earlier choice goes.
             slot.doppeltWerten = 0;
         }
     }

@@ -30,7 +30,7 @@ std::pair<int, int> ChooseDoubledPair(const std::vector<DoubledCandidate>& candi
                                       const AbiturDefinitions& definitions);
 
 // Clears the credits of semesters 1..4 of every row with a subject; then, with at least two
-// candidates, the chosen pair gets semesters 1..4 credited and doppeltWerten = 1, and every
+// candidates, the chosen pair gets all six entries credited and doppeltWerten = 1, and every
 // other row loses its doppeltWerten mark. With fewer candidates the credits stay cleared and
 // the doubling marks as they were.
 void ChooseDoubledMainSubjects(StudentRecord& record, const CreditContext& context);

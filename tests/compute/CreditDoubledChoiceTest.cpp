@@ -92,7 +92,7 @@ TEST(ChooseDoubledMainSubjects, ChosenPairIsCreditedAndMarked)
         EXPECT_EQ(record.row(n).doppeltWerten, 0) << n;
     EXPECT_EQ(record.row(4).doppeltWerten, 1);
     EXPECT_EQ(record.row(6).doppeltWerten, 1);
-    EXPECT_EQ(Credits(record.row(4), 6), "111100") << "the saved entries stay as they were";
+    EXPECT_EQ(Credits(record.row(4), 6), "111111") << "the saved entries are marked too";
     EXPECT_EQ(Credits(record.row(12)), "1111") << "an empty row is left alone";
 }
 
