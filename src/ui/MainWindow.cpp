@@ -371,10 +371,12 @@ void MainWindow::storeEditor()
 
 void MainWindow::refreshViews()
 {
+    // The counts and the current index first, so that the editor loads the record the list
+    // selects.
+    refreshIndicators();
     rebuildList();
     model_.load();
     showEditor();
-    refreshIndicators();
     refreshDirtyMarker();
     refreshStatusBar();
 }
