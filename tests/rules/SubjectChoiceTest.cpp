@@ -206,6 +206,8 @@ TEST_F(SubjectChoiceTest, SecondLanguage)
     EXPECT_EQ(run(typical().language(2, "Französisch", "06", "10"), 35), O::Passed);
     // Only the main-subject language.
     EXPECT_EQ(run(typical().noLanguage(2), 35), O::Error);
+    // A language taken as a subject but missing from the language table does not count.
+    EXPECT_EQ(run(typical().noLanguage(2).subject(13, "Latein"), 35), O::Error);
     // A second language that was not carried on to year 10 ...
     EXPECT_EQ(run(typical().language(2, "Französisch", "07", "09"), 35), O::Error);
     // ... counts when it is taken as a subject ...
