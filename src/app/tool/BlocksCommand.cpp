@@ -51,14 +51,11 @@ int RunBlocksCommand(const ToolArgs& args)
     if (!variant || args.positional.size() != 1)
         return FailUsage(kBlocksUsage);
 
-    ConsoleUi ui(false);
     Session session;
-    LoadToolSession(session, ui, args.home);
-
-    DatabaseReadResult read;
-    if (!ReadDatabaseOrReport(args.positional.first(), read))
+    std::vector<StudentRecord> records;
+    if (!LoadSessionAndDatabase(args, session, records))
         return 1;
-    for (const QString& line : BlocksLines(read.records, *variant, session.definitions, session.catalogue))
+    for (const QString& line : BlocksLines(records, *variant, session.definitions, session.catalogue))
         PrintLine(line);
     return 0;
 }

@@ -58,16 +58,13 @@ int RunFhrCommand(const ToolArgs& args)
     if (!pair || args.positional.size() != 1)
         return FailUsage(kFhrUsage);
 
-    ConsoleUi ui(false);
     Session session;
-    LoadToolSession(session, ui, args.home);
-
-    DatabaseReadResult read;
-    if (!ReadDatabaseOrReport(args.positional.first(), read))
+    std::vector<StudentRecord> records;
+    if (!LoadSessionAndDatabase(args, session, records))
         return 1;
     const bool varyDoubling =
         args.hasFlag(QStringLiteral("yes")) || session.programSettings.DoppeltNeuErmitteln == 1;
-    for (const QString& line : FhrLines(read.records, *pair, varyDoubling, session))
+    for (const QString& line : FhrLines(records, *pair, varyDoubling, session))
         PrintLine(line);
     return 0;
 }

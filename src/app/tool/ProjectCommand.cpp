@@ -32,15 +32,12 @@ int RunProjectCommand(const ToolArgs& args)
     if (average == maximum || args.positional.size() != 1)
         return FailUsage(kProjectUsage);
 
-    ConsoleUi ui(false);
     Session session;
-    LoadToolSession(session, ui, args.home);
-
-    DatabaseReadResult read;
-    if (!ReadDatabaseOrReport(args.positional.first(), read))
+    std::vector<StudentRecord> records;
+    if (!LoadSessionAndDatabase(args, session, records))
         return 1;
     const ProjectionKind kind = average ? ProjectionKind::Average : ProjectionKind::Maximum;
-    for (const QString& line : ProjectLines(read.records, kind, session))
+    for (const QString& line : ProjectLines(records, kind, session))
         PrintLine(line);
     return 0;
 }

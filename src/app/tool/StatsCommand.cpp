@@ -67,15 +67,12 @@ int RunStatsCommand(const ToolArgs& args)
     if (!request || args.positional.size() != 1)
         return FailUsage(kStatsUsage);
 
-    ConsoleUi ui(false);
     Session session;
-    LoadToolSession(session, ui, args.home);
-
-    DatabaseReadResult read;
-    if (!ReadDatabaseOrReport(args.positional.first(), read))
+    std::vector<StudentRecord> records;
+    if (!LoadSessionAndDatabase(args, session, records))
         return 1;
     // Exactly the clipboard text: no line feed, none at the end.
-    const QByteArray text = StatsText(read.records, *request, session.testContext()).toUtf8();
+    const QByteArray text = StatsText(records, *request, session.testContext()).toUtf8();
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
     return 0;
 }

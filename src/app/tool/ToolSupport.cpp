@@ -68,6 +68,17 @@ void LoadToolSession(Session& session, Ui& ui, const QString& home)
     LoadSupportFiles(session, ui);
 }
 
+bool LoadSessionAndDatabase(const ToolArgs& args, Session& session, std::vector<StudentRecord>& records)
+{
+    ConsoleUi ui(false);
+    LoadToolSession(session, ui, args.home);
+    DatabaseReadResult read;
+    if (!ReadDatabaseOrReport(args.positional.first(), read))
+        return false;
+    records = std::move(read.records);
+    return true;
+}
+
 int Fail(const QString& text)
 {
     std::fprintf(stderr, "%s\n", DisplayText(text).toUtf8().constData());

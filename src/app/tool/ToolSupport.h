@@ -46,6 +46,10 @@ int FailUsage(const char* usage);
 // Loads the support files of the program folder `home` into the session (the built-in settings
 // where there are none), as the program does when it starts.
 void LoadToolSession(Session& session, Ui& ui, const QString& home);
+// How the commands that only look at a database start: the session of the program folder,
+// then the records of the database file that is the one positional argument. False when the
+// file cannot be read (the reason is on stderr).
+bool LoadSessionAndDatabase(const ToolArgs& args, Session& session, std::vector<StudentRecord>& records);
 // One line of output on stdout, UTF-8.
 void PrintLine(const QString& line);
 // Reads a database file; on failure the reason goes to stderr and false is returned.
