@@ -46,9 +46,8 @@ void saveChangedData(Session& session, Ui& ui, const ClosingSteps& steps)
     bool underNewName = session.database.fileName == kUnnamedFileName;
     for (;;) {
         SaveDialogWatch watch(ui);
-        const SessionCommand& save = underNewName ? steps.saveDatabaseAs : steps.saveDatabase;
-        save(session, watch);
-        if (!session.database.dirty || watch.cancelled())
+        const SaveCommand& save = underNewName ? steps.saveDatabaseAs : steps.saveDatabase;
+        if (save(session, watch) || watch.cancelled())
             return;
         if (!ui.ask(MessageKind::Warning, kSaveFailedQuestion))
             return;

@@ -10,11 +10,13 @@
 namespace velmora {
 
 using SessionCommand = std::function<void(Session&, Ui&)>;
+// True when the database file was written (its XML copy may still have failed).
+using SaveCommand = std::function<bool(Session&, Ui&)>;
 
 // The file commands the closing sequence runs. Each reports its own failures.
 struct ClosingSteps {
-    SessionCommand saveDatabase;     // under the current name
-    SessionCommand saveDatabaseAs;   // asks for a name first
+    SaveCommand saveDatabase;        // under the current name
+    SaveCommand saveDatabaseAs;      // asks for a name first
     SessionCommand writeTemplate;    // "VorlageDS.XML"; clears `templateChanged`
     SessionCommand writeSafetyCopy;  // "Orvak4.SIC"
 };

@@ -24,11 +24,14 @@ protected:
             calls.push_back("save");
             if (writable)
                 s.database.dirty = false;
+            return writable;
         };
         steps.saveDatabaseAs = [this](Session& s, Ui& u) {
             calls.push_back("saveAs");
-            if (u.chooseFileToSave({}) && writable)
-                s.database.dirty = false;
+            if (!u.chooseFileToSave({}) || !writable)
+                return false;
+            s.database.dirty = false;
+            return true;
         };
         steps.writeTemplate = [this](Session& s, Ui&) {
             calls.push_back("template");
@@ -122,8 +125,10 @@ TEST_F(ClosingTest, AFailedSaveOffersAnotherNameBeforeEnding)
     int attempts = 0;
     steps.saveDatabaseAs = [&](Session& s, Ui& u) {
         calls.push_back("saveAs");
-        if (u.chooseFileToSave({}) && ++attempts > 0)
-            s.database.dirty = false;
+        if (!u.chooseFileToSave({}) || ++attempts == 0)
+            return false;
+        s.database.dirty = false;
+        return true;
     };
     ui.answerNext(true);
     ui.answerNext(true);
@@ -132,6 +137,23 @@ TEST_F(ClosingTest, AFailedSaveOffersAnotherNameBeforeEnding)
     EXPECT_TRUE(CloseRequested(session, ui, steps));
     EXPECT_EQ(calls, (Calls{"save", "saveAs", "safety"}));
     EXPECT_FALSE(session.database.dirty);
+}
+
+// The database file was written, only its XML copy failed (and was reported by the save):
+// nothing to ask any more, the data are in the file.
+TEST_F(ClosingTest, AFailedXmlCopyAfterTheSaveEndsTheProgram)
+{
+    session.database.dirty = true;
+    steps.saveDatabase = [this](Session&, Ui&) {
+        calls.push_back("save");
+        return true;  // dirty stays set for the next save to write the copy
+    };
+    ui.answerNext(true);
+    ui.answerNext(true);
+    EXPECT_TRUE(CloseRequested(session, ui, steps));
+    EXPECT_EQ(calls, (Calls{"save", "safety"}));
+    EXPECT_TRUE(ui.allAnswersUsed());
+    EXPECT_EQ(ui.shown.size(), 2u);
 }
 
 // Edits still in the editor reach the record before the save question.

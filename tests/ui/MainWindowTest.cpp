@@ -247,8 +247,14 @@ TEST_F(MainWindowTest, StrikingTheRemarks)
 TEST_F(MainWindowTest, ClosingAsksAndWritesTheSafetyCopy)
 {
     std::vector<std::string> steps;
-    window->setClosingSteps({[&](Session&, Ui&) { steps.push_back("save"); },
-                             [&](Session&, Ui&) { steps.push_back("saveAs"); },
+    window->setClosingSteps({[&](Session&, Ui&) {
+                                 steps.push_back("save");
+                                 return true;
+                             },
+                             [&](Session&, Ui&) {
+                                 steps.push_back("saveAs");
+                                 return true;
+                             },
                              [&](Session&, Ui&) { steps.push_back("template"); },
                              [&](Session&, Ui&) { steps.push_back("safety"); }});
     window->show();
