@@ -26,7 +26,8 @@ struct SubjectMarks {
 
 SubjectMarks marksOf(const SubjectCatalogue& catalogue, std::string_view name)
 {
-    const auto has = [&](int attribute) { return FindSubject(catalogue, name, attribute) != 0; };
+    const SubjectAttributes attributes(catalogue, name);
+    const auto has = [&](int attribute) { return attributes.has(attribute); };
     return {has(kAttrPflichtfach1),        has(kAttrPflichtfach2),
             has(kAttrPflichtfach3),        has(kAttrKunstMusik),
             has(kAttrReligionPhilosophie), has(kAttrNaturwissenschaft),

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "data/Catalogue.h"
 #include "data/StudentRecord.h"
 #include "data/SubjectCatalogue.h"
 
@@ -65,11 +66,10 @@ template <typename Visit> void ForEachFHRPair(int k, Visit&& visit)
 class FHRRowMarks {
 public:
     FHRRowMarks(const StudentRecord& record, const SubjectCatalogue& catalogue);
-    // `attribute` is one of the six above (SubjectAttribute); any other gives false.
     bool has(int row, int attribute) const;
 
 private:
-    std::array<unsigned, kSubjectRows> marks_{};
+    std::array<SubjectAttributes, kSubjectRows> marks_{};
 };
 
 // Points of semester `semester` (1..4) of a row: the stored points, missing or invalid = 0.

@@ -65,59 +65,60 @@ const DefaultSubject kDefaultSubjects[] = {
     {"Wirtschaft", 2, 12, {kNormal, kSocial}},
 };
 
-// The flag each attribute selector looks at (nullptr: the name alone decides).
-Flag flagOfAttribute(int attribute)
+// The flag each attribute selector looks at; the selectors not listed here (and 21, below)
+// compare the name alone.
+struct AttributeFlag {
+    int attribute;
+    Flag flag;
+};
+constexpr AttributeFlag kAttributeFlags[] = {
+    {kAttrFach1, &SubjectDefinition::istFach1},
+    {kAttrFach2, &SubjectDefinition::istFach2},
+    {kAttrFach3, &SubjectDefinition::istFach3},
+    {kAttrPflichtfach1, &SubjectDefinition::Pflichtfach1},
+    {kAttrPflichtfach2, &SubjectDefinition::Pflichtfach2},
+    {kAttrPflichtfach3, &SubjectDefinition::Pflichtfach3},
+    {kAttrSport, &SubjectDefinition::istSport},
+    {kAttrHauptfach, &SubjectDefinition::istHauptfach},
+    {kAttrFremdsprache, &SubjectDefinition::istFremdsprache},
+    {kAttrNaturwissenschaft, &SubjectDefinition::istNaturwissenschaft},
+    {kAttrReligionPhilosophie, &SubjectDefinition::istReligionPhilosophie},
+    {kAttrKunstMusik, &SubjectDefinition::istKunstMusik},
+    {kAttrKunst, &SubjectDefinition::istKunst},
+    {kAttrMusik, &SubjectDefinition::istMusik},
+    {kAttrGesellschaftswissenschaft, &SubjectDefinition::istGesellschaftswissenschaft},
+    {kAttrHauptfachErlaubt, &SubjectDefinition::HauptfachErlaubt},
+    {kAttrNormal, &SubjectDefinition::istNormal},
+    {kAttrFHRGesellschaftsfach, &SubjectDefinition::istFHRGesellschaftsfach},
+};
+
+bool isCoreOrScienceOrLanguage(const SubjectDefinition& subject)
 {
-    switch (attribute) {
-    case kAttrFach1:
-        return &SubjectDefinition::istFach1;
-    case kAttrFach2:
-        return &SubjectDefinition::istFach2;
-    case kAttrFach3:
-        return &SubjectDefinition::istFach3;
-    case kAttrPflichtfach1:
-        return &SubjectDefinition::Pflichtfach1;
-    case kAttrPflichtfach2:
-        return &SubjectDefinition::Pflichtfach2;
-    case kAttrPflichtfach3:
-        return &SubjectDefinition::Pflichtfach3;
-    case kAttrSport:
-        return &SubjectDefinition::istSport;
-    case kAttrHauptfach:
-        return &SubjectDefinition::istHauptfach;
-    case kAttrFremdsprache:
-        return &SubjectDefinition::istFremdsprache;
-    case kAttrNaturwissenschaft:
-        return &SubjectDefinition::istNaturwissenschaft;
-    case kAttrReligionPhilosophie:
-        return &SubjectDefinition::istReligionPhilosophie;
-    case kAttrKunstMusik:
-        return &SubjectDefinition::istKunstMusik;
-    case kAttrKunst:
-        return &SubjectDefinition::istKunst;
-    case kAttrMusik:
-        return &SubjectDefinition::istMusik;
-    case kAttrGesellschaftswissenschaft:
-        return &SubjectDefinition::istGesellschaftswissenschaft;
-    case kAttrHauptfachErlaubt:
-        return &SubjectDefinition::HauptfachErlaubt;
-    case kAttrNormal:
-        return &SubjectDefinition::istNormal;
-    case kAttrFHRGesellschaftsfach:
-        return &SubjectDefinition::istFHRGesellschaftsfach;
-    default:
-        return nullptr;
-    }
+    return subject.Pflichtfach1 == 1 || subject.Pflichtfach2 == 1 || subject.istNaturwissenschaft == 1 ||
+           subject.istFremdsprache == 1;
 }
 
 bool qualifies(const SubjectDefinition& subject, int attribute)
 {
-    if (attribute == kAttrCoreOrScienceOrLanguage) {
-        return subject.Pflichtfach1 == 1 || subject.Pflichtfach2 == 1 || subject.istNaturwissenschaft == 1 ||
-               subject.istFremdsprache == 1;
+    if (attribute == kAttrCoreOrScienceOrLanguage)
+        return isCoreOrScienceOrLanguage(subject);
+    for (const AttributeFlag& entry : kAttributeFlags) {
+        if (entry.attribute == attribute)
+            return subject.*entry.flag == 1;
     }
-    const Flag flag = flagOfAttribute(attribute);
-    return flag == nullptr || subject.*flag == 1;
+    return true;
+}
+
+// Bit a set for every selector a (0..31) the entry satisfies.
+std::uint32_t attributeBits(const SubjectDefinition& subject)
+{
+    std::uint32_t flagged = 1u << kAttrCoreOrScienceOrLanguage;
+    std::uint32_t bits = isCoreOrScienceOrLanguage(subject) ? flagged : 0u;
+    for (const AttributeFlag& entry : kAttributeFlags) {
+        flagged |= 1u << entry.attribute;
+        bits |= subject.*entry.flag == 1 ? 1u << entry.attribute : 0u;
+    }
+    return bits | ~flagged;
 }
 
 void setBlank(SubjectDefinition& subject, const char* name)
@@ -132,6 +133,8 @@ void setBlank(SubjectDefinition& subject, const char* name)
     subject.Text1.set(" -- leer --");
     subject.Text2.set(" -- leer --");
 }
+
+constexpr std::size_t kCatalogueNameLength = decltype(SubjectDefinition::Fachname)::capacity;
 
 }  // namespace
 
@@ -159,13 +162,34 @@ void SetDefaultCatalogue(SubjectCatalogue& catalogue)
 
 int FindSubject(const SubjectCatalogue& catalogue, std::string_view name, int attribute)
 {
-    const std::string_view compared = name.substr(0, 40);
+    const std::string_view compared = name.substr(0, kCatalogueNameLength);
     for (int index = 0; index < kCatalogueEntries; ++index) {
         const SubjectDefinition& subject = catalogue[index];
-        if (subject.Fachname.view() == compared && qualifies(subject, attribute))
+        if (SameSubjectName(subject.Fachname.view(), compared) && qualifies(subject, attribute))
             return index;
     }
     return 0;
+}
+
+SubjectAttributes::SubjectAttributes(const SubjectCatalogue& catalogue, std::string_view name)
+{
+    // FindSubject returns the first qualifying entry, and index 0 means "none": an attribute
+    // that entry 0 of the same name carries is never found.
+    const std::string_view compared = name.substr(0, kCatalogueNameLength);
+    std::uint32_t found = 0;
+    std::uint32_t blocked = 0;
+    for (int index = 0; index < kCatalogueEntries; ++index) {
+        const SubjectDefinition& subject = catalogue[index];
+        if (SameSubjectName(subject.Fachname.view(), compared))
+            (index == 0 ? blocked : found) |= attributeBits(subject);
+    }
+    bits_ = found & ~blocked;
+}
+
+bool SubjectAttributes::has(int attribute) const
+{
+    const int bit = attribute >= 0 && attribute < 32 ? attribute : kAttrNameOnly;
+    return (bits_ >> bit & 1u) != 0;
 }
 
 bool HasAttribute(const SubjectCatalogue& catalogue, std::string_view name, int attribute,

@@ -2,6 +2,7 @@
 
 // The subject catalogue's defaults and lookups.
 
+#include <cstdint>
 #include <string_view>
 
 #include "data/StudentRecord.h"
@@ -35,9 +36,29 @@ enum SubjectAttribute : int {
 
 void SetDefaultCatalogue(SubjectCatalogue& catalogue);
 
+// Two subject names are the same. Most catalogue entries differ from a name in length or in
+// the first character, which spares the full comparison in the lookups.
+inline bool SameSubjectName(std::string_view entry, std::string_view name)
+{
+    return entry.size() == name.size() && (entry.empty() || entry.front() == name.front()) && entry == name;
+}
+
 // Index 0..30 of the first entry named `name` (exact, at most 40 characters) whose attribute
 // flag is 1; 0 when none qualifies (entry 0 is the blank).
 int FindSubject(const SubjectCatalogue& catalogue, std::string_view name, int attribute);
+
+// What FindSubject(catalogue, name, a) != 0 says for every attribute a, found in one pass over
+// the catalogue. The rule tests ask several attributes of each subject row; this spares them a
+// pass per question.
+class SubjectAttributes {
+public:
+    SubjectAttributes() = default;
+    SubjectAttributes(const SubjectCatalogue& catalogue, std::string_view name);
+    bool has(int attribute) const;
+
+private:
+    std::uint32_t bits_ = 0;  // bit a: attribute a (0..31); other selectors read as bit 0
+};
 
 // The Word flag at byte offset `flagOffset` of the entry FindSubject(name, attribute) returns is 1.
 bool HasAttribute(const SubjectCatalogue& catalogue, std::string_view name, int attribute,

@@ -53,10 +53,12 @@ ExamChoice gather(const StudentRecord& record, const SubjectCatalogue& catalogue
     ExamChoice choice;
     for (int row = 1; row <= kSubjectRows; ++row) {
         const SubjectSlot& slot = record.row(row);
-        const std::string_view name = slot.Fachname.view();
-        const auto has = [&](int attribute) { return SubjectHas(catalogue, name, attribute); };
         const bool written = slot.Pruefung_schr == 1;
         const bool oral = slot.Pruefung_mdl == 1;
+        // The catalogue is asked about examination subjects only.
+        const SubjectAttributes attributes =
+            written || oral ? SubjectAttributes(catalogue, slot.Fachname.view()) : SubjectAttributes();
+        const auto has = [&](int attribute) { return attributes.has(attribute); };
 
         if (slot.Semesterzahl == 1)
             ++choice.introductoryRows;

@@ -19,12 +19,23 @@ public:
     const SubjectSlot& slot(int row) const { return record_.row(row); }
     std::string_view name(int row) const { return record_.row(row).Fachname.view(); }
     bool isEmpty(int row) const { return name(row) == kEmptyRow; }
-    bool has(int row, int attribute) const { return SubjectHas(catalogue_, name(row), attribute); }
+    // The catalogue is searched once per row, when the row is first asked about.
+    bool has(int row, int attribute) const
+    {
+        const std::uint32_t bit = 1u << row;
+        if ((looked_ & bit) == 0) {
+            attributes_[row - 1] = SubjectAttributes(catalogue_, name(row));
+            looked_ |= bit;
+        }
+        return attributes_[row - 1].has(attribute);
+    }
     bool isMain(int row) const { return record_.row(row).Hauptfach == 1; }
 
 private:
     const StudentRecord& record_;
     const SubjectCatalogue& catalogue_;
+    mutable std::array<SubjectAttributes, kSubjectRows> attributes_;
+    mutable std::uint32_t looked_ = 0;
 };
 
 // Weekly hours of every catalogue entry named like a chosen subject: as main or ordinary subject.
@@ -35,7 +46,7 @@ int weeklyHours(const SubjectRows& rows, const SubjectCatalogue& catalogue)
         if (rows.isEmpty(row))
             continue;
         for (const SubjectDefinition& subject : catalogue) {
-            if (subject.Fachname.view() == rows.name(row))
+            if (SameSubjectName(subject.Fachname.view(), rows.name(row)))
                 hours += rows.isMain(row) ? subject.StundenHauptfach : subject.StundenNormal;
         }
     }

@@ -52,6 +52,27 @@ TEST(Catalogue, DefaultEntriesAndLookups)
     EXPECT_FALSE(HasAttribute(catalogue, "Musik", kAttrNameOnly, offsetof(SubjectDefinition, PraxisNormal)));
 }
 
+// The one-pass attribute set answers exactly what FindSubject answers, also for names the
+// catalogue holds twice and for a name that entry 0 holds as well.
+TEST(Catalogue, AttributeSetsAgreeWithTheLookup)
+{
+    SubjectCatalogue catalogue;
+    SetDefaultCatalogue(catalogue);
+    catalogue[29].Fachname.set("Sport");
+    catalogue[29].istSport = 0;
+    catalogue[29].istHauptfach = 1;
+    catalogue[30].Fachname.set("Informatik");
+    catalogue[30].istNaturwissenschaft = 1;
+    catalogue[0].Fachname.set("Informatik");
+    catalogue[0].istNaturwissenschaft = 1;
+    for (const char* name : {"Sport", "Informatik", "Englisch", "Deutsch", "   - - -", "Astrologie", ""}) {
+        const SubjectAttributes attributes(catalogue, name);
+        for (int attribute = -1; attribute <= 40; ++attribute)
+            EXPECT_EQ(attributes.has(attribute), FindSubject(catalogue, name, attribute) != 0)
+                << name << " " << attribute;
+    }
+}
+
 TEST(BlankRecord, PresetsFromCatalogueSettingsAndDefinitions)
 {
     SubjectCatalogue catalogue;
