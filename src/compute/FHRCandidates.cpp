@@ -7,17 +7,6 @@
 
 namespace velmora {
 
-FHRRowMarks::FHRRowMarks(const StudentRecord& record, const SubjectCatalogue& catalogue)
-{
-    for (int row = 1; row <= kSubjectRows; ++row)
-        marks_[row - 1] = SubjectAttributes(catalogue, record.row(row).Fachname.view());
-}
-
-bool FHRRowMarks::has(int row, int attribute) const
-{
-    return marks_[row - 1].has(attribute);
-}
-
 void FHRCandidateList::sortBySum()
 {
     bool swapped = true;

@@ -60,17 +60,10 @@ template <typename Visit> void ForEachFHRPair(int k, Visit&& visit)
     }
 }
 
-// The catalogue marks the FHR asks about, looked up once per row: istFach1, istFach2,
-// istFremdsprache, istNaturwissenschaft, istFHRGesellschaftsfach and the partner mark
-// (attribute 21). A row whose name is not in the catalogue has none.
-class FHRRowMarks {
-public:
-    FHRRowMarks(const StudentRecord& record, const SubjectCatalogue& catalogue);
-    bool has(int row, int attribute) const;
-
-private:
-    std::array<SubjectAttributes, kSubjectRows> marks_{};
-};
+// The catalogue marks the FHR asks about (istFach1, istFach2, istFremdsprache,
+// istNaturwissenschaft, istFHRGesellschaftsfach and the partner mark, attribute 21), looked
+// up once per row.
+using FHRRowMarks = RowAttributes;
 
 // Points of semester `semester` (1..4) of a row: the stored points, missing or invalid = 0.
 int FHRPoints(const SubjectSlot& slot, int semester);

@@ -192,6 +192,16 @@ bool SubjectAttributes::has(int attribute) const
     return (bits_ >> bit & 1u) != 0;
 }
 
+bool RowAttributes::has(int row, int attribute) const
+{
+    const std::uint32_t bit = 1u << row;
+    if ((looked_ & bit) == 0) {
+        rows_[row - 1] = SubjectAttributes(catalogue_, record_.row(row).Fachname.view());
+        looked_ |= bit;
+    }
+    return rows_[row - 1].has(attribute);
+}
+
 bool HasAttribute(const SubjectCatalogue& catalogue, std::string_view name, int attribute,
                   std::size_t flagOffset)
 {

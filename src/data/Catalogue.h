@@ -2,6 +2,7 @@
 
 // The subject catalogue's defaults and lookups.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -58,6 +59,24 @@ public:
 
 private:
     std::uint32_t bits_ = 0;  // bit a: attribute a (0..31); other selectors read as bit 0
+};
+
+// The attributes of a record's subject rows. Each row is looked up when it is first asked
+// about, so rows nobody asks about (empty ones, mostly) cost nothing. The row names must not
+// change while the object is in use.
+class RowAttributes {
+public:
+    RowAttributes(const StudentRecord& record, const SubjectCatalogue& catalogue)
+        : record_(record), catalogue_(catalogue)
+    {
+    }
+    bool has(int row, int attribute) const;
+
+private:
+    const StudentRecord& record_;
+    const SubjectCatalogue& catalogue_;
+    mutable std::array<SubjectAttributes, kSubjectRows> rows_{};
+    mutable std::uint32_t looked_ = 0;  // bit r: row r has been looked up
 };
 
 // The Word flag at byte offset `flagOffset` of the entry FindSubject(name, attribute) returns is 1.

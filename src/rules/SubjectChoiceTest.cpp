@@ -12,30 +12,19 @@ constexpr int kManyHours = 40;  // more weekly hours than this earn a hint
 class SubjectRows {
 public:
     SubjectRows(const StudentRecord& record, const SubjectCatalogue& catalogue)
-        : record_(record), catalogue_(catalogue)
+        : record_(record), attributes_(record, catalogue)
     {
     }
 
     const SubjectSlot& slot(int row) const { return record_.row(row); }
     std::string_view name(int row) const { return record_.row(row).Fachname.view(); }
     bool isEmpty(int row) const { return name(row) == kEmptyRow; }
-    // The catalogue is searched once per row, when the row is first asked about.
-    bool has(int row, int attribute) const
-    {
-        const std::uint32_t bit = 1u << row;
-        if ((looked_ & bit) == 0) {
-            attributes_[row - 1] = SubjectAttributes(catalogue_, name(row));
-            looked_ |= bit;
-        }
-        return attributes_[row - 1].has(attribute);
-    }
+    bool has(int row, int attribute) const { return attributes_.has(row, attribute); }
     bool isMain(int row) const { return record_.row(row).Hauptfach == 1; }
 
 private:
     const StudentRecord& record_;
-    const SubjectCatalogue& catalogue_;
-    mutable std::array<SubjectAttributes, kSubjectRows> attributes_;
-    mutable std::uint32_t looked_ = 0;
+    RowAttributes attributes_;
 };
 
 // Weekly hours of every catalogue entry named like a chosen subject: as main or ordinary subject.
