@@ -170,8 +170,7 @@ XmlPart XmlPartReader::next()
             if (open_.isEmpty())  // the body element's end
                 continue;
             name_ = token.name;
-            if (!open_.isEmpty())
-                open_.removeLast();
+            open_.removeLast();
             if (open_.isEmpty())
                 closed_ = true;
             return last_ = XmlPart::EndTag;

@@ -51,14 +51,12 @@ void gatherWrittenLanguage(const StudentRecord& record, const SubjectSlot& slot,
 ExamChoice gather(const StudentRecord& record, const SubjectCatalogue& catalogue)
 {
     ExamChoice choice;
+    const RowAttributes attributes(record, catalogue);
     for (int row = 1; row <= kSubjectRows; ++row) {
         const SubjectSlot& slot = record.row(row);
         const bool written = slot.Pruefung_schr == 1;
         const bool oral = slot.Pruefung_mdl == 1;
-        // The catalogue is asked about examination subjects only.
-        const SubjectAttributes attributes =
-            written || oral ? SubjectAttributes(catalogue, slot.Fachname.view()) : SubjectAttributes();
-        const auto has = [&](int attribute) { return attributes.has(attribute); };
+        const auto has = [&](int attribute) { return attributes.has(row, attribute); };
 
         if (slot.Semesterzahl == 1)
             ++choice.introductoryRows;

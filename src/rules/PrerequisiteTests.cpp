@@ -1,7 +1,5 @@
 #include "rules/PrerequisiteTests.h"
 
-#include <array>
-
 #include "data/Conversions.h"
 
 namespace velmora {
@@ -138,20 +136,16 @@ constexpr CreditObligation kCreditObligations[] = {
 void testCreditObligations(const StudentRecord& record, const TestContext& context, int semesters,
                            TestResultTable& table)
 {
-    std::array<SubjectAttributes, kSubjectRows> attributes;
-    for (int row = 1; row <= kSubjectRows; ++row) {
-        if (takesPart(record.row(row)))
-            attributes[row - 1] = SubjectAttributes(context.catalogue, record.row(row).Fachname.view());
-    }
+    const RowAttributes attributes(record, context.catalogue);
     for (const CreditObligation& obligation : kCreditObligations) {
         bool fulfilled = false;
         for (int row = 1; row <= kSubjectRows && !fulfilled; ++row) {
             const SubjectSlot& slot = record.row(row);
             if (!takesPart(slot))
                 continue;
-            const SubjectAttributes& subject = attributes[row - 1];
-            const bool qualifies = subject.has(obligation.attribute) ||
-                                   (obligation.alternative != 0 && subject.has(obligation.alternative));
+            const bool qualifies =
+                attributes.has(row, obligation.attribute) ||
+                (obligation.alternative != 0 && attributes.has(row, obligation.alternative));
             if (!qualifies)
                 continue;
             fulfilled = true;
