@@ -21,6 +21,9 @@ velmora_install_packages() {
 velmora_build() {
   local dir="$1"; shift
   velmora_install_packages || return 1
-  cmake -S "$VELMORA_ROOT" -B "$dir" "$@" >/dev/null || return 1
+  local launcher=()
+  # A compiler cache, when the machine has one, makes rebuilds of other checkouts cheap.
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$VELMORA_ROOT" -B "$dir" "${launcher[@]}" "$@" >/dev/null || return 1
   cmake --build "$dir" -j "$(nproc)" || return 1
 }
