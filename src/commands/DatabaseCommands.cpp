@@ -8,9 +8,9 @@
 #include "commands/CommandScope.h"
 #include "commands/StudentList.h"
 #include "commands/TemplateCommands.h"
-#include "data/DatabaseFile.h"
+#include "storage/DatabaseFile.h"
 #include "data/NewRecord.h"
-#include "data/SchoolListFiles.h"
+#include "storage/SchoolListFiles.h"
 #include "exchange/XmlExport.h"
 
 namespace velmora {

@@ -11,7 +11,7 @@
 #include "data/NewRecord.h"
 #include "data/ProgramSettings.h"
 #include "data/SchoolLists.h"
-#include "data/StudentDatabase.h"
+#include "storage/StudentDatabase.h"
 #include "data/StudentRecord.h"
 #include "data/SubjectCatalogue.h"
 #include "rules/RandomSource.h"

@@ -1,7 +1,7 @@
 #include "commands/WhatIfCommands.h"
 
 #include "commands/CommandScope.h"
-#include "compute/WhatIfTexts.h"
+#include "evaluation/WhatIfTexts.h"
 #include "data/Cp1252.h"
 
 namespace velmora {
