@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "commands/CommandScope.h"
 #include "commands/RecordOperations.h"
 #include "commands/StudentList.h"
 #include "data/NewRecord.h"
@@ -52,7 +53,6 @@ QString noRoomMessage(std::size_t lines, std::size_t room)
 TextImportResult refuse(Ui& ui, const QString& reason)
 {
     ui.message(MessageKind::Error, reason);
-    ui.refreshViews();
     return {true, 0, false};
 }
 
@@ -89,31 +89,8 @@ void appendRecords(Session& session, const std::vector<StudentRecord>& imported)
     database.dirty = true;
 }
 
-}  // namespace
-
-QString TextImportClosingMessage(int imported)
-{
-    return QStringLiteral("insgesamt:= %1 Datensätze (Schüler) eingelesen").arg(imported);
-}
-
-TextImportResult ImportTextFile(Session& session, Ui& ui)
-{
-    ui.storeEditor();
-    FileDialogRequest request;
-    request.title = kTextImportTitle;
-    request.initialFolder = session.database.dataFolder;
-    request.filter = kTextImportFilter;
-    request.defaultExtension = kTextImportExtension;
-    const std::optional<QString> chosen = ui.chooseFileToOpen(request);
-    if (!chosen) {
-        ui.refreshViews();
-        ui.message(MessageKind::Information, TextImportClosingMessage(0));
-        return {};
-    }
-    return ImportTextFrom(session, ui, *chosen, session.programFile(kImportConfigFile));
-}
-
-TextImportResult ImportTextFrom(Session& session, Ui& ui, const QString& textPath, const QString& configPath)
+// The import itself; a refused file shows why and changes nothing.
+TextImportResult importFile(Session& session, Ui& ui, const QString& textPath, const QString& configPath)
 {
     const ImportConfigRead config = ReadImportConfig(configPath);
     if (config.status == ImportConfigStatus::Unreadable)
@@ -147,9 +124,48 @@ TextImportResult ImportTextFrom(Session& session, Ui& ui, const QString& textPat
         session.lists.classListChanged = session.lists.classListChanged || result.classesAdded;
         appendRecords(session, imported);
     }
-    ui.refreshViews();
-    ui.message(MessageKind::Information, TextImportClosingMessage(result.imported));
     return result;
+}
+
+// The closing message follows once the views show the imported students.
+TextImportResult closeImport(Ui& ui, const TextImportResult& result)
+{
+    if (!result.refused)
+        ui.message(MessageKind::Information, TextImportClosingMessage(result.imported));
+    return result;
+}
+
+}  // namespace
+
+QString TextImportClosingMessage(int imported)
+{
+    return QStringLiteral("insgesamt:= %1 Datensätze (Schüler) eingelesen").arg(imported);
+}
+
+TextImportResult ImportTextFile(Session& session, Ui& ui)
+{
+    TextImportResult result;
+    {
+        CommandScope scope(ui);
+        FileDialogRequest request;
+        request.title = kTextImportTitle;
+        request.initialFolder = session.database.dataFolder;
+        request.filter = kTextImportFilter;
+        request.defaultExtension = kTextImportExtension;
+        if (const std::optional<QString> chosen = ui.chooseFileToOpen(request))
+            result = importFile(session, ui, *chosen, session.programFile(kImportConfigFile));
+    }
+    return closeImport(ui, result);
+}
+
+TextImportResult ImportTextFrom(Session& session, Ui& ui, const QString& textPath, const QString& configPath)
+{
+    TextImportResult result;
+    {
+        CommandScope scope(ui);
+        result = importFile(session, ui, textPath, configPath);
+    }
+    return closeImport(ui, result);
 }
 
 }  // namespace velmora

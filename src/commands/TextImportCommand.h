@@ -30,9 +30,9 @@ QString TextImportClosingMessage(int imported);
 TextImportResult ImportTextFile(Session& session, Ui& ui);
 
 // The import of `textPath` with the configuration at `configPath` (the default when there is no
-// such file), ending with the closing message. The records join at the end (deleted records
-// stay behind them), their classes join the class list, and the data count as changed when at
-// least one record was added. A refused file shows why and changes nothing.
+// such file). The records join at the end (deleted records stay behind them), their classes join
+// the class list, and the data count as changed when at least one record was added; the closing
+// message follows once the views show them. A refused file shows why and changes nothing.
 TextImportResult ImportTextFrom(Session& session, Ui& ui, const QString& textPath, const QString& configPath);
 
 }  // namespace velmora

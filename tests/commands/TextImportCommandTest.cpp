@@ -45,12 +45,28 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
+// Records the refreshes among the messages, to show which the person sees first.
+class OrderedUi : public ScriptedUi {
+public:
+    void message(MessageKind kind, const QString& text) override
+    {
+        ScriptedUi::message(kind, text);
+        events.push_back(text);
+    }
+    void refreshViews() override
+    {
+        ScriptedUi::refreshViews();
+        events.push_back(QStringLiteral("(Ansicht aufgefrischt)"));
+    }
+    std::vector<QString> events;
+};
+
 class TextImportTest : public ::testing::Test {
 protected:
     QTemporaryDir home;
     QTemporaryDir data;
     Session session = MakeSession(home.path() + QLatin1Char('/'));
-    ScriptedUi ui;
+    OrderedUi ui;
 
     void SetUp() override
     {
@@ -118,11 +134,12 @@ TEST_F(TextImportTest, AppendsOneStudentPerLineBeforeTheDeletedOnes)
     EXPECT_EQ(request.filter, QStringLiteral("Textdateien, semikolongetrennt  (*.TXT;*.CSV)|*.TXT;*.CSV"));
     EXPECT_EQ(request.initialFolder, session.database.dataFolder);
     EXPECT_EQ(request.defaultExtension, QStringLiteral("TXT"));
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].kind, MessageKind::Information);
-    EXPECT_EQ(ui.shown[0].text, QStringLiteral("insgesamt:= 4 Datensätze (Schüler) eingelesen"));
+    // The views show the new students by the time the closing message appears.
+    EXPECT_EQ(ui.events,
+              (std::vector<QString>{QStringLiteral("(Ansicht aufgefrischt)"),
+                                    QStringLiteral("insgesamt:= 4 Datensätze (Schüler) eingelesen")}));
+    EXPECT_EQ(ui.shown.at(0).kind, MessageKind::Information);
     EXPECT_EQ(ui.storeCount, 1);
-    EXPECT_GE(ui.refreshCount, 1);
 
     EXPECT_FALSE(result.refused);
     EXPECT_EQ(result.imported, 4);
