@@ -18,14 +18,15 @@ int RunImportCommand(const ToolArgs& args)
     const QString& textPath = args.positional[1];
     const QString& outputPath = args.positional[2];
 
+    const std::optional<QString> chosenConfig = args.value(QStringLiteral("config"));
+    if (chosenConfig && !FileExists(*chosenConfig))
+        return Fail(
+            QStringLiteral("Die Datei\r%1\rgibt es nicht!").arg(QDir::toNativeSeparators(*chosenConfig)));
+
     ConsoleUi ui(false);
     Session session;
     LoadToolSession(session, ui, args.home);
-    const QString configPath =
-        args.value(QStringLiteral("config")).value_or(session.programFile(kImportConfigFile));
-    if (!FileExists(configPath) && args.value(QStringLiteral("config")))
-        return Fail(
-            QStringLiteral("Die Datei\r%1\rgibt es nicht!").arg(QDir::toNativeSeparators(configPath)));
+    const QString configPath = chosenConfig.value_or(session.programFile(kImportConfigFile));
 
     DatabaseReadResult read;
     if (!ReadDatabaseOrReport(databasePath, read))
