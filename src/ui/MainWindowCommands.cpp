@@ -14,6 +14,7 @@
 #include "commands/SortDatabase.h"
 #include "commands/StudentList.h"
 #include "commands/TemplateOperations.h"
+#include "commands/TextImportCommand.h"
 #include "ui/InfoDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/editor/EditorWidget.h"
@@ -25,7 +26,7 @@ namespace {
 const QUrl kProductPage(QStringLiteral("https://www.example.org/velmora/"));
 const QUrl kMakerPage(QStringLiteral("https://www.example.org/"));
 
-} // namespace
+}  // namespace
 
 void MainWindow::runCommand(Command command, int argument)
 {
@@ -96,6 +97,13 @@ void MainWindow::runCommand(Command command, int argument)
         break;
     case Command::DataExport:
         ShowDataExportInfo(commandUi);
+        break;
+    case Command::TextImport:
+        if (ImportTextFile(session_, commandUi).classesAdded) {
+            // The new classes reach the editor's selection boxes.
+            editorWidget_->setLists(session_);
+            showEditor();
+        }
         break;
     case Command::ProgramSettings:
         showProgramSettings();
@@ -274,4 +282,4 @@ void MainWindow::openHelp()
         urlOpener_(QUrl::fromLocalFile(*path));
 }
 
-} // namespace velmora
+}  // namespace velmora

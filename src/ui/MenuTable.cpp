@@ -220,7 +220,7 @@ std::vector<MenuEntry> druckenMenu()
     };
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<SortEntry>& SortTable()
 {
@@ -262,7 +262,8 @@ const std::vector<MenuEntry>& MainMenuTable()
         menu(s("Bere&chnen        "), berechnenMenu()),
         menu(s("D&rucken        "), druckenMenu()),
         menu(s("&Werkzeuge        "),
-             {menu(s("Daten-Import"), {item(s("von SBS-Daten (Schüler)")), item(s("von TXT-Daten"))}),
+             {menu(s("Daten-Import"),
+                   {item(s("von SBS-Daten (Schüler)")), item(s("von TXT-Daten"), Command::TextImport)}),
               item(s("Daten-Export"), Command::DataExport), separator(),
               item(s("Datenbankbereinigung"), Command::CleanUpDatabase)}),
         menu(s("&Einstellungen        "),
@@ -317,4 +318,4 @@ const std::vector<ToolEntry>& ToolBarTable()
     return table;
 }
 
-} // namespace velmora
+}  // namespace velmora
