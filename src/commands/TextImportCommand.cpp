@@ -8,9 +8,9 @@
 #include "commands/RecordOperations.h"
 #include "commands/StudentList.h"
 #include "data/NewRecord.h"
-#include "data/QtText.h"
 #include "exchange/ImportConfig.h"
 #include "exchange/ImportText.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 #include <QStringDecoder>
 
 #include "data/Cp1252.h"
-#include "data/SchoolListFiles.h"
 #include "exchange/ImportLine.h"
+#include "storage/SchoolListFiles.h"
 
 namespace velmora {
 

@@ -5,8 +5,8 @@
 
 #include "commands/StudentList.h"
 #include "commands/TextImportCommand.h"
-#include "data/FileIo.h"
 #include "exchange/ImportConfig.h"
+#include "storage/FileIo.h"
 
 namespace velmora::tool {
 

@@ -6,9 +6,9 @@
 
 #include "ToolRun.h"
 #include "data/Cp1252.h"
-#include "data/DatabaseFile.h"
-#include "data/FileIo.h"
 #include "exchange/ImportConfig.h"
+#include "storage/DatabaseFile.h"
+#include "storage/FileIo.h"
 
 using namespace velmora;
 using namespace velmora::testing;
