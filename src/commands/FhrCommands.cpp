@@ -5,11 +5,11 @@
 #include "commands/CommandScope.h"
 #include "compute/CreditWithdraw.h"
 #include "compute/FhrCompute.h"
-#include "evaluation/FhrPairRun.h"
 #include "compute/FhrTexts.h"
 #include "data/Cp1252.h"
-#include "storage/QtText.h"
+#include "evaluation/FhrPairRun.h"
 #include "rules/SubjectChoiceRules.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 

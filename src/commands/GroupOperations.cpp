@@ -1,6 +1,5 @@
 #include "commands/GroupOperations.h"
 
-
 #include "commands/CommandScope.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupRange.h"
