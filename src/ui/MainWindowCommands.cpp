@@ -9,6 +9,7 @@
 #include "commands/DatabaseCommands.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupOperations.h"
+#include "commands/PrinterCommands.h"
 #include "commands/RecordOperations.h"
 #include "commands/ShellCommands.h"
 #include "commands/SortDatabase.h"
@@ -25,7 +26,7 @@ namespace {
 const QUrl kProductPage(QStringLiteral("https://www.example.org/velmora/"));
 const QUrl kMakerPage(QStringLiteral("https://www.example.org/"));
 
-} // namespace
+}  // namespace
 
 void MainWindow::runCommand(Command command, int argument)
 {
@@ -126,6 +127,15 @@ void MainWindow::runCommand(Command command, int argument)
         break;
     case Command::ProgramInformation:
         showProgramInformation();
+        break;
+    case Command::PrinterSetup:
+        SetUpPrinter(commandUi);
+        break;
+    case Command::PrintOptions:
+        showPrintOptions();
+        break;
+    case Command::PrinterInfoPage:
+        PreviewPrinterInfoPage(commandUi);
         break;
     }
     // The commands refresh the list and the editor themselves; the shell follows the data.
@@ -274,4 +284,4 @@ void MainWindow::openHelp()
         urlOpener_(QUrl::fromLocalFile(*path));
 }
 
-} // namespace velmora
+}  // namespace velmora

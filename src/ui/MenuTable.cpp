@@ -179,7 +179,7 @@ std::vector<MenuEntry> druckenMenu()
         item(s("Ab&gangs-Zeugnis")),
         item(s("Abitur-&Zeugnis")),
         separator(),
-        item(s("&Info-Seite zu Druck(er)")),
+        item(s("&Info-Seite zu Druck(er)"), Command::PrinterInfoPage),
     };
     std::vector<MenuEntry> group = {
         item(s("&Leistungsstand")),
@@ -215,12 +215,12 @@ std::vector<MenuEntry> druckenMenu()
         menu(s("f&ür GRUPPE ..."), std::move(group),
              s("druckt für die nachfolgenden Schüler bis Ende oder einem leeren Datensatz ...")),
         separator(),
-        item(s("&Drucker einrichten")),
-        item(s("Druck-&Optionen")),
+        item(s("&Drucker einrichten"), Command::PrinterSetup),
+        item(s("Druck-&Optionen"), Command::PrintOptions),
     };
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<SortEntry>& SortTable()
 {
@@ -248,7 +248,7 @@ const std::vector<MenuEntry>& MainMenuTable()
              {item(s("&Neu"), Command::NewDatabase), item(s("&Öffnen..."), Command::OpenDatabase),
               item(s("&Speichern"), Command::SaveDatabase),
               item(s("Speichern &unter..."), Command::SaveDatabaseAs), separator(),
-              item(s("&Drucker einrichten")), separator(),
+              item(s("&Drucker einrichten"), Command::PrinterSetup), separator(),
               item(s("Programm-&Einstellungen"), Command::ProgramSettings), separator(),
               item(s("Programm &beenden"), Command::Quit)}),
         menu(s("&Bearbeiten        "),
@@ -275,7 +275,7 @@ const std::vector<MenuEntry>& MainMenuTable()
               separator(),
               menu(s("S&onder-Einstellungen"), {item(s("&Fächer-Einstellungen"), Command::SubjectSettings),
                                                 item(s("&Abitur-Einstellungen"), Command::AbiturSettings)}),
-              separator(), item(s("Druck-Optionen"))}),
+              separator(), item(s("Druck-Optionen"), Command::PrintOptions)}),
         menu(s("&Hilfe      "), {item(s("&Hilfe zum Programm"), Command::Help), separator(),
                                  item(s("&Orvak V.4   im Internet"), Command::ProductWebPage),
                                  item(s("&Hersteller im Internet"), Command::MakerWebPage), separator(),
@@ -291,7 +291,7 @@ const std::vector<ToolEntry>& ToolBarTable()
             {s("Anlegen einer neuen / leeren Datenbank / Datei"), Command::NewDatabase, 0, false, "new"},
             {s("Öffnen einer vorhandenen Datenbank / Datei"), Command::OpenDatabase, 0, false, "open"},
             {s("Speichern der aktuellen Daten(-bank) / Datei"), Command::SaveDatabase, 0, false, "save"},
-            {s("Druckereinstellungen"), Command::NotRealised, 0, true, "printer"},
+            {s("Druckereinstellungen"), Command::PrinterSetup, 0, true, "printer"},
             {s("Ausschneiden des aktuellen Schülerdatensatzes"), Command::Cut, 0, true, "cut"},
             {s("Kopieren des aktuellen Schülerdatensatzes"), Command::Copy, 0, false, "copy"},
             {s("Einfügen des Schülerdatensatzes"), Command::Paste, 0, false, "paste"},
@@ -317,4 +317,4 @@ const std::vector<ToolEntry>& ToolBarTable()
     return table;
 }
 
-} // namespace velmora
+}  // namespace velmora
