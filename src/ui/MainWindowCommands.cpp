@@ -9,6 +9,7 @@
 #include "commands/DatabaseCommands.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupOperations.h"
+#include "commands/PrintCommands.h"
 #include "commands/PrinterCommands.h"
 #include "commands/RecordOperations.h"
 #include "commands/ShellCommands.h"
@@ -127,6 +128,15 @@ void MainWindow::runCommand(Command command, int argument)
         break;
     case Command::ProgramInformation:
         showProgramInformation();
+        break;
+    case Command::PrintPreview:
+        PrintCurrentStudent(session_, commandUi, static_cast<PrintForm>(argument), PrintDelivery::Preview);
+        break;
+    case Command::PrintDirect:
+        PrintCurrentStudent(session_, commandUi, static_cast<PrintForm>(argument), PrintDelivery::Print);
+        break;
+    case Command::PrintGroup:
+        PrintGroup(session_, commandUi, static_cast<PrintForm>(argument));
         break;
     case Command::PrinterSetup:
         SetUpPrinter(commandUi);

@@ -1,6 +1,7 @@
 #include "ui/MenuTable.h"
 
 #include "commands/CreditCommands.h"
+#include "commands/PrintJobs.h"
 #include "commands/SchoolListCommands.h"
 
 namespace velmora {
@@ -160,18 +161,25 @@ std::vector<MenuEntry> fhrPrintComputed()
     return entries;
 }
 
+MenuEntry print(const QString& caption, Command command, PrintForm form)
+{
+    return item(caption, command, static_cast<int>(form));
+}
+
 std::vector<MenuEntry> druckenMenu()
 {
     std::vector<MenuEntry> preview = {
-        item(s("&Leistungsstand")),
+        print(s("&Leistungsstand"), Command::PrintPreview, PrintForm::Leistungsstand),
         menu(s("Schul. Teil der &Fachhochschulreife (berechnen)"), fhrPrintComputed()),
         menu(s("Schul. Teil der Fachhochschulreife (gesetzt)"), fhrPairs("für")),
-        item(s("(Schüler-) Wahl der Prüfungsfächer (nach &3. Sem.)")),
-        item(s("Überprüfung &nach 3. Semester")),
-        item(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)")),
-        item(s("&Zulassung zur Prüfung")),
-        item(s("Zulassung zur &mündlichen Prüfung")),
-        item(s("&Abiturergebnis")),
+        print(s("(Schüler-) Wahl der Prüfungsfächer (nach &3. Sem.)"), Command::PrintPreview,
+              PrintForm::Pruefungsfaecher),
+        print(s("Überprüfung &nach 3. Semester"), Command::PrintPreview, PrintForm::Ueberpruefung),
+        print(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)"), Command::PrintPreview,
+              PrintForm::Anmeldung),
+        print(s("&Zulassung zur Prüfung"), Command::PrintPreview, PrintForm::Zulassung),
+        print(s("Zulassung zur &mündlichen Prüfung"), Command::PrintPreview, PrintForm::ZulassungMuendlich),
+        print(s("&Abiturergebnis"), Command::PrintPreview, PrintForm::Abiturergebnis),
         separator(),
         menu(s("&Bescheinigung schul. Teil Fachhochschulreife"),
              {item(s("aus &1. und 2. Semester (gesetzt)")), item(s("aus &2. und 3. Semester (gesetzt)")),
@@ -182,28 +190,32 @@ std::vector<MenuEntry> druckenMenu()
         item(s("&Info-Seite zu Druck(er)"), Command::PrinterInfoPage),
     };
     std::vector<MenuEntry> group = {
-        item(s("&Leistungsstand")),
-        item(s("(Schüler-) Wahl der Prüfungsfächer (nach &3. Sem.)")),
-        item(s("Überprüfung &nach 3. Semester")),
-        item(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)")),
-        item(s("&Vorschlag Optimierung Kurswahl")),
-        item(s("&Zulassung zur Prüfung")),
-        item(s("Zulassung zur &mündlichen Prüfung")),
-        item(s("&Abiturergebnis")),
+        print(s("&Leistungsstand"), Command::PrintGroup, PrintForm::Leistungsstand),
+        print(s("(Schüler-) Wahl der Prüfungsfächer (nach &3. Sem.)"), Command::PrintGroup,
+              PrintForm::Pruefungsfaecher),
+        print(s("Überprüfung &nach 3. Semester"), Command::PrintGroup, PrintForm::Ueberpruefung),
+        print(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)"), Command::PrintGroup,
+              PrintForm::Anmeldung),
+        print(s("&Vorschlag Optimierung Kurswahl"), Command::PrintGroup, PrintForm::Vorschlag),
+        print(s("&Zulassung zur Prüfung"), Command::PrintGroup, PrintForm::Zulassung),
+        print(s("Zulassung zur &mündlichen Prüfung"), Command::PrintGroup, PrintForm::ZulassungMuendlich),
+        print(s("&Abiturergebnis"), Command::PrintGroup, PrintForm::Abiturergebnis),
         separator(),
         item(s("Abitur-&Zeugnis")),
     };
     return {
-        item(s("&Leistungsstand")),
+        print(s("&Leistungsstand"), Command::PrintDirect, PrintForm::Leistungsstand),
         menu(s("Schul. Teil der &Fachhochschulreife (berechnen)"), fhrPrintComputed()),
         menu(s("Schul. Teil der Fachhochschulreife (gesetzt)"), fhrPairs("für")),
-        item(s("(Schüler-) Wahl der &Prüfungsfächer (nach &3. Sem.)")),
-        item(s("Überprüfung &nach 3. Semester")),
-        item(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)")),
-        item(s("&Vorschlag Optimierung Kurswahl")),
-        item(s("&Zulassung zur Prüfung")),
-        item(s("Zulassung zur &mündlichen Prüfung")),
-        item(s("&Abiturergebnis")),
+        print(s("(Schüler-) Wahl der &Prüfungsfächer (nach &3. Sem.)"), Command::PrintDirect,
+              PrintForm::Pruefungsfaecher),
+        print(s("Überprüfung &nach 3. Semester"), Command::PrintDirect, PrintForm::Ueberpruefung),
+        print(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)"), Command::PrintDirect,
+              PrintForm::Anmeldung),
+        print(s("&Vorschlag Optimierung Kurswahl"), Command::PrintDirect, PrintForm::Vorschlag),
+        print(s("&Zulassung zur Prüfung"), Command::PrintDirect, PrintForm::Zulassung),
+        print(s("Zulassung zur &mündlichen Prüfung"), Command::PrintDirect, PrintForm::ZulassungMuendlich),
+        print(s("&Abiturergebnis"), Command::PrintDirect, PrintForm::Abiturergebnis),
         separator(),
         menu(s("&Bescheinigung schul. Teil Fachhochschulreife"),
              {item(s("für &1. und 2. Semester (gesetzt)")), item(s("für &2. und 3. Semester (gesetzt)")),
