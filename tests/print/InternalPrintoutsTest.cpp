@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PageTexts.h"
+#include "data/Cp1252.h"
 #include "print/InternalPrintouts.h"
 #include "support/RecordBuilder.h"
 
@@ -18,7 +19,7 @@ const QString kAcknowledged = QStringLiteral("Ausdruck sachlich richtig / zur Ke
 PrintJob jobFor(const StudentRecord& record, const char* titel)
 {
     PrintJob job = TestPrintJob(record);
-    job.texts.titel = titel;
+    job.texts.titel = cp1252::fromUtf8(titel);
     job.options.Zeugnisdatum.set("05.07.2024");
     return job;
 }

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QImage>
 
+#include "data/Cp1252.h"
 #include "print/InternalPrintouts.h"
 #include "print/PageTexts.h"
 #include "print/PrinterInfoPage.h"
@@ -48,9 +49,9 @@ PrintJob longestJob()
                                  "usw. siehe Extrablatt) Prüfen Sie eventuell eine veränderte Wahl der "
                                  "Prüfungsfächer und der Fächer für "
                                  "Block II!";
-    job.texts.testergebnis = longText;
-    job.texts.bedingungen = longText;
-    job.texts.ergebnisLabel = longText;
+    job.texts.testergebnis = cp1252::fromUtf8(longText);
+    job.texts.bedingungen = job.texts.testergebnis;
+    job.texts.ergebnisLabel = job.texts.testergebnis;
     for (int k = 1; k <= 5; ++k)
         job.texts.number(k).set("0000000000");
     job.BLLBlockIII = "0000000000";
