@@ -46,6 +46,7 @@ PrintOptionsDialog::PrintOptionsDialog(Session& session, Ui& ui, QWidget* parent
     }
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("Seiten"));
+    pages_->setUsesScrollButtons(false);  // all three captions in view: the dialog widens to them
     pages_->addTab(generalPage(), kGeneralPrintPage);
     pages_->addTab(certificatePage(), kCertificatePrintPage);
     pages_->addTab(marginPage(), kMarginPrintPage);
