@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "data/DatabaseFile.h"
+#include "storage/DatabaseFile.h"
 #include "data/OlderRecordFormats.h"
 
 using namespace velmora;

@@ -13,6 +13,7 @@
 #include "app/tool/CreditCommand.h"
 #include "app/tool/DatabaseTool.h"
 #include "app/tool/FhrCommand.h"
+#include "app/tool/ImportCommand.h"
 #include "app/tool/PrintCommand.h"
 #include "app/tool/ProjectCommand.h"
 #include "app/tool/SampleCommand.h"
@@ -43,12 +44,13 @@ const std::array kCommands = {
     ToolCommand{"sample", "sample AUSGABE.ORK", RunSample},
     ToolCommand{"test", kTestUsage, RunTestCommand},
     ToolCommand{"stats", kStatsUsage, RunStatsCommand},
+    ToolCommand{"import", kImportUsage, RunImportCommand},
     ToolCommand{"print", kPrintUsage, RunPrintCommand, true},
 };
 
 // Options that take a value; every other --option is a flag.
-const QStringList kValueOptions = {"--home", "--mode", "--seed", "--variant", "--routine",
-                                   "--pair", "--kind", "--form", "--index"};
+const QStringList kValueOptions = {"--home", "--mode", "--seed",   "--variant", "--routine",
+                                   "--pair", "--kind", "--config", "--form",    "--index"};
 
 void printUsage()
 {

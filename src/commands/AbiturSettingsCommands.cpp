@@ -5,7 +5,7 @@
 
 #include "commands/NumberField.h"
 #include "commands/SupportFileMessages.h"
-#include "data/AbiturDefinitionsFile.h"
+#include "storage/AbiturDefinitionsFile.h"
 #include "data/Defaults.h"
 
 namespace velmora {

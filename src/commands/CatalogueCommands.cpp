@@ -2,7 +2,7 @@
 
 #include "commands/SupportFileMessages.h"
 #include "data/Catalogue.h"
-#include "data/CatalogueFile.h"
+#include "storage/CatalogueFile.h"
 #include "data/CatalogueLists.h"
 #include "data/SchoolTypeAdjustments.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/Catalogue.h"
 #include "data/Conversions.h"
-#include "data/QtText.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 

@@ -1,5 +1,6 @@
 #include "commands/PrintCommands.h"
 
+#include "commands/CommandScope.h"
 #include "commands/GroupRange.h"
 #include "print/TestErrorSheet.h"
 
@@ -26,19 +27,18 @@ int druckmodusOf(PrintDelivery delivery)
 
 void PrintCurrentStudent(Session& session, Ui& ui, PrintForm form, PrintDelivery delivery)
 {
-    ui.storeEditor();
-    if (session.database.currentIndex < session.database.records.size()) {
-        const StudentRecord record = session.database.current();
-        const PreparedPrintout printout =
-            PrepareInternalPrintout(session, record, form, false, druckmodusOf(delivery));
-        deliver(ui, PrintoutDocuments(session, printout), delivery);
-    }
-    ui.refreshViews();
+    CommandScope scope(ui);
+    if (!session.database.hasCurrent())
+        return;
+    const StudentRecord record = session.database.current();
+    const PreparedPrintout printout =
+        PrepareInternalPrintout(session, record, form, false, druckmodusOf(delivery));
+    deliver(ui, PrintoutDocuments(session, printout), delivery);
 }
 
 int PrintGroup(Session& session, Ui& ui, PrintForm form)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     int printed = 0;
     const IndexRange range = GroupRange(session.database);
     for (int index = range.begin; index < range.end; ++index) {
@@ -50,14 +50,13 @@ int PrintGroup(Session& session, Ui& ui, PrintForm form)
         deliver(ui, PrintoutDocuments(session, printout), PrintDelivery::Print);
         ++printed;
     }
-    ui.refreshViews();
     return printed;
 }
 
-bool DeliverFhrErrorSheet(Session& session, Ui& ui, const FHRCommandOutcome& outcome)
+bool DeliverFhrErrorSheet(Session& session, Ui& ui, const FhrCommandOutcome& outcome)
 {
-    if (outcome.followUp != FHRFollowUp::ErrorSheetPreview &&
-        outcome.followUp != FHRFollowUp::ErrorSheetPrint)
+    if (outcome.followUp != FhrFollowUp::ErrorSheetPreview &&
+        outcome.followUp != FhrFollowUp::ErrorSheetPrint)
         return false;
     print::PrintJob job = NewPrintJob(session, outcome.printRecord, outcome.mode);
     job.SemesterVon = outcome.pair;
@@ -66,7 +65,7 @@ bool DeliverFhrErrorSheet(Session& session, Ui& ui, const FHRCommandOutcome& out
     if (session.printOptions.keinFehlerblatt == 1)
         return true;
     const print::Document sheet = print::BuildTestErrorSheet(job, session.testCatalogue);
-    if (outcome.followUp == FHRFollowUp::ErrorSheetPrint)
+    if (outcome.followUp == FhrFollowUp::ErrorSheetPrint)
         ui.printDocument(sheet);
     else if (session.printOptions.Papierzufuehrung == 1)
         ui.showPrintoutWindow(kErrorSheetWindowCaption, sheet);

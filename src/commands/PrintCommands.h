@@ -6,7 +6,7 @@
 // and hands the documents to the Ui: the form, then the test error sheet when the tests raised
 // alarms, the same way. Every document is one print job.
 
-#include "commands/FHRCommands.h"
+#include "commands/FhrCommands.h"
 #include "commands/PrintJobs.h"
 #include "commands/ProjectionCommands.h"
 #include "commands/Session.h"
@@ -27,7 +27,7 @@ int PrintGroup(Session& session, Ui& ui, PrintForm form);
 // printout: previewed, or in its own window when "Papierzuführung" is "--", or printed; not
 // at all when "bei Tests kein Fehler-Blatt drucken" is on. True when the outcome was one of
 // these two; every other follow-up is left to the caller.
-bool DeliverFhrErrorSheet(Session& session, Ui& ui, const FHRCommandOutcome& outcome);
+bool DeliverFhrErrorSheet(Session& session, Ui& ui, const FhrCommandOutcome& outcome);
 
 // The caption of the error sheet's own window.
 inline const QString kErrorSheetWindowCaption = QStringLiteral("Fehler-Ausdruck");

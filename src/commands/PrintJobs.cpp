@@ -2,13 +2,13 @@
 
 #include "commands/PrintTexts.h"
 #include "compute/BllPoints.h"
-#include "compute/CourseChoiceProposal.h"
-#include "data/QtText.h"
+#include "evaluation/CourseChoiceProposal.h"
 #include "print/TestErrorSheet.h"
-#include "rules/AdmissionTests.h"
-#include "rules/ExamSubjectsTest.h"
-#include "rules/PrerequisiteTests.h"
-#include "rules/SubjectChoiceTest.h"
+#include "rules/AdmissionRules.h"
+#include "rules/ExamSubjectRules.h"
+#include "rules/PrerequisiteRules.h"
+#include "rules/SubjectChoiceRules.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 

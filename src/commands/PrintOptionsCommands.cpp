@@ -1,7 +1,7 @@
 #include "commands/PrintOptionsCommands.h"
 
 #include "commands/SupportFileMessages.h"
-#include "data/PrintOptionsFile.h"
+#include "storage/PrintOptionsFile.h"
 
 namespace velmora {
 

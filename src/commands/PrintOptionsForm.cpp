@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "commands/PrintOptionsCommands.h"
-#include "data/QtText.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 

@@ -12,7 +12,7 @@
 #include "data/PrintOptions.h"
 #include "data/ProgramSettings.h"
 #include "data/SchoolLists.h"
-#include "data/StudentDatabase.h"
+#include "storage/StudentDatabase.h"
 #include "data/StudentRecord.h"
 #include "data/SubjectCatalogue.h"
 #include "print/PrintJob.h"

@@ -4,6 +4,8 @@
 #include <numeric>
 #include <string_view>
 
+#include "commands/CommandScope.h"
+
 namespace velmora {
 
 const std::array<SortOrderInfo, 10> kSortOrders = {{
@@ -120,7 +122,7 @@ bool SortRecords(std::vector<StudentRecord>& records, std::size_t begin, std::si
 
 void SortDatabase(Session& session, Ui& ui, SortOrder order)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     StudentDatabase& database = session.database;
     const std::size_t visible = std::min<std::size_t>(database.visibleCount, database.records.size());
     const std::size_t active = std::min<std::size_t>(database.activeCount, visible);
@@ -130,7 +132,6 @@ void SortDatabase(Session& session, Ui& ui, SortOrder order)
     const bool movedDeleted = SortRecords(database.records, active, visible, order);
     if (movedActive || movedDeleted)
         database.dirty = true;
-    ui.refreshViews();
 }
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
 #include "commands/TemplateCommands.h"
 
-#include "data/FileIo.h"
+#include "storage/FileIo.h"
 #include "exchange/XmlExport.h"
 
 namespace velmora {

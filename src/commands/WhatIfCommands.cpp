@@ -1,18 +1,17 @@
 #include "commands/WhatIfCommands.h"
 
-#include "compute/WhatIfTexts.h"
+#include "commands/CommandScope.h"
+#include "evaluation/WhatIfTexts.h"
 #include "data/Cp1252.h"
 
 namespace velmora {
 
 WhatIfCommandOutcome OralExamRecommendations(Session& session, Ui& ui)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     WhatIfCommandOutcome outcome;
-    if (session.database.currentIndex >= session.database.records.size()) {
-        ui.refreshViews();
+    if (!session.database.hasCurrent())
         return outcome;
-    }
     ResetTestResults(session.testResults);
     const StudentRecord& stored = session.database.current();
     ResultTexts& texts = session.resultTexts;
@@ -23,7 +22,6 @@ WhatIfCommandOutcome OralExamRecommendations(Session& session, Ui& ui)
 
     const TestContext context = session.testContext();
     session.alarmCount = RunWhatIfPreliminaryTests(stored, context, session.testResults);
-    ui.refreshViews();
     outcome.printRecord = stored;
     if (session.alarmCount != 0) {
         outcome.followUp = WhatIfFollowUp::TestResultWindow;

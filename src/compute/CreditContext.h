@@ -11,7 +11,7 @@
 #include "data/Catalogue.h"
 #include "data/StudentRecord.h"
 #include "data/SubjectCatalogue.h"
-#include "rules/LanguageList.h"
+#include "data/LanguageList.h"
 
 namespace velmora {
 

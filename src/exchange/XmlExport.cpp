@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <string>
 
-#include "data/FileIo.h"
-#include "data/QtText.h"
+#include "storage/FileIo.h"
+#include "storage/QtText.h"
 #include "data/RecordRows.h"
 #include "exchange/XmlTagNames.h"
 

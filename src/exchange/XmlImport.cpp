@@ -5,8 +5,8 @@
 #include <QDir>
 
 #include "data/Conversions.h"
-#include "data/FileIo.h"
-#include "data/QtText.h"
+#include "storage/FileIo.h"
+#include "storage/QtText.h"
 #include "exchange/XmlPartReader.h"
 #include "exchange/XmlTagNames.h"
 

@@ -1,6 +1,6 @@
 #include "print/FormPieces.h"
 
-#include "data/QtText.h"
+#include "storage/QtText.h"
 #include "print/FormStyle.h"
 
 namespace velmora::print {

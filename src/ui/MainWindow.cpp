@@ -21,7 +21,7 @@
 #include "commands/StartUp.h"
 #include "commands/StudentList.h"
 #include "commands/TemplateCommands.h"
-#include "data/QtText.h"
+#include "storage/QtText.h"
 #include "ui/Icons.h"
 #include "ui/IndicatorField.h"
 #include "ui/editor/EditorWidget.h"

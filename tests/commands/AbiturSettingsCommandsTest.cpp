@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/AbiturSettingsCommands.h"
-#include "data/AbiturDefinitionsFile.h"
+#include "storage/AbiturDefinitionsFile.h"
 #include "data/Defaults.h"
 #include "data/SupportFolder.h"
 #include "support/QtPrinters.h"

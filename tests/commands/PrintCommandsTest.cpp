@@ -180,22 +180,22 @@ TEST_F(PrintCommandsTest, ProposalPrintsTheCreditedCopyWithoutSignatures)
 TEST_F(PrintCommandsTest, FhrErrorSheetTakesThePlaceOfThePrintout)
 {
     useRecords({passing("Fh")});
-    FHRCommandOutcome outcome;
+    FhrCommandOutcome outcome;
     outcome.printRecord = record(0);
     outcome.pair = 2;
     session.resultTexts.titel = "schul. Teil der FH-Reife 2.+ 3. Sem.";
 
     const struct {
-        FHRFollowUp followUp;
+        FhrFollowUp followUp;
         int mode;
         Word paperFeed;
         bool handled;
         std::optional<PrintWay> way;
     } cases[] = {
-        {FHRFollowUp::ErrorSheetPreview, kFHRInternalPreview, 0, true, PrintWay::Preview},
-        {FHRFollowUp::ErrorSheetPreview, kFHRCertificatePreview, 1, true, PrintWay::Window},
-        {FHRFollowUp::ErrorSheetPrint, kFHRCertificatePrint, 1, true, PrintWay::Print},
-        {FHRFollowUp::InternalPrintout, kFHRInternalPreview, 0, false, std::nullopt},
+        {FhrFollowUp::ErrorSheetPreview, kFHRInternalPreview, 0, true, PrintWay::Preview},
+        {FhrFollowUp::ErrorSheetPreview, kFHRCertificatePreview, 1, true, PrintWay::Window},
+        {FhrFollowUp::ErrorSheetPrint, kFHRCertificatePrint, 1, true, PrintWay::Print},
+        {FhrFollowUp::InternalPrintout, kFHRInternalPreview, 0, false, std::nullopt},
     };
     for (const auto& c : cases) {
         ui.printed.clear();
@@ -220,7 +220,7 @@ TEST_F(PrintCommandsTest, FhrErrorSheetTakesThePlaceOfThePrintout)
 
     ui.printed.clear();
     session.printOptions.keinFehlerblatt = 1;
-    outcome.followUp = FHRFollowUp::ErrorSheetPrint;
+    outcome.followUp = FhrFollowUp::ErrorSheetPrint;
     EXPECT_TRUE(DeliverFhrErrorSheet(session, ui, outcome));
     EXPECT_TRUE(ui.printed.empty());
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "commands/PrintOptionsCommands.h"
-#include "data/PrintOptionsFile.h"
+#include "storage/PrintOptionsFile.h"
 #include "data/SupportFolder.h"
 #include "support/ScriptedUi.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/PrintOptionsForm.h"
-#include "data/PrintOptionsFile.h"
+#include "storage/PrintOptionsFile.h"
 #include "data/SupportFolder.h"
 #include "support/ScriptedUi.h"
 

@@ -8,7 +8,7 @@
 #include "commands/GroupRange.h"
 #include "commands/ProjectionCommands.h"
 #include "compute/CreditWithdraw.h"
-#include "compute/ProjectionTexts.h"
+#include "evaluation/ProjectionTexts.h"
 #include "data/sample/SampleCohort.h"
 #include "support/DatabaseImages.h"
 #include "support/RecordBuilder.h"

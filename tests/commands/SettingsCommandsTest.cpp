@@ -4,10 +4,10 @@
 
 #include "commands/SettingsCommands.h"
 #include "data/Catalogue.h"
-#include "data/CatalogueFile.h"
+#include "storage/CatalogueFile.h"
 #include "data/Defaults.h"
-#include "data/SchoolIdentityFile.h"
-#include "data/SettingsFiles.h"
+#include "storage/SchoolIdentityFile.h"
+#include "storage/SettingsFiles.h"
 #include "data/SupportFolder.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"

@@ -6,7 +6,7 @@
 #include "commands/StartUp.h"
 #include "commands/TemplateCommands.h"
 #include "data/Defaults.h"
-#include "data/FileIo.h"
+#include "storage/FileIo.h"
 #include "exchange/XmlExport.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"

@@ -6,7 +6,7 @@
 
 #include "commands/SupportFiles.h"
 #include "commands/TemplateCommands.h"
-#include "data/FileIo.h"
+#include "storage/FileIo.h"
 #include "exchange/XmlExport.h"
 #include "exchange/XmlTestSupport.h"
 #include "support/QtPrinters.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/FileIo.h"
+#include "storage/FileIo.h"
 #include "exchange/XmlExport.h"
 #include "exchange/XmlTestSupport.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/Conversions.h"
-#include "data/FileIo.h"
+#include "storage/FileIo.h"
 #include "data/RecordRows.h"
 #include "exchange/XmlExport.h"
 #include "exchange/XmlImport.h"

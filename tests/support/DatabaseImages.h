@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "commands/Session.h"
-#include "data/DatabaseFile.h"
+#include "storage/DatabaseFile.h"
 #include "data/StudentRecord.h"
 
 namespace velmora::testing {

@@ -11,7 +11,7 @@
 #include <QTabWidget>
 
 #include "GuiTestSupport.h"
-#include "data/PrintOptionsFile.h"
+#include "storage/PrintOptionsFile.h"
 #include "print/InternalPrintouts.h"
 #include "support/RecordBuilder.h"
 #include "ui/print/PagePreviewDialog.h"

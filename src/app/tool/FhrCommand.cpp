@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "compute/FHRPairRun.h"
+#include "evaluation/FhrPairRun.h"
 #include "compute/Grades.h"
 
 namespace velmora::tool {
@@ -28,7 +28,7 @@ QStringList FhrLines(const std::vector<StudentRecord>& records, int pair, bool v
 {
     QStringList lines;
     const TestContext context = session.testContext();
-    const FHRClearing clearing = varyDoubling ? FHRClearing::CreditsAndDoubling : FHRClearing::Credits;
+    const FhrClearing clearing = varyDoubling ? FhrClearing::CreditsAndDoubling : FhrClearing::Credits;
     for (std::size_t index = 0; index < records.size(); ++index) {
         if (records[index].aktiv != kActive)
             continue;

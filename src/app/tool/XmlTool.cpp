@@ -5,7 +5,7 @@
 
 #include "commands/Session.h"
 #include "commands/TemplateCommands.h"
-#include "data/FileIo.h"
+#include "storage/FileIo.h"
 #include "exchange/XmlExport.h"
 #include "exchange/XmlImport.h"
 

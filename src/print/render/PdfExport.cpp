@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "data/FileIo.h"
+#include "storage/FileIo.h"
 #include "print/render/PageLayouts.h"
 #include "print/render/PageRenderer.h"
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "data/QtText.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 

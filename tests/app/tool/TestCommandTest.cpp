@@ -5,7 +5,7 @@
 
 #include "ToolRun.h"
 #include "compute/Grades.h"
-#include "data/DatabaseFile.h"
+#include "storage/DatabaseFile.h"
 #include "data/Defaults.h"
 #include "support/RecordBuilder.h"
 
