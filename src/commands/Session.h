@@ -12,7 +12,6 @@
 #include "data/PrintOptions.h"
 #include "data/ProgramSettings.h"
 #include "data/SchoolLists.h"
-#include "storage/StudentDatabase.h"
 #include "data/StudentRecord.h"
 #include "data/SubjectCatalogue.h"
 #include "print/PrintJob.h"
@@ -20,6 +19,7 @@
 #include "rules/TestCatalogue.h"
 #include "rules/TestContext.h"
 #include "rules/TestResults.h"
+#include "storage/StudentDatabase.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "print/FormPieces.h"
 
-#include "storage/QtText.h"
 #include "print/FormStyle.h"
+#include "storage/QtText.h"
 
 namespace velmora::print {
 

@@ -106,15 +106,12 @@ TEST_F(PrintCommandsTest, CheckAfterSemester3ForOneStudentAndForTheGroup)
     ASSERT_EQ(ui.printed.size(), 2u);
     EXPECT_TRUE(pageTexts(0).contains(
         QStringLiteral("Die Wahl der Prüfungsfächer erfolgte NICHT entsprechend den Vorschriften.")));
-    const QString single = session.printJob.texts.testergebnis.empty()
-                               ? QString()
-                               : QString::fromStdString(cp1252::toUtf8(session.printJob.texts.testergebnis));
-    EXPECT_TRUE(
-        single.endsWith(QStringLiteral("Prüfen Sie eventuell eine veränderte Wahl der Prüfungsfächer und "
-                                       "der Fächer für Block II!")) ||
-        single.endsWith(QStringLiteral("Unter den gegebenen Bedingungen kann das Abitur NICHT mehr "
-                                       "erreicht werden!")))
-        << single.toStdString();
+    // Whatever the prerequisites say, a wrong choice of examinations asks to check it.
+    const QString single = QString::fromStdString(cp1252::toUtf8(session.printJob.texts.testergebnis));
+    EXPECT_EQ(single,
+              QStringLiteral("Die Voraussetzungen für die Zulassung zur Abiturprüfung nach dem 3. Semester "
+                             "sind NICHT erfüllt. (Fehler usw. siehe Extrablatt) Prüfen Sie eventuell eine "
+                             "veränderte Wahl der Prüfungsfächer und der Fächer für Block II!"));
 
     // The group command words the same case for the group.
     ui.printed.clear();

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "commands/PrintOptionsCommands.h"
-#include "storage/PrintOptionsFile.h"
 #include "data/SupportFolder.h"
+#include "storage/PrintOptionsFile.h"
 #include "support/ScriptedUi.h"
 
 using namespace velmora;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "commands/PrintOptionsForm.h"
-#include "storage/PrintOptionsFile.h"
 #include "data/SupportFolder.h"
+#include "storage/PrintOptionsFile.h"
 #include "support/ScriptedUi.h"
 
 using namespace velmora;

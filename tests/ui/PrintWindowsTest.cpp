@@ -11,8 +11,8 @@
 #include <QTabWidget>
 
 #include "GuiTestSupport.h"
-#include "storage/PrintOptionsFile.h"
 #include "print/InternalPrintouts.h"
+#include "storage/PrintOptionsFile.h"
 #include "support/RecordBuilder.h"
 #include "ui/print/PagePreviewDialog.h"
 #include "ui/print/PrinterService.h"

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "storage/FileIo.h"
 #include "print/render/PageLayouts.h"
 #include "print/render/PageRenderer.h"
+#include "storage/FileIo.h"
 
 namespace velmora::print {
 
