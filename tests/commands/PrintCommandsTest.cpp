@@ -206,8 +206,9 @@ TEST_F(PrintCommandsTest, FhrErrorSheetTakesThePlaceOfThePrintout)
         }
         ASSERT_EQ(ui.printed.size(), 1u);
         EXPECT_EQ(ui.printed[0].way, *c.way);
-        if (c.way == PrintWay::Window)
+        if (c.way == PrintWay::Window) {
             EXPECT_EQ(ui.printed[0].caption, QStringLiteral("Fehler-Ausdruck"));
+        }
         EXPECT_EQ(ui.printed[0].document.jobName, QStringLiteral("Fehler-Ausdruck (Anna Fh)"));
         EXPECT_TRUE(pageTexts(0).contains(QStringLiteral("schul. Teil der FH-Reife 2.+ 3. Sem.")));
         EXPECT_EQ(session.printJob.SemesterVon, 2);
