@@ -2,16 +2,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "app/tool/BlocksCommand.h"
 #include "app/tool/CreditCommand.h"
 #include "app/tool/DatabaseTool.h"
 #include "app/tool/FhrCommand.h"
 #include "app/tool/ImportCommand.h"
+#include "app/tool/PrintCommand.h"
 #include "app/tool/ProjectCommand.h"
 #include "app/tool/SampleCommand.h"
 #include "app/tool/StatsCommand.h"
@@ -42,7 +45,12 @@ const std::array kCommands = {
     ToolCommand{"test", kTestUsage, RunTestCommand},
     ToolCommand{"stats", kStatsUsage, RunStatsCommand},
     ToolCommand{"import", kImportUsage, RunImportCommand},
+    ToolCommand{"print", kPrintUsage, RunPrintCommand, true},
 };
+
+// Options that take a value; every other --option is a flag.
+const QStringList kValueOptions = {"--home", "--mode", "--seed",   "--variant", "--routine",
+                                   "--pair", "--kind", "--config", "--form",    "--index"};
 
 void printUsage()
 {
@@ -51,12 +59,9 @@ void printUsage()
         std::fprintf(stderr, "  velmora-tool %s\n", command.usage);
 }
 
-// Splits argv into options and positional arguments. Options that take a value are listed
-// here; every other --option is a flag.
+// Splits argv into options and positional arguments.
 ToolArgs parseArguments(const QStringList& arguments, QString& commandName)
 {
-    static const QStringList kValueOptions = {"--home",    "--mode", "--seed", "--variant",
-                                              "--routine", "--pair", "--kind", "--config"};
     ToolArgs args;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -80,13 +85,43 @@ ToolArgs parseArguments(const QStringList& arguments, QString& commandName)
     return args;
 }
 
+const ToolCommand* findCommand(const char* name)
+{
+    for (const ToolCommand& command : kCommands) {
+        if (std::strcmp(name, command.name) == 0)
+            return &command;
+    }
+    return nullptr;
+}
+
+// The command name is the first argument that is neither an option nor an option's value.
+const ToolCommand* commandOf(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--", 2) != 0)
+            return findCommand(argv[i]);
+        if (i + 1 < argc && kValueOptions.contains(QLatin1String(argv[i])))
+            ++i;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    const ToolCommand* painting = commandOf(argc, argv);
+    // Commands that paint need fonts and a paint device: a GUI application on the offscreen
+    // platform, so the tool runs without a display.
+    std::unique_ptr<QCoreApplication> app;
+    if (painting && painting->paints) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QString commandName;
-    const ToolArgs args = parseArguments(app.arguments().mid(1), commandName);
+    const ToolArgs args = parseArguments(QCoreApplication::arguments().mid(1), commandName);
     for (const ToolCommand& command : kCommands) {
         if (commandName == QLatin1String(command.name))
             return command.run(args);

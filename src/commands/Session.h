@@ -9,10 +9,12 @@
 #include "compute/ResultTexts.h"
 #include "data/AbiturDefinitions.h"
 #include "data/NewRecord.h"
+#include "data/PrintOptions.h"
 #include "data/ProgramSettings.h"
 #include "data/SchoolLists.h"
 #include "data/StudentRecord.h"
 #include "data/SubjectCatalogue.h"
+#include "print/PrintJob.h"
 #include "rules/RandomSource.h"
 #include "rules/TestCatalogue.h"
 #include "rules/TestContext.h"
@@ -37,6 +39,10 @@ struct Session {
     bool templateChanged = false;
     std::optional<StudentRecord> clipboard;
     ResultTexts resultTexts;  // left by the last computation for result windows and printouts
+
+    // Printing: the options of "Druck-Optionen" and the job of the last print command.
+    DruckOptionen printOptions = DefaultPrintOptions();
+    print::PrintJob printJob;
 
     // Rule tests: the catalogue texts (filled at start-up), the results of the last test
     // command with its alarm count, and the blind test's random source.

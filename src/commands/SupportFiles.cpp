@@ -4,6 +4,7 @@
 
 #include "commands/AbiturSettingsCommands.h"
 #include "commands/CatalogueCommands.h"
+#include "commands/PrintOptionsCommands.h"
 #include "commands/SchoolListCommands.h"
 #include "commands/SettingsCommands.h"
 #include "commands/TemplateCommands.h"
@@ -37,6 +38,7 @@ void LoadSettingsFiles(Session& session, Ui& ui)
     LoadSchoolIdentity(session, ui);
     LoadAbiturDefinitions(session, ui);
     LoadProgramSettings(session, ui);
+    LoadPrintOptions(session, ui);
 }
 
 void LoadListsAndCatalogue(Session& session, Ui& ui)

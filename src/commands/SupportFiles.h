@@ -1,8 +1,8 @@
 #pragma once
 
 // Loading the program folder's support files into a session, in start-up order: school
-// settings (and the school's names), Abitur definitions, program settings, school lists,
-// subject catalogue with the subject lists, and the template record.
+// settings (and the school's names), Abitur definitions, program settings, print options,
+// school lists, subject catalogue with the subject lists, and the template record.
 
 #include "commands/Session.h"
 #include "commands/Ui.h"

@@ -7,6 +7,9 @@
 #include <QString>
 #include <optional>
 
+#include "print/Page.h"
+#include "print/PrinterFigures.h"
+
 namespace velmora {
 
 enum class MessageKind { Error, Warning, Information, Confirmation };
@@ -38,6 +41,18 @@ public:
     // have no editor and keep the defaults.
     virtual void storeEditor() {}
     virtual void refreshViews() {}
+
+    // Printing. A document is one print job (print/Page.h). Headless callers print nothing.
+    // The preview "Seitenvorschau" of one document; it can print it or save it as PDF.
+    virtual void previewDocument(const print::Document&) {}
+    // The document as one job on the current printer, without preview.
+    virtual void printDocument(const print::Document&) {}
+    // A small window of one printout with "Vorschau", "Drucken" and "Beenden".
+    virtual void showPrintoutWindow(const QString& /*caption*/, const print::Document&) {}
+    // "Drucker einrichten": the platform's printer dialog; the printer chosen is kept for the run.
+    virtual void setUpPrinter() {}
+    // The figures of the current printer for the printer information page.
+    virtual print::PrinterFigures printerFigures() { return {}; }
 };
 
 }  // namespace velmora

@@ -51,6 +51,14 @@ public:
     }
     void storeEditor() override { window_.storeEditor(); }
     void refreshViews() override { window_.refreshViews(); }
+    void previewDocument(const print::Document& document) override { dialogs_.previewDocument(document); }
+    void printDocument(const print::Document& document) override { dialogs_.printDocument(document); }
+    void showPrintoutWindow(const QString& caption, const print::Document& document) override
+    {
+        dialogs_.showPrintoutWindow(caption, document);
+    }
+    void setUpPrinter() override { dialogs_.setUpPrinter(); }
+    print::PrinterFigures printerFigures() override { return dialogs_.printerFigures(); }
 
     // The next open dialog answers `path` without being shown.
     void presetOpenPath(const QString& path) { presetOpenPath_ = path; }

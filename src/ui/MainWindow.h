@@ -105,6 +105,7 @@ private:
     void showAbiturSettings();
     void showSubjectSettings();
     void showSchoolList(SchoolListKind kind);
+    void showPrintOptions();
     void afterSettingsDialog(bool selectionListsChanged);
 
     Session& session_;

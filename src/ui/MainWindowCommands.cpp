@@ -9,6 +9,8 @@
 #include "commands/DatabaseCommands.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupOperations.h"
+#include "commands/PrintCommands.h"
+#include "commands/PrinterCommands.h"
 #include "commands/RecordOperations.h"
 #include "commands/ShellCommands.h"
 #include "commands/SortDatabase.h"
@@ -134,6 +136,24 @@ void MainWindow::runCommand(Command command, int argument)
         break;
     case Command::ProgramInformation:
         showProgramInformation();
+        break;
+    case Command::PrintPreview:
+        PrintCurrentStudent(session_, commandUi, static_cast<PrintForm>(argument), PrintDelivery::Preview);
+        break;
+    case Command::PrintDirect:
+        PrintCurrentStudent(session_, commandUi, static_cast<PrintForm>(argument), PrintDelivery::Print);
+        break;
+    case Command::PrintGroup:
+        PrintGroup(session_, commandUi, static_cast<PrintForm>(argument));
+        break;
+    case Command::PrinterSetup:
+        SetUpPrinter(commandUi);
+        break;
+    case Command::PrintOptions:
+        showPrintOptions();
+        break;
+    case Command::PrinterInfoPage:
+        PreviewPrinterInfoPage(commandUi);
         break;
     }
     // The commands refresh the list and the editor themselves; the shell follows the data.

@@ -2,6 +2,7 @@
 
 #include "ui/MainWindow.h"
 #include "ui/dialogs/AbiturSettingsDialog.h"
+#include "ui/dialogs/PrintOptionsDialog.h"
 #include "ui/dialogs/ProgramSettingsDialog.h"
 #include "ui/dialogs/SchoolListDialog.h"
 #include "ui/dialogs/SchoolSettingsDialog.h"
@@ -45,6 +46,14 @@ void MainWindow::showSchoolList(SchoolListKind kind)
     dialogRunner_(dialog);
     // The boxes get the list in memory whether it was written or not.
     afterSettingsDialog(true);
+}
+
+void MainWindow::showPrintOptions()
+{
+    storeEditor();
+    PrintOptionsDialog dialog(session_, ui(), this);
+    dialogRunner_(dialog);
+    afterSettingsDialog(false);
 }
 
 void MainWindow::afterSettingsDialog(bool selectionListsChanged)

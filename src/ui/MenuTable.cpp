@@ -1,6 +1,7 @@
 #include "ui/MenuTable.h"
 
 #include "commands/CreditCommands.h"
+#include "commands/PrintJobs.h"
 #include "commands/SchoolListCommands.h"
 
 namespace velmora {
@@ -161,18 +162,25 @@ std::vector<MenuEntry> fhrPrintComputed()
     return entries;
 }
 
+MenuEntry print(const QString& caption, Command command, PrintForm form)
+{
+    return item(caption, command, static_cast<int>(form));
+}
+
 std::vector<MenuEntry> druckenMenu()
 {
     std::vector<MenuEntry> preview = {
-        item(s("&Leistungsstand")),
+        print(s("&Leistungsstand"), Command::PrintPreview, PrintForm::Leistungsstand),
         menu(s("Schul. Teil der &Fachhochschulreife (berechnen)"), fhrPrintComputed()),
         menu(s("Schul. Teil der Fachhochschulreife (gesetzt)"), fhrPairs("für")),
-        item(s("(Schüler-) Wahl der Prüfungsfächer (nach &3. Sem.)")),
-        item(s("Überprüfung &nach 3. Semester")),
-        item(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)")),
-        item(s("&Zulassung zur Prüfung")),
-        item(s("Zulassung zur &mündlichen Prüfung")),
-        item(s("&Abiturergebnis")),
+        print(s("(Schüler-) Wahl der Prüfungsfächer (nach &3. Sem.)"), Command::PrintPreview,
+              PrintForm::Pruefungsfaecher),
+        print(s("Überprüfung &nach 3. Semester"), Command::PrintPreview, PrintForm::Ueberpruefung),
+        print(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)"), Command::PrintPreview,
+              PrintForm::Anmeldung),
+        print(s("&Zulassung zur Prüfung"), Command::PrintPreview, PrintForm::Zulassung),
+        print(s("Zulassung zur &mündlichen Prüfung"), Command::PrintPreview, PrintForm::ZulassungMuendlich),
+        print(s("&Abiturergebnis"), Command::PrintPreview, PrintForm::Abiturergebnis),
         separator(),
         menu(s("&Bescheinigung schul. Teil Fachhochschulreife"),
              {item(s("aus &1. und 2. Semester (gesetzt)")), item(s("aus &2. und 3. Semester (gesetzt)")),
@@ -180,31 +188,35 @@ std::vector<MenuEntry> druckenMenu()
         item(s("Ab&gangs-Zeugnis")),
         item(s("Abitur-&Zeugnis")),
         separator(),
-        item(s("&Info-Seite zu Druck(er)")),
+        item(s("&Info-Seite zu Druck(er)"), Command::PrinterInfoPage),
     };
     std::vector<MenuEntry> group = {
-        item(s("&Leistungsstand")),
-        item(s("(Schüler-) Wahl der Prüfungsfächer (nach &3. Sem.)")),
-        item(s("Überprüfung &nach 3. Semester")),
-        item(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)")),
-        item(s("&Vorschlag Optimierung Kurswahl")),
-        item(s("&Zulassung zur Prüfung")),
-        item(s("Zulassung zur &mündlichen Prüfung")),
-        item(s("&Abiturergebnis")),
+        print(s("&Leistungsstand"), Command::PrintGroup, PrintForm::Leistungsstand),
+        print(s("(Schüler-) Wahl der Prüfungsfächer (nach &3. Sem.)"), Command::PrintGroup,
+              PrintForm::Pruefungsfaecher),
+        print(s("Überprüfung &nach 3. Semester"), Command::PrintGroup, PrintForm::Ueberpruefung),
+        print(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)"), Command::PrintGroup,
+              PrintForm::Anmeldung),
+        print(s("&Vorschlag Optimierung Kurswahl"), Command::PrintGroup, PrintForm::Vorschlag),
+        print(s("&Zulassung zur Prüfung"), Command::PrintGroup, PrintForm::Zulassung),
+        print(s("Zulassung zur &mündlichen Prüfung"), Command::PrintGroup, PrintForm::ZulassungMuendlich),
+        print(s("&Abiturergebnis"), Command::PrintGroup, PrintForm::Abiturergebnis),
         separator(),
         item(s("Abitur-&Zeugnis")),
     };
     return {
-        item(s("&Leistungsstand")),
+        print(s("&Leistungsstand"), Command::PrintDirect, PrintForm::Leistungsstand),
         menu(s("Schul. Teil der &Fachhochschulreife (berechnen)"), fhrPrintComputed()),
         menu(s("Schul. Teil der Fachhochschulreife (gesetzt)"), fhrPairs("für")),
-        item(s("(Schüler-) Wahl der &Prüfungsfächer (nach &3. Sem.)")),
-        item(s("Überprüfung &nach 3. Semester")),
-        item(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)")),
-        item(s("&Vorschlag Optimierung Kurswahl")),
-        item(s("&Zulassung zur Prüfung")),
-        item(s("Zulassung zur &mündlichen Prüfung")),
-        item(s("&Abiturergebnis")),
+        print(s("(Schüler-) Wahl der &Prüfungsfächer (nach &3. Sem.)"), Command::PrintDirect,
+              PrintForm::Pruefungsfaecher),
+        print(s("Überprüfung &nach 3. Semester"), Command::PrintDirect, PrintForm::Ueberpruefung),
+        print(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)"), Command::PrintDirect,
+              PrintForm::Anmeldung),
+        print(s("&Vorschlag Optimierung Kurswahl"), Command::PrintDirect, PrintForm::Vorschlag),
+        print(s("&Zulassung zur Prüfung"), Command::PrintDirect, PrintForm::Zulassung),
+        print(s("Zulassung zur &mündlichen Prüfung"), Command::PrintDirect, PrintForm::ZulassungMuendlich),
+        print(s("&Abiturergebnis"), Command::PrintDirect, PrintForm::Abiturergebnis),
         separator(),
         menu(s("&Bescheinigung schul. Teil Fachhochschulreife"),
              {item(s("für &1. und 2. Semester (gesetzt)")), item(s("für &2. und 3. Semester (gesetzt)")),
@@ -216,8 +228,8 @@ std::vector<MenuEntry> druckenMenu()
         menu(s("f&ür GRUPPE ..."), std::move(group),
              s("druckt für die nachfolgenden Schüler bis Ende oder einem leeren Datensatz ...")),
         separator(),
-        item(s("&Drucker einrichten")),
-        item(s("Druck-&Optionen")),
+        item(s("&Drucker einrichten"), Command::PrinterSetup),
+        item(s("Druck-&Optionen"), Command::PrintOptions),
     };
 }
 
@@ -249,7 +261,7 @@ const std::vector<MenuEntry>& MainMenuTable()
              {item(s("&Neu"), Command::NewDatabase), item(s("&Öffnen..."), Command::OpenDatabase),
               item(s("&Speichern"), Command::SaveDatabase),
               item(s("Speichern &unter..."), Command::SaveDatabaseAs), separator(),
-              item(s("&Drucker einrichten")), separator(),
+              item(s("&Drucker einrichten"), Command::PrinterSetup), separator(),
               item(s("Programm-&Einstellungen"), Command::ProgramSettings), separator(),
               item(s("Programm &beenden"), Command::Quit)}),
         menu(s("&Bearbeiten        "),
@@ -277,7 +289,7 @@ const std::vector<MenuEntry>& MainMenuTable()
               separator(),
               menu(s("S&onder-Einstellungen"), {item(s("&Fächer-Einstellungen"), Command::SubjectSettings),
                                                 item(s("&Abitur-Einstellungen"), Command::AbiturSettings)}),
-              separator(), item(s("Druck-Optionen"))}),
+              separator(), item(s("Druck-Optionen"), Command::PrintOptions)}),
         menu(s("&Hilfe      "), {item(s("&Hilfe zum Programm"), Command::Help), separator(),
                                  item(s("&Orvak V.4   im Internet"), Command::ProductWebPage),
                                  item(s("&Hersteller im Internet"), Command::MakerWebPage), separator(),
@@ -293,7 +305,7 @@ const std::vector<ToolEntry>& ToolBarTable()
             {s("Anlegen einer neuen / leeren Datenbank / Datei"), Command::NewDatabase, 0, false, "new"},
             {s("Öffnen einer vorhandenen Datenbank / Datei"), Command::OpenDatabase, 0, false, "open"},
             {s("Speichern der aktuellen Daten(-bank) / Datei"), Command::SaveDatabase, 0, false, "save"},
-            {s("Druckereinstellungen"), Command::NotRealised, 0, true, "printer"},
+            {s("Druckereinstellungen"), Command::PrinterSetup, 0, true, "printer"},
             {s("Ausschneiden des aktuellen Schülerdatensatzes"), Command::Cut, 0, true, "cut"},
             {s("Kopieren des aktuellen Schülerdatensatzes"), Command::Copy, 0, false, "copy"},
             {s("Einfügen des Schülerdatensatzes"), Command::Paste, 0, false, "paste"},

@@ -41,6 +41,13 @@ enum class Command {
     ProductWebPage,
     MakerWebPage,
     ProgramInformation,
+    // Printing.
+    PrintPreview,  // argument: PrintForm, the current student in the preview
+    PrintDirect,   // argument: PrintForm, the current student printed
+    PrintGroup,    // argument: PrintForm, every active student of the group printed
+    PrinterSetup,
+    PrintOptions,
+    PrinterInfoPage,
 };
 
 struct MenuEntry {

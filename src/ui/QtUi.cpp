@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "commands/ShellCommands.h"
+#include "ui/print/PagePreviewDialog.h"
+#include "ui/print/PrintoutDialog.h"
 
 namespace velmora {
 
@@ -110,6 +112,37 @@ std::optional<QString> QtUi::chooseFileToOpen(const FileDialogRequest& request)
 std::optional<QString> QtUi::chooseFileToSave(const FileDialogRequest& request)
 {
     return runFileDialog(parent_, request, true);
+}
+
+void QtUi::previewDocument(const print::Document& document)
+{
+    PagePreviewDialog dialog(document, printers_, *this, parent_);
+    dialog.exec();
+}
+
+void QtUi::printDocument(const print::Document& document)
+{
+    QString reason;
+    if (!printers_.print(document, &reason))
+        message(
+            MessageKind::Error,
+            QStringLiteral("Der Ausdruck \"%1\" wurde NICHT gedruckt:\r%2").arg(document.jobName, reason));
+}
+
+void QtUi::showPrintoutWindow(const QString& caption, const print::Document& document)
+{
+    PrintoutDialog dialog(caption, document, printers_, *this, parent_);
+    dialog.exec();
+}
+
+void QtUi::setUpPrinter()
+{
+    printers_.setUp(parent_);
+}
+
+print::PrinterFigures QtUi::printerFigures()
+{
+    return printers_.figures();
 }
 
 }  // namespace velmora

@@ -1,11 +1,13 @@
 #pragma once
 
-// The Ui port with Qt's standard dialogs: message boxes with German buttons and file dialogs.
+// The Ui port with Qt's standard dialogs: message boxes with German buttons, file dialogs, the
+// print preview and the printer of the run.
 
 #include <QPointer>
 #include <QWidget>
 
 #include "commands/Ui.h"
+#include "ui/print/PrinterService.h"
 
 namespace velmora {
 
@@ -19,11 +21,18 @@ public:
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
 
+    void previewDocument(const print::Document& document) override;
+    void printDocument(const print::Document& document) override;
+    void showPrintoutWindow(const QString& caption, const print::Document& document) override;
+    void setUpPrinter() override;
+    print::PrinterFigures printerFigures() override;
+
     // "\r" in a message is a line break.
     static QString displayText(const QString& text);
 
 private:
     QPointer<QWidget> parent_;
+    PrinterService printers_;  // the printer chosen is kept for the run
 };
 
 }  // namespace velmora

@@ -53,4 +53,12 @@ std::vector<QString> ScriptedUi::texts() const
     return result;
 }
 
+std::vector<QString> ScriptedUi::jobNames() const
+{
+    std::vector<QString> result;
+    for (const PrintRequest& request : printed)
+        result.push_back(request.document.jobName);
+    return result;
+}
+
 }  // namespace velmora::testing

@@ -18,6 +18,14 @@ struct ShownMessage {
     bool question;
 };
 
+// A print request of a command: which document, and how it was to be delivered.
+enum class PrintWay { Preview, Print, Window };
+struct PrintRequest {
+    PrintWay way;
+    print::Document document;
+    QString caption;  // the window's caption (Window only)
+};
+
 class ScriptedUi : public Ui {
 public:
     // Answers given to questions in order; a question without a scripted answer fails the test.
@@ -35,10 +43,31 @@ public:
     void storeEditor() override { ++storeCount; }
     void refreshViews() override { ++refreshCount; }
 
+    void previewDocument(const print::Document& document) override
+    {
+        printed.push_back({PrintWay::Preview, document, {}});
+    }
+    void printDocument(const print::Document& document) override
+    {
+        printed.push_back({PrintWay::Print, document, {}});
+    }
+    void showPrintoutWindow(const QString& caption, const print::Document& document) override
+    {
+        printed.push_back({PrintWay::Window, document, caption});
+    }
+    void setUpPrinter() override { ++printerSetups; }
+    print::PrinterFigures printerFigures() override { return figures; }
+
     std::vector<ShownMessage> shown;
     std::vector<FileDialogRequest> fileRequests;
     int storeCount = 0;
     int refreshCount = 0;
+    std::vector<PrintRequest> printed;  // every preview, print and printout window, in order
+    int printerSetups = 0;
+    print::PrinterFigures figures;  // what printerFigures() answers
+
+    // The job names of the printed requests, in order.
+    std::vector<QString> jobNames() const;
 
     // The texts shown, in order, with '\r' kept as stored.
     std::vector<QString> texts() const;

@@ -10,12 +10,18 @@
 #include <QTabWidget>
 
 #include "GuiTestSupport.h"
+#include "print/InternalPrintouts.h"
+#include "support/RecordBuilder.h"
 #include "ui/InfoDialog.h"
 #include "ui/dialogs/AbiturSettingsDialog.h"
+#include "ui/dialogs/PrintOptionsDialog.h"
 #include "ui/dialogs/ProgramSettingsDialog.h"
 #include "ui/dialogs/SchoolListDialog.h"
 #include "ui/dialogs/SchoolSettingsDialog.h"
 #include "ui/dialogs/SubjectSettingsDialog.h"
+#include "ui/print/PagePreviewDialog.h"
+#include "ui/print/PrinterService.h"
+#include "ui/print/PrintoutDialog.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -114,6 +120,32 @@ TEST_F(ScreenshotTest, Dialogs)
         SchoolListDialog list(kind, session, ui, window.get());
         save(list, QStringLiteral("dialog-list-") + QString::fromLatin1(name));
     }
+}
+
+TEST_F(ScreenshotTest, PrintWindows)
+{
+    window->resize(1240, 800);
+    window->show();
+    Ui& ui = window->ui();
+    PrintOptionsDialog options(session, ui, window.get());
+    for (int page = 0; page < options.pages()->count(); ++page) {
+        options.pages()->setCurrentIndex(page);
+        save(options, QStringLiteral("dialog-print-options-%1").arg(page + 1));
+    }
+
+    print::PrintJob job;
+    job.Druckdatensatz = RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster");
+    SetDefaultAbiturDefinitions(job.definitions);
+    job.school.Schulname = QStringLiteral("Gymnasium am Dom");
+    job.texts.titel = cp1252::fromUtf8("Zulassung zur Prüfung");
+    const print::Document document = print::BuildZulassung(job);
+    PrinterService printers;
+    PagePreviewDialog preview(document, printers, ui, window.get());
+    preview.setWindowState(Qt::WindowNoState);
+    preview.resize(1240, 800);
+    save(preview, QStringLiteral("print-preview"));
+    PrintoutDialog printout(QStringLiteral("Fehler-Ausdruck"), document, printers, ui, window.get());
+    save(printout, QStringLiteral("print-window"));
 }
 
 }  // namespace

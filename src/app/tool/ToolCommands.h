@@ -10,6 +10,8 @@ struct ToolCommand {
     const char* name;
     const char* usage;
     int (*run)(const ToolArgs& args);
+    // The command paints pages: it runs with a QGuiApplication on Qt's offscreen platform.
+    bool paints = false;
 };
 
 }  // namespace velmora::tool

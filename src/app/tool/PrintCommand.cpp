@@ -1,0 +1,143 @@
+#include "app/tool/PrintCommand.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <vector>
+
+#include "commands/GroupRange.h"
+#include "commands/PrintCommands.h"
+#include "commands/StudentList.h"
+#include "print/PrinterInfoPage.h"
+#include "print/TestErrorSheet.h"
+#include "print/render/DeviceFigures.h"
+#include "print/render/PageLayouts.h"
+#include "print/render/PdfExport.h"
+
+namespace velmora::tool {
+
+namespace {
+
+struct FormName {
+    const char* name;
+    PrintForm form;
+};
+
+const FormName kForms[] = {
+    {"leistungsstand", PrintForm::Leistungsstand}, {"pruefungsfaecher", PrintForm::Pruefungsfaecher},
+    {"ueberpruefung", PrintForm::Ueberpruefung},   {"anmeldung", PrintForm::Anmeldung},
+    {"zulassung", PrintForm::Zulassung},           {"zulassung-muendlich", PrintForm::ZulassungMuendlich},
+    {"abiturergebnis", PrintForm::Abiturergebnis}, {"vorschlag", PrintForm::Vorschlag},
+};
+
+// Messages to stderr; every document the commands print or preview is kept, in order.
+class CollectingUi : public ConsoleUi {
+public:
+    using ConsoleUi::ConsoleUi;
+    void previewDocument(const print::Document& document) override { documents.push_back(document); }
+    void printDocument(const print::Document& document) override { documents.push_back(document); }
+    void showPrintoutWindow(const QString&, const print::Document& document) override
+    {
+        documents.push_back(document);
+    }
+
+    std::vector<print::Document> documents;
+};
+
+// The figures of the PDF writer the pages go to.
+print::PrinterFigures pdfWriterFigures()
+{
+    QByteArray discarded;
+    QBuffer buffer(&discarded);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(600);
+    writer.setPageLayout(print::PaperLayout(print::PageFormat::A4Portrait));
+    print::PrinterFigures figures = print::DeviceFigures(writer);
+    figures.name = QStringLiteral("PDF-Datei");
+    return figures;
+}
+
+int writeDocuments(const std::vector<print::Document>& documents, const QString& path)
+{
+    if (print::PageCount(documents) == 0)
+        return Fail(QStringLiteral("Es wurde nichts gedruckt: keine Seite für %1.").arg(path));
+    QString reason;
+    if (!print::WritePdf(documents, path, &reason))
+        return Fail(QStringLiteral("Die Datei %1 wurde NICHT geschrieben:\r%2").arg(path, reason));
+    return 0;
+}
+
+// The test error sheet of the final Abitur test of `record`, when its tests raised alarms.
+void collectFinalErrorSheet(Session& session, const StudentRecord& record, CollectingUi& ui)
+{
+    const PreparedPrintout printout =
+        PrepareInternalPrintout(session, record, PrintForm::Abiturergebnis, false, print::kDruckmodusPrint);
+    if (printout.errorSheet)
+        ui.documents.push_back(print::BuildTestErrorSheet(printout.job, session.testCatalogue));
+}
+
+}  // namespace
+
+int RunPrintCommand(const ToolArgs& args)
+{
+    const std::optional<QString> form = args.value(QStringLiteral("form"));
+    if (!form || args.positional.size() != 2)
+        return FailUsage(kPrintUsage);
+    const QString output = args.positional.at(1);
+    if (*form == QLatin1String("info"))
+        return writeDocuments({print::BuildPrinterInfoPage(pdfWriterFigures())}, output);
+
+    const bool errorSheetOnly = *form == QLatin1String("fehlerblatt");
+    std::optional<PrintForm> printForm;
+    for (const FormName& entry : kForms) {
+        if (*form == QLatin1String(entry.name))
+            printForm = entry.form;
+    }
+    if (!printForm && !errorSheetOnly)
+        return FailUsage(kPrintUsage);
+    const bool all = args.hasFlag(QStringLiteral("all"));
+    int index = 0;
+    if (const std::optional<QString> text = args.value(QStringLiteral("index"))) {
+        bool ok = false;
+        index = text->toInt(&ok);
+        if (!ok || index < 0 || all)
+            return FailUsage(kPrintUsage);
+    }
+
+    Session session;
+    std::vector<StudentRecord> records;
+    if (!LoadSessionAndDatabase(args, session, records))
+        return 1;
+    // As at the program's start: the built-in test texts, unless "Fehler.DAT" keeps them out.
+    FillTestCatalogue(session.testCatalogue,
+                      QFileInfo::exists(session.programFile(QStringLiteral("Fehler.DAT"))));
+    if (!all && index >= static_cast<int>(records.size()))
+        return Fail(QStringLiteral("Die Datei enthält keinen Datensatz %1 (Datensätze 0 bis %2).")
+                        .arg(index)
+                        .arg(static_cast<int>(records.size()) - 1));
+    StudentDatabase& database = session.database;
+    database.records = std::move(records);
+    database.activeCount = CountActiveRecords(database.records);
+    database.currentIndex = static_cast<Word>(all ? 0 : index);
+    if (all)
+        RefreshVisibleCount(session);
+    else
+        database.visibleCount = database.recordCount();
+
+    CollectingUi ui(args.hasFlag(QStringLiteral("yes")));
+    if (errorSheetOnly) {
+        const IndexRange range = all ? GroupRange(database) : IndexRange{index, index + 1};
+        for (int i = range.begin; i < range.end; ++i) {
+            if (!all || database.records[i].aktiv == kActive)
+                collectFinalErrorSheet(session, database.records[i], ui);
+        }
+    } else if (all) {
+        PrintGroup(session, ui, *printForm);
+    } else {
+        PrintCurrentStudent(session, ui, *printForm, PrintDelivery::Print);
+    }
+    return writeDocuments(ui.documents, output);
+}
+
+}  // namespace velmora::tool

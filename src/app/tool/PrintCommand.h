@@ -1,0 +1,22 @@
+#pragma once
+
+// velmora-tool print --form FORM [--index N | --all] [--yes|--no] FILE.ORK OUT.PDF: the
+// printout of the record at database index N (default 0) or of every active record of the
+// group that starts at the first record (--all), as the program prints it, into one PDF with
+// the pages in print order, the test error sheet included where the command prints one.
+// FORM "fehlerblatt" is the sheet of the final Abitur test alone, "info" the printer
+// information page of the PDF writer. Settings, school values and print options come from
+// the program folder. Without any page to print: exit 1, a German message and no file.
+
+#include "app/tool/ToolSupport.h"
+
+namespace velmora::tool {
+
+inline constexpr const char* kPrintUsage =
+    "print --form leistungsstand|pruefungsfaecher|ueberpruefung|anmeldung|zulassung|"
+    "zulassung-muendlich|abiturergebnis|vorschlag|fehlerblatt|info [--index N|--all] [--yes|--no] "
+    "DATEI.ORK AUSGABE.PDF";
+
+int RunPrintCommand(const ToolArgs& args);
+
+}  // namespace velmora::tool

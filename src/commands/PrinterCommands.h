@@ -1,0 +1,16 @@
+#pragma once
+
+// "Drucker einrichten" (menus "Datei" and "Drucken", tool button "Druckereinstellungen") and
+// "&Info-Seite zu Druck(er)".
+
+#include "commands/Ui.h"
+
+namespace velmora {
+
+// The platform's printer dialog; the printer chosen is kept for the run.
+void SetUpPrinter(Ui& ui);
+
+// The information page of the current printer, in the preview.
+void PreviewPrinterInfoPage(Ui& ui);
+
+}  // namespace velmora

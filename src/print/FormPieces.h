@@ -1,0 +1,56 @@
+#pragma once
+
+// Pieces every form shares: the footer, the heading of the internal printouts, the student
+// line, the place-and-date line and signature lines.
+
+#include <QString>
+
+#include "data/StudentRecord.h"
+#include "data/Text.h"
+#include "print/Page.h"
+#include "print/PrintJob.h"
+
+namespace velmora::print {
+
+// A record text as printed.
+QString Printed(std::string_view windows1252);
+template <std::size_t N> QString Printed(const Text<N>& text)
+{
+    return Printed(text.view());
+}
+
+// "Orvak V.4.x." with the maker credit, " / " and the school's short name; at most 78
+// characters.
+QString FooterText(const QString& schulkurzname);
+inline constexpr int kFooterLength = 78;
+// The footer at the bottom right of an A4 portrait page, italic, small fixed-pitch type.
+void AddFooter(Page& page, const SchoolValues& school);
+
+// Schulort, ", " and the date: today's date (dd.MM.yyyy) when "aktuelles Tagesdatum" is on,
+// else the stored Zeugnisdatum. The place is cut at 42 characters, the line at 62. The
+// Abitur certificate always prints the stored date (`DateChoice::StoredDate`).
+enum class DateChoice { AsOptionsSay, StoredDate };
+QString PlaceAndDateLine(const PrintJob& job, DateChoice choice = DateChoice::AsOptionsSay);
+inline constexpr int kPlaceLength = 42;
+inline constexpr int kPlaceAndDateLength = 62;
+
+// `Name`, `Vorname`, `Geburtsdatum`, `Geburtsort` and `Klasse` joined with ", ".
+QString StudentLine(const StudentRecord& record);
+inline const QString kStudentLineCaption = QStringLiteral("Name, Vorname, Geburtstag, Geburtsort, Klasse");
+
+// Schulname and titel, centred and bold; returns the y below them.
+double AddInternalHeading(Page& page, const PrintJob& job, double top);
+
+// The caption above and the student line below it, in a box two lines high; returns the y
+// below.
+double AddStudentBlock(Page& page, const StudentRecord& record, double top);
+
+// A line to sign on, with its caption centred below.
+void AddSignatureLine(Page& page, double x, double y, double width, const QString& caption);
+
+// A text box under a caption: the caption on its own line (left, bold), the text wrapped in
+// the box below it. Returns the y below the box.
+double AddCaptionedText(Page& page, double top, const QString& caption, const QString& text,
+                        double textHeight, const Font& captionFont, const Font& textFont);
+
+}  // namespace velmora::print

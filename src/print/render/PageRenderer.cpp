@@ -1,0 +1,189 @@
+#include "print/render/PageRenderer.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+
+namespace velmora::print {
+
+namespace {
+
+// The painter works in hundredths of a millimetre: fine enough that fonts are measured at
+// sizes where hinting plays no part, so a text fits the same way on every device.
+constexpr double kUnitsPerMm = 100.0;
+constexpr double kMmPerInch = 25.4;
+constexpr double kPointsPerInch = 72.0;
+// Rounding slack when a measured text is compared with its box.
+constexpr double kSlack = 5.0;  // units
+
+QRectF units(const Rect& box)
+{
+    return {box.x * kUnitsPerMm, box.y * kUnitsPerMm, box.width * kUnitsPerMm, box.height * kUnitsPerMm};
+}
+
+QColor colour(std::uint32_t rgb)
+{
+    return QColor::fromRgb(static_cast<QRgb>(rgb));
+}
+
+QFont fontFor(const Font& font, double size, const QPaintDevice* device)
+{
+    QFont result(FontFamily(font.role));
+    // A point is 2540/72 units; QFont converts points with the device's resolution.
+    result.setPointSizeF(size * kMmPerInch * kUnitsPerMm / device->logicalDpiY());
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    result.setHintingPreference(QFont::PreferNoHinting);
+    result.setStyleHint(font.role == FontRole::Mono    ? QFont::TypeWriter
+                        : font.role == FontRole::Serif ? QFont::Serif
+                                                       : QFont::SansSerif);
+    return result;
+}
+
+int alignmentFlags(const TextItem& item)
+{
+    int flags = 0;
+    switch (item.halign) {
+    case HAlign::Left:
+        flags |= Qt::AlignLeft;
+        break;
+    case HAlign::Centre:
+        flags |= Qt::AlignHCenter;
+        break;
+    case HAlign::Right:
+        flags |= Qt::AlignRight;
+        break;
+    }
+    switch (item.valign) {
+    case VAlign::Top:
+        flags |= Qt::AlignTop;
+        break;
+    case VAlign::Middle:
+        flags |= Qt::AlignVCenter;
+        break;
+    case VAlign::Bottom:
+        flags |= Qt::AlignBottom;
+        break;
+    }
+    if (item.wrap)
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+bool fitsBox(const TextItem& item, const QFont& font, const QPaintDevice* device)
+{
+    const QRectF box = units(item.box);
+    const QFontMetricsF metrics(font, device);
+    if (!item.wrap && !item.text.contains(QLatin1Char('\n')))
+        return metrics.horizontalAdvance(item.text) <= box.width() + kSlack &&
+               metrics.height() <= box.height() + kSlack;
+    const QRectF needed =
+        metrics.boundingRect(QRectF(0, 0, box.width(), 1e7), alignmentFlags(item), item.text);
+    return needed.width() <= box.width() + kSlack && needed.height() <= box.height() + kSlack;
+}
+
+void paintText(QPainter& painter, const TextItem& item)
+{
+    if (item.text.isEmpty())
+        return;
+    const TextFit fit = FitText(item, painter.device());
+    painter.setFont(fit.font);
+    painter.setPen(colour(item.colour));
+    painter.drawText(units(item.box), alignmentFlags(item), item.text);
+}
+
+QPen penFor(double widthMm, LineStyle style)
+{
+    QPen pen(Qt::black, widthMm * kUnitsPerMm, style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine,
+             Qt::FlatCap, Qt::MiterJoin);
+    return pen;
+}
+
+void paintLine(QPainter& painter, const LineItem& line)
+{
+    painter.setPen(penFor(line.width, line.style));
+    painter.drawLine(QPointF(line.x1 * kUnitsPerMm, line.y1 * kUnitsPerMm),
+                     QPointF(line.x2 * kUnitsPerMm, line.y2 * kUnitsPerMm));
+}
+
+void paintRect(QPainter& painter, const RectItem& rect)
+{
+    painter.setPen(rect.width > 0 ? penFor(rect.width, rect.style) : QPen(Qt::NoPen));
+    painter.setBrush(rect.filled ? QBrush(colour(rect.fill)) : QBrush(Qt::NoBrush));
+    painter.drawRect(units(rect.box));
+    painter.setBrush(Qt::NoBrush);
+}
+
+void paintPicture(QPainter& painter, const PictureItem& picture)
+{
+    const QImage image = QImage::fromData(picture.image);
+    if (!image.isNull())
+        painter.drawImage(units(picture.box), image);
+}
+
+}  // namespace
+
+TextFit FitText(const TextItem& item, const QPaintDevice* device)
+{
+    TextFit fit;
+    fit.size = item.font.size;
+    fit.font = fontFor(item.font, fit.size, device);
+    fit.fits = item.text.isEmpty() || fitsBox(item, fit.font, device);
+    while (!fit.fits && fit.size > kSmallestTextSize) {
+        fit.size = std::max(kSmallestTextSize, fit.size * 0.94);
+        fit.font = fontFor(item.font, fit.size, device);
+        fit.fits = fitsBox(item, fit.font, device);
+    }
+    return fit;
+}
+
+std::vector<const TextItem*> OverflowingTexts(const Page& page, const QPaintDevice* device)
+{
+    std::vector<const TextItem*> result;
+    for (const TextItem* item : page.texts()) {
+        if (!FitText(*item, device).fits)
+            result.push_back(item);
+    }
+    return result;
+}
+
+void RenderPage(QPainter& painter, const Page& page)
+{
+    const QPaintDevice* device = painter.device();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(device->logicalDpiX() / kMmPerInch / kUnitsPerMm,
+                  device->logicalDpiY() / kMmPerInch / kUnitsPerMm);
+    painter.translate(page.shift.left * kUnitsPerMm, page.shift.top * kUnitsPerMm);
+    for (const Item& item : page.items) {
+        if (const auto* text = std::get_if<TextItem>(&item))
+            paintText(painter, *text);
+        else if (const auto* line = std::get_if<LineItem>(&item))
+            paintLine(painter, *line);
+        else if (const auto* rect = std::get_if<RectItem>(&item))
+            paintRect(painter, *rect);
+        else if (const auto* picture = std::get_if<PictureItem>(&item))
+            paintPicture(painter, *picture);
+    }
+    painter.restore();
+}
+
+QImage RenderPageImage(const Page& page, double dotsPerInch)
+{
+    const double pixelsPerMm = dotsPerInch / kMmPerInch;
+    QImage image(static_cast<int>(std::lround(page.width() * pixelsPerMm)),
+                 static_cast<int>(std::lround(page.height() * pixelsPerMm)), QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(pixelsPerMm * 1000.0));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    RenderPage(painter, page);
+    return image;
+}
+
+}  // namespace velmora::print

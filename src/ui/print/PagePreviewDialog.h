@@ -1,0 +1,53 @@
+#pragma once
+
+// "Seitenvorschau": the pages of one document on the platform's print preview, with the
+// program's buttons: close, print, save as PDF, three zoom levels, page by page, printer
+// setup, the page shown and a status line.
+
+#include <QDialog>
+
+#include "commands/Ui.h"
+#include "print/Page.h"
+
+class QLineEdit;
+class QPrintPreviewWidget;
+class QPrinter;
+class QPushButton;
+
+namespace velmora {
+
+class PrinterService;
+
+inline const QString kPreviewTitle = QStringLiteral("Seitenvorschau");
+
+class PagePreviewDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // `ui` shows the messages and the file dialog of "Als PDF speichern ...".
+    PagePreviewDialog(const print::Document& document, PrinterService& printers, Ui& ui,
+                      QWidget* parent = nullptr);
+
+    QPrintPreviewWidget* preview() const { return preview_; }
+
+private:
+    void paintRequested(QPrinter* printer);
+    void refreshPageControls();
+    void printAndClose();
+    void saveAsPdf();
+    void setUpPrinter();
+
+    print::Document document_;
+    PrinterService& printers_;
+    Ui& ui_;
+    QPrintPreviewWidget* preview_ = nullptr;
+    QPushButton* previous_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QLineEdit* pageNumber_ = nullptr;
+    QLineEdit* status_ = nullptr;
+};
+
+// A file name for `jobName`: characters a file system refuses replaced, ".pdf" added.
+QString PdfFileNameFor(const QString& jobName);
+
+}  // namespace velmora

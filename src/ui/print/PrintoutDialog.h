@@ -1,0 +1,31 @@
+#pragma once
+
+// The small window of one printout (the test error sheet, later the internal FHR printout):
+// "Vorschau", "Drucken" and "Beenden". It shows the job of the command that opened it.
+
+#include <QDialog>
+
+#include "commands/Ui.h"
+#include "print/Page.h"
+
+namespace velmora {
+
+class PrinterService;
+
+class PrintoutDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    PrintoutDialog(const QString& caption, const print::Document& document, PrinterService& printers, Ui& ui,
+                   QWidget* parent = nullptr);
+
+private:
+    void previewDocument();
+    void printDocument();
+
+    print::Document document_;
+    PrinterService& printers_;
+    Ui& ui_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "ToolRun.h"
+#include "support/DatabaseImages.h"
+#include "support/RecordBuilder.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+// The text of a PDF as pdftotext reads it (layout kept), one string per page.
+QStringList pdfPages(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000))
+        return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+class PrintCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        StudentRecord failing = RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Offen");
+        for (int n = 1; n <= 12; ++n)
+            failing.row(n).Bewertung_schr.set("--");
+        StudentRecord inactive = RecordBuilder(RecordBuilder::typicalStudent()).name("Ida", "Pause");
+        inactive.aktiv = kInactive;
+        const std::vector<StudentRecord> records = {
+            RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster"), failing, inactive};
+        ASSERT_TRUE(WriteBytes(database, DatabaseImage(3, 3, 3, Version3Body(records))));
+        QFile names(home.filePath(QStringLiteral("Schulname.DAT")));
+        ASSERT_TRUE(names.open(QIODevice::WriteOnly));
+        names.write(
+            "Zeugnisname=Gymnasium am Dom Schwerin\r\nNameReserve=Gymnasium am Dom\r\nKurzname=Dom\r\n");
+    }
+
+    ToolRun print(const QStringList& options)
+    {
+        return RunTool(home, QStringList{QStringLiteral("print")} + options + QStringList{database, output});
+    }
+
+    QTemporaryDir home;
+    QString database = home.filePath(QStringLiteral("Kurs.ORK"));
+    QString output = home.filePath(QStringLiteral("Ausdruck.pdf"));
+};
+
+}  // namespace
+
+TEST_F(PrintCommandTest, OneStudentsFormAndItsErrorSheetReadBackFromThePdf)
+{
+    const ToolRun run = print({QStringLiteral("--form"), QStringLiteral("abiturergebnis"),
+                               QStringLiteral("--index"), QStringLiteral("1")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList pages = pdfPages(output);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Gymnasium am Dom")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Abitur-Ergebnis")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Offen, Ben")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Sie haben die Hochschulreife NICHT erworben.")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Orvak V.4.x. (Velmora-Projekt) / Dom")));
+    EXPECT_TRUE(
+        pages[1].contains(QStringLiteral("Das obengenannte Ziel (des Tests / der Berechnungen) wurde NICHT "
+                                         "erreicht!")));
+}
+
+TEST_F(PrintCommandTest, TheGroupPrintsEveryActiveStudentInOrder)
+{
+    const ToolRun run =
+        print({QStringLiteral("--form"), QStringLiteral("leistungsstand"), QStringLiteral("--all")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList pages = pdfPages(output);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Muster, Anna")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Offen, Ben")));
+}
+
+TEST_F(PrintCommandTest, NothingToPrintWritesNoFile)
+{
+    // The error sheet of a student who passes: there is none.
+    ToolRun run = print({QStringLiteral("--form"), QStringLiteral("fehlerblatt"), QStringLiteral("--index"),
+                         QStringLiteral("0")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Es wurde nichts gedruckt")));
+    EXPECT_FALSE(QFile::exists(output));
+
+    run = print({QStringLiteral("--form"), QStringLiteral("zulassung"), QStringLiteral("--index"),
+                 QStringLiteral("7")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("keinen Datensatz 7")));
+    EXPECT_FALSE(QFile::exists(output));
+
+    run = print({QStringLiteral("--form"), QStringLiteral("zeugnis")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Aufruf: velmora-tool print")));
+}

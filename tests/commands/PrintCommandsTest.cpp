@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include "CommandFixture.h"
+#include "commands/PrintCommands.h"
+#include "commands/PrinterCommands.h"
+#include "compute/CreditWithdraw.h"
+#include "print/PageTexts.h"
+#include "rules/TestCatalogue.h"
+#include "support/RecordBuilder.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+// The typical student passes every test; without examination ratings the final test fails.
+StudentRecord passing(std::string_view surname)
+{
+    return RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", surname);
+}
+
+StudentRecord failingFinalTest(std::string_view surname)
+{
+    StudentRecord record = passing(surname);
+    for (int n = 1; n <= 12; ++n)
+        record.row(n).Bewertung_schr.set("--");
+    return record;
+}
+
+class PrintCommandsTest : public CommandFixture {
+protected:
+    PrintCommandsTest()
+    {
+        FillTestCatalogue(session.testCatalogue, false);
+        session.schoolIdentity.NameReserve = "Gymnasium am Dom";
+    }
+
+    QStringList pageTexts(std::size_t request) const
+    {
+        return PageTexts(ui.printed.at(request).document.pages.at(0));
+    }
+};
+
+}  // namespace
+
+TEST_F(PrintCommandsTest, PreviewOfTheFormThenTheErrorSheetWhenTheTestsAlarm)
+{
+    useRecords({failingFinalTest("Fehler")});
+    PrintCurrentStudent(session, ui, PrintForm::Abiturergebnis, PrintDelivery::Preview);
+
+    ASSERT_EQ(ui.printed.size(), 2u);
+    EXPECT_EQ(ui.printed[0].way, PrintWay::Preview);
+    EXPECT_EQ(ui.printed[1].way, PrintWay::Preview);
+    EXPECT_EQ(ui.jobNames(), (std::vector<QString>{QStringLiteral("Abitur-Ergebnis (Anna Fehler)"),
+                                                   QStringLiteral("Fehler-Ausdruck (Anna Fehler)")}));
+    EXPECT_TRUE(
+        InOrder(pageTexts(0), {"Gymnasium am Dom", "Abitur-Ergebnis", "Ergebnisfeststellung",
+                               "Sie haben die Hochschulreife NICHT erworben. (Fehler usw. siehe Extrablatt)",
+                               "Überprüfen Sie unbedingt die Schreibung Ihrer Personendaten, die Bewertungen "
+                               "der Kurse und Prüfungen, die Kursauswahl! Die Daten werden später so ins "
+                               "Abiturzeugnis gedruckt!"}));
+    EXPECT_TRUE(pageTexts(1).contains(QStringLiteral("Abitur-Ergebnis")));
+    EXPECT_GT(session.alarmCount, 0);
+    EXPECT_EQ(ui.storeCount, 1);
+    EXPECT_EQ(ui.refreshCount, 1);
+
+    // "bei Tests kein Fehler-Blatt drucken" leaves the sheet out.
+    ui.printed.clear();
+    session.printOptions.keinFehlerblatt = 1;
+    PrintCurrentStudent(session, ui, PrintForm::Abiturergebnis, PrintDelivery::Print);
+    ASSERT_EQ(ui.printed.size(), 1u);
+    EXPECT_EQ(ui.printed[0].way, PrintWay::Print);
+}
+
+TEST_F(PrintCommandsTest, AdmissionVerdictsAndTotals)
+{
+    useRecords({passing("Gut")});
+    PrintCurrentStudent(session, ui, PrintForm::Zulassung, PrintDelivery::Print);
+    ASSERT_EQ(ui.printed.size(), 1u);  // no alarms: no error sheet
+    const QStringList texts = pageTexts(0);
+    EXPECT_TRUE(InOrder(texts, {"Zulassung zur Prüfung", "(Gesamt-Punkte)",
+                                QString::fromStdString(session.resultTexts.number(4).get()),
+                                "Sie sind zur Abiturprüfung zugelassen.", "Tutor(in)"}));
+    EXPECT_EQ(session.printJob.Druckmodus, print::kDruckmodusPrint);
+    EXPECT_FALSE(session.printJob.alleBewertungenNormal);
+    // The job prints the stored record, not the working copy of the tests.
+    EXPECT_EQ(std::memcmp(&session.printJob.Druckdatensatz, &record(0), sizeof(StudentRecord)), 0);
+}
+
+TEST_F(PrintCommandsTest, CheckAfterSemester3ForOneStudentAndForTheGroup)
+{
+    StudentRecord wrongChoice = passing("Wahl");
+    wrongChoice.row(2).Pruefung_schr = 0;  // three written examinations
+    useRecords({passing("Gut"), wrongChoice});
+
+    PrintCurrentStudent(session, ui, PrintForm::Ueberpruefung, PrintDelivery::Preview);
+    EXPECT_TRUE(
+        InOrder(pageTexts(0),
+                {"Die Voraussetzungen für die Zulassung zur Abiturprüfung nach dem 3. Semester sind erfüllt.",
+                 "Die Wahl der Prüfungsfächer erfolgte entsprechend den Vorschriften."}));
+    EXPECT_TRUE(session.printJob.alleBewertungenNormal);
+
+    ui.printed.clear();
+    session.database.currentIndex = 1;
+    PrintCurrentStudent(session, ui, PrintForm::Ueberpruefung, PrintDelivery::Preview);
+    ASSERT_EQ(ui.printed.size(), 2u);
+    EXPECT_TRUE(pageTexts(0).contains(
+        QStringLiteral("Die Wahl der Prüfungsfächer erfolgte NICHT entsprechend den Vorschriften.")));
+    // Whatever the prerequisites say, a wrong choice of examinations asks to check it.
+    const QString single = QString::fromStdString(cp1252::toUtf8(session.printJob.texts.testergebnis));
+    EXPECT_EQ(single,
+              QStringLiteral("Die Voraussetzungen für die Zulassung zur Abiturprüfung nach dem 3. Semester "
+                             "sind NICHT erfüllt. (Fehler usw. siehe Extrablatt) Prüfen Sie eventuell eine "
+                             "veränderte Wahl der Prüfungsfächer und der Fächer für Block II!"));
+
+    // The group command words the same case for the group.
+    ui.printed.clear();
+    session.database.currentIndex = 1;
+    PrintGroup(session, ui, PrintForm::Ueberpruefung);
+    const QString group = QString::fromStdString(cp1252::toUtf8(session.printJob.texts.testergebnis));
+    EXPECT_NE(group, single);
+    EXPECT_TRUE(
+        group.startsWith(QStringLiteral("Die Voraussetzungen für die Zulassung zur Abiturprüfung nach dem "
+                                        "3. Semester sind NICHT erfüllt.")));
+}
+
+TEST_F(PrintCommandsTest, GroupPrintSkipsInactiveRecordsAndStopsAtAnEmptyRecord)
+{
+    StudentRecord unnamed = passing("");
+    unnamed.Name.set(std::string(kNewRecordName));
+    useRecords({passing("Erste"), passing("Zweite"), student("Pause", "Paula", kInactive), passing("Dritte"),
+                unnamed, passing("Danach")},
+               1);
+    EXPECT_EQ(PrintGroup(session, ui, PrintForm::Leistungsstand), 2);
+    EXPECT_EQ(ui.jobNames(),
+              (std::vector<QString>{QStringLiteral("aktueller Leistungsstand (Anna Zweite)"),
+                                    QStringLiteral("aktueller Leistungsstand (Anna Dritte)")}));
+    for (const PrintRequest& request : ui.printed)
+        EXPECT_EQ(request.way, PrintWay::Print);
+    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(ui.storeCount, 1);
+    EXPECT_EQ(ui.refreshCount, 1);
+
+    // A group that starts at a record named " ???" prints nothing.
+    ui.printed.clear();
+    session.database.currentIndex = 4;
+    EXPECT_EQ(PrintGroup(session, ui, PrintForm::Leistungsstand), 0);
+    EXPECT_TRUE(ui.printed.empty());
+}
+
+TEST_F(PrintCommandsTest, ProposalPrintsTheCreditedCopyWithoutSignatures)
+{
+    StudentRecord open = passing("Offen");
+    for (int n = 1; n <= 12; ++n)
+        open.row(n).Bewertung_schr.set("--");
+    WithdrawCredits(open, false);
+    useRecords({open});
+    const StudentRecord stored = record(0);
+
+    PrintCurrentStudent(session, ui, PrintForm::Vorschlag, PrintDelivery::Print);
+    ASSERT_GE(ui.printed.size(), 1u);
+    EXPECT_EQ(ui.printed[0].document.jobName,
+              QStringLiteral("Vorschlag einer optimierten Kursauswahl (Anna Offen)"));
+    const QStringList texts = pageTexts(0);
+    EXPECT_FALSE(texts.contains(QStringLiteral("Tutor(in)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Ort, Datum:")));
+    EXPECT_FALSE(session.printJob.mitUnterschriften);
+    EXPECT_EQ(std::memcmp(&stored, &record(0), sizeof stored), 0);  // the stored record is not changed
+    // The copy is credited: Deutsch's semesters print between blanks.
+    EXPECT_TRUE(InOrder(texts, {"Deutsch", "2x", "HF", " 11 "}));
+
+    // The next admission form signs again.
+    PrintCurrentStudent(session, ui, PrintForm::Zulassung, PrintDelivery::Print);
+    EXPECT_TRUE(session.printJob.mitUnterschriften);
+}
+
+TEST_F(PrintCommandsTest, FhrErrorSheetTakesThePlaceOfThePrintout)
+{
+    useRecords({passing("Fh")});
+    FhrCommandOutcome outcome;
+    outcome.printRecord = record(0);
+    outcome.pair = 2;
+    session.resultTexts.titel = "schul. Teil der FH-Reife 2.+ 3. Sem.";
+
+    const struct {
+        FhrFollowUp followUp;
+        int mode;
+        Word paperFeed;
+        bool handled;
+        std::optional<PrintWay> way;
+    } cases[] = {
+        {FhrFollowUp::ErrorSheetPreview, kFHRInternalPreview, 0, true, PrintWay::Preview},
+        {FhrFollowUp::ErrorSheetPreview, kFHRCertificatePreview, 1, true, PrintWay::Window},
+        {FhrFollowUp::ErrorSheetPrint, kFHRCertificatePrint, 1, true, PrintWay::Print},
+        {FhrFollowUp::InternalPrintout, kFHRInternalPreview, 0, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ui.printed.clear();
+        outcome.followUp = c.followUp;
+        outcome.mode = c.mode;
+        session.printOptions.Papierzufuehrung = c.paperFeed;
+        EXPECT_EQ(DeliverFhrErrorSheet(session, ui, outcome), c.handled);
+        if (!c.way) {
+            EXPECT_TRUE(ui.printed.empty());
+            continue;
+        }
+        ASSERT_EQ(ui.printed.size(), 1u);
+        EXPECT_EQ(ui.printed[0].way, *c.way);
+        if (c.way == PrintWay::Window) {
+            EXPECT_EQ(ui.printed[0].caption, QStringLiteral("Fehler-Ausdruck"));
+        }
+        EXPECT_EQ(ui.printed[0].document.jobName, QStringLiteral("Fehler-Ausdruck (Anna Fh)"));
+        EXPECT_TRUE(pageTexts(0).contains(QStringLiteral("schul. Teil der FH-Reife 2.+ 3. Sem.")));
+        EXPECT_EQ(session.printJob.SemesterVon, 2);
+        EXPECT_EQ(session.printJob.SemesterBis, 3);
+        EXPECT_EQ(session.printJob.Druckmodus, c.mode);
+    }
+
+    ui.printed.clear();
+    session.printOptions.keinFehlerblatt = 1;
+    outcome.followUp = FhrFollowUp::ErrorSheetPrint;
+    EXPECT_TRUE(DeliverFhrErrorSheet(session, ui, outcome));
+    EXPECT_TRUE(ui.printed.empty());
+}
+
+TEST_F(PrintCommandsTest, PrinterInformationPageInThePreview)
+{
+    ui.figures.name = QStringLiteral("Laserdrucker");
+    ui.figures.listIndex = 2;
+    ui.figures.dpiX = 600;
+    PreviewPrinterInfoPage(ui);
+    ASSERT_EQ(ui.printed.size(), 1u);
+    EXPECT_EQ(ui.printed[0].way, PrintWay::Preview);
+    EXPECT_TRUE(
+        InOrder(pageTexts(0), {"Seite 1   Drucker-Listennr.: 2 (Liberation Sans 30)",
+                               "Drucker-Bezeichnung: Laserdrucker (Liberation Sans 20)",
+                               "QR-Drucker Seite lang [1/10mm]: 0  (Drucker)",
+                               "Drucker Druckdichte horizontal [dpi]: 600", "Drucker Markierer: --"}));
+    SetUpPrinter(ui);
+    EXPECT_EQ(ui.printerSetups, 1);
+}

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "PageTexts.h"
+#include "print/FormPieces.h"
+#include "support/RecordBuilder.h"
+
+using namespace velmora;
+using namespace velmora::print;
+using namespace velmora::testing;
+
+TEST(PlaceAndDateLine, PlaceAndTheDateTheOptionsChoose)
+{
+    PrintJob job = TestPrintJob(RecordBuilder());
+    job.options.Zeugnisdatum.set("05.07.2024");
+    const QString place43 =
+        QStringLiteral("Neustadt am Rübenberge im Landkreis Hannove") + QStringLiteral("r");
+    const struct {
+        const char* name;
+        QString place;
+        bool today;
+        DateChoice choice;
+        QString expected;
+    } cases[] = {
+        {"stored date", QStringLiteral("Schwerin"), false, DateChoice::AsOptionsSay, "Schwerin, 05.07.2024"},
+        {"today's date", QStringLiteral("Schwerin"), true, DateChoice::AsOptionsSay, "Schwerin, 12.07.2024"},
+        {"the certificate keeps the stored date", QStringLiteral("Schwerin"), true, DateChoice::StoredDate,
+         "Schwerin, 05.07.2024"},
+        {"the place is cut at 42 characters", place43, false, DateChoice::AsOptionsSay,
+         place43.left(42) + QStringLiteral(", 05.07.2024")},
+        {"no place", QString(), false, DateChoice::AsOptionsSay, ", 05.07.2024"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        job.school.Schulort = c.place;
+        job.options.aktuellesTagesdatum = c.today ? 1 : 0;
+        EXPECT_EQ(PlaceAndDateLine(job, c.choice), c.expected);
+    }
+
+    // The whole line is cut at 62 characters.
+    job.school.Schulort = place43;
+    job.options.aktuellesTagesdatum = 0;
+    job.options.Zeugnisdatum.set("den 5. Juli des Jahres");
+    EXPECT_EQ(PlaceAndDateLine(job),
+              (place43.left(42) + QStringLiteral(", den 5. Juli des Jahres")).left(62));
+    EXPECT_EQ(PlaceAndDateLine(job).size(), 62);
+}
+
+TEST(Footer, ProgramMakerAndShortNameInAtMost78Characters)
+{
+    EXPECT_EQ(FooterText(QStringLiteral("Dom-Gymnasium")),
+              QStringLiteral("Orvak V.4.x. (Velmora-Projekt) / Dom-Gymnasium"));
+    EXPECT_EQ(FooterText(QString(25, QLatin1Char('X'))).size(), 58);
+    EXPECT_LE(FooterText(QString(80, QLatin1Char('X'))).size(), kFooterLength);
+}
+
+TEST(StudentLine, NameFirstNameBirthPlaceAndClassAsStored)
+{
+    StudentRecord record = RecordBuilder().name("Anna", "Muster");
+    record.Geburtsdatum.set("01.02.2006");
+    record.Geburtsort.set("Schwerin");
+    record.Klasse.set("12a");
+    EXPECT_EQ(StudentLine(record), QStringLiteral("Muster, Anna, 01.02.2006, Schwerin, 12a"));
+}

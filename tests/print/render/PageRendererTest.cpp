@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QImage>
+
+#include "data/Cp1252.h"
+#include "print/InternalPrintouts.h"
+#include "print/PageTexts.h"
+#include "print/PrinterInfoPage.h"
+#include "print/TestErrorSheet.h"
+#include "print/render/PageRenderer.h"
+#include "support/RecordBuilder.h"
+
+using namespace velmora;
+using namespace velmora::print;
+using namespace velmora::testing;
+
+namespace {
+
+constexpr double kImageDpi = 100.0;
+
+// Every text field as long as the record allows: 30-character names, an 80-character place
+// of birth, 40-character subject names in every row, examinations and the BLL.
+StudentRecord longestRecord()
+{
+    RecordBuilder builder = RecordBuilder(RecordBuilder::typicalStudent())
+                                .name("Maximiliane-Theodora Wilhelmin", "Schwarzenberg-Hohenlohe-Waldbu")
+                                .includeBll()
+                                .bllPoints("15", "15", "15");
+    const std::string subject = "Gesellschaftswissenschaftliches Seminarfa";  // 40 characters
+    for (int n = 1; n <= kSubjectRows; ++n)
+        builder.row(n).semesters({15, 15, 15, 15}).credited({1, 2});
+    StudentRecord record = builder;
+    for (int n = 1; n <= kSubjectRows; ++n)
+        record.row(n).Fachname.set(subject.substr(0, 40));
+    record.Geburtsdatum.set("30.12.2006");
+    record.Geburtsort.set(std::string(80, 'W'));
+    record.Klasse.set("13abc");
+    record.Tutor.set(std::string(20, 'M'));
+    return record;
+}
+
+PrintJob longestJob()
+{
+    PrintJob job = TestPrintJob(longestRecord());
+    job.texts.titel = "Vorschlag einer optimierten Kursauswahl";
+    const std::string longText = "Die Voraussetzungen für die Zulassung zur Abiturprüfung nach dem 3. "
+                                 "Semester sind NICHT erfüllt. (Fehler "
+                                 "usw. siehe Extrablatt) Prüfen Sie eventuell eine veränderte Wahl der "
+                                 "Prüfungsfächer und der Fächer für "
+                                 "Block II!";
+    job.texts.testergebnis = cp1252::fromUtf8(longText);
+    job.texts.bedingungen = job.texts.testergebnis;
+    job.texts.ergebnisLabel = job.texts.testergebnis;
+    for (int k = 1; k <= 5; ++k)
+        job.texts.number(k).set("0000000000");
+    job.BLLBlockIII = "0000000000";
+    job.school.Schulname = QString(50, QLatin1Char('W'));
+    job.school.Schulkurzname = QString(25, QLatin1Char('W'));
+    job.school.Schulort = QString(40, QLatin1Char('W'));
+    job.options.Zeugnisdatum.set(std::string(20, 'W'));
+    return job;
+}
+
+// 23 alarms, each with the longest description and outcome text a catalogue entry holds.
+std::pair<PrintJob, TestCatalogue> longestErrorSheet()
+{
+    PrintJob job = longestJob();
+    TestCatalogue catalogue;
+    for (int n = 100; n < 123; ++n) {
+        job.testResults.set(n, TestOutcome::Error);
+        catalogue[n].description = std::string(kTestTextLength, 'x');
+        catalogue[n].texts[4] = std::string(kTestTextLength, 'x');
+    }
+    job.alarmCount = 23;
+    return {job, catalogue};
+}
+
+std::vector<Document> longestDocuments()
+{
+    const PrintJob job = longestJob();
+    std::vector<Document> documents;
+    for (InternalForm form : {InternalForm::LeistungsUebersicht, InternalForm::WahlDerPruefungsfaecher,
+                              InternalForm::Ueberpruefung, InternalForm::Anmeldung, InternalForm::Zulassung})
+        documents.push_back(BuildInternalPrintout(form, job));
+    const auto [sheetJob, catalogue] = longestErrorSheet();
+    documents.push_back(BuildTestErrorSheet(sheetJob, catalogue));
+    PrinterFigures figures;
+    figures.name = QString(60, QLatin1Char('W'));
+    figures.listIndex = 99;
+    documents.push_back(BuildPrinterInfoPage(figures));
+    return documents;
+}
+
+QImage blankImage(const Page& page)
+{
+    return RenderPageImage(Page{page.format, {}, {}}, kImageDpi);
+}
+
+}  // namespace
+
+TEST(PageRenderer, TheLiberationFacesAreInstalled)
+{
+    for (FontRole role : {FontRole::Sans, FontRole::Serif, FontRole::Mono}) {
+        const QFont font(FontFamily(role));
+        EXPECT_EQ(QFontInfo(font).family(), FontFamily(role));
+    }
+}
+
+TEST(PageRenderer, NoTextOverflowsItsBoxAtTheLongestContent)
+{
+    for (const Document& document : longestDocuments()) {
+        SCOPED_TRACE(document.title.toStdString());
+        for (const Page& page : document.pages) {
+            const QImage image = RenderPageImage(page, kImageDpi);
+            ASSERT_FALSE(image.isNull());
+            for (const TextItem* item : OverflowingTexts(page, &image))
+                ADD_FAILURE() << "overflows its box: " << item->text.left(60).toStdString();
+        }
+    }
+}
+
+TEST(PageRenderer, UsualContentKeepsTheDesignedTypeSizes)
+{
+    PrintJob job = TestPrintJob(RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster"));
+    job.texts.titel = "Zulassung zur Prüfung";
+    job.texts.testergebnis = "Sie sind zur Abiturprüfung zugelassen.";
+    const Document document = BuildZulassung(job);
+    const QImage image = blankImage(document.pages[0]);
+    for (const TextItem* item : document.pages[0].texts()) {
+        if (item->font.role == FontRole::Sans && item->font.size >= 9.0) {
+            EXPECT_DOUBLE_EQ(FitText(*item, &image).size, item->font.size) << item->text.toStdString();
+        }
+    }
+}
+
+TEST(PageRenderer, PaintsInMillimetresAndShiftsThePage)
+{
+    Page page;
+    RectItem& square = page.frame({20, 30, 10, 10}, 0);
+    square.filled = true;
+    square.fill = kBlack;
+    const double dpi = 254.0;  // 10 pixels per millimetre
+    const auto blackAt = [&](const Page& p, int xMm, int yMm) {
+        return QColor(RenderPageImage(p, dpi).pixel(xMm * 10, yMm * 10)) == QColor(Qt::black);
+    };
+    EXPECT_TRUE(blackAt(page, 25, 35));
+    EXPECT_FALSE(blackAt(page, 15, 35));
+
+    // A negative shift moves the print left and up.
+    page.shift = {-10.0, -20.0};
+    EXPECT_TRUE(blackAt(page, 15, 15));
+    EXPECT_FALSE(blackAt(page, 25, 35));
+}

@@ -1,0 +1,138 @@
+// Printing from the main window: the menu items reach the print commands, "Druck-Optionen"
+// stores what was chosen, and the preview window pages through a document and saves it as PDF.
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QMenuBar>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "GuiTestSupport.h"
+#include "print/InternalPrintouts.h"
+#include "storage/PrintOptionsFile.h"
+#include "support/RecordBuilder.h"
+#include "ui/print/PagePreviewDialog.h"
+#include "ui/print/PrinterService.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+class PrintWindowsTest : public GuiTest {};
+
+// The menu action with this caption under the menu path given.
+QAction* menuAction(QMainWindow& window, const QStringList& path)
+{
+    QList<QAction*> actions = window.menuBar()->actions();
+    QAction* found = nullptr;
+    for (const QString& caption : path) {
+        found = nullptr;
+        for (QAction* action : actions) {
+            if (action->text().trimmed() == caption) {
+                found = action;
+                break;
+            }
+        }
+        if (!found)
+            return nullptr;
+        if (found->menu())
+            actions = found->menu()->actions();
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST_F(PrintWindowsTest, MenuItemsPreviewPrintAndPrintTheGroup)
+{
+    useRecords({RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster"),
+                RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Beispiel")});
+    const QString menu = QStringLiteral("D&rucken");
+
+    QAction* preview =
+        menuAction(*window, {menu, QStringLiteral("Druck&vorschau"), QStringLiteral("&Leistungsstand")});
+    ASSERT_NE(preview, nullptr);
+    preview->trigger();
+    QAction* direct = menuAction(*window, {menu, QStringLiteral("&Zulassung zur Prüfung")});
+    ASSERT_NE(direct, nullptr);
+    direct->trigger();
+    QAction* group =
+        menuAction(*window, {menu, QStringLiteral("f&ür GRUPPE ..."), QStringLiteral("&Abiturergebnis")});
+    ASSERT_NE(group, nullptr);
+    group->trigger();
+
+    ASSERT_EQ(dialogs.printed.size(), 4u);
+    EXPECT_EQ(dialogs.printed[0].way, PrintWay::Preview);
+    EXPECT_EQ(dialogs.printed[0].document.jobName, QStringLiteral("aktueller Leistungsstand (Anna Muster)"));
+    EXPECT_EQ(dialogs.printed[1].way, PrintWay::Print);
+    EXPECT_EQ(dialogs.printed[1].document.jobName, QStringLiteral("Zulassung zur Prüfung (Anna Muster)"));
+    EXPECT_EQ(dialogs.printed[3].document.jobName, QStringLiteral("Abitur-Ergebnis (Ben Beispiel)"));
+
+    // The certificates are not available yet.
+    dialogs.shown.clear();
+    menuAction(*window, {menu, QStringLiteral("Abitur-&Zeugnis")})->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("NICHT realisiert")));
+}
+
+TEST_F(PrintWindowsTest, PrintOptionsDialogStoresWhatWasChosen)
+{
+    window->setDialogRunner([](QDialog& dialog) {
+        auto* pages = dialog.findChild<QTabWidget*>(QStringLiteral("Seiten"));
+        EXPECT_NE(pages, nullptr);
+        if (!pages)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(pages->count(), 3);
+        EXPECT_EQ(pages->tabText(2), QStringLiteral("Ränder für Zeugnisdruck"));
+        dialog.findChild<QRadioButton*>(QStringLiteral("Papierzufuehrung3"))->setChecked(true);
+        dialog.findChild<QLineEdit*>(QStringLiteral("RandA3Seite2Links"))->setText(QStringLiteral("-12"));
+        dialog.findChild<QPushButton*>(QStringLiteral("Beenden"))->click();
+        return dialog.result();
+    });
+    window->runCommand(Command::PrintOptions);
+    EXPECT_EQ(session.printOptions.Papierzufuehrung, 3);
+    EXPECT_EQ(session.printOptions.RandA3Seite2Links, -12);
+    EXPECT_TRUE(QFile::exists(session.programFile(kPrintOptionsFile)));
+}
+
+TEST_F(PrintWindowsTest, PreviewPagesThroughTheDocumentAndSavesItAsPdf)
+{
+    print::PrintJob job;
+    job.texts.titel = cp1252::fromUtf8("Zulassung zur Prüfung");
+    job.Druckdatensatz.Vorname.set("Anna");
+    job.Druckdatensatz.Name.set("Muster");
+    print::Document document = print::BuildZulassung(job);
+    document.pages.push_back(document.pages.front());
+    PrinterService printers;
+    PagePreviewDialog preview(document, printers, dialogs);
+    EXPECT_EQ(preview.windowTitle(), QStringLiteral("Seitenvorschau"));
+    EXPECT_EQ(preview.preview()->pageCount(), 2);
+
+    auto* previous = preview.findChild<QPushButton*>(QStringLiteral("VorigeSeite"));
+    auto* next = preview.findChild<QPushButton*>(QStringLiteral("NaechsteSeite"));
+    auto* page = preview.findChild<QLineEdit*>(QStringLiteral("Druckseite"));
+    ASSERT_TRUE(previous && next && page);
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_TRUE(next->isEnabled());
+    next->click();
+    EXPECT_EQ(page->text(), QStringLiteral("2"));
+    EXPECT_TRUE(previous->isEnabled());
+    EXPECT_FALSE(next->isEnabled());
+    for (const char* name : {"Beenden", "Drucken", "GanzeSeite", "Seitenbreite", "Druckgroesse",
+                             "Druckereinstellungen", "Status"})
+        EXPECT_NE(preview.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+
+    const QString pdf = session.programFile(QStringLiteral("Zulassung.pdf"));
+    dialogs.chooseNextFile(pdf);
+    preview.findChild<QPushButton*>(QStringLiteral("AlsPdfSpeichern"))->click();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_TRUE(dialogs.fileRequests[0].proposedPath.endsWith(
+        QStringLiteral("/Zulassung zur Prüfung (Anna Muster).pdf")));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+}
