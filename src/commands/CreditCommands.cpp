@@ -68,7 +68,7 @@ void storeBack(Session& session, int index, const StudentRecord& copy)
 bool withdrawAlsoDoubled(const Session& session, Ui& ui, std::string_view question)
 {
     return session.programSettings.DoppeltNeuErmitteln == 1 ||
-           ui.ask(MessageKind::Confirmation, text(question));
+           ui.askDestructive(MessageKind::Confirmation, text(question));
 }
 
 void runForCurrent(Session& session, Ui& ui, CreditCommand command)

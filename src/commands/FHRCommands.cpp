@@ -47,8 +47,9 @@ std::string testTitle(int n)
 // semesters 1-4 of every row, and the doubling marks when the person agrees.
 void withdrawCredits(Session& session, Ui& ui, StudentRecord& record)
 {
-    const bool withDoubling = session.programSettings.DoppeltNeuErmitteln == 1 ||
-                              ui.ask(MessageKind::Confirmation, QString::fromUtf8(kWithdrawDoubledQuestion));
+    const bool withDoubling =
+        session.programSettings.DoppeltNeuErmitteln == 1 ||
+        ui.askDestructive(MessageKind::Confirmation, QString::fromUtf8(kWithdrawDoubledQuestion));
     const StudentRecord before = record;
     ClearFHRCredits(record, withDoubling ? FHRClearing::CreditsAndDoubling : FHRClearing::Credits);
     if (std::memcmp(&before, &record, sizeof record) != 0)

@@ -87,7 +87,7 @@ void DemoteTwoSemesters(Session& session, Ui& ui, int k)
 {
     if (k < 1 || k > 3)
         return;
-    if (!ui.ask(MessageKind::Confirmation, DemotionQuestion(k)))
+    if (!ui.askDestructive(MessageKind::Confirmation, DemotionQuestion(k)))
         return;
     ui.storeEditor();
     DemoteRecord(session.database.current(), k);
@@ -97,9 +97,10 @@ void DemoteTwoSemesters(Session& session, Ui& ui, int k)
 
 void ClearSemesterGrades(Session& session, Ui& ui)
 {
-    if (!ui.ask(MessageKind::Confirmation,
-                QStringLiteral(
-                    "Wollen Sie jetzt für diesen Schüler\ralle Bewertungen und Anrechnungen löschen?")))
+    if (!ui.askDestructive(
+            MessageKind::Confirmation,
+            QStringLiteral(
+                "Wollen Sie jetzt für diesen Schüler\ralle Bewertungen und Anrechnungen löschen?")))
         return;
     ui.storeEditor();
     ClearSemesterGradesOf(session.database.current());
@@ -109,8 +110,9 @@ void ClearSemesterGrades(Session& session, Ui& ui)
 
 void ClearDemotedGrades(Session& session, Ui& ui)
 {
-    if (!ui.ask(MessageKind::Confirmation,
-                QStringLiteral("Wollen Sie jetzt für diesen Schüler\ralle alten Bewertungen löschen?")))
+    if (!ui.askDestructive(
+            MessageKind::Confirmation,
+            QStringLiteral("Wollen Sie jetzt für diesen Schüler\ralle alten Bewertungen löschen?")))
         return;
     ui.storeEditor();
     ClearDemotedGradesOf(session.database.current());

@@ -43,9 +43,10 @@ void GroupWithdrawCredits(Session& session, Ui& ui)
     if (!range.empty()) {
         const bool alsoDoubled =
             session.programSettings.DoppeltNeuErmitteln == 1 ||
-            ui.ask(MessageKind::Confirmation,
-                   QString::fromUtf8(kGroupWithdrawDoubledQuestion.data(),
-                                     static_cast<qsizetype>(kGroupWithdrawDoubledQuestion.size())));
+            ui.askDestructive(
+                MessageKind::Confirmation,
+                QString::fromUtf8(kGroupWithdrawDoubledQuestion.data(),
+                                  static_cast<qsizetype>(kGroupWithdrawDoubledQuestion.size())));
         forActiveInGroup(session, range,
                          [alsoDoubled](StudentRecord& record) { WithdrawCredits(record, alsoDoubled); });
     }
@@ -56,9 +57,10 @@ void GroupClearSemesterGrades(Session& session, Ui& ui)
 {
     ui.storeEditor();
     const IndexRange range = GroupRange(session.database);
-    if (!range.empty() && ui.ask(MessageKind::Confirmation,
-                                 QStringLiteral("Wollen Sie jetzt für alle Schüler der Gruppe wirklich\r"
-                                                "alle Bewertungen und Anrechnungen löschen?")))
+    if (!range.empty() &&
+        ui.askDestructive(MessageKind::Confirmation,
+                          QStringLiteral("Wollen Sie jetzt für alle Schüler der Gruppe wirklich\r"
+                                         "alle Bewertungen und Anrechnungen löschen?")))
         forActiveInGroup(session, range, ClearSemesterGradesOf);
     ui.refreshViews();
 }

@@ -122,7 +122,7 @@ void DeleteWithQuestion(Session& session, Ui& ui)
         const QString question = QStringLiteral("Soll der aktuelle Schüler / Datensatz: \r[") +
                                  toQString(record.Vorname.view()) + QLatin1Char(' ') +
                                  toQString(record.Name.view()) + QStringLiteral("]\rgelöscht werden?");
-        if (ui.ask(MessageKind::Confirmation, question) && DeleteRecord(session, ui))
+        if (ui.askDestructive(MessageKind::Confirmation, question) && DeleteRecord(session, ui))
             session.database.dirty = true;
     }
     ui.refreshViews();
@@ -190,7 +190,7 @@ void CleanUpDatabase(Session& session, Ui& ui)
         QStringLiteral(" Schüler ist / sind derzeit nutzbar\r    ") + deleted +
         QStringLiteral(" Schüler ist / sind als gelöscht markiert\r\rWollen Sie die / den ") + deleted +
         QStringLiteral(" als gelöscht markierte(n)\rSchüler jetzt endgültig löschen!");
-    if (ui.ask(MessageKind::Confirmation, question)) {
+    if (ui.askDestructive(MessageKind::Confirmation, question)) {
         records.resize(database.activeCount);
         if (records.empty()) {
             // Only deleted records were left (a damaged file): keep one usable record.

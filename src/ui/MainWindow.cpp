@@ -36,6 +36,10 @@ public:
 
     void message(MessageKind kind, const QString& text) override { dialogs_.message(kind, text); }
     bool ask(MessageKind kind, const QString& text) override { return dialogs_.ask(kind, text); }
+    bool askDestructive(MessageKind kind, const QString& text) override
+    {
+        return dialogs_.askDestructive(kind, text);
+    }
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override
     {
         if (presetOpenPath_) {

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QMessageBox;
+
 #include "commands/Ui.h"
 
 namespace velmora {
@@ -16,13 +18,19 @@ public:
 
     void message(MessageKind kind, const QString& text) override;
     bool ask(MessageKind kind, const QString& text) override;
+    bool askDestructive(MessageKind kind, const QString& text) override;
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
 
     // "\r" in a message is a line break.
     static QString displayText(const QString& text);
 
+    // The question box as ask() and askDestructive() show it, for tests of its buttons.
+    static void buildQuestion(QMessageBox& box, bool noIsDefault);
+
 private:
+    bool runQuestion(MessageKind kind, const QString& text, bool noIsDefault);
+
     QPointer<QWidget> parent_;
 };
 
