@@ -63,7 +63,7 @@ QLineEdit* MakeShownLine(const QString& objectName, QWidget* parent)
 PointsField::PointsField(const QString& objectName, QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(objectName);
-    setMaxLength(2);
+    setMaxLength(FieldLength(&SemesterEntry::Bewertung));
     setAlignment(Qt::AlignCenter);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -82,13 +82,13 @@ void PointsField::focusInEvent(QFocusEvent* event)
 
 GradeField::GradeField(const QString& objectName, QWidget* parent) : PointsField(objectName, parent)
 {
-    setMaxLength(1);
+    setMaxLength(FieldLength(&CompletedSubjectRow::Abschlussnote));
 }
 
 DateField::DateField(const QString& objectName, QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(objectName);
-    setMaxLength(10);
+    setMaxLength(FieldLength(&StudentRecord::Geburtsdatum));
     setPlaceholderText(QStringLiteral("TT.MM.JJ"));
 }
 
@@ -117,9 +117,11 @@ QString DateField::value() const
     return QString();
 }
 
-MemoField::MemoField(const QString& objectName, QWidget* parent) : QPlainTextEdit(parent)
+MemoField::MemoField(int maxLength, const QString& objectName, QWidget* parent)
+    : QPlainTextEdit(parent), maxLength_(maxLength)
 {
     setObjectName(objectName);
+    connect(this, &QPlainTextEdit::textChanged, this, &MemoField::keepWithinLength);
     setTabChangesFocus(true);
     setTabStopDistance(fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 4);
 }
@@ -129,6 +131,25 @@ void MemoField::setValue(const QString& value)
     original_ = value;
     setPlainText(value);
     document()->setModified(false);
+}
+
+int MemoField::storedLength() const
+{
+    const QString text = toPlainText();
+    return static_cast<int>(text.size() + text.count(QLatin1Char('\n')));
+}
+
+void MemoField::keepWithinLength()
+{
+    if (trimming_ || storedLength() <= maxLength_)
+        return;
+    // What was just typed or pasted stands before the cursor.
+    trimming_ = true;
+    QTextCursor cursor = textCursor();
+    while (storedLength() > maxLength_ && cursor.position() > 0)
+        cursor.deletePreviousChar();
+    setTextCursor(cursor);
+    trimming_ = false;
 }
 
 QString MemoField::value() const

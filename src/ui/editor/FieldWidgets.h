@@ -11,9 +11,17 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include "data/StudentRecord.h"
+
 class QButtonGroup;
 
 namespace velmora {
+
+// The number of characters of a record text field: the length of the control that edits it.
+template <typename Row, std::size_t N> constexpr int FieldLength(Text<N> Row::*)
+{
+    return static_cast<int>(N);
+}
 
 // A line for a text field of `maxLength` characters.
 QLineEdit* MakeTextLine(int maxLength, const QString& objectName, QWidget* parent = nullptr);
@@ -50,15 +58,21 @@ private:
     QString original_;
 };
 
-// A multi-line text.
+// A multi-line text of at most `maxLength` stored characters (a line break is stored as two);
+// typing or pasting beyond that is cut at once, where the person sees it.
 class MemoField : public QPlainTextEdit {
 public:
-    explicit MemoField(const QString& objectName, QWidget* parent = nullptr);
+    MemoField(int maxLength, const QString& objectName, QWidget* parent = nullptr);
     void setValue(const QString& value);
     QString value() const;
 
 private:
+    int storedLength() const;
+    void keepWithinLength();
+
     QString original_;
+    int maxLength_;
+    bool trimming_ = false;
 };
 
 // A selection box. Editable boxes offer their items and take any typed text; fixed boxes
