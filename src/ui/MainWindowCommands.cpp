@@ -2,11 +2,13 @@
 // command and shows the result.
 
 #include <QLineEdit>
+#include <QStatusBar>
 
 #include "commands/BllTotalCommand.h"
 #include "commands/ClipboardCommands.h"
 #include "commands/CreditCommands.h"
 #include "commands/DatabaseCommands.h"
+#include "commands/FieldChecks.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupOperations.h"
 #include "commands/RecordOperations.h"
@@ -25,7 +27,7 @@ namespace {
 const QUrl kProductPage(QStringLiteral("https://www.example.org/velmora/"));
 const QUrl kMakerPage(QStringLiteral("https://www.example.org/"));
 
-} // namespace
+}  // namespace
 
 void MainWindow::runCommand(Command command, int argument)
 {
@@ -222,6 +224,8 @@ void MainWindow::acceptEdits()
     rebuildList();
     showEditor();
     refreshDirtyMarker();
+    // Values kept although nothing can be computed with them are named where the hints go.
+    statusBar()->showMessage(FieldProblemSummary(model_.fields()));
 }
 
 void MainWindow::undoEdits()
@@ -274,4 +278,4 @@ void MainWindow::openHelp()
         urlOpener_(QUrl::fromLocalFile(*path));
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "commands/FieldChecks.h"
 #include "data/QtText.h"
 
 namespace velmora {
@@ -24,6 +25,30 @@ bool fitsDateMask(const QString& value)
 }
 
 }  // namespace
+
+QColor WarningColour()
+{
+    return QColor(255, 205, 140);
+}
+
+void ShowFieldProblem(QLineEdit* line, const QString& problem)
+{
+    // The hint without a problem, kept from the first time a problem was shown.
+    static const char* const kHint = "velmoraHint";
+    if (!line->property(kHint).isValid())
+        line->setProperty(kHint, line->toolTip());
+    const QString hint = line->property(kHint).toString();
+    if (problem.isEmpty()) {
+        line->setPalette(QPalette());
+        line->setToolTip(hint);
+        return;
+    }
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Base, WarningColour());
+    palette.setColor(QPalette::Text, Qt::black);
+    line->setPalette(palette);
+    line->setToolTip(hint.isEmpty() ? problem : problem + QLatin1Char('\n') + hint);
+}
 
 void SetHint(QWidget* widget, const QString& hint)
 {
@@ -66,6 +91,10 @@ PointsField::PointsField(const QString& objectName, QWidget* parent) : QLineEdit
     setMaxLength(FieldLength(&SemesterEntry::Bewertung));
     setAlignment(Qt::AlignCenter);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& shown) {
+        if (checksPoints_)
+            ShowFieldProblem(this, PointsProblem(shown));
+    });
 }
 
 QSize PointsField::sizeHint() const
@@ -82,6 +111,7 @@ void PointsField::focusInEvent(QFocusEvent* event)
 
 GradeField::GradeField(const QString& objectName, QWidget* parent) : PointsField(objectName, parent)
 {
+    checksPoints_ = false;
     setMaxLength(FieldLength(&CompletedSubjectRow::Abschlussnote));
 }
 
@@ -90,6 +120,7 @@ DateField::DateField(const QString& objectName, QWidget* parent) : QLineEdit(par
     setObjectName(objectName);
     setMaxLength(FieldLength(&StudentRecord::Geburtsdatum));
     setPlaceholderText(QStringLiteral("TT.MM.JJ"));
+    connect(this, &QLineEdit::textChanged, this, [this] { ShowFieldProblem(this, DateProblem(value())); });
 }
 
 void DateField::setValue(const QString& value)

@@ -28,8 +28,15 @@ QLineEdit* MakeTextLine(int maxLength, const QString& objectName, QWidget* paren
 // A read-only line for values the editor only shows.
 QLineEdit* MakeShownLine(const QString& objectName, QWidget* parent = nullptr);
 
+// The colour of a value the program keeps but cannot compute with.
+QColor WarningColour();
+
+// Shows a line in the warning colour with `problem` leading its tool tip; an empty problem
+// brings back the normal look and hint.
+void ShowFieldProblem(QLineEdit* line, const QString& problem);
+
 // Two-character points ("00".."15", "--"); the whole text is selected on entry so that
-// typing replaces it.
+// typing replaces it. Other texts are kept but shown in the warning colour.
 class PointsField : public QLineEdit {
 public:
     explicit PointsField(const QString& objectName, QWidget* parent = nullptr);
@@ -38,6 +45,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    bool checksPoints_ = true;
 };
 
 // A one-character grade.
@@ -47,7 +55,7 @@ public:
 };
 
 // A date "TT.MM.JJ" with the input mask "  .  .  ". A stored value of another form is shown
-// and edited as plain text.
+// and edited as plain text. A text that is no calendar date is shown in the warning colour.
 class DateField : public QLineEdit {
 public:
     explicit DateField(const QString& objectName, QWidget* parent = nullptr);
