@@ -11,14 +11,10 @@ namespace velmora {
 
 namespace {
 
-// The completed-subjects dialog keeps entries to 20 characters, although the record field
-// holds 40.
-constexpr std::size_t kCompletedSubjectWidth = 20;
-
 struct ListTraits {
     QString fileName;
-    std::size_t width;         // the record field the entries are offered for
-    std::string emptyListLine; // written for an empty list
+    std::size_t width;          // the record field the entries are offered for
+    std::string emptyListLine;  // written for an empty list
     std::vector<std::string> SchoolLists::*list;
 };
 
@@ -32,8 +28,10 @@ ListTraits traitsOf(SchoolListKind kind)
         return {kTutorListFile, decltype(StudentRecord::Tutor)::capacity, kUnknownListEntry,
                 &SchoolLists::tutors};
     case SchoolListKind::CompletedSubjects:
-        return {kCompletedSubjectsFile, kCompletedSubjectWidth, std::string(kEmptyRow),
-                &SchoolLists::completedSubjects};
+        // The full 40 characters of the record field: 20 would turn "Philosophieren mit
+        // Kindern" into "Philosophieren mit K" after one "Beenden".
+        return {kCompletedSubjectsFile, decltype(CompletedSubjectRow::Fachname)::capacity,
+                std::string(kEmptyRow), &SchoolLists::completedSubjects};
     }
     return {};
 }
@@ -71,7 +69,7 @@ std::vector<std::string> cutEntries(std::vector<std::string> entries, std::size_
     return entries;
 }
 
-} // namespace
+}  // namespace
 
 void LoadSchoolLists(Session& session, Ui& ui)
 {
@@ -177,4 +175,4 @@ bool SchoolListDialog::finish(Session& session, Ui& ui)
     return true;
 }
 
-} // namespace velmora
+}  // namespace velmora

@@ -352,7 +352,9 @@ QString MainWindow::listLine(int index) const
 void MainWindow::showNewRecord()
 {
     editorWidget_->showPage(EditorWidget::kPersonPage);
+    // The name " ???" is selected, so typing replaces it.
     editorWidget_->nameField()->setFocus();
+    editorWidget_->nameField()->selectAll();
 }
 
 void MainWindow::showEditor()

@@ -39,7 +39,8 @@ void MainWindow::runCommand(Command command, int argument)
         ShowNotRealised(commandUi);
         break;
     case Command::NewDatabase:
-        NewDatabase(session_, commandUi);
+        if (NewDatabase(session_, commandUi))
+            showNewRecord();
         break;
     case Command::OpenDatabase:
         OpenDatabase(session_, commandUi);

@@ -309,3 +309,37 @@ TEST_F(MainWindowTest, IndicatorsFollowTheSettings)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ANewDatabaseSelectsTheNameSoTypingReplacesIt)
+{
+    window->runCommand(Command::NewDatabase);
+    QLineEdit* name = find<QLineEdit>(QStringLiteral("Name"));
+    EXPECT_EQ(window->focusWidget(), name);
+    EXPECT_EQ(name->selectedText(), QStringLiteral(" ???"));
+    EXPECT_EQ(window->editor()->tabs()->currentIndex(), EditorWidget::kPersonPage);
+}
+
+// Tab enters "Anrede" and "Status" on the checked option: only that one is a tab stop.
+TEST_F(MainWindowTest, TabEntersOptionGroupsOnTheCheckedOption)
+{
+    StudentRecord record = BlankTestRecord(defaults);
+    record.Geschlecht = 2;
+    useRecords({record});
+    const auto tabStops = [this](const QString& group, int count) {
+        QStringList stops;
+        for (int index = 0; index < count; ++index) {
+            auto* button = find<QRadioButton>(group + QString::number(index));
+            if (button->focusPolicy() & Qt::TabFocus)
+                stops.append(button->objectName());
+        }
+        return stops;
+    };
+    EXPECT_EQ(tabStops(QStringLiteral("Geschlecht"), 4), QStringList{QStringLiteral("Geschlecht2")});
+    EXPECT_EQ(tabStops(QStringLiteral("aktiv"), 3), QStringList{QStringLiteral("aktiv1")});
+    click(QStringLiteral("Geschlecht3"));
+    EXPECT_EQ(tabStops(QStringLiteral("Geschlecht"), 4), QStringList{QStringLiteral("Geschlecht3")});
+}
+
+}  // namespace

@@ -264,6 +264,18 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, Qt::Orien
     }
     if (orientation == Qt::Horizontal)
         layout->addStretch();
+    connect(buttons_, &QButtonGroup::idToggled, this, &RadioGroup::updateTabStop);
+    updateTabStop();
+}
+
+void RadioGroup::updateTabStop()
+{
+    const QList<QAbstractButton*> buttons = buttons_->buttons();
+    QAbstractButton* stop = buttons_->checkedButton();
+    if (!stop && !buttons.isEmpty())
+        stop = buttons.constFirst();
+    for (QAbstractButton* button : buttons)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void RadioGroup::setValue(int index)
@@ -277,6 +289,7 @@ void RadioGroup::setValue(int index)
     for (QAbstractButton* button : buttons_->buttons())
         button->setChecked(false);
     buttons_->setExclusive(true);
+    updateTabStop();
 }
 
 int RadioGroup::value() const

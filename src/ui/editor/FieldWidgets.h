@@ -108,6 +108,10 @@ public:
     int value() const;
 
 private:
+    // Tab enters the group on its checked option (the first when none is); the arrow keys
+    // move between the options.
+    void updateTabStop();
+
     QButtonGroup* buttons_;
 };
 
