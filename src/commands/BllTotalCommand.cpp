@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commands/CommandScope.h"
 #include "compute/BllPoints.h"
 #include "compute/Points.h"
 #include "data/Conversions.h"
@@ -36,18 +37,15 @@ int roundedTotal(double average, Ui& ui)
 
 void ComputeBLLTotal(Session& session, Ui& ui)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     StudentDatabase& database = session.database;
-    if (database.currentIndex >= database.records.size()) {
-        ui.refreshViews();
+    if (!database.hasCurrent())
         return;
-    }
     StudentRecord& record = database.current();
     const int documentation = ValidPoints(record.Bewertung_Doku.view());
     const int colloquium = ValidPoints(record.Bewertung_Kollo.view());
     if (documentation < 0 || colloquium < 0) {
         ui.message(MessageKind::Error, kPartsMissing);
-        ui.refreshViews();
         return;
     }
 
@@ -65,7 +63,6 @@ void ComputeBLLTotal(Session& session, Ui& ui)
         if (ui.ask(MessageKind::Confirmation, question))
             record.Gesamtbewertung.set(newText);
     }
-    ui.refreshViews();
 }
 
 }  // namespace velmora

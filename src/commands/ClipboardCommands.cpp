@@ -1,5 +1,6 @@
 #include "commands/ClipboardCommands.h"
 
+#include "commands/CommandScope.h"
 #include "commands/RecordOperations.h"
 #include "data/NewRecord.h"
 #include "data/QtText.h"
@@ -13,27 +14,26 @@ StudentRecord ClipboardRecord(const Session& session)
 
 void CutRecord(Session& session, Ui& ui)
 {
-    ui.storeEditor();
-    if (!RefuseDeletingDeleted(session, ui)) {
+    CommandScope scope(ui);
+    if (session.database.hasCurrent() && !RefuseDeletingDeleted(session, ui)) {
         const StudentRecord record = session.database.current();
         if (DeleteRecord(session, ui)) {
             session.clipboard = record;
             session.database.dirty = true;
         }
     }
-    ui.refreshViews();
 }
 
 void CopyRecord(Session& session, Ui& ui)
 {
-    ui.storeEditor();
-    session.clipboard = session.database.current();
-    ui.refreshViews();
+    CommandScope scope(ui);
+    if (session.database.hasCurrent())
+        session.clipboard = session.database.current();
 }
 
 bool PasteRecord(Session& session, Ui& ui)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     StudentDatabase& database = session.database;
     const StudentRecord record = ClipboardRecord(session);
     bool inserted = false;
@@ -57,7 +57,6 @@ bool PasteRecord(Session& session, Ui& ui)
             inserted = true;
         }
     }
-    ui.refreshViews();
     return inserted;
 }
 

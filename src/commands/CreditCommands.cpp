@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "commands/CommandScope.h"
 #include "commands/GroupOperations.h"
 #include "commands/GroupRange.h"
 #include "compute/CreditBlockI.h"
@@ -135,9 +136,8 @@ CreditContext CreditContextOf(const Session& session)
 
 void RunCreditCommand(Session& session, Ui& ui, CreditCommand command)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     runForCurrent(session, ui, command);
-    ui.refreshViews();
 }
 
 void RunGroupCreditCommand(Session& session, Ui& ui, CreditCommand command)
@@ -146,9 +146,8 @@ void RunGroupCreditCommand(Session& session, Ui& ui, CreditCommand command)
         GroupWithdrawCredits(session, ui);  // stores the editor and refreshes itself
         return;
     }
-    ui.storeEditor();
+    CommandScope scope(ui);
     runForGroup(session, ui, command);
-    ui.refreshViews();
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "commands/CommandScope.h"
 #include "commands/StudentList.h"
 #include "commands/TemplateCommands.h"
 #include "data/DatabaseFile.h"
@@ -102,12 +103,6 @@ FileDialogRequest databaseDialog(const StudentDatabase& database, bool forSaving
         request.proposedPath = database.dataFolder + database.fileName;
     return request;
 }
-
-// The views follow the data on every way out of a command.
-struct RefreshViewsOnExit {
-    Ui& ui;
-    ~RefreshViewsOnExit() { ui.refreshViews(); }
-};
 
 // After the database file was written: the XML copy, then the side steps of saving.
 void finishSave(Session& session, Ui& ui)
@@ -213,8 +208,7 @@ void ensureUsableRecord(Session& session)
 
 bool NewDatabase(Session& session, Ui& ui)
 {
-    ui.storeEditor();
-    RefreshViewsOnExit refresh{ui};
+    CommandScope scope(ui);
     if (!offerToSaveChanges(session, ui))
         return false;
 
@@ -233,8 +227,7 @@ bool NewDatabase(Session& session, Ui& ui)
 
 bool OpenDatabase(Session& session, Ui& ui)
 {
-    ui.storeEditor();
-    RefreshViewsOnExit refresh{ui};
+    CommandScope scope(ui);
     if (!offerToSaveChanges(session, ui))
         return false;
 
@@ -279,15 +272,13 @@ bool OpenDatabase(Session& session, Ui& ui)
 
 bool SaveDatabase(Session& session, Ui& ui)
 {
-    ui.storeEditor();
-    RefreshViewsOnExit refresh{ui};
+    CommandScope scope(ui);
     return saveUnderCurrentName(session, ui);
 }
 
 bool SaveDatabaseAs(Session& session, Ui& ui)
 {
-    ui.storeEditor();
-    RefreshViewsOnExit refresh{ui};
+    CommandScope scope(ui);
     return saveUnderNewName(session, ui);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "commands/CommandScope.h"
 #include "compute/CreditWithdraw.h"
 #include "compute/FHRCompute.h"
 #include "compute/FHRPairRun.h"
@@ -20,11 +21,6 @@ const QString kNoValidPair =
 const QString kNotYetAvailable = QStringLiteral("noch nicht realisiert!");
 const QString kVaryDoubling = QStringLiteral("Soll auch die Auswahl der Fächer\rfür die doppelte Wertung "
                                              "(für Block II)\rvariert werden?");
-
-bool hasCurrentRecord(const Session& session)
-{
-    return session.database.currentIndex < session.database.records.size();
-}
 
 std::string pairText(int n, const char* separator)
 {
@@ -106,17 +102,14 @@ FHRFollowUp followUpOfPair(Word alarmCount, int mode)
 
 FHRCommandOutcome pairCommand(Session& session, Ui& ui, int n, int mode, FHRComputation computation)
 {
-    ui.storeEditor();
-    if (!hasCurrentRecord(session) || !IsFHRPair(n)) {
-        ui.refreshViews();
+    CommandScope scope(ui);
+    if (!session.database.hasCurrent() || !IsFHRPair(n))
         return {};
-    }
     StudentRecord& stored = session.database.current();
     if (computation == FHRComputation::Credit && mode == kFHRShowWindow)
         withdrawCredits(session, ui, stored);
     FHRCommandOutcome outcome = computePairAndStore(session, stored, n, mode, computation);
     outcome.followUp = followUpOfPair(session.alarmCount, mode);
-    ui.refreshViews();
     return outcome;
 }
 
@@ -124,11 +117,9 @@ FHRCommandOutcome pairCommand(Session& session, Ui& ui, int n, int mode, FHRComp
 
 FHRCommandOutcome FHRProjectionCommand(Session& session, Ui& ui)
 {
-    ui.storeEditor();
-    if (!hasCurrentRecord(session)) {
-        ui.refreshViews();
+    CommandScope scope(ui);
+    if (!session.database.hasCurrent())
         return {};
-    }
     ResetTestResults(session.testResults);
     session.resultTexts.resetNumbers();
 
@@ -149,7 +140,6 @@ FHRCommandOutcome FHRProjectionCommand(Session& session, Ui& ui)
     outcome.pair = 1;
     outcome.result = result;
     outcome.printRecord = copy;
-    ui.refreshViews();
     return outcome;
 }
 
@@ -165,18 +155,15 @@ FHRCommandOutcome FHRFromCreditsCommand(Session& session, Ui& ui, int n, int mod
 
 FHRCommandOutcome FHRBestPairCommand(Session& session, Ui& ui, int mode)
 {
-    ui.storeEditor();
-    if (!hasCurrentRecord(session)) {
-        ui.refreshViews();
+    CommandScope scope(ui);
+    if (!session.database.hasCurrent())
         return {};
-    }
     StudentRecord& stored = session.database.current();
     withdrawCredits(session, ui, stored);
     const int best = FindBestFHRPair(stored, FHRClearing::None, session.testContext(), session.testResults,
                                      session.resultTexts);
     if (best == 0) {
         ui.message(MessageKind::Error, kNoValidPair);
-        ui.refreshViews();
         FHRCommandOutcome outcome;
         outcome.mode = mode;
         outcome.printRecord = stored;
@@ -194,17 +181,14 @@ FHRCommandOutcome FHRBestPairCommand(Session& session, Ui& ui, int mode)
     } else {
         outcome.followUp = FHRFollowUp::FHRWindow;
     }
-    ui.refreshViews();
     return outcome;
 }
 
 FHRCommandOutcome FHRtesten(Session& session, Ui& ui, int n)
 {
-    ui.storeEditor();
-    if (!hasCurrentRecord(session) || !IsFHRPair(n)) {
-        ui.refreshViews();
+    CommandScope scope(ui);
+    if (!session.database.hasCurrent() || !IsFHRPair(n))
         return {};
-    }
     ResetTestResults(session.testResults);
     session.resultTexts.resetNumbers();
     session.alarmCount = 0;
@@ -236,7 +220,6 @@ FHRCommandOutcome FHRtesten(Session& session, Ui& ui, int n)
         session.resultTexts.titel = testTitle(n);
         outcome.followUp = FHRFollowUp::FHRWindow;
     }
-    ui.refreshViews();
     return outcome;
 }
 

@@ -1,5 +1,7 @@
 #include "commands/GradeMaintenance.h"
 
+#include "commands/CommandScope.h"
+
 namespace velmora {
 
 void ClearSemesterEntry(SemesterEntry& entry)
@@ -54,22 +56,24 @@ void DemoteRecord(StudentRecord& record, int k)
 
 void SetIntroductoryMarks(Session& session, Ui& ui, Word value)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
+    if (!session.database.hasCurrent())
+        return;
     SetIntroductoryMarksOf(session.database.current(), value);
     session.database.dirty = true;
-    ui.refreshViews();
 }
 
 void CoursesToOwnClass(Session& session, Ui& ui)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
+    if (!session.database.hasCurrent())
+        return;
     StudentRecord& record = session.database.current();
     if (!record.Klasse.view().empty()) {
         for (int n = 1; n <= kSubjectRows; ++n)
             record.row(n).Kursname.set(record.Klasse.view());
         session.database.dirty = true;
     }
-    ui.refreshViews();
 }
 
 QString DemotionQuestion(int k)
@@ -85,39 +89,39 @@ QString DemotionQuestion(int k)
 
 void DemoteTwoSemesters(Session& session, Ui& ui, int k)
 {
-    if (k < 1 || k > 3)
+    // The question comes first: answered "Nein", the command leaves even the editor alone.
+    if (k < 1 || k > 3 || !session.database.hasCurrent())
         return;
     if (!ui.askDestructive(MessageKind::Confirmation, DemotionQuestion(k)))
         return;
-    ui.storeEditor();
+    CommandScope scope(ui);
     DemoteRecord(session.database.current(), k);
     session.database.dirty = true;
-    ui.refreshViews();
 }
 
 void ClearSemesterGrades(Session& session, Ui& ui)
 {
-    if (!ui.askDestructive(
-            MessageKind::Confirmation,
-            QStringLiteral(
-                "Wollen Sie jetzt für diesen Schüler\ralle Bewertungen und Anrechnungen löschen?")))
+    if (!session.database.hasCurrent())
         return;
-    ui.storeEditor();
+    if (!ui.askDestructive(MessageKind::Confirmation,
+                QStringLiteral(
+                    "Wollen Sie jetzt für diesen Schüler\ralle Bewertungen und Anrechnungen löschen?")))
+        return;
+    CommandScope scope(ui);
     ClearSemesterGradesOf(session.database.current());
     session.database.dirty = true;
-    ui.refreshViews();
 }
 
 void ClearDemotedGrades(Session& session, Ui& ui)
 {
-    if (!ui.askDestructive(
-            MessageKind::Confirmation,
-            QStringLiteral("Wollen Sie jetzt für diesen Schüler\ralle alten Bewertungen löschen?")))
+    if (!session.database.hasCurrent())
         return;
-    ui.storeEditor();
+    if (!ui.askDestructive(MessageKind::Confirmation,
+                QStringLiteral("Wollen Sie jetzt für diesen Schüler\ralle alten Bewertungen löschen?")))
+        return;
+    CommandScope scope(ui);
     ClearDemotedGradesOf(session.database.current());
     session.database.dirty = true;
-    ui.refreshViews();
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "commands/CommandScope.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupRange.h"
 #include "compute/CreditWithdraw.h"
@@ -30,15 +31,14 @@ template <typename Change> void forActiveInGroup(Session& session, IndexRange ra
 
 void GroupSetIntroductoryMarks(Session& session, Ui& ui)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     forActiveInGroup(session, GroupRange(session.database),
                      [](StudentRecord& record) { SetIntroductoryMarksOf(record, 1); });
-    ui.refreshViews();
 }
 
 void GroupWithdrawCredits(Session& session, Ui& ui)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     const IndexRange range = GroupRange(session.database);
     if (!range.empty()) {
         const bool alsoDoubled =
@@ -50,24 +50,24 @@ void GroupWithdrawCredits(Session& session, Ui& ui)
         forActiveInGroup(session, range,
                          [alsoDoubled](StudentRecord& record) { WithdrawCredits(record, alsoDoubled); });
     }
-    ui.refreshViews();
 }
 
 void GroupClearSemesterGrades(Session& session, Ui& ui)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     const IndexRange range = GroupRange(session.database);
     if (!range.empty() &&
         ui.askDestructive(MessageKind::Confirmation,
                           QStringLiteral("Wollen Sie jetzt für alle Schüler der Gruppe wirklich\r"
                                          "alle Bewertungen und Anrechnungen löschen?")))
         forActiveInGroup(session, range, ClearSemesterGradesOf);
-    ui.refreshViews();
 }
 
 void PropagateReceiptData(Session& session, Ui& ui, ReceiptData which)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
+    if (!session.database.hasCurrent())
+        return;
     const StudentRecord& current = session.database.current();
     const Word zeugnisart = current.Zeugnisart;
     const Word ueberlassungsart = current.Ueberlassungsart;
@@ -77,7 +77,6 @@ void PropagateReceiptData(Session& session, Ui& ui, ReceiptData which)
         if (which != ReceiptData::Zeugnisart)
             record.Ueberlassungsart = ueberlassungsart;
     });
-    ui.refreshViews();
 }
 
 }  // namespace velmora

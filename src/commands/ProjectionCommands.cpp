@@ -1,5 +1,6 @@
 #include "commands/ProjectionCommands.h"
 
+#include "commands/CommandScope.h"
 #include "commands/GroupRange.h"
 #include "compute/ProjectionTexts.h"
 #include "rules/ExamSubjectsTest.h"
@@ -8,11 +9,6 @@
 namespace velmora {
 
 namespace {
-
-bool hasCurrentRecord(const Session& session)
-{
-    return session.database.currentIndex < session.database.records.size();
-}
 
 Word alarmCountOf(const Session& session)
 {
@@ -53,12 +49,10 @@ QString ProjectionChoiceErrorText()
 
 ProjectionCommandOutcome ProjectionCommand(Session& session, Ui& ui, ProjectionKind kind)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     ProjectionCommandOutcome outcome;
-    if (!hasCurrentRecord(session)) {
-        ui.refreshViews();
+    if (!session.database.hasCurrent())
         return outcome;
-    }
     ResetTestResults(session.testResults);
     const StudentRecord& stored = session.database.current();
     SetProjectionTexts(session.resultTexts, kind, stored);
@@ -73,7 +67,6 @@ ProjectionCommandOutcome ProjectionCommand(Session& session, Ui& ui, ProjectionK
     if (session.testResults.counters.errors > 0) {
         session.alarmCount = alarmCountOf(session);
         ui.message(MessageKind::Error, ProjectionChoiceErrorText());
-        ui.refreshViews();
         return outcome;
     }
 
@@ -86,7 +79,6 @@ ProjectionCommandOutcome ProjectionCommand(Session& session, Ui& ui, ProjectionK
                                                : ProjectionFollowUp::AbiturResultWindow;
     outcome.result = projection.result;
     outcome.projectedRecord = projection.record;
-    ui.refreshViews();
     return outcome;
 }
 
@@ -100,17 +92,16 @@ AbiturBlockResult GroupAbiturProjection(Session& session, const StudentRecord& s
 
 std::optional<ProposalPrintJob> CourseChoiceProposalCommand(Session& session, Ui& ui, PrintDelivery delivery)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     std::optional<ProposalPrintJob> job;
-    if (hasCurrentRecord(session))
+    if (session.database.hasCurrent())
         job = proposalJob(session, session.database.current(), delivery);
-    ui.refreshViews();
     return job;
 }
 
 std::vector<ProposalPrintJob> GroupCourseChoiceProposal(Session& session, Ui& ui)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     std::vector<ProposalPrintJob> jobs;
     const IndexRange range = GroupRange(session.database);
     for (int index = range.begin; index < range.end; ++index) {
@@ -118,7 +109,6 @@ std::vector<ProposalPrintJob> GroupCourseChoiceProposal(Session& session, Ui& ui
         if (stored.aktiv == kActive)
             jobs.push_back(proposalJob(session, stored, PrintDelivery::Print));
     }
-    ui.refreshViews();
     return jobs;
 }
 

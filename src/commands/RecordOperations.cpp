@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/CommandScope.h"
 #include "commands/StudentList.h"
 #include "data/NewRecord.h"
 #include "data/QtText.h"
@@ -57,7 +58,7 @@ void InsertBehindCurrent(Session& session, const StudentRecord& record)
 
 bool InsertRecord(Session& session, Ui& ui)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     StudentDatabase& database = session.database;
     bool inserted = false;
     if (database.currentIndex >= database.activeCount) {
@@ -69,7 +70,6 @@ bool InsertRecord(Session& session, Ui& ui)
         InsertBehindCurrent(session, *record);
         inserted = true;
     }
-    ui.refreshViews();
     return inserted;
 }
 
@@ -116,8 +116,8 @@ bool DeleteRecord(Session& session, Ui& ui)
 
 void DeleteWithQuestion(Session& session, Ui& ui)
 {
-    ui.storeEditor();
-    if (!RefuseDeletingDeleted(session, ui)) {
+    CommandScope scope(ui);
+    if (session.database.hasCurrent() && !RefuseDeletingDeleted(session, ui)) {
         const StudentRecord& record = session.database.current();
         const QString question = QStringLiteral("Soll der aktuelle Schüler / Datensatz: \r[") +
                                  toQString(record.Vorname.view()) + QLatin1Char(' ') +
@@ -125,23 +125,20 @@ void DeleteWithQuestion(Session& session, Ui& ui)
         if (ui.askDestructive(MessageKind::Confirmation, question) && DeleteRecord(session, ui))
             session.database.dirty = true;
     }
-    ui.refreshViews();
 }
 
 bool CanRestore(const Session& session)
 {
     const StudentDatabase& database = session.database;
-    return database.currentIndex < database.recordCount() && database.current().aktiv == kDeleted;
+    return database.hasCurrent() && database.current().aktiv == kDeleted;
 }
 
 void RestoreRecord(Session& session, Ui& ui)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     StudentDatabase& database = session.database;
-    if (!CanRestore(session)) {
-        ui.refreshViews();
+    if (!CanRestore(session))
         return;
-    }
     if (session.programSettings.zeigeGeloeschte != 1) {
         // With deleted records hidden the list and the counters would disagree.
         if (warningsOn(session))
@@ -149,7 +146,6 @@ void RestoreRecord(Session& session, Ui& ui)
                 MessageKind::Information,
                 QStringLiteral("Gelöschte Schüler können nur zurückgeholt werden,\rwenn auch gelöschte "
                                "Datensätze angezeigt werden!"));
-        ui.refreshViews();
         return;
     }
 
@@ -164,12 +160,11 @@ void RestoreRecord(Session& session, Ui& ui)
     database.currentIndex = static_cast<Word>(position);
     database.dirty = true;
     RefreshVisibleCount(session);
-    ui.refreshViews();
 }
 
 void CleanUpDatabase(Session& session, Ui& ui)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     StudentDatabase& database = session.database;
     Records& records = database.records;
 
@@ -201,7 +196,6 @@ void CleanUpDatabase(Session& session, Ui& ui)
         database.dirty = true;
         RefreshVisibleCount(session);
     }
-    ui.refreshViews();
 }
 
 }  // namespace velmora

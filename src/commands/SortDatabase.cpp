@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "commands/CommandScope.h"
 #include "data/QtText.h"
 
 namespace velmora {
@@ -156,7 +157,7 @@ bool SortRecords(std::vector<StudentRecord>& records, std::size_t begin, std::si
 
 void SortDatabase(Session& session, Ui& ui, SortOrder order)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     StudentDatabase& database = session.database;
     const std::size_t visible = std::min<std::size_t>(database.visibleCount, database.records.size());
     const std::size_t active = std::min<std::size_t>(database.activeCount, visible);
@@ -166,7 +167,6 @@ void SortDatabase(Session& session, Ui& ui, SortOrder order)
     const bool movedDeleted = SortRecords(database.records, active, visible, order);
     if (movedActive || movedDeleted)
         database.dirty = true;
-    ui.refreshViews();
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "commands/StatisticsCommands.h"
 
+#include "commands/CommandScope.h"
 #include "commands/GroupRange.h"
 
 namespace velmora {
@@ -9,11 +10,10 @@ namespace {
 // Stores the editor, runs `compute` and shows the record that was current before again.
 template <typename Compute> auto runStatistic(Session& session, Ui& ui, Compute compute)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     const Word current = session.database.currentIndex;
     auto outcome = compute();
     session.database.currentIndex = current;
-    ui.refreshViews();
     return outcome;
 }
 

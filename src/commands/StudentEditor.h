@@ -40,7 +40,7 @@ public:
     void hauptfachMarkChanged();
 
 private:
-    bool hasRecord() const { return session_.database.currentIndex < session_.database.records.size(); }
+    bool hasRecord() const { return session_.database.hasCurrent(); }
 
     Session& session_;
     EditorFields fields_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/CommandScope.h"
 #include "data/QtText.h"
 
 namespace velmora {
@@ -36,10 +37,9 @@ void RefreshVisibleCount(Session& session)
 
 void ListClicked(Session& session, Ui& ui, int line)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     if (line >= 0 && line < session.database.visibleCount)
         session.database.currentIndex = static_cast<Word>(line);
-    ui.refreshViews();
 }
 
 namespace {
@@ -52,7 +52,7 @@ constexpr NavigationState kBoth{true, true};
 
 NavigationState Navigate(Session& session, Ui& ui, NavigationMove move)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     StudentDatabase& database = session.database;
     const int last = std::max(0, database.visibleCount - 1);
     const int from = database.currentIndex;
@@ -90,10 +90,10 @@ NavigationState Navigate(Session& session, Ui& ui, NavigationMove move)
         break;
     }
 
-    if (to != from) {
+    if (to != from)
         database.currentIndex = static_cast<Word>(to);
-        ui.refreshViews();
-    }
+    else
+        scope.leaveViewsAlone();
     return state;
 }
 

@@ -1,5 +1,6 @@
 #include "commands/TemplateOperations.h"
 
+#include "commands/CommandScope.h"
 #include "data/NewRecord.h"
 
 namespace velmora {
@@ -134,14 +135,13 @@ void ResetTemplate(Session& session)
 
 void CopyToTemplate(Session& session, Ui& ui, TemplateField field, int row)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     // Language and completed rows are numbered 1..5 (both lists have five rows).
     const bool rowValid = row >= 1 && row <= kLanguageRows && row <= kCompletedRows;
-    if (!needsRow(field) || rowValid) {
+    if (session.database.hasCurrent() && (!needsRow(field) || rowValid)) {
         copyField(session.templateRecord, session.database.current(), field, row);
         session.templateChanged = true;
     }
-    ui.refreshViews();
 }
 
 }  // namespace velmora

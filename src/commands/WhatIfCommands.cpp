@@ -1,5 +1,6 @@
 #include "commands/WhatIfCommands.h"
 
+#include "commands/CommandScope.h"
 #include "compute/WhatIfTexts.h"
 #include "data/Cp1252.h"
 
@@ -7,12 +8,10 @@ namespace velmora {
 
 WhatIfCommandOutcome OralExamRecommendations(Session& session, Ui& ui)
 {
-    ui.storeEditor();
+    CommandScope scope(ui);
     WhatIfCommandOutcome outcome;
-    if (session.database.currentIndex >= session.database.records.size()) {
-        ui.refreshViews();
+    if (!session.database.hasCurrent())
         return outcome;
-    }
     ResetTestResults(session.testResults);
     const StudentRecord& stored = session.database.current();
     ResultTexts& texts = session.resultTexts;
@@ -23,7 +22,6 @@ WhatIfCommandOutcome OralExamRecommendations(Session& session, Ui& ui)
 
     const TestContext context = session.testContext();
     session.alarmCount = RunWhatIfPreliminaryTests(stored, context, session.testResults);
-    ui.refreshViews();
     outcome.printRecord = stored;
     if (session.alarmCount != 0) {
         outcome.followUp = WhatIfFollowUp::TestResultWindow;

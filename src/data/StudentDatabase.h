@@ -23,6 +23,8 @@ struct StudentDatabase {
     bool dirty = false;
 
     Word recordCount() const { return static_cast<Word>(records.size()); }
+    // Whether currentIndex names a record; commands on "the current student" check it first.
+    bool hasCurrent() const { return currentIndex < records.size(); }
     StudentRecord& current() { return records[currentIndex]; }
     const StudentRecord& current() const { return records[currentIndex]; }
 };
