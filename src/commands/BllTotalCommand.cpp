@@ -37,7 +37,7 @@ int roundedTotal(double average, Ui& ui)
 
 void ComputeBLLTotal(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("Gesamtpunktzahl berechnen"));
     StudentDatabase& database = session.database;
     if (!database.hasCurrent())
         return;

@@ -102,7 +102,7 @@ FHRFollowUp followUpOfPair(Word alarmCount, int mode)
 
 FHRCommandOutcome pairCommand(Session& session, Ui& ui, int n, int mode, FHRComputation computation)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QString::fromStdString(computationTitle(n)));
     if (!session.database.hasCurrent() || !IsFHRPair(n))
         return {};
     StudentRecord& stored = session.database.current();
@@ -155,7 +155,7 @@ FHRCommandOutcome FHRFromCreditsCommand(Session& session, Ui& ui, int n, int mod
 
 FHRCommandOutcome FHRBestPairCommand(Session& session, Ui& ui, int mode)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("schul. Teil der FH-Reife (beste Variante)"));
     if (!session.database.hasCurrent())
         return {};
     StudentRecord& stored = session.database.current();
@@ -186,7 +186,7 @@ FHRCommandOutcome FHRBestPairCommand(Session& session, Ui& ui, int mode)
 
 FHRCommandOutcome FHRtesten(Session& session, Ui& ui, int n)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QString::fromStdString(testTitle(n)));
     if (!session.database.hasCurrent() || !IsFHRPair(n))
         return {};
     ResetTestResults(session.testResults);

@@ -27,18 +27,32 @@ template <typename Change> void forActiveInGroup(Session& session, IndexRange ra
     }
 }
 
+QString receiptCaption(ReceiptData which)
+{
+    switch (which) {
+    case ReceiptData::Zeugnisart:
+        return QStringLiteral("\"Zeugnisart\" für alle nachfolgenden Schüler übernehmen");
+    case ReceiptData::Ueberlassungsart:
+        return QStringLiteral("\"Überlassungsart\" für alle nachfolgenden Schüler übernehmen");
+    case ReceiptData::Both:
+        break;
+    }
+    return QStringLiteral("\"Zeugnis- u. Überlassungsart\" für alle nachfolgenden Schüler übernehmen");
+}
+
 }  // namespace
 
 void GroupSetIntroductoryMarks(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("für GRUPPE: alle Fächer in Einführungsphase \"belegt\""));
     forActiveInGroup(session, GroupRange(session.database),
                      [](StudentRecord& record) { SetIntroductoryMarksOf(record, 1); });
 }
 
 void GroupWithdrawCredits(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui,
+                       QStringLiteral("für GRUPPE: alle Einbringungen (Anrechnungen) zurücknehmen"));
     const IndexRange range = GroupRange(session.database);
     if (!range.empty()) {
         const bool alsoDoubled =
@@ -54,7 +68,7 @@ void GroupWithdrawCredits(Session& session, Ui& ui)
 
 void GroupClearSemesterGrades(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("für GRUPPE: Bewertungen 1. bis 4. Semester löschen"));
     const IndexRange range = GroupRange(session.database);
     if (!range.empty() &&
         ui.askDestructive(MessageKind::Confirmation,
@@ -65,7 +79,7 @@ void GroupClearSemesterGrades(Session& session, Ui& ui)
 
 void PropagateReceiptData(Session& session, Ui& ui, ReceiptData which)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, receiptCaption(which));
     if (!session.database.hasCurrent())
         return;
     const StudentRecord& current = session.database.current();

@@ -58,7 +58,7 @@ void InsertBehindCurrent(Session& session, const StudentRecord& record)
 
 bool InsertRecord(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("neuen Schüler einfügen"));
     StudentDatabase& database = session.database;
     bool inserted = false;
     if (database.currentIndex >= database.activeCount) {
@@ -116,7 +116,7 @@ bool DeleteRecord(Session& session, Ui& ui)
 
 void DeleteWithQuestion(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("Schüler löschen"));
     if (session.database.hasCurrent() && !RefuseDeletingDeleted(session, ui)) {
         const StudentRecord& record = session.database.current();
         const QString question = QStringLiteral("Soll der aktuelle Schüler / Datensatz: \r[") +
@@ -135,7 +135,7 @@ bool CanRestore(const Session& session)
 
 void RestoreRecord(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("Schüler zurückholen"));
     StudentDatabase& database = session.database;
     if (!CanRestore(session))
         return;
@@ -164,7 +164,7 @@ void RestoreRecord(Session& session, Ui& ui)
 
 void CleanUpDatabase(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("Datenbankbereinigung"));
     StudentDatabase& database = session.database;
     Records& records = database.records;
 

@@ -155,9 +155,18 @@ bool SortRecords(std::vector<StudentRecord>& records, std::size_t begin, std::si
     return true;
 }
 
+QString SortCaption(SortOrder order)
+{
+    for (const SortOrderInfo& info : kSortOrders) {
+        if (info.order == order)
+            return QString::fromUtf8(info.menuCaption);
+    }
+    return {};
+}
+
 void SortDatabase(Session& session, Ui& ui, SortOrder order)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("Sortieren: ") + SortCaption(order));
     StudentDatabase& database = session.database;
     const std::size_t visible = std::min<std::size_t>(database.visibleCount, database.records.size());
     const std::size_t active = std::min<std::size_t>(database.activeCount, visible);

@@ -39,6 +39,9 @@ extern const std::array<SortOrderInfo, 10> kSortOrders;
 // first), the internal key as a number. True when any record moved.
 bool SortRecords(std::vector<StudentRecord>& records, std::size_t begin, std::size_t end, SortOrder order);
 
+// The menu caption of an order.
+QString SortCaption(SortOrder order);
+
 // The sort command: sorts the records the list shows. Deleted records, when shown, are
 // sorted among themselves behind the others, so they keep standing at the end.
 // currentIndex keeps its position; dirty is set when a record moved.
