@@ -16,6 +16,7 @@
 #include "commands/SortDatabase.h"
 #include "commands/StudentList.h"
 #include "commands/TemplateOperations.h"
+#include "commands/UndoCommands.h"
 #include "ui/InfoDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/editor/EditorWidget.h"
@@ -54,6 +55,12 @@ void MainWindow::runCommand(Command command, int argument)
     case Command::Quit:
         close();
         return;
+    case Command::Undo:
+        UndoLastStep(session_, commandUi);
+        break;
+    case Command::Redo:
+        RedoNextStep(session_, commandUi);
+        break;
     case Command::Cut:
         CutRecord(session_, commandUi);
         break;

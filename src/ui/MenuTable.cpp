@@ -220,7 +220,7 @@ std::vector<MenuEntry> druckenMenu()
     };
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<SortEntry>& SortTable()
 {
@@ -252,7 +252,8 @@ const std::vector<MenuEntry>& MainMenuTable()
               item(s("Programm-&Einstellungen"), Command::ProgramSettings), separator(),
               item(s("Programm &beenden"), Command::Quit)}),
         menu(s("&Bearbeiten        "),
-             {item(s("&Ausschneiden (Schüler)"), Command::Cut), item(s("&Kopieren (Schüler)"), Command::Copy),
+             {item(s("&Rückgängig"), Command::Undo), item(s("&Wiederholen"), Command::Redo), separator(),
+              item(s("&Ausschneiden (Schüler)"), Command::Cut), item(s("&Kopieren (Schüler)"), Command::Copy),
               item(s("&Einfügen (Schüler)"), Command::Paste), separator(),
               item(s("Anzeige interne Zwischenablage (Schüler)"), Command::ShowClipboard),
               item(s("interne Schüler-Vorlage löschen"), Command::ResetTemplate), separator(),
@@ -317,4 +318,4 @@ const std::vector<ToolEntry>& ToolBarTable()
     return table;
 }
 
-} // namespace velmora
+}  // namespace velmora

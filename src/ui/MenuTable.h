@@ -8,31 +8,33 @@
 namespace velmora {
 
 enum class Command {
-    None,        // no command attached
-    NotRealised, // behaviour of a later stage: the information "... NICHT realisiert!"
+    None,         // no command attached
+    NotRealised,  // behaviour of a later stage: the information "... NICHT realisiert!"
     NewDatabase,
     OpenDatabase,
     SaveDatabase,
     SaveDatabaseAs,
     Quit,
+    Undo,  // "&Rückgängig: <Befehl>"; the caption names the step
+    Redo,  // "&Wiederholen: <Befehl>"
     Cut,
     Copy,
     Paste,
     ShowClipboard,
     ResetTemplate,
-    Sort,               // argument: sort order 0..9
-    IntroductoryMarks,  // argument: 1 "belegt", 0 "nicht belegt"
-    DemoteTwoSemesters, // argument: 1..3
+    Sort,                // argument: sort order 0..9
+    IntroductoryMarks,   // argument: 1 "belegt", 0 "nicht belegt"
+    DemoteTwoSemesters,  // argument: 1..3
     ClearSemesterGrades,
     ClearDemotedGrades,
     GroupIntroductoryMarks,
     GroupClearSemesterGrades,
-    Credit,      // argument: CreditCommand, for the current student
-    GroupCredit, // argument: CreditCommand, for the group range
+    Credit,       // argument: CreditCommand, for the current student
+    GroupCredit,  // argument: CreditCommand, for the group range
     DataExport,
     ProgramSettings,
     SchoolSettings,
-    SchoolList, // argument: SchoolListKind
+    SchoolList,  // argument: SchoolListKind
     SubjectSettings,
     AbiturSettings,
     CleanUpDatabase,
@@ -43,11 +45,11 @@ enum class Command {
 };
 
 struct MenuEntry {
-    QString caption; // with the accelerator mark
+    QString caption;  // with the accelerator mark
     Command command = Command::NotRealised;
     int argument = 0;
     QString hint;
-    std::vector<MenuEntry> entries; // a submenu when not empty
+    std::vector<MenuEntry> entries;  // a submenu when not empty
     bool separator = false;
 };
 
@@ -56,7 +58,7 @@ struct ToolEntry {
     Command command;
     int argument = 0;
     bool separatorBefore = false;
-    const char* icon = ""; // the name of the button's picture (ui/Icons)
+    const char* icon = "";  // the name of the button's picture (ui/Icons)
 };
 
 // The menus of the menu bar in order; each top entry is a menu.
@@ -71,4 +73,4 @@ struct SortEntry {
 };
 const std::vector<SortEntry>& SortTable();
 
-} // namespace velmora
+}  // namespace velmora
