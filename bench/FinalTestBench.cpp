@@ -13,11 +13,11 @@
 #include "data/Catalogue.h"
 #include "data/Defaults.h"
 #include "data/sample/SampleCohort.h"
-#include "rules/AdmissionTests.h"
-#include "rules/ExamSubjectsTest.h"
-#include "rules/GroupTests.h"
-#include "rules/PrerequisiteTests.h"
-#include "rules/SubjectChoiceTest.h"
+#include "rules/AdmissionRules.h"
+#include "rules/ExamSubjectRules.h"
+#include "rules/GroupRuns.h"
+#include "rules/PrerequisiteRules.h"
+#include "rules/SubjectChoiceRules.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "app/tool/CreditCommand.h"
 #include "app/tool/DatabaseTool.h"
 #include "app/tool/FhrCommand.h"
+#include "app/tool/ImportCommand.h"
 #include "app/tool/ProjectCommand.h"
 #include "app/tool/SampleCommand.h"
 #include "app/tool/StatsCommand.h"
@@ -40,6 +41,7 @@ const std::array kCommands = {
     ToolCommand{"sample", "sample AUSGABE.ORK", RunSample},
     ToolCommand{"test", kTestUsage, RunTestCommand},
     ToolCommand{"stats", kStatsUsage, RunStatsCommand},
+    ToolCommand{"import", kImportUsage, RunImportCommand},
 };
 
 void printUsage()
@@ -54,7 +56,7 @@ void printUsage()
 ToolArgs parseArguments(const QStringList& arguments, QString& commandName)
 {
     static const QStringList kValueOptions = {"--home",    "--mode", "--seed", "--variant",
-                                              "--routine", "--pair", "--kind"};
+                                              "--routine", "--pair", "--kind", "--config"};
     ToolArgs args;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];

@@ -6,7 +6,7 @@
 #include "compute/BllPoints.h"
 #include "compute/Points.h"
 #include "data/Conversions.h"
-#include "data/QtText.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include "commands/CommandScope.h"
 #include "commands/RecordOperations.h"
 #include "data/NewRecord.h"
-#include "data/QtText.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 

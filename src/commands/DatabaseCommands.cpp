@@ -8,10 +8,10 @@
 #include "commands/CommandScope.h"
 #include "commands/StudentList.h"
 #include "commands/TemplateCommands.h"
-#include "data/DatabaseFile.h"
 #include "data/NewRecord.h"
-#include "data/SchoolListFiles.h"
 #include "exchange/XmlExport.h"
+#include "storage/DatabaseFile.h"
+#include "storage/SchoolListFiles.h"
 
 namespace velmora {
 

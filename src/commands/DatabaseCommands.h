@@ -11,7 +11,7 @@
 
 #include "commands/Session.h"
 #include "commands/Ui.h"
-#include "data/StudentDatabase.h"
+#include "storage/StudentDatabase.h"
 
 namespace velmora {
 

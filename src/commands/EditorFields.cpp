@@ -5,7 +5,7 @@
 #include "commands/EditorTexts.h"
 #include "data/Catalogue.h"
 #include "data/Conversions.h"
-#include "data/QtText.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "data/Cp1252Transliteration.h"
+#include "storage/Cp1252Transliteration.h"
 
 namespace velmora {
 

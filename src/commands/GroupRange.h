@@ -3,7 +3,7 @@
 // The group range of the "für GRUPPE ..." commands: the records from the current one to the
 // end of the list or the first empty record (named " ???" or nameless).
 
-#include "data/StudentDatabase.h"
+#include "storage/StudentDatabase.h"
 
 namespace velmora {
 

@@ -2,9 +2,9 @@
 
 #include "commands/CommandScope.h"
 #include "commands/GroupRange.h"
-#include "compute/ProjectionTexts.h"
-#include "rules/ExamSubjectsTest.h"
-#include "rules/SubjectChoiceTest.h"
+#include "evaluation/ProjectionTexts.h"
+#include "rules/ExamSubjectRules.h"
+#include "rules/SubjectChoiceRules.h"
 
 namespace velmora {
 

@@ -16,8 +16,8 @@
 
 #include "commands/Session.h"
 #include "commands/Ui.h"
-#include "compute/CourseChoiceProposal.h"
-#include "compute/Projection.h"
+#include "evaluation/CourseChoiceProposal.h"
+#include "evaluation/Projection.h"
 
 namespace velmora {
 

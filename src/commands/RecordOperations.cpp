@@ -5,7 +5,7 @@
 #include "commands/CommandScope.h"
 #include "commands/StudentList.h"
 #include "data/NewRecord.h"
-#include "data/QtText.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 

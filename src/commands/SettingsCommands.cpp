@@ -3,9 +3,9 @@
 #include "commands/CatalogueCommands.h"
 #include "commands/SupportFileMessages.h"
 #include "data/Defaults.h"
-#include "data/QtText.h"
-#include "data/SchoolIdentityFile.h"
-#include "data/SettingsFiles.h"
+#include "storage/QtText.h"
+#include "storage/SchoolIdentityFile.h"
+#include "storage/SettingsFiles.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "commands/ShellCommands.h"
 
-#include "data/FileIo.h"
-#include "data/QtText.h"
+#include "storage/FileIo.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 

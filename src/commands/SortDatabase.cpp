@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "commands/CommandScope.h"
-#include "data/QtText.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 

@@ -11,8 +11,8 @@
 
 #include "commands/Session.h"
 #include "commands/Ui.h"
-#include "compute/StatisticsTables.h"
-#include "compute/StatisticsWindows.h"
+#include "evaluation/StatisticsTables.h"
+#include "evaluation/StatisticsWindows.h"
 
 namespace velmora {
 

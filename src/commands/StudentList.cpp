@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "commands/CommandScope.h"
-#include "data/QtText.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "commands/Ui.h"
-#include "data/ImageFile.h"
+#include "storage/ImageFile.h"
 
 namespace velmora {
 

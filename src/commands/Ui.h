@@ -12,6 +12,7 @@ namespace velmora {
 enum class MessageKind { Error, Warning, Information, Confirmation };
 
 struct FileDialogRequest {
+    QString title;  // empty: the dialog's usual title
     QString initialFolder;
     QString filter;            // e.g. "Abiturdaten-Datei (*.ORK)"
     QString defaultExtension;  // without dot, e.g. "ORK"

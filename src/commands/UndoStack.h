@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/StudentDatabase.h"
+#include "storage/StudentDatabase.h"
 
 namespace velmora {
 

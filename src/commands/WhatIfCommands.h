@@ -10,7 +10,7 @@
 
 #include "commands/Session.h"
 #include "commands/Ui.h"
-#include "compute/WhatIfModel.h"
+#include "evaluation/WhatIfModel.h"
 
 namespace velmora {
 

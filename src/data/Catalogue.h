@@ -83,4 +83,11 @@ private:
 bool HasAttribute(const SubjectCatalogue& catalogue, std::string_view name, int attribute,
                   std::size_t flagOffset);
 
+// A subject has an attribute when the catalogue finds a non-blank entry of that name with
+// the attribute's flag; a name missing from the catalogue has none.
+inline bool SubjectHas(const SubjectCatalogue& catalogue, std::string_view name, int attribute)
+{
+    return FindSubject(catalogue, name, attribute) != 0;
+}
+
 }  // namespace velmora

@@ -7,18 +7,35 @@
 
 namespace velmora {
 
-Word NextFreeKey(const std::vector<StudentRecord>& records)
+namespace {
+
+std::bitset<kHighestKey + 1> usedKeys(const std::vector<StudentRecord>& records)
 {
     std::bitset<kHighestKey + 1> used;
     for (const StudentRecord& record : records) {
         if (record.interneNummer <= kHighestKey)
             used.set(record.interneNummer);
     }
-    for (Word key = 1; key <= kHighestKey; ++key) {
+    return used;
+}
+
+}  // namespace
+
+Word NextFreeKey(const std::vector<StudentRecord>& records)
+{
+    const std::vector<Word> keys = FreeKeys(records, 1);
+    return keys.empty() ? 0 : keys.front();
+}
+
+std::vector<Word> FreeKeys(const std::vector<StudentRecord>& records, std::size_t count)
+{
+    const std::bitset<kHighestKey + 1> used = usedKeys(records);
+    std::vector<Word> keys;
+    for (Word key = 1; key <= kHighestKey && keys.size() < count; ++key) {
         if (!used.test(key))
-            return key;
+            keys.push_back(key);
     }
-    return 0;
+    return keys;
 }
 
 namespace {

@@ -22,6 +22,10 @@ struct RecordDefaults {
 // records, so it stays fast for a full database.
 Word NextFreeKey(const std::vector<StudentRecord>& records);
 
+// The keys that `count` records appended one after another would get from NextFreeKey: the
+// smallest unused keys in ascending order, fewer than `count` when not enough are free.
+std::vector<Word> FreeKeys(const std::vector<StudentRecord>& records, std::size_t count);
+
 // A blank record with the given key (the template key for the template record).
 void MakeBlankRecord(StudentRecord& record, Word key, const RecordDefaults& defaults);
 

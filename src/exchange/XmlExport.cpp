@@ -3,10 +3,10 @@
 #include <QFileInfo>
 #include <string>
 
-#include "data/FileIo.h"
-#include "data/QtText.h"
 #include "data/RecordRows.h"
 #include "exchange/XmlTagNames.h"
+#include "storage/FileIo.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
 #include "rules/TestSequences.h"
 
-#include "rules/AdmissionTests.h"
-#include "rules/ExamSubjectsTest.h"
-#include "rules/PrerequisiteTests.h"
-#include "rules/SubjectChoiceTest.h"
+#include "rules/AdmissionRules.h"
+#include "rules/ExamSubjectRules.h"
+#include "rules/PrerequisiteRules.h"
+#include "rules/SubjectChoiceRules.h"
 
 namespace velmora {
 

@@ -22,7 +22,7 @@
 #include "commands/StudentList.h"
 #include "commands/TemplateCommands.h"
 #include "commands/UndoCommands.h"
-#include "data/QtText.h"
+#include "storage/QtText.h"
 #include "ui/Icons.h"
 #include "ui/IndicatorField.h"
 #include "ui/editor/EditorWidget.h"

@@ -11,7 +11,7 @@
 #include "commands/SchoolListCommands.h"
 #include "commands/Session.h"
 #include "commands/StudentEditor.h"
-#include "commands/SubjectSettingsDialog.h"
+#include "commands/SubjectSettingsForm.h"
 #include "commands/Ui.h"
 #include "ui/MenuTable.h"
 #include "ui/StudentListPanel.h"
@@ -117,7 +117,7 @@ private:
     ClosingSteps closingSteps_;
     std::function<void(const QUrl&)> urlOpener_;
     std::function<int(QDialog&)> dialogRunner_;
-    SubjectSettingsDialog subjectSettings_;  // remembers the entry shown last
+    SubjectSettingsForm subjectSettings_;  // remembers the entry shown last
 
     QSplitter* splitter_ = nullptr;
     bool listWidthChosen_ = false;  // the person dragged the splitter

@@ -16,6 +16,7 @@
 #include "commands/SortDatabase.h"
 #include "commands/StudentList.h"
 #include "commands/TemplateOperations.h"
+#include "commands/TextImportCommand.h"
 #include "commands/UndoCommands.h"
 #include "ui/InfoDialog.h"
 #include "ui/MainWindow.h"
@@ -106,6 +107,13 @@ void MainWindow::runCommand(Command command, int argument)
         break;
     case Command::DataExport:
         ShowDataExportInfo(commandUi);
+        break;
+    case Command::TextImport:
+        if (ImportTextFile(session_, commandUi).classesAdded) {
+            // The new classes reach the editor's selection boxes.
+            editorWidget_->setLists(session_);
+            showEditor();
+        }
         break;
     case Command::ProgramSettings:
         showProgramSettings();

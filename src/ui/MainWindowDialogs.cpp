@@ -3,9 +3,9 @@
 #include "ui/MainWindow.h"
 #include "ui/dialogs/AbiturSettingsDialog.h"
 #include "ui/dialogs/ProgramSettingsDialog.h"
-#include "ui/dialogs/SchoolListDialogWidget.h"
+#include "ui/dialogs/SchoolListDialog.h"
 #include "ui/dialogs/SchoolSettingsDialog.h"
-#include "ui/dialogs/SubjectSettingsDialogWidget.h"
+#include "ui/dialogs/SubjectSettingsDialog.h"
 #include "ui/editor/EditorWidget.h"
 
 namespace velmora {
@@ -34,14 +34,14 @@ void MainWindow::showAbiturSettings()
 
 void MainWindow::showSubjectSettings()
 {
-    SubjectSettingsDialogWidget dialog(subjectSettings_, session_, ui(), this);
+    SubjectSettingsDialog dialog(subjectSettings_, session_, ui(), this);
     afterSettingsDialog(dialogRunner_(dialog) == QDialog::Accepted);
 }
 
 void MainWindow::showSchoolList(SchoolListKind kind)
 {
     storeEditor();
-    SchoolListDialogWidget dialog(kind, session_, ui(), this);
+    SchoolListDialog dialog(kind, session_, ui(), this);
     dialogRunner_(dialog);
     // The boxes get the list in memory whether it was written or not.
     afterSettingsDialog(true);

@@ -32,6 +32,7 @@ enum class Command {
     Credit,       // argument: CreditCommand, for the current student
     GroupCredit,  // argument: CreditCommand, for the group range
     DataExport,
+    TextImport,
     ProgramSettings,
     SchoolSettings,
     SchoolList,  // argument: SchoolListKind

@@ -40,14 +40,28 @@ QString titleOf(MessageKind kind)
     return kApplicationTitle;
 }
 
+// A filter in the form "Beschreibung (*.A;*.B)|*.A;*.B" keeps its description, with the
+// patterns separated by blanks as Qt expects them.
+QString qtNameFilter(const QString& filter)
+{
+    QString description = filter.section(QLatin1Char('|'), 0, 0);
+    const qsizetype patterns = description.lastIndexOf(QLatin1Char('('));
+    if (patterns >= 0)
+        description.replace(patterns, description.size() - patterns,
+                            description.mid(patterns).replace(QLatin1Char(';'), QLatin1Char(' ')));
+    return description;
+}
+
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request, bool save)
 {
     QFileDialog dialog(parent);
-    dialog.setWindowTitle(save ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen"));
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
+    else
+        dialog.setWindowTitle(save ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // A filter in the form "Beschreibung (*.EXT)|*.EXT" keeps its description only.
-    dialog.setNameFilter(request.filter.section(QLatin1Char('|'), 0, 0));
+    dialog.setNameFilter(qtNameFilter(request.filter));
     dialog.setDefaultSuffix(request.defaultExtension);
     dialog.setDirectory(request.initialFolder);
     if (save && !request.proposedPath.isEmpty())

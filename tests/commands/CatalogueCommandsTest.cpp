@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "commands/CatalogueCommands.h"
-#include "commands/SubjectSettingsDialog.h"
+#include "commands/SubjectSettingsForm.h"
 #include "data/Catalogue.h"
-#include "data/CatalogueFile.h"
 #include "data/Defaults.h"
 #include "data/SupportFolder.h"
+#include "storage/CatalogueFile.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 
@@ -138,10 +138,10 @@ TEST(SaveCatalogueFile, WritesTheWholeImageOrReportsThePath)
                                                  f.program.path() + "fehlt/FachDef4.DAT"});
 }
 
-TEST(SubjectSettingsDialog, MovingStoresTheShownEntryAndShowsTheNext)
+TEST(SubjectSettingsForm, MovingStoresTheShownEntryAndShowsTheNext)
 {
     Fixture f;
-    SubjectSettingsDialog dialog;
+    SubjectSettingsForm dialog;
     SubjectEntryFields shown = dialog.open(f.session, f.ui);
     EXPECT_EQ(f.ui.storeCount, 1);
     EXPECT_EQ(shown.number, 1);
@@ -175,10 +175,10 @@ TEST(SubjectSettingsDialog, MovingStoresTheShownEntryAndShowsTheNext)
     EXPECT_EQ(dialog.moveTo(f.session, f.ui, 99, *next)->number, 30);
 }
 
-TEST(SubjectSettingsDialog, MainSubjectOnlyWhereAllowed)
+TEST(SubjectSettingsForm, MainSubjectOnlyWhereAllowed)
 {
     Fixture f;
-    SubjectSettingsDialog dialog;
+    SubjectSettingsForm dialog;
     dialog.open(f.session, f.ui);
     SubjectEntryFields blank =
         *dialog.moveTo(f.session, f.ui, 0, SubjectEntryFieldsOf(f.session.catalogue, 1));
@@ -203,7 +203,7 @@ TEST(SubjectSettingsDialog, MainSubjectOnlyWhereAllowed)
     EXPECT_EQ(f.session.catalogue[23].istHauptfach, 1);
 }
 
-TEST(SubjectSettingsDialog, RefusedNumberStoresNothingAndKeepsTheEntry)
+TEST(SubjectSettingsForm, RefusedNumberStoresNothingAndKeepsTheEntry)
 {
     const struct {
         SubjectEntryFields (*edit)(SubjectEntryFields);
@@ -228,7 +228,7 @@ TEST(SubjectSettingsDialog, RefusedNumberStoresNothingAndKeepsTheEntry)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         Fixture f;
-        SubjectSettingsDialog dialog;
+        SubjectSettingsForm dialog;
         SubjectEntryFields shown = dialog.open(f.session, f.ui);
         shown.Fachname = QStringLiteral("Neu");
         shown.ticked[0] = false;
@@ -242,11 +242,11 @@ TEST(SubjectSettingsDialog, RefusedNumberStoresNothingAndKeepsTheEntry)
     }
 }
 
-TEST(SubjectSettingsDialog, StandardThenBeendenWritesAndRebuilds)
+TEST(SubjectSettingsForm, StandardThenBeendenWritesAndRebuilds)
 {
     Fixture f;
     f.session.schoolSettings.SportGymnasium = 1;
-    SubjectSettingsDialog dialog;
+    SubjectSettingsForm dialog;
     SubjectEntryFields shown = dialog.open(f.session, f.ui);
     f.session.catalogue[4].Fachname.set("verstellt");
     shown = dialog.restoreDefaults(f.session);
@@ -264,10 +264,10 @@ TEST(SubjectSettingsDialog, StandardThenBeendenWritesAndRebuilds)
     EXPECT_EQ(f.session.subjectLists.sciences[1], "Bio");
 }
 
-TEST(SubjectSettingsDialog, FailedWriteKeepsTheDialogAndTheChanges)
+TEST(SubjectSettingsForm, FailedWriteKeepsTheDialogAndTheChanges)
 {
     Fixture f;
-    SubjectSettingsDialog dialog;
+    SubjectSettingsForm dialog;
     SubjectEntryFields shown = dialog.open(f.session, f.ui);
     shown.Fachname = QStringLiteral("Bio");
     f.program.blockWithFolder(kCatalogueFile);
@@ -277,12 +277,12 @@ TEST(SubjectSettingsDialog, FailedWriteKeepsTheDialogAndTheChanges)
     EXPECT_EQ(f.session.catalogue[1].Fachname, "Bio");
 }
 
-TEST(SubjectSettingsDialog, AbbrechenUndoesStoredEntriesAndTheStandard)
+TEST(SubjectSettingsForm, AbbrechenUndoesStoredEntriesAndTheStandard)
 {
     Fixture f;
     f.session.catalogue[4].Fachname.set("Englisch (bilingual)");
     const SubjectCatalogue opened = f.session.catalogue;
-    SubjectSettingsDialog dialog;
+    SubjectSettingsForm dialog;
     SubjectEntryFields shown = dialog.open(f.session, f.ui);
     shown.Fachname = QStringLiteral("Bio");
     ASSERT_TRUE(dialog.moveTo(f.session, f.ui, 4, shown));

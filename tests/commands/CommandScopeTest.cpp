@@ -9,7 +9,7 @@
 #include "commands/ClipboardCommands.h"
 #include "commands/CommandFixture.h"
 #include "commands/CommandScope.h"
-#include "commands/FHRCommands.h"
+#include "commands/FhrCommands.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupOperations.h"
 #include "commands/ProjectionCommands.h"

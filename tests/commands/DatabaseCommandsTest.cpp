@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "commands/DatabaseCommands.h"
-#include "data/DatabaseFile.h"
+#include "storage/DatabaseFile.h"
 #include "support/DatabaseImages.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"

@@ -4,7 +4,7 @@
 
 #include "commands/EditorFields.h"
 #include "commands/EditorTestRecords.h"
-#include "data/QtText.h"
+#include "storage/QtText.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 

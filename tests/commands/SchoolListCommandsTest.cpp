@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "commands/SchoolListCommands.h"
+#include "commands/SchoolListForm.h"
 #include "data/Cp1252.h"
-#include "data/SchoolListFiles.h"
 #include "data/SupportFolder.h"
+#include "storage/SchoolListFiles.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 
@@ -56,7 +57,7 @@ TEST(ClassListDialog, ShowingWithoutFileCreatesIt)
 {
     Fixture f;
     LoadSchoolLists(f.session, f.ui);
-    SchoolListDialog dialog(SchoolListKind::Classes);
+    SchoolListForm dialog(SchoolListKind::Classes);
     dialog.open(f.session, f.ui);
     EXPECT_EQ(dialog.entries(), QStringList{"???"});
     EXPECT_EQ(f.program.read(kClassListFile), QByteArray("???\r\n"));
@@ -67,7 +68,7 @@ TEST(ClassListDialog, LongLinesAreShownAndWrittenCut)
     Fixture f;
     f.program.write(kClassListFile, "12Bio-LK\r\n12a\r\n");
     LoadSchoolLists(f.session, f.ui);
-    SchoolListDialog dialog(SchoolListKind::Classes);
+    SchoolListForm dialog(SchoolListKind::Classes);
     dialog.open(f.session, f.ui);
     EXPECT_EQ(dialog.entries(), (QStringList{"12Bio", "12a"}));
 
@@ -101,7 +102,7 @@ TEST(SchoolListDialogs, EmptyListIsWrittenAsItsPlaceholder)
         SCOPED_TRACE(c.file.toStdString());
         Fixture f;
         LoadSchoolLists(f.session, f.ui);
-        SchoolListDialog dialog(c.kind);
+        SchoolListForm dialog(c.kind);
         dialog.open(f.session, f.ui);
         while (!dialog.entries().isEmpty())
             dialog.removeAt(0);
@@ -114,7 +115,7 @@ TEST(CompletedSubjectsDialog, ShowsTheListInMemoryWithoutFileAndKeepsFullNames)
 {
     Fixture f;
     LoadSchoolLists(f.session, f.ui);
-    SchoolListDialog dialog(SchoolListKind::CompletedSubjects);
+    SchoolListForm dialog(SchoolListKind::CompletedSubjects);
     dialog.open(f.session, f.ui);
     EXPECT_FALSE(f.program.exists(kCompletedSubjectsFile));
     ASSERT_EQ(dialog.entries().size(), 19);
@@ -128,7 +129,7 @@ TEST(CompletedSubjectsDialog, ShowsTheListInMemoryWithoutFileAndKeepsFullNames)
     EXPECT_EQ(f.session.lists.completedSubjects[20], "Informatik und Medienbildung (Wahlpflich");
 
     // Read back from the file the dialog wrote, the names stay whole.
-    SchoolListDialog again(SchoolListKind::CompletedSubjects);
+    SchoolListForm again(SchoolListKind::CompletedSubjects);
     again.open(f.session, f.ui);
     EXPECT_EQ(again.entries()[13], QStringLiteral("Philosophieren mit Kindern"));
 }
@@ -140,7 +141,7 @@ TEST(ClassListDialog, ImportedClassesNotYetWrittenAreKept)
     LoadSchoolLists(f.session, f.ui);
     f.session.lists.classes.push_back("12b");  // added by the text import
     f.session.lists.classListChanged = true;
-    SchoolListDialog dialog(SchoolListKind::Classes);
+    SchoolListForm dialog(SchoolListKind::Classes);
     dialog.open(f.session, f.ui);
     EXPECT_EQ(dialog.entries(), (QStringList{"12a", "12b"}));
     ASSERT_TRUE(dialog.finish(f.session, f.ui));
@@ -153,7 +154,7 @@ TEST(TutorListDialog, FailedWriteKeepsDialogAndList)
     Fixture f;
     f.program.write(kTutorListFile, "Frau Berg\r\n");
     LoadSchoolLists(f.session, f.ui);
-    SchoolListDialog dialog(SchoolListKind::Tutors);
+    SchoolListForm dialog(SchoolListKind::Tutors);
     dialog.open(f.session, f.ui);
     dialog.add(QStringLiteral("Herr Stein"));
     f.session.programFolder = f.program.path() + "fehlt/";

@@ -4,11 +4,11 @@
 
 #include "commands/SettingsCommands.h"
 #include "data/Catalogue.h"
-#include "data/CatalogueFile.h"
 #include "data/Defaults.h"
-#include "data/SchoolIdentityFile.h"
-#include "data/SettingsFiles.h"
 #include "data/SupportFolder.h"
+#include "storage/CatalogueFile.h"
+#include "storage/SchoolIdentityFile.h"
+#include "storage/SettingsFiles.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "commands/SupportFiles.h"
-#include "data/AbiturDefinitionsFile.h"
 #include "data/Catalogue.h"
-#include "data/CatalogueFile.h"
 #include "data/Defaults.h"
-#include "data/SchoolIdentityFile.h"
-#include "data/SchoolListFiles.h"
-#include "data/SettingsFiles.h"
 #include "data/SupportFolder.h"
+#include "storage/AbiturDefinitionsFile.h"
+#include "storage/CatalogueFile.h"
+#include "storage/SchoolIdentityFile.h"
+#include "storage/SchoolListFiles.h"
+#include "storage/SettingsFiles.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 

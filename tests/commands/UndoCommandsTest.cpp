@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <ostream>
@@ -14,16 +16,17 @@
 #include "commands/BllTotalCommand.h"
 #include "commands/ClipboardCommands.h"
 #include "commands/CreditCommands.h"
-#include "commands/FHRCommands.h"
+#include "commands/FhrCommands.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupOperations.h"
 #include "commands/RecordOperations.h"
 #include "commands/SortDatabase.h"
 #include "commands/StudentEditor.h"
+#include "commands/TextImportCommand.h"
 #include "commands/UndoCommands.h"
 #include "compute/CreditWithdraw.h"
-#include "data/DatabaseFile.h"
 #include "data/sample/SampleCohort.h"
+#include "storage/DatabaseFile.h"
 
 namespace velmora::testing {
 namespace {
@@ -90,6 +93,20 @@ void acceptTypedValues(Session& session, Ui& ui)
     editor.fields().name = QStringLiteral("Neumann");
     editor.fields().subjects[2].bewertung[3] = QStringLiteral("13");
     editor.acceptEdits(ui);
+}
+
+// "Daten-Import von TXT-Daten" of two students, with the built-in import settings.
+void importTwoStudents(Session& session, Ui& ui)
+{
+    static const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Liste.CSV"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name;Vorname;Geburtsdatum;Geburtsort;Anrede;Stra\xDF"
+               "e;Ort;Klasse\r\n"
+               "Dorn;Dana;03.02.88;Berlin;w;;;12A\r\nEngel;Emil;;;m;;;13b\r\n");
+    file.close();
+    ImportTextFrom(session, ui, path, folder.filePath(QStringLiteral("IMPORT.CFG")));
 }
 
 void deletedCurrentShown(Session& session)
@@ -192,6 +209,7 @@ std::vector<UndoCase> undoCases()
                       {},
                       ComputeBLLTotal},
                      {"AcceptEdits", noPreparation, {}, acceptTypedValues},
+                     {"TextImport", noPreparation, {}, importTwoStudents},
                      {"FhrPair",
                       noPreparation,
                       {true},

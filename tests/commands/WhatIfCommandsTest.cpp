@@ -4,7 +4,7 @@
 
 #include "commands/CommandFixture.h"
 #include "commands/WhatIfCommands.h"
-#include "compute/WhatIfTexts.h"
+#include "evaluation/WhatIfTexts.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;

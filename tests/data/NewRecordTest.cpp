@@ -35,6 +35,17 @@ TEST(NextFreeKey, ZeroWhenEveryKeyIsTaken)
     EXPECT_EQ(NextFreeKey(records), 40001);
 }
 
+TEST(FreeKeys, TheKeysRecordsAppendedInTurnWouldGet)
+{
+    EXPECT_EQ(FreeKeys(recordsWithKeys({1, 2, 4, 7}), 4), (std::vector<Word>{3, 5, 6, 8}));
+    EXPECT_EQ(FreeKeys(recordsWithKeys({}), 0), std::vector<Word>{});
+
+    std::vector<StudentRecord> records(kHighestKey - 2);
+    for (Word key = 1; key <= kHighestKey - 2; ++key)
+        records[key - 1].interneNummer = key;
+    EXPECT_EQ(FreeKeys(records, 5), (std::vector<Word>{kHighestKey - 1, kHighestKey}));  // no more
+}
+
 TEST(RowUse, PlaceholderNamesAndMarkedEntries)
 {
     SubjectSlot slot{};

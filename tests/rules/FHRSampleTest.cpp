@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "compute/FHRCompute.h"
+#include "compute/FhrCompute.h"
 #include "data/NewRecord.h"
 #include "data/sample/SampleCohort.h"
-#include "rules/FHRTest.h"
+#include "rules/FhrRules.h"
 #include "support/RulePrinters.h"
 #include "support/RuleSetup.h"
 

@@ -8,7 +8,7 @@
 #include <QToolBar>
 
 #include "GuiTestSupport.h"
-#include "data/FileIo.h"
+#include "storage/FileIo.h"
 #include "ui/MenuTable.h"
 
 using namespace velmora;

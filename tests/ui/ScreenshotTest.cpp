@@ -13,9 +13,9 @@
 #include "ui/InfoDialog.h"
 #include "ui/dialogs/AbiturSettingsDialog.h"
 #include "ui/dialogs/ProgramSettingsDialog.h"
-#include "ui/dialogs/SchoolListDialogWidget.h"
+#include "ui/dialogs/SchoolListDialog.h"
 #include "ui/dialogs/SchoolSettingsDialog.h"
-#include "ui/dialogs/SubjectSettingsDialogWidget.h"
+#include "ui/dialogs/SubjectSettingsDialog.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -104,14 +104,14 @@ TEST_F(ScreenshotTest, Dialogs)
     save(school, QStringLiteral("dialog-school"));
     AbiturSettingsDialog abitur(session, ui, window.get());
     save(abitur, QStringLiteral("dialog-abitur"));
-    SubjectSettingsDialog model;
-    SubjectSettingsDialogWidget subjects(model, session, ui, window.get());
+    SubjectSettingsForm model;
+    SubjectSettingsDialog subjects(model, session, ui, window.get());
     save(subjects, QStringLiteral("dialog-subjects"));
     const std::pair<SchoolListKind, const char*> lists[] = {{SchoolListKind::Classes, "classes"},
                                                             {SchoolListKind::Tutors, "tutors"},
                                                             {SchoolListKind::CompletedSubjects, "completed"}};
     for (const auto& [kind, name] : lists) {
-        SchoolListDialogWidget list(kind, session, ui, window.get());
+        SchoolListDialog list(kind, session, ui, window.get());
         save(list, QStringLiteral("dialog-list-") + QString::fromLatin1(name));
     }
 }

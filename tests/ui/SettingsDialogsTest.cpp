@@ -13,11 +13,11 @@
 #include <functional>
 
 #include "GuiTestSupport.h"
-#include "data/AbiturDefinitionsFile.h"
-#include "data/CatalogueFile.h"
-#include "data/SchoolIdentityFile.h"
-#include "data/SchoolListFiles.h"
-#include "data/SettingsFiles.h"
+#include "storage/AbiturDefinitionsFile.h"
+#include "storage/CatalogueFile.h"
+#include "storage/SchoolIdentityFile.h"
+#include "storage/SchoolListFiles.h"
+#include "storage/SettingsFiles.h"
 
 using namespace velmora;
 using namespace velmora::testing;

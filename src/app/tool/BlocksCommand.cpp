@@ -4,7 +4,7 @@
 
 #include "commands/Session.h"
 #include "compute/Grades.h"
-#include "rules/AdmissionTests.h"
+#include "rules/AdmissionRules.h"
 
 namespace velmora::tool {
 

@@ -1,7 +1,7 @@
 #include "app/tool/DatabaseTool.h"
 
-#include "data/DatabaseFile.h"
-#include "data/QtText.h"
+#include "storage/DatabaseFile.h"
+#include "storage/QtText.h"
 
 namespace velmora::tool {
 

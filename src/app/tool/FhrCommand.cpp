@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "compute/FHRPairRun.h"
 #include "compute/Grades.h"
+#include "evaluation/FhrPairRun.h"
 
 namespace velmora::tool {
 
@@ -28,7 +28,7 @@ QStringList FhrLines(const std::vector<StudentRecord>& records, int pair, bool v
 {
     QStringList lines;
     const TestContext context = session.testContext();
-    const FHRClearing clearing = varyDoubling ? FHRClearing::CreditsAndDoubling : FHRClearing::Credits;
+    const FhrClearing clearing = varyDoubling ? FhrClearing::CreditsAndDoubling : FhrClearing::Credits;
     for (std::size_t index = 0; index < records.size(); ++index) {
         if (records[index].aktiv != kActive)
             continue;

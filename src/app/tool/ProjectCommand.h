@@ -11,7 +11,7 @@
 
 #include "app/tool/ToolSupport.h"
 #include "commands/Session.h"
-#include "compute/Projection.h"
+#include "evaluation/Projection.h"
 
 namespace velmora::tool {
 

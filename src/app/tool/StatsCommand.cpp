@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "commands/Session.h"
-#include "compute/StatisticsWindows.h"
-#include "data/QtText.h"
+#include "evaluation/StatisticsWindows.h"
+#include "storage/QtText.h"
 
 namespace velmora::tool {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/tool/ToolSupport.h"
-#include "compute/StatisticsTables.h"
+#include "evaluation/StatisticsTables.h"
 #include "rules/TestContext.h"
 
 namespace velmora::tool {

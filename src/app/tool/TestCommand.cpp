@@ -1,10 +1,10 @@
 #include "app/tool/TestCommand.h"
 
-#include "commands/FHRCommands.h"
+#include "commands/FhrCommands.h"
 #include "commands/Session.h"
 #include "compute/Grades.h"
-#include "data/QtText.h"
-#include "rules/FHRTest.h"
+#include "rules/FhrRules.h"
+#include "storage/QtText.h"
 
 namespace velmora::tool {
 
@@ -84,8 +84,8 @@ int RunTestCommand(const ToolArgs& args)
     // with yes); otherwise it is not asked.
     const bool answerYes = args.hasFlag(QStringLiteral("yes"));
     ConsoleUi ui(answerYes);
-    UiFHRSearchQuestion question(ui);
-    GroupFHRStep fhrStep(answerYes ? &question : nullptr);
+    UiFhrSearchQuestion question(ui);
+    GroupFhrStep fhrStep(answerYes ? &question : nullptr);
     GroupFhrTest* fhr = &fhrStep;
 
     Session session;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/tool/ToolSupport.h"
-#include "rules/GroupTests.h"
+#include "rules/GroupRuns.h"
 
 namespace velmora::tool {
 

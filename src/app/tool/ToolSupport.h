@@ -9,7 +9,7 @@
 
 #include "commands/Session.h"
 #include "commands/Ui.h"
-#include "data/DatabaseFile.h"
+#include "storage/DatabaseFile.h"
 
 namespace velmora::tool {
 

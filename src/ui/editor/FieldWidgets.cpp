@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "commands/FieldChecks.h"
-#include "data/QtText.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 

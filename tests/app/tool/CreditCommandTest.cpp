@@ -7,7 +7,7 @@
 
 #include "ToolRun.h"
 #include "data/Cp1252.h"
-#include "data/DatabaseFile.h"
+#include "storage/DatabaseFile.h"
 
 using namespace velmora;
 

@@ -1,0 +1,323 @@
+#include "commands/FhrCommands.h"
+
+#include <cstring>
+
+#include "commands/CommandScope.h"
+#include "compute/CreditWithdraw.h"
+#include "compute/FhrCompute.h"
+#include "compute/FhrTexts.h"
+#include "data/Cp1252.h"
+#include "evaluation/FhrPairRun.h"
+#include "rules/SubjectChoiceRules.h"
+#include "storage/QtText.h"
+
+namespace velmora {
+
+namespace {
+
+const QString kNoValidPair =
+    QStringLiteral("Die Setz-Automatik konnte KEINE gültige Variante\rfür den Schulischen Teil der "
+                   "Fachhochschulreife\raus den Semesterdaten ermitteln!");
+const QString kNotYetAvailable = QStringLiteral("noch nicht realisiert!");
+const QString kVaryDoubling = QStringLiteral("Soll auch die Auswahl der Fächer\rfür die doppelte Wertung "
+                                             "(für Block II)\rvariert werden?");
+
+std::string pairText(int n, const char* separator)
+{
+    return std::to_string(n) + ".+ " + std::to_string(n + 1) + separator;
+}
+
+// "schul. Teil der FH-Reife 1.+ 2. Sem."
+std::string computationTitle(int n)
+{
+    return "schul. Teil der FH-Reife " + pairText(n, ". Sem.");
+}
+
+// "schul. Teil Fachhochschulreife [1.+ 2.Sem.]"
+std::string testTitle(int n)
+{
+    return "schul. Teil Fachhochschulreife [" + pairText(n, ".Sem.]");
+}
+
+// "alle Einbringungen (Anrechnungen) zurücknehmen" on the stored record: the credits of
+// semesters 1-4 of every row, and the doubling marks when the person agrees.
+void withdrawCredits(Session& session, Ui& ui, StudentRecord& record)
+{
+    const bool withDoubling =
+        session.programSettings.DoppeltNeuErmitteln == 1 ||
+        ui.askDestructive(MessageKind::Confirmation, QString::fromUtf8(kWithdrawDoubledQuestion));
+    const StudentRecord before = record;
+    ClearFHRCredits(record, withDoubling ? FhrClearing::CreditsAndDoubling : FhrClearing::Credits);
+    if (std::memcmp(&before, &record, sizeof record) != 0)
+        session.database.dirty = true;
+}
+
+// Steps shared by the fixed pair, "gesetzt" and the best pair: the pair computed on a copy
+// of the stored record, the copy stored back, titles and alarm count in the session.
+FhrCommandOutcome computePairAndStore(Session& session, StudentRecord& stored, int n, int mode,
+                                      FhrComputation computation)
+{
+    StudentRecord copy = stored;
+    const FhrPairRun run = RunFHRPairComputation(copy, n, session.testContext(), session.testResults,
+                                                 session.resultTexts, computation);
+    stored = copy;
+    session.database.dirty = true;
+    session.alarmCount = run.alarmCount;
+    session.resultTexts.titel = computationTitle(n);
+    SetFHRStudentText(session.resultTexts, copy);
+
+    FhrCommandOutcome outcome;
+    outcome.mode = mode;
+    outcome.pair = n;
+    outcome.result = run.result;
+    outcome.printRecord = copy;
+    return outcome;
+}
+
+FhrFollowUp followUpOfPair(Word alarmCount, int mode)
+{
+    if (alarmCount != 0) {
+        switch (mode) {
+        case kFHRInternalPreview:
+        case kFHRCertificatePreview:
+            return FhrFollowUp::ErrorSheetPreview;
+        case kFHRInternalPrint:
+        case kFHRCertificatePrint:
+            return FhrFollowUp::ErrorSheetPrint;
+        default:
+            return FhrFollowUp::TestResultWindow;
+        }
+    }
+    switch (mode) {
+    case kFHRInternalPreview:
+    case kFHRInternalPrint:
+        return FhrFollowUp::InternalPrintout;
+    case kFHRCertificatePreview:
+    case kFHRCertificatePrint:
+        return FhrFollowUp::Certificate;
+    default:
+        return FhrFollowUp::FHRWindow;
+    }
+}
+
+FhrCommandOutcome pairCommand(Session& session, Ui& ui, int n, int mode, FhrComputation computation)
+{
+    CommandScope scope(session, ui, QString::fromStdString(computationTitle(n)));
+    if (!session.database.hasCurrent() || !IsFHRPair(n))
+        return {};
+    StudentRecord& stored = session.database.current();
+    if (computation == FhrComputation::Credit && mode == kFHRShowWindow)
+        withdrawCredits(session, ui, stored);
+    FhrCommandOutcome outcome = computePairAndStore(session, stored, n, mode, computation);
+    outcome.followUp = followUpOfPair(session.alarmCount, mode);
+    return outcome;
+}
+
+}  // namespace
+
+FhrCommandOutcome FHRProjectionCommand(Session& session, Ui& ui)
+{
+    CommandScope scope(ui);
+    if (!session.database.hasCurrent())
+        return {};
+    ResetTestResults(session.testResults);
+    session.resultTexts.resetNumbers();
+
+    StudentRecord copy = session.database.current();
+    const TestContext context = session.testContext();
+    TestSubjectChoice(copy, context, session.testResults);
+    const FHRResult result = FHRProjectFromSemester1(copy, session.catalogue, session.definitions);
+    SetFHRNumbers(session.resultTexts, result, session.definitions);
+    TestFHR(copy, 1, false, false, context, session.testResults);
+    CountTestResults(session.testResults);
+    session.alarmCount = AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
+
+    session.resultTexts.titel = "Hochrechnung FH-Reife aus 1. Sem.";
+    SetFHRStudentText(session.resultTexts, copy);
+
+    FhrCommandOutcome outcome;
+    outcome.followUp = session.alarmCount != 0 ? FhrFollowUp::TestResultWindow : FhrFollowUp::FHRWindow;
+    outcome.pair = 1;
+    outcome.result = result;
+    outcome.printRecord = copy;
+    return outcome;
+}
+
+FhrCommandOutcome FHRFixedPairCommand(Session& session, Ui& ui, int n, int mode)
+{
+    return pairCommand(session, ui, n, mode, FhrComputation::Credit);
+}
+
+FhrCommandOutcome FHRFromCreditsCommand(Session& session, Ui& ui, int n, int mode)
+{
+    return pairCommand(session, ui, n, mode, FhrComputation::FromCredits);
+}
+
+FhrCommandOutcome FHRBestPairCommand(Session& session, Ui& ui, int mode)
+{
+    CommandScope scope(session, ui, QStringLiteral("schul. Teil der FH-Reife (beste Variante)"));
+    if (!session.database.hasCurrent())
+        return {};
+    StudentRecord& stored = session.database.current();
+    withdrawCredits(session, ui, stored);
+    const int best = FindBestFHRPair(stored, FhrClearing::None, session.testContext(), session.testResults,
+                                     session.resultTexts);
+    if (best == 0) {
+        ui.message(MessageKind::Error, kNoValidPair);
+        FhrCommandOutcome outcome;
+        outcome.mode = mode;
+        outcome.printRecord = stored;
+        return outcome;
+    }
+
+    FhrCommandOutcome outcome = computePairAndStore(session, stored, best, mode, FhrComputation::Credit);
+    if (session.alarmCount != 0) {
+        outcome.followUp = FhrFollowUp::TestResultWindow;
+    } else if (mode == kFHRInternalPreview || mode == kFHRInternalPrint) {
+        outcome.followUp = FhrFollowUp::InternalPrintout;
+    } else if (mode == kFHRCertificatePreview || mode == kFHRCertificatePrint) {
+        ui.message(MessageKind::Error, kNotYetAvailable);
+        outcome.followUp = FhrFollowUp::Nothing;
+    } else {
+        outcome.followUp = FhrFollowUp::FHRWindow;
+    }
+    return outcome;
+}
+
+FhrCommandOutcome FHRtesten(Session& session, Ui& ui, int n)
+{
+    CommandScope scope(session, ui, QString::fromStdString(testTitle(n)));
+    if (!session.database.hasCurrent() || !IsFHRPair(n))
+        return {};
+    ResetTestResults(session.testResults);
+    session.resultTexts.resetNumbers();
+    session.alarmCount = 0;
+
+    StudentRecord& stored = session.database.current();
+    const StudentRecord before = stored;
+    const TestContext context = session.testContext();
+    UiFhrSearchQuestion question(ui);
+    TestSubjectChoice(stored, context, session.testResults);
+    const FHRResult result = TestFHR(stored, n, false, true, context, session.testResults, &question);
+    SetFHRTestNumbers(session.resultTexts, result, session.definitions);
+    // Search mode and the subject-choice test change the stored record.
+    if (std::memcmp(&before, &stored, sizeof stored) != 0)
+        session.database.dirty = true;
+
+    CountTestResults(session.testResults);
+    session.alarmCount = AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
+    SetFHRStudentText(session.resultTexts, stored);
+
+    FhrCommandOutcome outcome;
+    outcome.pair = n;
+    outcome.result = result;
+    outcome.printRecord = stored;
+    if (session.alarmCount != 0 || session.programSettings.alleTestergebnisse == 1) {
+        session.resultTexts.titel =
+            testTitle(n) + " (" + stored.Vorname.get() + " " + stored.Name.get() + ")";
+        outcome.followUp = FhrFollowUp::TestResultWindow;
+    } else {
+        session.resultTexts.titel = testTitle(n);
+        outcome.followUp = FhrFollowUp::FHRWindow;
+    }
+    return outcome;
+}
+
+QString FHRSearchQuestionText(const StudentRecord& record)
+{
+    return QStringLiteral("Die Anzahl der doppelt anzurechnenden Fächer\rist nicht vorschriftsmäßig erfolgt!"
+                          "\r\rSoll das Programm die Auswahl für:\r") +
+           toQString(FHRStudentText(record)) + QStringLiteral("\rselbstständig vornehmen?");
+}
+
+bool UiFhrSearchQuestion::searchPair(const StudentRecord& record)
+{
+    return ui_.ask(MessageKind::Warning, FHRSearchQuestionText(record));
+}
+
+FHRResult GroupFHRTest(Session& session, StudentRecord& stored, int n, FhrSearchQuestion* question)
+{
+    const TestContext context = session.testContext();
+    TestSubjectChoice(stored, context, session.testResults);
+    const bool search = session.programSettings.DoppeltNeuErmitteln == 1;
+    const FHRResult result = TestFHR(stored, n, search, true, context, session.testResults, question);
+    session.database.dirty = true;
+    return result;
+}
+
+FHRResult GroupFHRProjection(Session& session, const StudentRecord& stored)
+{
+    session.resultTexts.resetNumbers();
+    StudentRecord copy = stored;
+    const TestContext context = session.testContext();
+    TestSubjectChoice(copy, context, session.testResults);
+    const FHRResult result = FHRProjectFromSemester1(copy, session.catalogue, session.definitions);
+    SetFHRNumbers(session.resultTexts, result, session.definitions);
+    TestFHR(copy, 1, false, false, context, session.testResults);
+    return result;
+}
+
+FHRResult GroupFHRPair(Session& session, StudentRecord& stored, int n)
+{
+    const FhrPairRun run =
+        RunFHRPairComputation(stored, n, session.testContext(), session.testResults, session.resultTexts);
+    session.database.dirty = true;
+    return run.result;
+}
+
+FhrGroupBest GroupFHRBestPair(Session& session, StudentRecord& stored, bool varyDoubling)
+{
+    const FhrClearing clearing = varyDoubling ? FhrClearing::CreditsAndDoubling : FhrClearing::Credits;
+    const TestContext context = session.testContext();
+    FhrGroupBest best;
+    best.pair = FindBestFHRPair(stored, clearing, context, session.testResults, session.resultTexts);
+    session.database.dirty = true;
+    if (best.pair == 0)
+        return best;
+    ClearFHRCredits(stored, clearing);
+    best.result =
+        RunFHRPairComputation(stored, best.pair, context, session.testResults, session.resultTexts).result;
+    return best;
+}
+
+bool AskGroupFHRVaryDoubling(Session& session, Ui& ui)
+{
+    return session.programSettings.DoppeltNeuErmitteln == 1 ||
+           ui.ask(MessageKind::Confirmation, kVaryDoubling);
+}
+
+QString FHRGroupPairText(int pair)
+{
+    if (!IsFHRPair(pair))
+        return QStringLiteral("???");
+    return QStringLiteral("%1. + %2.").arg(pair).arg(pair + 1);
+}
+
+std::string FHRGroupTitle(int mode)
+{
+    switch (mode) {
+    case 5:
+    case 6:
+    case 7: {
+        const int n = mode - 4;
+        return "Test des schulischen Teils der Fachhochschulreife (aus Semester " + std::to_string(n) +
+               " + " + std::to_string(n + 1) + ")";
+    }
+    case 22:
+        return "Hochrechnung der Fachhochschulreife aus dem 1. Semester";
+    case 23:
+    case 24:
+    case 25: {
+        const int n = mode - 22;
+        return "Berechnung der Fachhochschulreife aus dem " + std::to_string(n) + ". und " +
+               std::to_string(n + 1) + ". Semester";
+    }
+    case 26:
+        return cp1252::fromUtf8(
+            "Berechnung der Fachhochschulreife aus der bestmöglichen Semester-Kombination");
+    default:
+        return {};
+    }
+}
+
+}  // namespace velmora

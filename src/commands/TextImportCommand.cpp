@@ -1,0 +1,173 @@
+#include "commands/TextImportCommand.h"
+
+#include <QDir>
+#include <algorithm>
+#include <limits>
+
+#include "commands/CommandScope.h"
+#include "commands/RecordOperations.h"
+#include "commands/StudentList.h"
+#include "data/NewRecord.h"
+#include "exchange/ImportConfig.h"
+#include "exchange/ImportText.h"
+#include "storage/QtText.h"
+
+namespace velmora {
+
+namespace {
+
+const QString kNothingImported =
+    QStringLiteral("\r\rEs wurde kein Schüler eingelesen, die Daten sind unverändert.");
+
+QString fileProblem(const QString& path, const QString& problem)
+{
+    return QStringLiteral("Die Datei\r") + QDir::toNativeSeparators(path) + QLatin1Char('\r') + problem +
+           kNothingImported;
+}
+
+QString textRefusal(ImportTextStatus status, const QString& path)
+{
+    switch (status) {
+    case ImportTextStatus::Loaded:
+        break;
+    case ImportTextStatus::Unreadable:
+        return fileProblem(path, QStringLiteral("kann nicht gelesen werden!"));
+    case ImportTextStatus::TooLarge:
+        return fileProblem(path, QStringLiteral("ist zu groß für eine Schülerliste (mehr als %1 MB)!")
+                                     .arg(kImportFileMaxSize >> 20));
+    case ImportTextStatus::NotText:
+        return fileProblem(path, QStringLiteral("ist keine Textdatei!"));
+    }
+    return {};
+}
+
+QString noRoomMessage(std::size_t lines, std::size_t room)
+{
+    return NoFreeKeyMessage() +
+           QStringLiteral("\r\rDie Datei enthält %1 Zeilen, Platz ist noch für %2 Schüler.")
+               .arg(lines)
+               .arg(room) +
+           kNothingImported;
+}
+
+TextImportResult refuse(Ui& ui, const QString& reason)
+{
+    ui.message(MessageKind::Error, reason);
+    return {true, 0, false};
+}
+
+bool sameClass(const std::string& a, const std::string& b)
+{
+    return QString::compare(toQString(a), toQString(b), Qt::CaseInsensitive) == 0;
+}
+
+// Adds every class of `records` the list lacks (letter case aside), empty ones too. True when
+// the list grew.
+bool addClasses(std::vector<std::string>& classes, const std::vector<StudentRecord>& records)
+{
+    const std::size_t before = classes.size();
+    for (const StudentRecord& record : records) {
+        const std::string klasse = record.Klasse.get();
+        const auto listed = [&](const std::string& entry) { return sameClass(entry, klasse); };
+        if (std::none_of(classes.begin(), classes.end(), listed))
+            classes.push_back(klasse);
+    }
+    return classes.size() > before;
+}
+
+// Appends the records and brings the order and the counters up to date: deleted records stay
+// behind all others.
+void appendRecords(Session& session, const std::vector<StudentRecord>& imported)
+{
+    StudentDatabase& database = session.database;
+    std::vector<StudentRecord>& records = database.records;
+    records.insert(records.end(), imported.begin(), imported.end());
+    const auto isUsable = [](const StudentRecord& record) { return record.aktiv != kDeleted; };
+    std::stable_partition(records.begin(), records.end(), isUsable);
+    database.activeCount = static_cast<Word>(std::count_if(records.begin(), records.end(), isUsable));
+    RefreshVisibleCount(session);
+    database.dirty = true;
+}
+
+// The import itself; a refused file shows why and changes nothing.
+TextImportResult importFile(Session& session, Ui& ui, const QString& textPath, const QString& configPath)
+{
+    const ImportConfigRead config = ReadImportConfig(configPath);
+    if (config.status == ImportConfigStatus::Unreadable)
+        return refuse(ui, QStringLiteral("Die Import-Einstellungen\r") +
+                              QDir::toNativeSeparators(configPath) +
+                              QStringLiteral("\rkönnen nicht gelesen werden!") + kNothingImported);
+    const ImportTextRead text = ReadImportText(textPath);
+    if (text.status != ImportTextStatus::Loaded)
+        return refuse(ui, textRefusal(text.status, textPath));
+
+    // Every line needs a key of its own, and the file format holds at most 65535 records.
+    StudentDatabase& database = session.database;
+    const std::size_t lines = text.lines.size();
+    const std::vector<Word> keys = FreeKeys(database.records, lines);
+    const std::size_t room =
+        std::min(keys.size(), std::numeric_limits<Word>::max() - database.records.size());
+    if (room < lines)
+        return refuse(ui, noRoomMessage(lines, room));
+
+    StudentRecord newRecord;
+    InitStudentRecord(newRecord, false, 0, session.recordDefaults(), session.templateRecord);
+    newRecord.aktiv = kActive;  // a template read from a file may carry another status
+    std::vector<StudentRecord> imported = ImportRecords(text.lines, config.config, newRecord);
+    for (std::size_t i = 0; i < lines; ++i)
+        imported[i].interneNummer = keys[i];
+
+    TextImportResult result;
+    result.imported = static_cast<int>(lines);
+    if (!imported.empty()) {
+        result.classesAdded = addClasses(session.lists.classes, imported);
+        session.lists.classListChanged = session.lists.classListChanged || result.classesAdded;
+        appendRecords(session, imported);
+    }
+    return result;
+}
+
+// The closing message follows once the views show the imported students.
+TextImportResult closeImport(Ui& ui, const TextImportResult& result)
+{
+    if (!result.refused)
+        ui.message(MessageKind::Information, TextImportClosingMessage(result.imported));
+    return result;
+}
+
+}  // namespace
+
+const QString kTextImportStep = QStringLiteral("Daten-Import von TXT-Daten");
+
+QString TextImportClosingMessage(int imported)
+{
+    return QStringLiteral("insgesamt:= %1 Datensätze (Schüler) eingelesen").arg(imported);
+}
+
+TextImportResult ImportTextFile(Session& session, Ui& ui)
+{
+    TextImportResult result;
+    {
+        CommandScope scope(session, ui, kTextImportStep);
+        FileDialogRequest request;
+        request.title = kTextImportTitle;
+        request.initialFolder = session.database.dataFolder;
+        request.filter = kTextImportFilter;
+        request.defaultExtension = kTextImportExtension;
+        if (const std::optional<QString> chosen = ui.chooseFileToOpen(request))
+            result = importFile(session, ui, *chosen, session.programFile(kImportConfigFile));
+    }
+    return closeImport(ui, result);
+}
+
+TextImportResult ImportTextFrom(Session& session, Ui& ui, const QString& textPath, const QString& configPath)
+{
+    TextImportResult result;
+    {
+        CommandScope scope(session, ui, kTextImportStep);
+        result = importFile(session, ui, textPath, configPath);
+    }
+    return closeImport(ui, result);
+}
+
+}  // namespace velmora

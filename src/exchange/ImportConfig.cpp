@@ -1,0 +1,48 @@
+#include "exchange/ImportConfig.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+
+namespace velmora {
+
+ImportConfig DefaultImportConfig()
+{
+    ImportConfig config;
+    for (Word column = 1; column <= static_cast<Word>(ImportFieldCode::Klasse); ++column)
+        config.columns[column].code = column;
+    return config;
+}
+
+ImportConfig ImportConfigFromBytes(const QByteArray& bytes)
+{
+    ImportConfig config;
+    const std::size_t records =
+        std::min(static_cast<std::size_t>(bytes.size()) / sizeof(ImportColumn), config.columns.size());
+    std::memcpy(config.columns.data(), bytes.constData(), records * sizeof(ImportColumn));
+    return config;
+}
+
+ImportConfigRead ReadImportConfig(const QString& path)
+{
+    ImportConfigRead result;
+    if (!QFileInfo::exists(path))
+        return result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = ImportConfigStatus::Unreadable;
+        return result;
+    }
+    constexpr qint64 kConfigSize = sizeof(ImportConfig::columns);
+    const QByteArray bytes = file.read(kConfigSize);
+    if (bytes.size() != std::min(kConfigSize, file.size())) {
+        result.status = ImportConfigStatus::Unreadable;
+        return result;
+    }
+    result.status = ImportConfigStatus::Loaded;
+    result.config = ImportConfigFromBytes(bytes);
+    return result;
+}
+
+}  // namespace velmora

@@ -1,0 +1,186 @@
+#include "storage/DatabaseFile.h"
+
+#include <QFile>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+
+#include "data/OlderRecordFormats.h"
+#include "storage/FileIo.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::size_t kMaxRecords = std::numeric_limits<Word>::max();
+
+Word wordAt(const char* bytes)
+{
+    return static_cast<Word>(static_cast<unsigned char>(bytes[0]) |
+                             (static_cast<unsigned char>(bytes[1]) << 8));
+}
+
+void putWord(char* bytes, Word value)
+{
+    bytes[0] = static_cast<char>(value & 0xff);
+    bytes[1] = static_cast<char>(value >> 8);
+}
+
+DatabaseReadResult failure(DatabaseReadStatus status, const QString& text)
+{
+    DatabaseReadResult result;
+    result.status = status;
+    result.errorText = text;
+    return result;
+}
+
+bool readExactly(QIODevice& device, char* into, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 got = device.read(into + done, size - done);
+        if (got <= 0)
+            return false;
+        done += got;
+    }
+    return true;
+}
+
+// Version 3 (and every unknown version): the records are the file's bytes, in one transfer.
+bool readCurrentRecords(QIODevice& device, std::vector<StudentRecord>& records)
+{
+    if (!readExactly(device, reinterpret_cast<char*>(records.data()),
+                     static_cast<qint64>(records.size() * sizeof(StudentRecord))))
+        return false;
+    std::reverse(records.begin(), records.end());
+    return true;
+}
+
+// Older versions: one transfer per record, converted on the way in.
+bool readOlderRecords(QIODevice& device, std::vector<StudentRecord>& records, std::size_t recordSize,
+                      StudentRecord (*convert)(const char*))
+{
+    std::vector<char> buffer(recordSize);
+    for (std::size_t i = records.size(); i-- > 0;) {
+        if (!readExactly(device, buffer.data(), static_cast<qint64>(recordSize)))
+            return false;
+        records[i] = convert(buffer.data());
+    }
+    return true;
+}
+
+}  // namespace
+
+std::size_t RecordSizeOfVersion(Word formatVersion)
+{
+    switch (formatVersion) {
+    case 1:
+        return kVersion1RecordSize;
+    case 2:
+        return kVersion2RecordSize;
+    default:
+        return kStudentRecordSize;
+    }
+}
+
+Word CountActiveRecords(const std::vector<StudentRecord>& records)
+{
+    return static_cast<Word>(std::count_if(records.begin(), records.end(), [](const StudentRecord& record) {
+        return record.aktiv != kDeleted;
+    }));
+}
+
+DatabaseReadResult ReadDatabase(QIODevice& device)
+{
+    std::array<char, kDatabaseHeaderSize> header{};
+    const qint64 headerRead = device.read(header.data(), header.size());
+    if (headerRead != static_cast<qint64>(header.size()))
+        return failure(
+            DatabaseReadStatus::HeaderTooShort,
+            QStringLiteral("Die Datei ist zu kurz für eine Abiturdaten-Datei (weniger als 20 Bytes)."));
+
+    const Word formatVersion = wordAt(&header[0]);
+    const Word recordCount = wordAt(&header[2]);
+    const Word headerActiveCount = wordAt(&header[4]);
+    const std::size_t recordSize = RecordSizeOfVersion(formatVersion);
+
+    if (recordCount == 0)
+        return failure(DatabaseReadStatus::NoRecords, QStringLiteral("Die Datei enthält keine Datensätze."));
+    if (headerActiveCount > recordCount)
+        return failure(DatabaseReadStatus::ActiveCountTooLarge,
+                       QStringLiteral("Der Dateikopf ist beschädigt: er nennt %1 nicht gelöschte Datensätze "
+                                      "bei nur %2 Datensätzen.")
+                           .arg(headerActiveCount)
+                           .arg(recordCount));
+    // Sizes are checked before the records are allocated, so a lying header costs nothing.
+    if (!device.isSequential()) {
+        const qint64 available =
+            std::max<qint64>(0, device.size() - device.pos()) / static_cast<qint64>(recordSize);
+        if (available < recordCount)
+            return failure(DatabaseReadStatus::Truncated,
+                           QStringLiteral("Die Datei ist unvollständig: der Dateikopf nennt %1 Datensätze, "
+                                          "die Datei enthält aber nur %2.")
+                               .arg(recordCount)
+                               .arg(available));
+    }
+
+    DatabaseReadResult result;
+    result.formatVersion = formatVersion;
+    result.headerActiveCount = headerActiveCount;
+    result.records.resize(recordCount);
+    bool complete = false;
+    if (formatVersion == 1)
+        complete = readOlderRecords(device, result.records, kVersion1RecordSize, ConvertVersion1Record);
+    else if (formatVersion == 2)
+        complete = readOlderRecords(device, result.records, kVersion2RecordSize, ConvertVersion2Record);
+    else
+        complete = readCurrentRecords(device, result.records);
+    if (!complete)
+        return failure(DatabaseReadStatus::ReadFailed,
+                       QStringLiteral("Die Datensätze der Datei konnten nicht vollständig gelesen werden."));
+
+    result.activeCount = CountActiveRecords(result.records);
+    return result;
+}
+
+DatabaseReadResult ReadDatabaseFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(DatabaseReadStatus::CannotOpen,
+                       QStringLiteral("Die Datei kann nicht geöffnet werden."));
+    return ReadDatabase(file);
+}
+
+QByteArray EncodeDatabase(const std::vector<StudentRecord>& records, Word activeCount)
+{
+    if (records.empty() || records.size() > kMaxRecords)
+        return {};
+    QByteArray bytes(static_cast<qsizetype>(kDatabaseHeaderSize + records.size() * sizeof(StudentRecord)),
+                     '\0');
+    char* out = bytes.data();
+    putWord(out + 0, kCurrentDatabaseVersion);
+    putWord(out + 2, static_cast<Word>(records.size()));
+    putWord(out + 4, activeCount);
+    out += kDatabaseHeaderSize;
+    for (auto record = records.rbegin(); record != records.rend(); ++record) {
+        std::memcpy(out, &*record, sizeof(StudentRecord));
+        out += sizeof(StudentRecord);
+    }
+    return bytes;
+}
+
+bool WriteDatabaseFile(const QString& path, const std::vector<StudentRecord>& records, Word activeCount,
+                       QString* errorString)
+{
+    const QByteArray bytes = EncodeDatabase(records, activeCount);
+    if (bytes.isEmpty()) {
+        if (errorString)
+            *errorString = QStringLiteral("Die Datenbank hat keine oder zu viele Datensätze.");
+        return false;
+    }
+    return WriteFileAtomically(path, bytes, errorString);
+}
+
+}  // namespace velmora

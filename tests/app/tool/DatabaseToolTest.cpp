@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "storage/DatabaseFile.h"
+#include "support/DatabaseImages.h"
+#include "support/QtPrinters.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+class DatabaseToolTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Session session = MakeSession(dir.path() + QLatin1Char('/'));
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    ToolRun run(const QStringList& arguments) const
+    {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(VELMORA_TOOL_PATH), QStringList{"--home", dir.path()} + arguments);
+        ToolRun result;
+        if (!process.waitForFinished(60000))
+            return result;
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = process.readAllStandardOutput();
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+};
+
+}  // namespace
+
+TEST_F(DatabaseToolTest, InfoListsTheRecordsInDatabaseOrder)
+{
+    const std::vector<StudentRecord> records = {SampleRecord(session, 17, "Özdemir", "Jürgen"),
+                                                SampleRecord(session, 5, "Adams", "Eva", kDeleted)};
+    QByteArray body;
+    for (auto record = records.rbegin(); record != records.rend(); ++record)
+        body += Version1Bytes(*record);
+    ASSERT_TRUE(WriteBytes(path("alt.ORK"), DatabaseImage(1, 2, 1, body)));
+
+    const ToolRun info = run({"info", path("alt.ORK")});
+    EXPECT_EQ(info.exitCode, 0) << info.err.toStdString();
+    EXPECT_EQ(info.out, QByteArray("format=1 records=2 active=1\n"
+                                   "0\t17\t1\tÖzdemir\tJürgen\n"
+                                   "1\t5\t2\tAdams\tEva\n"));
+}
+
+TEST_F(DatabaseToolTest, ConvertWritesTheCurrentVersion)
+{
+    const std::vector<StudentRecord> records = {ScrambledRecord(1, 1), ScrambledRecord(2, 2, kDeleted)};
+    const QByteArray current = DatabaseImage(3, 2, 1, Version3Body(records));
+    ASSERT_TRUE(WriteBytes(path("a.ORK"), current));
+    EXPECT_EQ(run({"convert", path("a.ORK"), path("b.ORK")}).exitCode, 0);
+    EXPECT_EQ(ReadBytes(path("b.ORK")), current);
+
+    // Reserved words and bytes after the last record do not survive.
+    ASSERT_TRUE(WriteBytes(path("c.ORK"), DatabaseImage(3, 2, 1, Version3Body(records), 0x7777) + "tail"));
+    EXPECT_EQ(run({"convert", path("c.ORK"), path("d.ORK")}).exitCode, 0);
+    EXPECT_EQ(ReadBytes(path("d.ORK")), current);
+
+    const StudentRecord old = SampleRecord(session, 4, "Dorn", "Dana");
+    ASSERT_TRUE(WriteBytes(path("v2.ORK"), DatabaseImage(2, 1, 1, Version2Bytes(old))));
+    EXPECT_EQ(run({"convert", path("v2.ORK"), path("v3.ORK")}).exitCode, 0);
+    const DatabaseReadResult converted = ReadDatabaseFile(path("v2.ORK"));
+    EXPECT_EQ(ReadBytes(path("v3.ORK")), EncodeDatabase(converted.records, 1));
+}
+
+TEST_F(DatabaseToolTest, RefusedInputWritesNothing)
+{
+    for (const DamagedImage& damaged : DamagedImages()) {
+        SCOPED_TRACE(damaged.label);
+        ASSERT_TRUE(WriteBytes(path("kaputt.ORK"), damaged.bytes));
+        const ToolRun convert = run({"convert", path("kaputt.ORK"), path("out.ORK")});
+        EXPECT_EQ(convert.exitCode, 1);
+        EXPECT_TRUE(convert.err.contains(QStringLiteral("wurde NICHT gelesen"))) << convert.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path("out.ORK")));
+        EXPECT_EQ(run({"info", path("kaputt.ORK")}).exitCode, 1);
+    }
+    EXPECT_EQ(run({"info"}).exitCode, 1);
+    EXPECT_EQ(run({"convert", path("fehlt.ORK"), path("out.ORK")}).exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(path("out.ORK")));
+
+    // An output that cannot be written is an error too.
+    ASSERT_TRUE(WriteBytes(path("gut.ORK"), DatabaseImage(3, 1, 1, RecordBytes(ScrambledRecord(3, 3)))));
+    ASSERT_TRUE(WriteBytes(path("plain-file"), "x"));
+    const ToolRun blocked = run({"convert", path("gut.ORK"), path("plain-file/out.ORK")});
+    EXPECT_EQ(blocked.exitCode, 1);
+    EXPECT_TRUE(blocked.err.contains(QStringLiteral("NICHT geschrieben")));
+}

@@ -1,0 +1,436 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "commands/FhrCommands.h"
+#include "compute/FHRRecords.h"
+#include "compute/FhrCompute.h"
+#include "data/Catalogue.h"
+#include "data/Cp1252.h"
+#include "data/Defaults.h"
+#include "support/QtPrinters.h"
+#include "support/RecordBuilder.h"
+#include "support/ScriptedUi.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+const QString kWithdrawQuestion = QStringLiteral(
+    "Soll auch die Auswahl der Fächer\rfür die doppelte Wertung (für Block II)\rzurückgenommen werden?");
+const QString kNoValidPair =
+    QStringLiteral("Die Setz-Automatik konnte KEINE gültige Variante\rfür den Schulischen "
+                   "Teil der Fachhochschulreife\raus den Semesterdaten ermitteln!");
+const QString kSearchQuestion =
+    QStringLiteral("Die Anzahl der doppelt anzurechnenden Fächer\rist nicht vorschriftsmäßig erfolgt!\r\r"
+                   "Soll das Programm die Auswahl für:\rAnna Muster (12a)\rselbstständig vornehmen?");
+
+std::string credits(const StudentRecord& record)
+{
+    std::string text;
+    for (int row = 1; row <= kSubjectRows; ++row) {
+        const SubjectSlot& slot = record.row(row);
+        std::string item;
+        for (int semester = 1; semester <= 4; ++semester) {
+            if (slot.Semesterdaten[semester - 1].Anrechnung == 1)
+                item += std::to_string(semester);
+        }
+        if (slot.doppeltWerten == 1)
+            item += "D";
+        if (!item.empty())
+            text += (text.empty() ? "" : " ") + std::to_string(row) + ":" + item;
+    }
+    return text;
+}
+
+// The typical student passes the subject-choice test; her stored credits are those of an
+// Abitur with every main subject credited, Deutsch and Englisch doubled.
+StudentRecord typical()
+{
+    StudentRecord record = RecordBuilder::typicalStudent();
+    record.Klasse.set("12a");
+    return record;
+}
+
+class FhrCommandsTest : public ::testing::Test {
+protected:
+    FhrCommandsTest()
+    {
+        SetDefaultCatalogue(session.catalogue);
+        SetDefaultProgramSettings(session.programSettings);
+        SetDefaultAbiturDefinitions(session.definitions);
+    }
+
+    void useRecord(const StudentRecord& record)
+    {
+        session.database.records = {record};
+        session.database.currentIndex = 0;
+        session.database.dirty = false;
+    }
+    StudentRecord& stored() { return session.database.records[0]; }
+    std::vector<std::string> numberTexts() const
+    {
+        std::vector<std::string> texts;
+        for (int k = 1; k <= 6; ++k)
+            texts.push_back(session.resultTexts.number(k).get());
+        return texts;
+    }
+    // Every command stores the editor first and refreshes the views once.
+    void expectEditorRoundTrip(const char* label)
+    {
+        EXPECT_EQ(ui.storeCount, 1) << label;
+        EXPECT_EQ(ui.refreshCount, 1) << label;
+    }
+
+    Session session;
+    ScriptedUi ui;
+};
+
+}  // namespace
+
+TEST_F(FhrCommandsTest, FixedPairWithdrawsStoresAndTitles)
+{
+    struct Case {
+        const char* label;
+        bool recomputeSetting;
+        std::vector<bool> answers;
+        FhrFollowUp followUp;
+        const char* credits;
+    };
+    const Case cases[] = {
+        {"marks withdrawn",
+         false,
+         {true},
+         FhrFollowUp::FHRWindow,
+         "1:12D 2:12 4:12D 5:12 7:12 8:1 9:12 11:12"},
+        // Kept marks of Mathematik and Biologie make six doubled results: test 70 fails.
+        {"marks kept",
+         false,
+         {false},
+         FhrFollowUp::TestResultWindow,
+         "1:12D 2:12D 4:12D 5:12D 7:12 8:1 9:12 11:12"},
+        {"recomputed by setting",
+         true,
+         {},
+         FhrFollowUp::FHRWindow,
+         "1:12D 2:12 4:12D 5:12 7:12 8:1 9:12 11:12"},
+    };
+    for (const Case& c : cases) {
+        ui = ScriptedUi();
+        session.programSettings.DoppeltNeuErmitteln = c.recomputeSetting ? 1 : 0;
+        StudentRecord record = typical();
+        record.row(1).doppeltWerten = 0;
+        record.row(4).doppeltWerten = 0;
+        record.row(2).doppeltWerten = 1;
+        record.row(5).doppeltWerten = 1;
+        useRecord(record);
+        for (bool answer : c.answers)
+            ui.answerNext(answer);
+
+        const FhrCommandOutcome outcome = FHRFixedPairCommand(session, ui, 1, kFHRShowWindow);
+
+        EXPECT_EQ(outcome.followUp, c.followUp) << c.label;
+        EXPECT_EQ(outcome.pair, 1) << c.label;
+        EXPECT_EQ(credits(stored()), c.credits) << c.label;
+        EXPECT_EQ(std::memcmp(&outcome.printRecord, &stored(), sizeof stored()), 0) << c.label;
+        EXPECT_TRUE(session.database.dirty) << c.label;
+        EXPECT_EQ(session.resultTexts.titel, "schul. Teil der FH-Reife 1.+ 2. Sem.") << c.label;
+        EXPECT_EQ(session.resultTexts.schuelerText.view(), "Anna Muster (12a)") << c.label;
+        EXPECT_EQ(ui.texts(),
+                  c.answers.empty() ? std::vector<QString>{} : std::vector<QString>{kWithdrawQuestion})
+            << c.label;
+        EXPECT_TRUE(ui.allAnswersUsed()) << c.label;
+        expectEditorRoundTrip(c.label);
+    }
+    EXPECT_EQ(numberTexts(), (std::vector<std::string>{"116", "96", " - - -", "212", "1.9", " - - -"}));
+    EXPECT_EQ(session.alarmCount, 0);
+}
+
+TEST_F(FhrCommandsTest, FollowUpByModeAndAlarm)
+{
+    struct Case {
+        int mode;
+        FhrFollowUp passing;
+        FhrFollowUp alarming;
+    };
+    const Case cases[] = {
+        {kFHRShowWindow, FhrFollowUp::FHRWindow, FhrFollowUp::TestResultWindow},
+        {kFHRInternalPreview, FhrFollowUp::InternalPrintout, FhrFollowUp::ErrorSheetPreview},
+        {kFHRInternalPrint, FhrFollowUp::InternalPrintout, FhrFollowUp::ErrorSheetPrint},
+        {kFHRCertificatePreview, FhrFollowUp::Certificate, FhrFollowUp::ErrorSheetPreview},
+        {kFHRCertificatePrint, FhrFollowUp::Certificate, FhrFollowUp::ErrorSheetPrint},
+        {5, FhrFollowUp::FHRWindow, FhrFollowUp::TestResultWindow},
+    };
+    StudentRecord computed = typical();
+    FHRCompute(computed, 1, session.catalogue, session.definitions);
+    for (const Case& c : cases) {
+        // "gesetzt" from credits set by the computation passes; from the Abitur credits
+        // (every main subject in both semesters) test 73 fails.
+        ui = ScriptedUi();
+        useRecord(computed);
+        FhrCommandOutcome outcome = FHRFromCreditsCommand(session, ui, 1, c.mode);
+        EXPECT_EQ(outcome.followUp, c.passing) << "mode " << c.mode;
+        EXPECT_EQ(outcome.result, (FHRResult{212, 116, 96, 0})) << "mode " << c.mode;
+        // The credits were set as the computation sets them: nothing changed.
+        EXPECT_FALSE(session.database.dirty);
+
+        useRecord(typical());
+        outcome = FHRFromCreditsCommand(session, ui, 1, c.mode);
+        EXPECT_EQ(outcome.followUp, c.alarming) << "mode " << c.mode;
+        EXPECT_EQ(session.testResults.at(73), TestOutcome::Error);
+        EXPECT_EQ(credits(stored()), credits(typical())) << "gesetzt keeps the credits";
+        EXPECT_TRUE(ui.shown.empty()) << "no question without withdrawing";
+    }
+}
+
+TEST_F(FhrCommandsTest, FixedPairInPrintModesDoesNotWithdraw)
+{
+    useRecord(typical());
+    const FhrCommandOutcome outcome = FHRFixedPairCommand(session, ui, 3, kFHRInternalPrint);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(outcome.followUp, FhrFollowUp::InternalPrintout);
+    EXPECT_EQ(outcome.result, (FHRResult{214, 120, 94, 0}));
+    EXPECT_EQ(session.resultTexts.titel, "schul. Teil der FH-Reife 3.+ 4. Sem.");
+    // Semesters 1 and 2 keep their Abitur credits.
+    EXPECT_EQ(credits(stored()), "1:1234D 2:1234 3:1234 4:1234D 5:1234 6:12 7:124 8:1234 9:134 11:12 12:12");
+}
+
+TEST_F(FhrCommandsTest, BestPair)
+{
+    struct Case {
+        int mode;
+        FhrFollowUp followUp;
+        std::vector<QString> messages;
+    };
+    const Case cases[] = {
+        {kFHRShowWindow, FhrFollowUp::FHRWindow, {kWithdrawQuestion}},
+        {kFHRInternalPreview, FhrFollowUp::InternalPrintout, {kWithdrawQuestion}},
+        {kFHRInternalPrint, FhrFollowUp::InternalPrintout, {kWithdrawQuestion}},
+        {kFHRCertificatePreview,
+         FhrFollowUp::Nothing,
+         {kWithdrawQuestion, QStringLiteral("noch nicht realisiert!")}},
+        {kFHRCertificatePrint,
+         FhrFollowUp::Nothing,
+         {kWithdrawQuestion, QStringLiteral("noch nicht realisiert!")}},
+    };
+    for (const Case& c : cases) {
+        ui = ScriptedUi();
+        ui.answerNext(true);
+        useRecord(typical());
+        // Totals 212 (1 + 2), 211 (2 + 3), 214 (3 + 4).
+        const FhrCommandOutcome outcome = FHRBestPairCommand(session, ui, c.mode);
+        EXPECT_EQ(outcome.followUp, c.followUp) << "mode " << c.mode;
+        EXPECT_EQ(outcome.pair, 3) << "mode " << c.mode;
+        EXPECT_EQ(outcome.result.gesamt, 214) << "mode " << c.mode;
+        EXPECT_EQ(ui.texts(), c.messages) << "mode " << c.mode;
+        EXPECT_EQ(credits(stored()), "1:34D 2:34 3:34 4:34D 5:34 7:4 8:34 9:34") << "mode " << c.mode;
+        EXPECT_EQ(session.resultTexts.titel, "schul. Teil der FH-Reife 3.+ 4. Sem.");
+        EXPECT_TRUE(session.database.dirty);
+        expectEditorRoundTrip("best pair");
+    }
+    EXPECT_EQ(ui.shown[1].kind, MessageKind::Error);
+}
+
+TEST_F(FhrCommandsTest, BestPairWithAlarmsOpensTheResultWindowInEveryMode)
+{
+    // FHRStudent misses weekly hours and subjects of the subject choice; all totals 197.
+    for (int mode = kFHRShowWindow; mode <= kFHRCertificatePrint; ++mode) {
+        ui = ScriptedUi();
+        ui.answerNext(true);
+        useRecord(FHRStudent());
+        const FhrCommandOutcome outcome = FHRBestPairCommand(session, ui, mode);
+        EXPECT_EQ(outcome.followUp, FhrFollowUp::TestResultWindow) << "mode " << mode;
+        EXPECT_EQ(outcome.pair, 3) << "equal totals: the later semesters";
+        EXPECT_EQ(ui.texts(), std::vector<QString>{kWithdrawQuestion});
+    }
+}
+
+TEST_F(FhrCommandsTest, BestPairWithoutAnyPoints)
+{
+    StudentRecord record = RecordBuilder().name("Anna", "Muster").row(1).credited({1}).doubled();
+    useRecord(record);
+    ui.answerNext(false);
+    const FhrCommandOutcome outcome = FHRBestPairCommand(session, ui, kFHRShowWindow);
+    EXPECT_EQ(outcome.followUp, FhrFollowUp::Nothing);
+    EXPECT_EQ(ui.texts(), (std::vector<QString>{kWithdrawQuestion, kNoValidPair}));
+    EXPECT_EQ(ui.shown[1].kind, MessageKind::Error);
+    // The withdrawn credits stay withdrawn; the kept mark too.
+    EXPECT_EQ(credits(stored()), "1:D");
+    EXPECT_TRUE(session.database.dirty);
+}
+
+TEST_F(FhrCommandsTest, ProjectionFromSemester1StoresNothing)
+{
+    useRecord(typical());
+    const FhrCommandOutcome outcome = FHRProjectionCommand(session, ui);
+    EXPECT_EQ(outcome.followUp, FhrFollowUp::FHRWindow);
+    EXPECT_EQ(outcome.pair, 1);
+    EXPECT_EQ(session.resultTexts.titel, "Hochrechnung FH-Reife aus 1. Sem.");
+    EXPECT_EQ(session.resultTexts.schuelerText.view(), "Anna Muster (12a)");
+    const StudentRecord original = typical();
+    EXPECT_EQ(std::memcmp(&stored(), &original, sizeof original), 0);
+    EXPECT_FALSE(session.database.dirty);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(session.resultTexts.number(4).get(), std::to_string(outcome.result.gesamt));
+    EXPECT_EQ(session.resultTexts.number(3).get(), " - - -");
+    expectEditorRoundTrip("projection");
+}
+
+TEST_F(FhrCommandsTest, TestCommandTitlesAndWindows)
+{
+    StudentRecord computed = typical();
+    FHRCompute(computed, 3, session.catalogue, session.definitions);
+    struct Case {
+        const char* label;
+        bool showAll;
+        StudentRecord record;
+        FhrFollowUp followUp;
+        const char* titel;
+        std::vector<std::string> numbers;
+    };
+    const std::vector<std::string> computedNumbers = {"120", "94", "0", "214", "1.9", " - - -"};
+    const Case cases[] = {
+        {"show all", true, computed, FhrFollowUp::TestResultWindow,
+         "schul. Teil Fachhochschulreife [3.+ 4.Sem.] (Anna Muster)", computedNumbers},
+        {"passed", false, computed, FhrFollowUp::FHRWindow, "schul. Teil Fachhochschulreife [3.+ 4.Sem.]",
+         computedNumbers},
+        // The Abitur credits: no single result of an ordinary subject in semesters 3 and 4.
+        {"alarm",
+         false,
+         typical(),
+         FhrFollowUp::TestResultWindow,
+         "schul. Teil Fachhochschulreife [3.+ 4.Sem.] (Anna Muster)",
+         {"76", "94", "0", "170", "2.6", " - - -"}},
+    };
+    for (const Case& c : cases) {
+        ui = ScriptedUi();
+        session.programSettings.alleTestergebnisse = c.showAll ? 1 : 0;
+        useRecord(c.record);
+        const FhrCommandOutcome outcome = FHRtesten(session, ui, 3);
+        EXPECT_EQ(outcome.followUp, c.followUp) << c.label;
+        EXPECT_EQ(session.resultTexts.titel, c.titel) << c.label;
+        EXPECT_TRUE(ui.shown.empty()) << c.label;
+        EXPECT_FALSE(session.database.dirty) << c.label;
+        EXPECT_EQ(numberTexts(), c.numbers) << c.label;
+        expectEditorRoundTrip(c.label);
+    }
+}
+
+TEST_F(FhrCommandsTest, TestCommandAsksAndSearches)
+{
+    StudentRecord oneMark = typical();
+    FHRCompute(oneMark, 1, session.catalogue, session.definitions);
+    oneMark.row(1).doppeltWerten = 0;
+    for (bool answer : {false, true}) {
+        ui = ScriptedUi();
+        ui.answerNext(answer);
+        useRecord(oneMark);
+        const FhrCommandOutcome outcome = FHRtesten(session, ui, 1);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, kSearchQuestion);
+        EXPECT_EQ(ui.shown[0].kind, MessageKind::Warning);
+        EXPECT_EQ(stored().row(1).doppeltWerten, answer ? 1 : 0);
+        EXPECT_EQ(session.database.dirty, answer) << "search changes the stored marks";
+        EXPECT_EQ(outcome.result.doppelt, answer ? 96 : 50);
+        EXPECT_EQ(session.testResults.at(70), answer ? TestOutcome::Passed : TestOutcome::Error);
+    }
+}
+
+TEST_F(FhrCommandsTest, GroupFormsPerStudent)
+{
+    // Mode 23: on the stored record, marked changed.
+    useRecord(typical());
+    FHRResult result = GroupFHRPair(session, stored(), 1);
+    EXPECT_EQ(result, (FHRResult{212, 116, 96, 0}));
+    EXPECT_EQ(credits(stored()), "1:1234D 2:1234 3:34 4:1234D 5:1234 6:34 7:12 8:1 9:12 11:12");
+    EXPECT_TRUE(session.database.dirty);
+    EXPECT_EQ(session.resultTexts.number(4).get(), "212");
+
+    // Mode 22: a copy only.
+    useRecord(typical());
+    result = GroupFHRProjection(session, stored());
+    EXPECT_EQ(credits(stored()), credits(typical()));
+    EXPECT_FALSE(session.database.dirty);
+    EXPECT_EQ(session.resultTexts.number(4).get(), std::to_string(result.gesamt));
+    EXPECT_EQ(session.testResults.at(20), TestOutcome::Passed);
+
+    // Modes 5-7: search mode by setting; otherwise the question.
+    StudentRecord oneMark = typical();
+    FHRCompute(oneMark, 1, session.catalogue, session.definitions);
+    oneMark.row(1).doppeltWerten = 0;
+    session.programSettings.DoppeltNeuErmitteln = 1;
+    useRecord(oneMark);
+    session.testResults.reset();
+    GroupFHRTest(session, stored(), 1, nullptr);
+    EXPECT_EQ(stored().row(1).doppeltWerten, 1);
+    EXPECT_TRUE(session.database.dirty);
+
+    session.programSettings.DoppeltNeuErmitteln = 0;
+    useRecord(oneMark);
+    UiFhrSearchQuestion question(ui);
+    ui.answerNext(false);
+    session.testResults.reset();
+    GroupFHRTest(session, stored(), 1, &question);
+    EXPECT_EQ(ui.texts(), std::vector<QString>{kSearchQuestion});
+    EXPECT_EQ(stored().row(1).doppeltWerten, 0);
+    EXPECT_EQ(session.testResults.at(70), TestOutcome::Error);
+}
+
+TEST_F(FhrCommandsTest, GroupBestPair)
+{
+    StudentRecord record = typical();
+    record.row(2).doppeltWerten = 1;  // an Abitur choice beside Deutsch and Englisch
+    struct Case {
+        bool varyDoubling;
+        const char* credits;
+    };
+    const Case cases[] = {
+        {true, "1:34D 2:34 3:34 4:34D 5:34 7:4 8:34 9:34"},
+        {false, "1:34D 2:34D 3:34 4:34D 5:34 7:4 8:34 9:34"},
+    };
+    for (const Case& c : cases) {
+        useRecord(record);
+        const FhrGroupBest best = GroupFHRBestPair(session, stored(), c.varyDoubling);
+        EXPECT_EQ(best.pair, 3) << c.varyDoubling;
+        EXPECT_EQ(credits(stored()), c.credits) << c.varyDoubling;
+        EXPECT_TRUE(session.database.dirty);
+    }
+
+    StudentRecord empty = RecordBuilder().name("Anna", "Muster").row(1).credited({1});
+    useRecord(empty);
+    const FhrGroupBest none = GroupFHRBestPair(session, stored(), true);
+    EXPECT_EQ(none.pair, 0);
+    EXPECT_EQ(credits(stored()), "1:1") << "the stored record stays as it was";
+    EXPECT_EQ(FHRGroupPairText(none.pair), QStringLiteral("???"));
+}
+
+TEST_F(FhrCommandsTest, GroupQuestionAndTexts)
+{
+    ui.answerNext(false);
+    EXPECT_FALSE(AskGroupFHRVaryDoubling(session, ui));
+    EXPECT_EQ(ui.texts(),
+              std::vector<QString>{QStringLiteral("Soll auch die Auswahl der Fächer\rfür die doppelte "
+                                                  "Wertung (für Block II)\rvariert werden?")});
+    session.programSettings.DoppeltNeuErmitteln = 1;
+    EXPECT_TRUE(AskGroupFHRVaryDoubling(session, ui));
+    EXPECT_EQ(ui.shown.size(), 1u);
+
+    EXPECT_EQ(FHRGroupPairText(1), QStringLiteral("1. + 2."));
+    EXPECT_EQ(FHRGroupPairText(2), QStringLiteral("2. + 3."));
+    EXPECT_EQ(FHRGroupPairText(3), QStringLiteral("3. + 4."));
+
+    const std::pair<int, const char*> titles[] = {
+        {5, "Test des schulischen Teils der Fachhochschulreife (aus Semester 1 + 2)"},
+        {7, "Test des schulischen Teils der Fachhochschulreife (aus Semester 3 + 4)"},
+        {22, "Hochrechnung der Fachhochschulreife aus dem 1. Semester"},
+        {23, "Berechnung der Fachhochschulreife aus dem 1. und 2. Semester"},
+        {25, "Berechnung der Fachhochschulreife aus dem 3. und 4. Semester"},
+        {26, "Berechnung der Fachhochschulreife aus der bestmöglichen Semester-Kombination"},
+        {27, ""},
+    };
+    for (const auto& [mode, title] : titles)
+        EXPECT_EQ(cp1252::toUtf8(FHRGroupTitle(mode)), title) << "mode " << mode;
+}

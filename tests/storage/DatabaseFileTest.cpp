@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstring>
+
+#include "data/Conversions.h"
+#include "data/OlderRecordFormats.h"
+#include "storage/DatabaseFile.h"
+#include "support/DatabaseImages.h"
+#include "support/QtPrinters.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+// A defaulted text as a conversion leaves it: the value and zero bytes after it.
+template <std::size_t N> void cleanText(Text<N>& text, std::string_view value)
+{
+    std::memset(&text, 0, sizeof text);
+    text.set(value);
+}
+
+// Shorter texts stored over the blank placeholders leave bytes behind their length; converted
+// texts carry none, so the fixtures store their texts clean.
+void cleanPresetNames(StudentRecord& record)
+{
+    for (int row = 1; row <= 3; ++row)
+        cleanText(record.row(row).Fachname, record.row(row).Fachname.get());
+}
+
+// A record with data in every part that an older version carries or lacks.
+StudentRecord RichRecord(const Session& session)
+{
+    StudentRecord record = SampleRecord(session, 17, "Özdemir", "Jürgen");
+    cleanPresetNames(record);
+    record.Reserve2[5] = 0x5a;
+    cleanText(record.row(4).Fachname, "Englisch");
+    cleanText(record.row(4).Kursname, "E-LK1");
+    cleanText(record.row(4).Semesterdaten[0].Bewertung, "13");
+    record.row(4).Semesterdaten[0].Anrechnung = 1;
+    cleanText(record.row(17).Bewertung_mdl, "09");
+    TextToArray("Bemerkung", record.Bemerkungen, 1000);
+    cleanText(record.Fremdsprachen[0].Fremdsprache, "Latein");
+    cleanText(record.Fremdsprachen[0].vonJahrgang, "05");
+    record.Fremdsprachen[0].spaetbeginnend = 1;
+    cleanText(record.Fremdsprachen[0].Abschlussnote, "2");
+    cleanText(record.Fremdsprachen[0].Abschlussart, "Latinum");
+    cleanText(record.abgeschlosseneFaecher[1].Fachname, "Biologie");
+    cleanText(record.abgeschlosseneFaecher[1].Abschlussnote, "3");
+    cleanText(record.AbgangJahrgang, "12");
+    cleanText(record.AbgangHalbjahr, "2.");
+    cleanText(record.GymnOberstufeVon, "01.08.09");
+    cleanText(record.GymnOberstufeBis, "31.07.11");
+    record.Zeugnisart = 2;
+    record.Ueberlassungsart = 1;
+    cleanText(record.Reserve3, "alte Reserve");
+    TextToArray("Notiz mit Umlaut \xe4", record.interneNotizen, 2000);
+    record.Reserve4 = 0x1234;
+    record.Reserve5[0] = 2.5;
+    record.Reserve5[1] = -1.0;
+    return record;
+}
+
+void setLeavingDefaults(StudentRecord& record)
+{
+    cleanText(record.AbgangJahrgang, "--");
+    cleanText(record.AbgangHalbjahr, "--");
+    cleanText(record.GymnOberstufeVon, "");
+    cleanText(record.GymnOberstufeBis, "");
+    record.Zeugnisart = 0;
+    record.Ueberlassungsart = 0;
+}
+
+DatabaseReadResult readBytes(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadDatabase(buffer);
+}
+
+class DatabaseFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Session session = MakeSession(dir.path() + QLatin1Char('/'));
+    QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+}  // namespace
+
+TEST_F(DatabaseFileTest, WritesRecordsLastFirstAndReadsThemBackByteForByte)
+{
+    const std::vector<StudentRecord> records = {
+        ScrambledRecord(11, 1, kActive), ScrambledRecord(12, 2, kInactive), ScrambledRecord(13, 3, kDeleted)};
+    ASSERT_TRUE(WriteDatabaseFile(path("a.ORK"), records, 2));
+
+    // Header 3 / 3 / 2 and zero reserved words, then C, B, A.
+    EXPECT_EQ(ReadBytes(path("a.ORK")), DatabaseImage(3, 3, 2, Version3Body(records)));
+    EXPECT_EQ(ReadBytes(path("a.ORK")).mid(20, 6784), RecordBytes(records[2]));
+
+    const DatabaseReadResult read = ReadDatabaseFile(path("a.ORK"));
+    ASSERT_TRUE(read.ok()) << read.errorText.toStdString();
+    EXPECT_EQ(read.formatVersion, 3);
+    EXPECT_EQ(read.activeCount, 2);
+    ASSERT_EQ(read.records.size(), 3u);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(FirstDifference(read.records[i], records[i]), -1) << "record " << i;
+}
+
+TEST_F(DatabaseFileTest, IgnoresReservedHeaderWordsAndTrailingBytes)
+{
+    const StudentRecord record = ScrambledRecord(21, 5);
+    const DatabaseReadResult read =
+        readBytes(DatabaseImage(3, 1, 1, RecordBytes(record), 0xbeef) + QByteArray("trailing bytes"));
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(FirstDifference(read.records[0], record), -1);
+    EXPECT_EQ(EncodeDatabase(read.records, read.activeCount), DatabaseImage(3, 1, 1, RecordBytes(record)));
+}
+
+TEST_F(DatabaseFileTest, UnknownVersionsAreReadWithCurrentRecordSize)
+{
+    const StudentRecord record = ScrambledRecord(31, 9);
+    const DatabaseReadResult read = readBytes(DatabaseImage(7, 1, 1, RecordBytes(record)));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.formatVersion, 7);
+    EXPECT_EQ(FirstDifference(read.records[0], record), -1);
+}
+
+TEST_F(DatabaseFileTest, ConvertsVersion2Records)
+{
+    const StudentRecord first = RichRecord(session);
+    StudentRecord second = SampleRecord(session, 18, "Adams", "Eva", kDeleted);
+    cleanPresetNames(second);
+    cleanText(second.Reserve3, "x");
+    const DatabaseReadResult read =
+        readBytes(DatabaseImage(2, 2, 1, Version2Bytes(second) + Version2Bytes(first)));
+    ASSERT_TRUE(read.ok()) << read.errorText.toStdString();
+    EXPECT_EQ(read.formatVersion, 2);
+    EXPECT_EQ(read.activeCount, 1);
+
+    for (auto [got, source] : {std::pair{read.records[0], first}, std::pair{read.records[1], second}}) {
+        StudentRecord expected = source;
+        setLeavingDefaults(expected);
+        EXPECT_EQ(FirstDifference(got, expected), -1);
+    }
+    // What a version-2 record has keeps its value; the leaving fields are new.
+    EXPECT_EQ(read.records[0].abgeschlosseneFaecher[1].Fachname.get(), "Biologie");
+    EXPECT_EQ(read.records[0].Fremdsprachen[0].Abschlussnote.get(), "2");
+    EXPECT_EQ(read.records[0].Reserve3.get(), "alte Reserve");
+    EXPECT_EQ(read.records[0].Reserve4, 0x1234);
+    EXPECT_EQ(read.records[0].Reserve5[0], 2.5);
+    EXPECT_EQ(read.records[0].AbgangJahrgang.get(), "--");
+    EXPECT_EQ(read.records[0].Zeugnisart, 0);
+}
+
+TEST_F(DatabaseFileTest, ConvertsVersion1Records)
+{
+    const StudentRecord source = RichRecord(session);
+    const DatabaseReadResult read = readBytes(DatabaseImage(1, 1, 1, Version1Bytes(source)));
+    ASSERT_TRUE(read.ok()) << read.errorText.toStdString();
+    ASSERT_EQ(read.records.size(), 1u);
+
+    StudentRecord expected = source;
+    setLeavingDefaults(expected);
+    for (ForeignLanguageRow& row : expected.Fremdsprachen)
+        cleanText(row.Abschlussnote, "-");
+    for (CompletedSubjectRow& row : expected.abgeschlosseneFaecher) {
+        std::memset(&row, 0, sizeof row);
+        row.Fachname.set(kEmptyRow);
+        row.vonJahrgang.set(kNoPoints);
+        row.bisJahrgang.set(kNoPoints);
+        row.Abschlussnote.set("-");
+        row.Abschlussart.set(kEmptyRow);
+    }
+    EXPECT_EQ(FirstDifference(read.records[0], expected), -1);
+    EXPECT_EQ(read.records[0].Fremdsprachen[0].Abschlussart.get(), "Latinum");
+    EXPECT_EQ(read.records[0].Fremdsprachen[0].spaetbeginnend, 1);
+    EXPECT_EQ(read.records[0].abgeschlosseneFaecher[1].Fachname.get(), std::string(kEmptyRow));
+    EXPECT_EQ(ArrayToText(read.records[0].interneNotizen, 2000), "Notiz mit Umlaut \xe4");
+
+    // Saved again, the data are version 3.
+    EXPECT_EQ(EncodeDatabase(read.records, read.activeCount).left(2), QByteArray("\x03\x00", 2));
+}
+
+TEST_F(DatabaseFileTest, OlderVersionsCutTextsToTheirDeclaredLength)
+{
+    StudentRecord source = SampleRecord(session, 3, "Name", "Eva");
+    source.Name.length = 200;  // a length byte that lies
+    std::memset(source.Name.chars, 'N', sizeof source.Name.chars);
+    std::memcpy(source.Vorname.chars + 3, "Rest", 4);  // bytes after the length
+    source.Fremdsprachen[2].Fremdsprache.length = 99;
+
+    for (Word version : {Word{1}, Word{2}}) {
+        const QByteArray body = version == 1 ? Version1Bytes(source) : Version2Bytes(source);
+        const DatabaseReadResult read = readBytes(DatabaseImage(version, 1, 1, body));
+        ASSERT_TRUE(read.ok());
+        const StudentRecord& got = read.records[0];
+        EXPECT_EQ(got.Name.length, 30) << "version " << version;
+        EXPECT_EQ(got.Name.get(), std::string(30, 'N'));
+        EXPECT_EQ(got.Vorname.get(), "Eva");
+        EXPECT_EQ(std::string(got.Vorname.chars + 3, 4), std::string(4, '\0'));
+        EXPECT_EQ(got.Fremdsprachen[2].Fremdsprache.length, 40);
+    }
+}
+
+TEST_F(DatabaseFileTest, DamagedFilesAreRefusedWithAReason)
+{
+    for (const DamagedImage& damaged : DamagedImages()) {
+        SCOPED_TRACE(damaged.label);
+        ASSERT_TRUE(WriteBytes(path("damaged.ORK"), damaged.bytes));
+        const DatabaseReadResult read = ReadDatabaseFile(path("damaged.ORK"));
+        EXPECT_EQ(read.status, damaged.status);
+        EXPECT_FALSE(read.errorText.isEmpty());
+        EXPECT_TRUE(read.records.empty());
+    }
+    const DatabaseReadResult missing = ReadDatabaseFile(path("missing.ORK"));
+    EXPECT_EQ(missing.status, DatabaseReadStatus::CannotOpen);
+    EXPECT_FALSE(missing.errorText.isEmpty());
+}
+
+TEST_F(DatabaseFileTest, TruncationIsExplainedWithTheCounts)
+{
+    const QByteArray one = RecordBytes(ScrambledRecord(41, 1));
+    const DatabaseReadResult read = readBytes(DatabaseImage(3, 3, 3, one + one));
+    EXPECT_EQ(read.status, DatabaseReadStatus::Truncated);
+    EXPECT_EQ(
+        read.errorText,
+        QStringLiteral("Die Datei ist unvollständig: der Dateikopf nennt 3 Datensätze, die Datei enthält "
+                       "aber nur 2."));
+}
+
+TEST_F(DatabaseFileTest, ActiveCountIsCountedFromTheRecordsInFileOrder)
+{
+    // A deleted record among usable ones (sorting with deleted records shown leaves this).
+    const std::vector<StudentRecord> records = {
+        ScrambledRecord(51, 1, kActive), ScrambledRecord(52, 2, kDeleted), ScrambledRecord(53, 3, kInactive)};
+    const DatabaseReadResult read = readBytes(DatabaseImage(3, 3, 1, Version3Body(records)));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.headerActiveCount, 1);
+    EXPECT_EQ(read.activeCount, 2);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(read.records[i].interneNummer, records[i].interneNummer);
+}
+
+TEST_F(DatabaseFileTest, WritingReplacesTheWholeFile)
+{
+    const std::vector<StudentRecord> three = {ScrambledRecord(61, 1), ScrambledRecord(62, 2),
+                                              ScrambledRecord(63, 3)};
+    ASSERT_TRUE(WriteDatabaseFile(path("a.ORK"), three, 3));
+    ASSERT_TRUE(WriteDatabaseFile(path("a.ORK"), {three[1]}, 1));
+    EXPECT_EQ(QFileInfo(path("a.ORK")).size(), 20 + 6784);
+    EXPECT_EQ(ReadBytes(path("a.ORK")), DatabaseImage(3, 1, 1, RecordBytes(three[1])));
+}
+
+TEST_F(DatabaseFileTest, WriteFailuresReachTheCaller)
+{
+    ASSERT_TRUE(WriteBytes(path("plain-file"), "x"));
+    QString reason;
+    EXPECT_FALSE(WriteDatabaseFile(path("plain-file/a.ORK"), {ScrambledRecord(71, 1)}, 1, &reason));
+    EXPECT_FALSE(reason.isEmpty());
+
+    EXPECT_TRUE(EncodeDatabase({}, 0).isEmpty());
+    EXPECT_FALSE(WriteDatabaseFile(path("empty.ORK"), {}, 0));
+    EXPECT_FALSE(QFileInfo::exists(path("empty.ORK")));
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "data/Cp1252.h"
+#include "data/SupportFolder.h"
+#include "storage/SchoolListFiles.h"
+
+using namespace velmora;
+using velmora::testing::SupportFolder;
+
+using Lines = std::vector<std::string>;
+
+TEST(SchoolListFiles, EveryLineIsOneEntry)
+{
+    const struct {
+        QByteArray bytes;
+        Lines lines;
+    } cases[] = {
+        {"", {}},
+        {"10a\r\n10b\r\n", {"10a", "10b"}},
+        {"10a\r\n10b", {"10a", "10b"}},
+        {"10a\n10b\n", {"10a", "10b"}},
+        {"10a\r10b\r", {"10a", "10b"}},
+        {"10a\r\n\r\n10b\r\n", {"10a", "", "10b"}},
+        {"\r\n", {""}},
+        {"  12 \r\n", {"  12 "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        EXPECT_EQ(SplitListLines(c.bytes), c.lines);
+    }
+}
+
+TEST(SchoolListFiles, WrittenWithCrLfAndReadBackByteForByte)
+{
+    SupportFolder folder;
+    const Lines classes = {"10a", cp1252::fromUtf8("Ü-Kl"), "???"};
+    ASSERT_TRUE(WriteClassList(folder.path(), classes));
+    EXPECT_EQ(folder.read(kClassListFile), QByteArray("10a\r\n\xDC-Kl\r\n???\r\n"));
+
+    const ListRead read = ReadListFile(folder.file(kClassListFile));
+    EXPECT_EQ(read.status, ListReadStatus::Loaded);
+    EXPECT_EQ(read.entries, classes);
+
+    EXPECT_EQ(ReadListFile(folder.file(kTutorListFile)).status, ListReadStatus::Missing);
+    EXPECT_FALSE(WriteClassList(folder.path() + "fehlt/", classes));
+}
+
+TEST(SchoolListFiles, OversizedOrUnreadableFileIsRefused)
+{
+    SupportFolder folder;
+    folder.write(kTutorListFile, QByteArray(kListFileMaxSize + 1, 'x'));
+    EXPECT_EQ(ReadListFile(folder.file(kTutorListFile)).status, ListReadStatus::TooLarge);
+    folder.blockWithFolder(kClassListFile);
+    EXPECT_EQ(ReadListFile(folder.file(kClassListFile)).status, ListReadStatus::Unreadable);
+}
+
+TEST(SchoolListFiles, DefaultCompletedSubjects)
+{
+    const Lines subjects = DefaultCompletedSubjects();
+    ASSERT_EQ(subjects.size(), 19u);
+    EXPECT_EQ(subjects.front(), "   - - -");
+    EXPECT_EQ(subjects[4], "Arbeit-Wirtschaft-Technik");
+    EXPECT_EQ(subjects[13], "Philosophieren mit Kindern");
+    EXPECT_EQ(subjects.back(), "Wirtschaft");
+}
