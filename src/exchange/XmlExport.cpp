@@ -3,10 +3,10 @@
 #include <QFileInfo>
 #include <string>
 
-#include "data/RecordRows.h"
-#include "exchange/XmlTagNames.h"
 #include "storage/FileIo.h"
 #include "storage/QtText.h"
+#include "data/RecordRows.h"
+#include "exchange/XmlTagNames.h"
 
 namespace velmora {
 

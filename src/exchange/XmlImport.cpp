@@ -5,10 +5,10 @@
 #include <QDir>
 
 #include "data/Conversions.h"
-#include "exchange/XmlPartReader.h"
-#include "exchange/XmlTagNames.h"
 #include "storage/FileIo.h"
 #include "storage/QtText.h"
+#include "exchange/XmlPartReader.h"
+#include "exchange/XmlTagNames.h"
 
 namespace velmora {
 

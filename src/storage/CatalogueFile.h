@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "data/SubjectCatalogue.h"
 #include "storage/ImageFile.h"
+#include "data/SubjectCatalogue.h"
 
 namespace velmora {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <limits>
 
-#include "data/OlderRecordFormats.h"
 #include "storage/FileIo.h"
+#include "data/OlderRecordFormats.h"
 
 namespace velmora {
 

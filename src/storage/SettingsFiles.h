@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "data/ProgramSettings.h"
 #include "storage/ImageFile.h"
+#include "data/ProgramSettings.h"
 
 namespace velmora {
 

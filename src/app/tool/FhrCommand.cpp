@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "compute/Grades.h"
 #include "evaluation/FhrPairRun.h"
+#include "compute/Grades.h"
 
 namespace velmora::tool {
 
