@@ -48,7 +48,7 @@ void withdrawCredits(Session& session, Ui& ui, StudentRecord& record)
         ui.askDestructive(MessageKind::Confirmation, QString::fromUtf8(kWithdrawDoubledQuestion));
     const StudentRecord before = record;
     ClearFHRCredits(record, withDoubling ? FhrClearing::CreditsAndDoubling : FhrClearing::Credits);
-    if (std::memcmp(&before, &record, sizeof record) != 0)
+    if (!SameRecordBytes(before, record))
         session.database.dirty = true;
 }
 
@@ -201,7 +201,7 @@ FhrCommandOutcome FHRtesten(Session& session, Ui& ui, int n)
     const FHRResult result = TestFHR(stored, n, false, true, context, session.testResults, &question);
     SetFHRTestNumbers(session.resultTexts, result, session.definitions);
     // Search mode and the subject-choice test change the stored record.
-    if (std::memcmp(&before, &stored, sizeof stored) != 0)
+    if (!SameRecordBytes(before, stored))
         session.database.dirty = true;
 
     CountTestResults(session.testResults);

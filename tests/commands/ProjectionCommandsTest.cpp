@@ -8,8 +8,8 @@
 #include "commands/GroupRange.h"
 #include "commands/ProjectionCommands.h"
 #include "compute/CreditWithdraw.h"
-#include "evaluation/ProjectionTexts.h"
 #include "data/sample/SampleCohort.h"
+#include "evaluation/ProjectionTexts.h"
 #include "support/DatabaseImages.h"
 #include "support/RecordBuilder.h"
 
