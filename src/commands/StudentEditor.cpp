@@ -1,7 +1,5 @@
 #include "commands/StudentEditor.h"
 
-#include <cstring>
-
 #include "data/Conversions.h"
 
 namespace velmora {
@@ -19,7 +17,7 @@ void StudentEditor::recordStep(const StudentRecord& before, bool changedBefore, 
 {
     StudentDatabase& database = session_.database;
     const StudentRecord& after = database.current();
-    if (std::memcmp(&before, &after, sizeof before) == 0)
+    if (SameRecordBytes(before, after))
         return;
     const DatabaseCounters counters = DatabaseCounters::of(database);
     session_.undo.push({caption, database.currentIndex, {before}, {after}, counters, counters}, database,

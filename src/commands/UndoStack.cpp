@@ -1,20 +1,14 @@
 #include "commands/UndoStack.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace velmora {
 
 namespace {
 
-bool sameRecord(const StudentRecord& a, const StudentRecord& b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 bool sameRecords(const StudentRecord* a, const StudentRecord* b, std::size_t count)
 {
-    return count == 0 || std::memcmp(a, b, count * sizeof(StudentRecord)) == 0;
+    return std::equal(a, a + count, b, SameRecordBytes);
 }
 
 // Replaces records[position, position + from.size()) by `to`, when that stretch holds `from`.
@@ -54,11 +48,11 @@ std::optional<UndoStep> DatabaseSnapshot::stepTo(const StudentDatabase& now, con
     const std::vector<StudentRecord>& after = now.records;
     const std::size_t shorter = std::min(records_.size(), after.size());
     std::size_t head = 0;
-    while (head < shorter && sameRecord(records_[head], after[head]))
+    while (head < shorter && SameRecordBytes(records_[head], after[head]))
         ++head;
     std::size_t tail = 0;
     while (tail < shorter - head &&
-           sameRecord(records_[records_.size() - 1 - tail], after[after.size() - 1 - tail]))
+           SameRecordBytes(records_[records_.size() - 1 - tail], after[after.size() - 1 - tail]))
         ++tail;
     const DatabaseCounters counters = DatabaseCounters::of(now);
     const bool recordsChanged = head != records_.size() || head != after.size();
