@@ -3,7 +3,8 @@
 # Usage: source scripts/setup.sh; velmora_build BUILD_DIR [cmake options...]
 
 VELMORA_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-                  xvfb xauth poppler-utils clang-format clang-tidy fonts-liberation2)
+                  xvfb xauth poppler-utils clang-format clang-tidy fonts-liberation2
+                  qt6-translations-l10n)
 
 velmora_install_packages() {
   local missing=()

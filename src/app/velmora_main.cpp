@@ -5,7 +5,7 @@
 #include <QDir>
 
 #include "commands/Session.h"
-#include "commands/ShellCommands.h"
+#include "ui/Application.h"
 #include "ui/MainWindow.h"
 #include "ui/QtUi.h"
 
@@ -28,8 +28,7 @@ QString programFolder(const QCommandLineParser& parser)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(velmora::kApplicationTitle);
-    QApplication::setApplicationDisplayName(velmora::kApplicationTitle);
+    velmora::SetUpApplication(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Velmora - Abiturdaten der gymnasialen Oberstufe"));

@@ -22,9 +22,11 @@ int roundedTotal(double average, Ui& ui)
     const long hundredths = std::lround((average - std::floor(average)) * 100.0);
     if (hundredths != 50)
         return static_cast<int>(std::lround(average));
+    // Formatted for people: with the German decimal comma, "12,50".
     const QString question =
         QStringLiteral("Der Durchschnitt beider Bewertungen beträgt: ") +
-        QString::asprintf("%5.2f", average) + QStringLiteral("\r\r") +
+        QString::asprintf("%5.2f", average).replace(QLatin1Char('.'), QLatin1Char(',')) +
+        QStringLiteral("\r\r") +
         QStringLiteral("Soll zugunsten des Schülers der aufgerundete Wert verwendet werden?");
     if (ui.ask(MessageKind::Confirmation, question))
         return static_cast<int>(std::floor(average + 0.6));
@@ -35,7 +37,7 @@ int roundedTotal(double average, Ui& ui)
 
 void ComputeBLLTotal(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("Gesamtpunktzahl berechnen"));
     StudentDatabase& database = session.database;
     if (!database.hasCurrent())
         return;

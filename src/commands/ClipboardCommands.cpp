@@ -14,7 +14,7 @@ StudentRecord ClipboardRecord(const Session& session)
 
 void CutRecord(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("Ausschneiden (Schüler)"));
     if (session.database.hasCurrent() && !RefuseDeletingDeleted(session, ui)) {
         const StudentRecord record = session.database.current();
         if (DeleteRecord(session, ui)) {
@@ -33,7 +33,7 @@ void CopyRecord(Session& session, Ui& ui)
 
 bool PasteRecord(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("Einfügen (Schüler)"));
     StudentDatabase& database = session.database;
     const StudentRecord record = ClipboardRecord(session);
     bool inserted = false;

@@ -22,6 +22,10 @@ public:
 
     void message(MessageKind kind, const QString& text) override { inner_.message(kind, text); }
     bool ask(MessageKind kind, const QString& text) override { return inner_.ask(kind, text); }
+    bool askDestructive(MessageKind kind, const QString& text) override
+    {
+        return inner_.askDestructive(kind, text);
+    }
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override
     {
         return inner_.chooseFileToOpen(request);
@@ -41,16 +45,20 @@ private:
     bool cancelled_ = false;
 };
 
-void saveChangedData(Session& session, Ui& ui, const ClosingSteps& steps)
+// False when the person cancelled a save dialog: the program then stays open, since unnamed
+// data would otherwise survive only in the safety copy that the next end overwrites.
+bool saveChangedData(Session& session, Ui& ui, const ClosingSteps& steps)
 {
     bool underNewName = session.database.fileName == kUnnamedFileName;
     for (;;) {
         SaveDialogWatch watch(ui);
         const SaveCommand& save = underNewName ? steps.saveDatabaseAs : steps.saveDatabase;
-        if (save(session, watch) || watch.cancelled())
-            return;
+        if (save(session, watch))
+            return true;
+        if (watch.cancelled())
+            return false;
         if (!ui.ask(MessageKind::Warning, kSaveFailedQuestion))
-            return;
+            return true;
         underNewName = true;
     }
 }
@@ -65,8 +73,9 @@ bool CloseRequested(Session& session, Ui& ui, const ClosingSteps& steps)
     ui.storeEditor();
     if (session.templateChanged)
         steps.writeTemplate(session, ui);
-    if (session.database.dirty && ui.ask(MessageKind::Warning, kSaveQuestion))
-        saveChangedData(session, ui, steps);
+    if (session.database.dirty && ui.ask(MessageKind::Warning, kSaveQuestion) &&
+        !saveChangedData(session, ui, steps))
+        return false;
     steps.writeSafetyCopy(session, ui);
     return true;
 }

@@ -22,9 +22,9 @@ struct ClosingSteps {
 };
 
 // CloseRequested: true when the program may end now. Changed data are either saved or the
-// person declined to save them (answered No, or cancelled the save dialog); a failed save
-// offers another file name instead of ending silently. Whenever the program ends, the safety
-// copy has been written first.
+// person declined to save them (answered No); cancelling the save dialog keeps the program
+// open, and a failed save offers another file name instead of ending silently. Whenever the
+// program ends, the safety copy has been written first.
 bool CloseRequested(Session& session, Ui& ui, const ClosingSteps& steps);
 
 }  // namespace velmora

@@ -3,19 +3,25 @@
 // Opens every command: when the command starts, the editor's values go into the current record;
 // on every way out, the views show the data again. A command that returns early therefore
 // never leaves the editor showing something other than the record.
+//
+// A command that changes stored records opens the scope with the session and its caption:
+// the database is then taken as it was after the editor was stored, and on the way out the
+// records the command changed become one step of the session's undo stack ("Rückgängig").
 
+#include <QString>
+#include <optional>
+
+#include "commands/Session.h"
 #include "commands/Ui.h"
+#include "commands/UndoStack.h"
 
 namespace velmora {
 
 class CommandScope {
 public:
     explicit CommandScope(Ui& ui) : ui_(ui) { ui_.storeEditor(); }
-    ~CommandScope()
-    {
-        if (refresh_)
-            ui_.refreshViews();
-    }
+    CommandScope(Session& session, Ui& ui, QString caption);
+    ~CommandScope();
 
     // For a command that changed nothing the views show, such as a move that stayed put: the
     // editor keeps its state (cursor, selection) instead of being reloaded.
@@ -27,6 +33,17 @@ public:
 private:
     Ui& ui_;
     bool refresh_ = true;
+    Session* session_ = nullptr;
+    QString caption_;
+    std::optional<DatabaseSnapshot> snapshot_;
 };
+
+// Records what changed since `snapshot` as one step named `caption`; nothing when nothing
+// changed. Afterwards `dirty` follows the stack's clean state.
+void RecordUndoStep(Session& session, const DatabaseSnapshot& snapshot, const QString& caption);
+
+// The caption of a menu entry for the undo stack: without its accelerator mark and trailing
+// blanks.
+QString StepCaption(const QString& menuCaption);
 
 }  // namespace velmora

@@ -69,7 +69,7 @@ void storeBack(Session& session, int index, const StudentRecord& copy)
 bool withdrawAlsoDoubled(const Session& session, Ui& ui, std::string_view question)
 {
     return session.programSettings.DoppeltNeuErmitteln == 1 ||
-           ui.ask(MessageKind::Confirmation, text(question));
+           ui.askDestructive(MessageKind::Confirmation, text(question));
 }
 
 void runForCurrent(Session& session, Ui& ui, CreditCommand command)
@@ -136,7 +136,7 @@ CreditContext CreditContextOf(const Session& session)
 
 void RunCreditCommand(Session& session, Ui& ui, CreditCommand command)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, StepCaption(CreditMenuCaption(command)));
     runForCurrent(session, ui, command);
 }
 
@@ -146,7 +146,7 @@ void RunGroupCreditCommand(Session& session, Ui& ui, CreditCommand command)
         GroupWithdrawCredits(session, ui);  // stores the editor and refreshes itself
         return;
     }
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("für GRUPPE: ") + StepCaption(CreditMenuCaption(command)));
     runForGroup(session, ui, command);
 }
 

@@ -114,6 +114,7 @@ void finishSave(Session& session, Ui& ui)
         return;
     }
     database.dirty = false;
+    session.undo.setClean();
 
     if (session.lists.classListChanged && ui.ask(MessageKind::Confirmation, kClassListQuestion)) {
         if (WriteClassList(session.programFolder, session.lists.classes))
@@ -222,6 +223,7 @@ bool NewDatabase(Session& session, Ui& ui)
     database.currentIndex = 0;
     database.fileName = kUnnamedFileName;
     database.dirty = false;
+    session.undo.clear();  // the steps belong to the data that were replaced
     return true;
 }
 
@@ -259,6 +261,7 @@ bool OpenDatabase(Session& session, Ui& ui)
     database.fileName = source.fileName;
     database.xmlCopyName = source.xmlCopyName;
     database.dirty = false;
+    session.undo.clear();  // the steps belong to the data that were replaced
 
     // A failed backup is reported but does not undo the opening.
     if (session.programSettings.KeineSicherung != 1)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/EditorTexts.h"
 #include "data/Catalogue.h"
 #include "data/Conversions.h"
 #include "storage/QtText.h"
@@ -217,7 +218,7 @@ bool storeSubjectRow(SubjectRowFields& fields, SubjectSlot& slot, Ui& ui)
             toQString(newName) + QStringLiteral(" getauscht!") + QStringLiteral("\r") + QStringLiteral("\r") +
             QStringLiteral("Sollen die noch vorhandenen Bewertungen (von: ") + oldText + QStringLiteral(")") +
             QStringLiteral("\r") + QStringLiteral("für zurückgestufte Semester nun gelöscht werden?");
-        if (ui.ask(MessageKind::Confirmation, question)) {
+        if (ui.askDestructive(MessageKind::Confirmation, question)) {
             for (int entry : {4, 5}) {
                 slot.Semesterdaten[entry].Bewertung.set(kNoPoints);
                 fields.savedBewertung[entry - 4] = toQString(kNoPoints);
@@ -381,6 +382,7 @@ StoreResult StoreEditor(EditorFields& fields, StudentRecord& record, Ui& ui, boo
 {
     StoreResult result;
     bool changed = false;
+    result.replacedCharacters = TransliterateEditorTexts(fields);
 
     changed |= storeText(fields.eigeneKennung, record.NutzerSchluessel);
     changed |= storeStatus(fields, record, ui, result);
@@ -442,6 +444,8 @@ StoreResult StoreEditor(EditorFields& fields, StudentRecord& record, Ui& ui, boo
 
     if (changed)
         dirty = true;
+    if (!result.replacedCharacters.isEmpty())
+        ui.message(MessageKind::Information, ReplacedCharactersMessage(result.replacedCharacters));
     return result;
 }
 

@@ -128,6 +128,7 @@ inline constexpr int kReceiptItems = 3;     // Zeugnisart, Überlassungsart
 struct StoreResult {
     bool nameChanged = false;    // `Name` or `Vorname` changed: the list needs new lines
     bool statusRefused = false;  // the status choice was refused; fields.status shows the old one
+    QString replacedCharacters;  // typed characters a record text cannot hold, each once
 };
 
 // LoadEditor: the record into fields. Old subject names "Arbeit-Wirtschaft-Technik" are renamed

@@ -43,8 +43,9 @@ std::string testTitle(int n)
 // semesters 1-4 of every row, and the doubling marks when the person agrees.
 void withdrawCredits(Session& session, Ui& ui, StudentRecord& record)
 {
-    const bool withDoubling = session.programSettings.DoppeltNeuErmitteln == 1 ||
-                              ui.ask(MessageKind::Confirmation, QString::fromUtf8(kWithdrawDoubledQuestion));
+    const bool withDoubling =
+        session.programSettings.DoppeltNeuErmitteln == 1 ||
+        ui.askDestructive(MessageKind::Confirmation, QString::fromUtf8(kWithdrawDoubledQuestion));
     const StudentRecord before = record;
     ClearFHRCredits(record, withDoubling ? FhrClearing::CreditsAndDoubling : FhrClearing::Credits);
     if (!SameRecordBytes(before, record))
@@ -101,7 +102,7 @@ FhrFollowUp followUpOfPair(Word alarmCount, int mode)
 
 FhrCommandOutcome pairCommand(Session& session, Ui& ui, int n, int mode, FhrComputation computation)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QString::fromStdString(computationTitle(n)));
     if (!session.database.hasCurrent() || !IsFHRPair(n))
         return {};
     StudentRecord& stored = session.database.current();
@@ -154,7 +155,7 @@ FhrCommandOutcome FHRFromCreditsCommand(Session& session, Ui& ui, int n, int mod
 
 FhrCommandOutcome FHRBestPairCommand(Session& session, Ui& ui, int mode)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("schul. Teil der FH-Reife (beste Variante)"));
     if (!session.database.hasCurrent())
         return {};
     StudentRecord& stored = session.database.current();
@@ -185,7 +186,7 @@ FhrCommandOutcome FHRBestPairCommand(Session& session, Ui& ui, int mode)
 
 FhrCommandOutcome FHRtesten(Session& session, Ui& ui, int n)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QString::fromStdString(testTitle(n)));
     if (!session.database.hasCurrent() || !IsFHRPair(n))
         return {};
     ResetTestResults(session.testResults);

@@ -56,7 +56,9 @@ void DemoteRecord(StudentRecord& record, int k)
 
 void SetIntroductoryMarks(Session& session, Ui& ui, Word value)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui,
+                       value == 1 ? QStringLiteral("alle Fächer in Einführungsphase \"belegt\"")
+                                  : QStringLiteral("alle Fächer in Einführungsphase \"nicht belegt\""));
     if (!session.database.hasCurrent())
         return;
     SetIntroductoryMarksOf(session.database.current(), value);
@@ -65,7 +67,7 @@ void SetIntroductoryMarks(Session& session, Ui& ui, Word value)
 
 void CoursesToOwnClass(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("alle Kurse auf eigene Klasse setzen"));
     if (!session.database.hasCurrent())
         return;
     StudentRecord& record = session.database.current();
@@ -92,9 +94,11 @@ void DemoteTwoSemesters(Session& session, Ui& ui, int k)
     // The question comes first: answered "Nein", the command leaves even the editor alone.
     if (k < 1 || k > 3 || !session.database.hasCurrent())
         return;
-    if (!ui.ask(MessageKind::Confirmation, DemotionQuestion(k)))
+    if (!ui.askDestructive(MessageKind::Confirmation, DemotionQuestion(k)))
         return;
-    CommandScope scope(ui);
+    CommandScope scope(session, ui,
+                       QStringLiteral("2 Semester zurückstufen ins ") + QString::number(k) +
+                           QStringLiteral(". Semester"));
     DemoteRecord(session.database.current(), k);
     session.database.dirty = true;
 }
@@ -103,11 +107,12 @@ void ClearSemesterGrades(Session& session, Ui& ui)
 {
     if (!session.database.hasCurrent())
         return;
-    if (!ui.ask(MessageKind::Confirmation,
-                QStringLiteral(
-                    "Wollen Sie jetzt für diesen Schüler\ralle Bewertungen und Anrechnungen löschen?")))
+    if (!ui.askDestructive(
+            MessageKind::Confirmation,
+            QStringLiteral(
+                "Wollen Sie jetzt für diesen Schüler\ralle Bewertungen und Anrechnungen löschen?")))
         return;
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("Bewertungen 1. bis 4. Semester löschen"));
     ClearSemesterGradesOf(session.database.current());
     session.database.dirty = true;
 }
@@ -116,10 +121,11 @@ void ClearDemotedGrades(Session& session, Ui& ui)
 {
     if (!session.database.hasCurrent())
         return;
-    if (!ui.ask(MessageKind::Confirmation,
-                QStringLiteral("Wollen Sie jetzt für diesen Schüler\ralle alten Bewertungen löschen?")))
+    if (!ui.askDestructive(
+            MessageKind::Confirmation,
+            QStringLiteral("Wollen Sie jetzt für diesen Schüler\ralle alten Bewertungen löschen?")))
         return;
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("Bewertungen zurückgestufter Semester löschen"));
     ClearDemotedGradesOf(session.database.current());
     session.database.dirty = true;
 }

@@ -25,25 +25,40 @@ template <typename Change> void forActiveInGroup(Session& session, IndexRange ra
     }
 }
 
+QString receiptCaption(ReceiptData which)
+{
+    switch (which) {
+    case ReceiptData::Zeugnisart:
+        return QStringLiteral("\"Zeugnisart\" für alle nachfolgenden Schüler übernehmen");
+    case ReceiptData::Ueberlassungsart:
+        return QStringLiteral("\"Überlassungsart\" für alle nachfolgenden Schüler übernehmen");
+    case ReceiptData::Both:
+        break;
+    }
+    return QStringLiteral("\"Zeugnis- u. Überlassungsart\" für alle nachfolgenden Schüler übernehmen");
+}
+
 }  // namespace
 
 void GroupSetIntroductoryMarks(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("für GRUPPE: alle Fächer in Einführungsphase \"belegt\""));
     forActiveInGroup(session, GroupRange(session.database),
                      [](StudentRecord& record) { SetIntroductoryMarksOf(record, 1); });
 }
 
 void GroupWithdrawCredits(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui,
+                       QStringLiteral("für GRUPPE: alle Einbringungen (Anrechnungen) zurücknehmen"));
     const IndexRange range = GroupRange(session.database);
     if (!range.empty()) {
         const bool alsoDoubled =
             session.programSettings.DoppeltNeuErmitteln == 1 ||
-            ui.ask(MessageKind::Confirmation,
-                   QString::fromUtf8(kGroupWithdrawDoubledQuestion.data(),
-                                     static_cast<qsizetype>(kGroupWithdrawDoubledQuestion.size())));
+            ui.askDestructive(
+                MessageKind::Confirmation,
+                QString::fromUtf8(kGroupWithdrawDoubledQuestion.data(),
+                                  static_cast<qsizetype>(kGroupWithdrawDoubledQuestion.size())));
         forActiveInGroup(session, range,
                          [alsoDoubled](StudentRecord& record) { WithdrawCredits(record, alsoDoubled); });
     }
@@ -51,17 +66,18 @@ void GroupWithdrawCredits(Session& session, Ui& ui)
 
 void GroupClearSemesterGrades(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("für GRUPPE: Bewertungen 1. bis 4. Semester löschen"));
     const IndexRange range = GroupRange(session.database);
-    if (!range.empty() && ui.ask(MessageKind::Confirmation,
-                                 QStringLiteral("Wollen Sie jetzt für alle Schüler der Gruppe wirklich\r"
-                                                "alle Bewertungen und Anrechnungen löschen?")))
+    if (!range.empty() &&
+        ui.askDestructive(MessageKind::Confirmation,
+                          QStringLiteral("Wollen Sie jetzt für alle Schüler der Gruppe wirklich\r"
+                                         "alle Bewertungen und Anrechnungen löschen?")))
         forActiveInGroup(session, range, ClearSemesterGradesOf);
 }
 
 void PropagateReceiptData(Session& session, Ui& ui, ReceiptData which)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, receiptCaption(which));
     if (!session.database.hasCurrent())
         return;
     const StudentRecord& current = session.database.current();

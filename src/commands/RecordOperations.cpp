@@ -58,7 +58,7 @@ void InsertBehindCurrent(Session& session, const StudentRecord& record)
 
 bool InsertRecord(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("neuen Schüler einfügen"));
     StudentDatabase& database = session.database;
     bool inserted = false;
     if (database.currentIndex >= database.activeCount) {
@@ -116,13 +116,13 @@ bool DeleteRecord(Session& session, Ui& ui)
 
 void DeleteWithQuestion(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("Schüler löschen"));
     if (session.database.hasCurrent() && !RefuseDeletingDeleted(session, ui)) {
         const StudentRecord& record = session.database.current();
         const QString question = QStringLiteral("Soll der aktuelle Schüler / Datensatz: \r[") +
                                  toQString(record.Vorname.view()) + QLatin1Char(' ') +
                                  toQString(record.Name.view()) + QStringLiteral("]\rgelöscht werden?");
-        if (ui.ask(MessageKind::Confirmation, question) && DeleteRecord(session, ui))
+        if (ui.askDestructive(MessageKind::Confirmation, question) && DeleteRecord(session, ui))
             session.database.dirty = true;
     }
 }
@@ -135,7 +135,7 @@ bool CanRestore(const Session& session)
 
 void RestoreRecord(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("Schüler zurückholen"));
     StudentDatabase& database = session.database;
     if (!CanRestore(session))
         return;
@@ -164,7 +164,7 @@ void RestoreRecord(Session& session, Ui& ui)
 
 void CleanUpDatabase(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("Datenbankbereinigung"));
     StudentDatabase& database = session.database;
     Records& records = database.records;
 
@@ -185,7 +185,7 @@ void CleanUpDatabase(Session& session, Ui& ui)
         QStringLiteral(" Schüler ist / sind derzeit nutzbar\r    ") + deleted +
         QStringLiteral(" Schüler ist / sind als gelöscht markiert\r\rWollen Sie die / den ") + deleted +
         QStringLiteral(" als gelöscht markierte(n)\rSchüler jetzt endgültig löschen!");
-    if (ui.ask(MessageKind::Confirmation, question)) {
+    if (ui.askDestructive(MessageKind::Confirmation, question)) {
         records.resize(database.activeCount);
         if (records.empty()) {
             // Only deleted records were left (a damaged file): keep one usable record.

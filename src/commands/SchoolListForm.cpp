@@ -11,10 +11,6 @@ namespace velmora {
 
 namespace {
 
-// The completed-subjects dialog keeps entries to 20 characters, although the record field
-// holds 40.
-constexpr std::size_t kCompletedSubjectWidth = 20;
-
 struct ListTraits {
     QString fileName;
     std::size_t width;          // the record field the entries are offered for
@@ -32,8 +28,10 @@ ListTraits traitsOf(SchoolListKind kind)
         return {kTutorListFile, decltype(StudentRecord::Tutor)::capacity, kUnknownListEntry,
                 &SchoolLists::tutors};
     case SchoolListKind::CompletedSubjects:
-        return {kCompletedSubjectsFile, kCompletedSubjectWidth, std::string(kEmptyRow),
-                &SchoolLists::completedSubjects};
+        // The full 40 characters of the record field: 20 would turn "Philosophieren mit
+        // Kindern" into "Philosophieren mit K" after one "Beenden".
+        return {kCompletedSubjectsFile, decltype(CompletedSubjectRow::Fachname)::capacity,
+                std::string(kEmptyRow), &SchoolLists::completedSubjects};
     }
     return {};
 }

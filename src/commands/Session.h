@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "commands/UndoStack.h"
 #include "compute/ResultTexts.h"
 #include "data/AbiturDefinitions.h"
 #include "data/NewRecord.h"
@@ -27,6 +28,7 @@ struct Session {
     QString programFolder;  // support files; with trailing '/'
 
     StudentDatabase database;
+    UndoStack undo;  // the record-changing commands, for "Rückgängig" and "Wiederholen"
     ProgramSettings programSettings{};
     SchoolSettings schoolSettings{};
     SchoolIdentity schoolIdentity;

@@ -1,10 +1,13 @@
 #include "commands/SortDatabase.h"
 
+#include <QCollator>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <string_view>
 
 #include "commands/CommandScope.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 
@@ -50,15 +53,18 @@ int compareNumber(Word a, Word b)
     return a == b ? 0 : (a < b ? -1 : 1);
 }
 
-// Ascending comparison of the order's key.
+bool isNameOrder(SortOrder order)
+{
+    return order == SortOrder::NameAscending || order == SortOrder::NameDescending;
+}
+
+// Ascending comparison of the order's key; the name orders compare collation keys instead.
 int compareKeys(const StudentRecord& a, const StudentRecord& b, SortOrder order)
 {
     switch (order) {
     case SortOrder::NameAscending:
     case SortOrder::NameDescending:
-        if (const int byName = compareText(a.Name.view(), b.Name.view()); byName != 0)
-            return byName;
-        return compareText(a.Vorname.view(), b.Vorname.view());
+        break;
     case SortOrder::InternalKeyAscending:
     case SortOrder::InternalKeyDescending:
         return compareNumber(a.interneNummer, b.interneNummer);
@@ -74,6 +80,32 @@ int compareKeys(const StudentRecord& a, const StudentRecord& b, SortOrder order)
     }
     return 0;
 }
+
+// The names in German alphabetical order (Özdemir between Nowak and Petersen, Schäfer before
+// Schulze): `Name`, then `Vorname`. The keys are made once per record, not per comparison.
+class NameKeys {
+public:
+    NameKeys(const std::vector<StudentRecord>& records, std::size_t begin, std::size_t end) : begin_(begin)
+    {
+        QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+        for (std::size_t i = begin; i < end; ++i) {
+            names_.push_back(collator.sortKey(toQString(records[i].Name.view())));
+            vornamen_.push_back(collator.sortKey(toQString(records[i].Vorname.view())));
+        }
+    }
+
+    int compare(std::size_t x, std::size_t y) const
+    {
+        if (const int byName = names_[x - begin_].compare(names_[y - begin_]); byName != 0)
+            return byName;
+        return vornamen_[x - begin_].compare(vornamen_[y - begin_]);
+    }
+
+private:
+    std::size_t begin_;
+    std::vector<QCollatorSortKey> names_;
+    std::vector<QCollatorSortKey> vornamen_;
+};
 
 bool isDescending(SortOrder order)
 {
@@ -101,8 +133,11 @@ bool SortRecords(std::vector<StudentRecord>& records, std::size_t begin, std::si
     std::vector<std::size_t> positions(end - begin);
     std::iota(positions.begin(), positions.end(), begin);
     const bool descending = isDescending(order);
+    std::optional<NameKeys> names;
+    if (isNameOrder(order))
+        names.emplace(records, begin, end);
     std::stable_sort(positions.begin(), positions.end(), [&](std::size_t x, std::size_t y) {
-        const int result = compareKeys(records[x], records[y], order);
+        const int result = names ? names->compare(x, y) : compareKeys(records[x], records[y], order);
         return descending ? result > 0 : result < 0;
     });
 
@@ -120,9 +155,18 @@ bool SortRecords(std::vector<StudentRecord>& records, std::size_t begin, std::si
     return true;
 }
 
+QString SortCaption(SortOrder order)
+{
+    for (const SortOrderInfo& info : kSortOrders) {
+        if (info.order == order)
+            return QString::fromUtf8(info.menuCaption);
+    }
+    return {};
+}
+
 void SortDatabase(Session& session, Ui& ui, SortOrder order)
 {
-    CommandScope scope(ui);
+    CommandScope scope(session, ui, QStringLiteral("Sortieren: ") + SortCaption(order));
     StudentDatabase& database = session.database;
     const std::size_t visible = std::min<std::size_t>(database.visibleCount, database.records.size());
     const std::size_t active = std::min<std::size_t>(database.activeCount, visible);

@@ -34,9 +34,13 @@ struct SortOrderInfo {
 // In menu order.
 extern const std::array<SortOrderInfo, 10> kSortOrders;
 
-// Sorts records[begin, end) stably by the order's key: texts byte by byte as Windows-1252
-// codes (a prefix first), the internal key as a number. True when any record moved.
+// Sorts records[begin, end) stably by the order's key: names in German alphabetical order
+// (`Name`, then `Vorname`), the other texts byte by byte as Windows-1252 codes (a prefix
+// first), the internal key as a number. True when any record moved.
 bool SortRecords(std::vector<StudentRecord>& records, std::size_t begin, std::size_t end, SortOrder order);
+
+// The menu caption of an order.
+QString SortCaption(SortOrder order);
 
 // The sort command: sorts the records the list shows. Deleted records, when shown, are
 // sorted among themselves behind the others, so they keep standing at the end.

@@ -13,16 +13,32 @@ void StudentEditor::load()
     fields_ = LoadEditor(record, context(), session_.database.dirty);
 }
 
-StoreResult StudentEditor::store(Ui& ui)
+void StudentEditor::recordStep(const StudentRecord& before, bool changedBefore, const QString& caption)
+{
+    StudentDatabase& database = session_.database;
+    const StudentRecord& after = database.current();
+    if (SameRecordBytes(before, after))
+        return;
+    const DatabaseCounters counters = DatabaseCounters::of(database);
+    session_.undo.push({caption, database.currentIndex, {before}, {after}, counters, counters}, database,
+                       changedBefore);
+}
+
+StoreResult StudentEditor::store(Ui& ui, const QString& caption)
 {
     if (!hasRecord())
         return {};
-    return StoreEditor(fields_, session_.database.current(), ui, session_.database.dirty);
+    const StudentRecord before = session_.database.current();
+    const bool changedBefore = session_.database.dirty && !markedChangedAhead_;
+    const StoreResult result = StoreEditor(fields_, session_.database.current(), ui, session_.database.dirty);
+    recordStep(before, changedBefore, caption);
+    markedChangedAhead_ = false;
+    return result;
 }
 
 StoreResult StudentEditor::acceptEdits(Ui& ui)
 {
-    const StoreResult result = store(ui);
+    const StoreResult result = store(ui, kAcceptCaption);
     load();
     return result;
 }
@@ -31,7 +47,9 @@ void StudentEditor::undoEdits()
 {
     if (!hasRecord())
         return;
+    const StudentRecord before = session_.database.current();
     session_.database.current() = undoCopy_;
+    recordStep(before, session_.database.dirty, QStringLiteral("Eingaben zurücknehmen"));
     load();
 }
 
@@ -58,13 +76,16 @@ void StudentEditor::strikeRemarks(Ui& ui)
     store(ui);
     if (!hasRecord())
         return;
+    const StudentRecord before = session_.database.current();
     TextToArray(kEmptyRow, session_.database.current().Bemerkungen, kRemarkMaxLength);
+    recordStep(before, session_.database.dirty, QStringLiteral("Text löschen"));
     load();
-    session_.database.dirty = true;
 }
 
 void StudentEditor::subjectChanged(int row)
 {
+    if (!session_.database.dirty)
+        markedChangedAhead_ = true;
     SubjectChanged(fields_, row, context(), session_.database.dirty);
 }
 

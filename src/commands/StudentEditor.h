@@ -21,12 +21,18 @@ public:
 
     // LoadEditor: the record at `currentIndex` into the fields; keeps the undo copy.
     void load();
-    // StoreEditor: the fields into the record at `currentIndex`.
-    StoreResult store(Ui& ui);
+    // StoreEditor: the fields into the record at `currentIndex`. A store that changed the
+    // record is a step of the undo stack, named `caption`.
+    StoreResult store(Ui& ui, const QString& caption = kEditsCaption);
+
+    // The undo captions of the editor's stores.
+    static inline const QString kEditsCaption = QStringLiteral("Eingaben");
+    static inline const QString kAcceptCaption = QStringLiteral("Übernehmen");
 
     // AcceptEdits ("die Eingaben von diesem Formular übernehmen / bestätigen"): store and load.
     StoreResult acceptEdits(Ui& ui);
-    // UndoEdits: the undo copy goes back over the record and is loaded; `dirty` stays.
+    // UndoEdits: the undo copy goes back over the record and is loaded; a step of the undo
+    // stack when that changed the record.
     void undoEdits();
     // Page change: store; load again only when the data are changed. True when it loaded.
     bool pageChanged(Ui& ui);
@@ -41,10 +47,15 @@ public:
 
 private:
     bool hasRecord() const { return session_.database.hasCurrent(); }
+    // Records the change of the current record from `before` as an undo step.
+    void recordStep(const StudentRecord& before, bool changedBefore, const QString& caption);
 
     Session& session_;
     EditorFields fields_;
     StudentRecord undoCopy_{};
+    // The editor marked the data changed ahead of its store (a subject was chosen): that is
+    // no change outside the undo stack.
+    bool markedChangedAhead_ = false;
 };
 
 }  // namespace velmora

@@ -137,6 +137,8 @@ TextImportResult closeImport(Ui& ui, const TextImportResult& result)
 
 }  // namespace
 
+const QString kTextImportStep = QStringLiteral("Daten-Import von TXT-Daten");
+
 QString TextImportClosingMessage(int imported)
 {
     return QStringLiteral("insgesamt:= %1 Datensätze (Schüler) eingelesen").arg(imported);
@@ -146,7 +148,7 @@ TextImportResult ImportTextFile(Session& session, Ui& ui)
 {
     TextImportResult result;
     {
-        CommandScope scope(ui);
+        CommandScope scope(session, ui, kTextImportStep);
         FileDialogRequest request;
         request.title = kTextImportTitle;
         request.initialFolder = session.database.dataFolder;
@@ -162,7 +164,7 @@ TextImportResult ImportTextFrom(Session& session, Ui& ui, const QString& textPat
 {
     TextImportResult result;
     {
-        CommandScope scope(ui);
+        CommandScope scope(session, ui, kTextImportStep);
         result = importFile(session, ui, textPath, configPath);
     }
     return closeImport(ui, result);

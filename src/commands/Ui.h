@@ -30,6 +30,9 @@ public:
     virtual void message(MessageKind kind, const QString& text) = 0;
     // A question with Yes/No buttons; true for Yes.
     virtual bool ask(MessageKind kind, const QString& text) = 0;
+    // The question before a destructive action (deleting, clearing, withdrawing): "Nein" is
+    // the default button, so a hurried Enter keeps the data.
+    virtual bool askDestructive(MessageKind kind, const QString& text) { return ask(kind, text); }
 
     // The chosen path, or nothing when the person cancelled.
     virtual std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) = 0;

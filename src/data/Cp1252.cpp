@@ -48,6 +48,11 @@ char byteOf(char32_t cp)
 
 }  // namespace
 
+bool hasByte(char32_t codePoint)
+{
+    return codePoint == U'?' || byteOf(codePoint) != '?';
+}
+
 std::string toUtf8(std::string_view windows1252)
 {
     std::string out;

@@ -12,7 +12,11 @@ namespace velmora::cp1252 {
 // C1 control of the same value, so a round trip keeps every byte.
 std::string toUtf8(std::string_view windows1252);
 
-// Characters without a Windows-1252 byte become '?'; malformed UTF-8 bytes are taken as
+// Whether the character has a Windows-1252 byte.
+bool hasByte(char32_t codePoint);
+
+// Characters without a Windows-1252 byte become '?' (the editor transliterates them first,
+// see Cp1252Transliteration.h); malformed UTF-8 bytes are taken as
 // Latin-1 bytes so nothing is lost silently.
 std::string fromUtf8(std::string_view utf8);
 

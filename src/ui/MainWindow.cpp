@@ -21,6 +21,7 @@
 #include "commands/StartUp.h"
 #include "commands/StudentList.h"
 #include "commands/TemplateCommands.h"
+#include "commands/UndoCommands.h"
 #include "storage/QtText.h"
 #include "ui/Icons.h"
 #include "ui/IndicatorField.h"
@@ -36,6 +37,10 @@ public:
 
     void message(MessageKind kind, const QString& text) override { dialogs_.message(kind, text); }
     bool ask(MessageKind kind, const QString& text) override { return dialogs_.ask(kind, text); }
+    bool askDestructive(MessageKind kind, const QString& text) override
+    {
+        return dialogs_.askDestructive(kind, text);
+    }
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override
     {
         if (presetOpenPath_) {
@@ -135,6 +140,10 @@ QKeySequence standardKey(Command command)
         return QKeySequence::Save;
     case Command::Help:
         return QKeySequence::HelpContents;
+    case Command::Undo:
+        return QKeySequence(Qt::CTRL | Qt::Key_Z);
+    case Command::Redo:
+        return QKeySequence(Qt::CTRL | Qt::Key_Y);
     default:
         return {};
     }
@@ -209,6 +218,10 @@ void MainWindow::buildMenus()
                     const int argument = entry.argument;
                     connect(action, &QAction::triggered, this,
                             [this, command, argument] { runCommand(command, argument); });
+                    if (command == Command::Undo)
+                        undoAction_ = action;
+                    else if (command == Command::Redo)
+                        redoAction_ = action;
                 }
             }
         };
@@ -356,7 +369,9 @@ QString MainWindow::listLine(int index) const
 void MainWindow::showNewRecord()
 {
     editorWidget_->showPage(EditorWidget::kPersonPage);
+    // The name " ???" is selected, so typing replaces it.
     editorWidget_->nameField()->setFocus();
+    editorWidget_->nameField()->selectAll();
 }
 
 void MainWindow::showEditor()
@@ -399,9 +414,18 @@ void MainWindow::refreshIndicators()
     alarmIndicator_->setStatusTip(indicator.hint);
 }
 
+void MainWindow::refreshUndoActions()
+{
+    undoAction_->setText(UndoMenuCaption(session_));
+    undoAction_->setEnabled(session_.undo.canUndo());
+    redoAction_->setText(RedoMenuCaption(session_));
+    redoAction_->setEnabled(session_.undo.canRedo());
+}
+
 void MainWindow::refreshDirtyMarker()
 {
     dirtyMarker_->setVisible(session_.database.dirty);
+    refreshUndoActions();
     editorWidget_->showRemarkLength(model_.fields().remarkLength);
     list_->setRestoreEnabled(CanRestore(session_));
     notCumulative_->setVisible(NotCumulativeLabelVisible(session_.programSettings));

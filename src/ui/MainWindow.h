@@ -17,6 +17,7 @@
 #include "ui/StudentListPanel.h"
 #include "ui/editor/EditorRequest.h"
 
+class QAction;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -50,6 +51,7 @@ public:
     void storeEditor();
     void refreshViews();
     void refreshIndicators();
+    // The dirty marker, the remark counter, the restore button and the undo entries.
     void refreshDirtyMarker();
 
     // How web pages and the manual are opened (the desktop's default, replaced in tests).
@@ -83,6 +85,7 @@ private:
     // After insert and paste: the person page with the focus on "Name:".
     void showNewRecord();
     void refreshStatusBar();
+    void refreshUndoActions();
 
     // Editor events.
     void lineClicked(int index);
@@ -122,6 +125,8 @@ private:
     StudentListPanel* list_ = nullptr;
     EditorWidget* editorWidget_ = nullptr;
     QLineEdit* dirtyMarker_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     IndicatorField* alarmIndicator_ = nullptr;
     QLabel* notCumulative_ = nullptr;
     QStringList menuTitles_;

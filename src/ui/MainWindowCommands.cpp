@@ -2,11 +2,13 @@
 // command and shows the result.
 
 #include <QLineEdit>
+#include <QStatusBar>
 
 #include "commands/BllTotalCommand.h"
 #include "commands/ClipboardCommands.h"
 #include "commands/CreditCommands.h"
 #include "commands/DatabaseCommands.h"
+#include "commands/FieldChecks.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupOperations.h"
 #include "commands/PrintCommands.h"
@@ -17,6 +19,7 @@
 #include "commands/StudentList.h"
 #include "commands/TemplateOperations.h"
 #include "commands/TextImportCommand.h"
+#include "commands/UndoCommands.h"
 #include "ui/InfoDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/editor/EditorWidget.h"
@@ -40,7 +43,8 @@ void MainWindow::runCommand(Command command, int argument)
         ShowNotRealised(commandUi);
         break;
     case Command::NewDatabase:
-        NewDatabase(session_, commandUi);
+        if (NewDatabase(session_, commandUi))
+            showNewRecord();
         break;
     case Command::OpenDatabase:
         OpenDatabase(session_, commandUi);
@@ -54,6 +58,12 @@ void MainWindow::runCommand(Command command, int argument)
     case Command::Quit:
         close();
         return;
+    case Command::Undo:
+        UndoLastStep(session_, commandUi);
+        break;
+    case Command::Redo:
+        RedoNextStep(session_, commandUi);
+        break;
     case Command::Cut:
         CutRecord(session_, commandUi);
         break;
@@ -250,6 +260,8 @@ void MainWindow::acceptEdits()
     rebuildList();
     showEditor();
     refreshDirtyMarker();
+    // Values kept although nothing can be computed with them are named where the hints go.
+    statusBar()->showMessage(FieldProblemSummary(model_.fields()));
 }
 
 void MainWindow::undoEdits()

@@ -15,6 +15,8 @@ enum class Command {
     SaveDatabase,
     SaveDatabaseAs,
     Quit,
+    Undo,  // "&Rückgängig: <Befehl>"; the caption names the step
+    Redo,  // "&Wiederholen: <Befehl>"
     Cut,
     Copy,
     Paste,

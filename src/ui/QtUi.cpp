@@ -93,15 +93,30 @@ void QtUi::message(MessageKind kind, const QString& text)
     box.exec();
 }
 
-bool QtUi::ask(MessageKind kind, const QString& text)
+void QtUi::buildQuestion(QMessageBox& box, bool noIsDefault)
 {
-    QMessageBox box(iconOf(kind), titleOf(kind), displayText(text), QMessageBox::NoButton, parent_);
     QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    box.setDefaultButton(noIsDefault ? no : yes);
     box.setEscapeButton(no);
+}
+
+bool QtUi::runQuestion(MessageKind kind, const QString& text, bool noIsDefault)
+{
+    QMessageBox box(iconOf(kind), titleOf(kind), displayText(text), QMessageBox::NoButton, parent_);
+    buildQuestion(box, noIsDefault);
     box.exec();
-    return box.clickedButton() == yes;
+    return box.buttonRole(box.clickedButton()) == QMessageBox::YesRole;
+}
+
+bool QtUi::ask(MessageKind kind, const QString& text)
+{
+    return runQuestion(kind, text, false);
+}
+
+bool QtUi::askDestructive(MessageKind kind, const QString& text)
+{
+    return runQuestion(kind, text, true);
 }
 
 std::optional<QString> QtUi::chooseFileToOpen(const FileDialogRequest& request)

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QMessageBox;
+
 #include "commands/Ui.h"
 #include "ui/print/PrinterService.h"
 
@@ -18,6 +20,7 @@ public:
 
     void message(MessageKind kind, const QString& text) override;
     bool ask(MessageKind kind, const QString& text) override;
+    bool askDestructive(MessageKind kind, const QString& text) override;
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
 
@@ -30,7 +33,12 @@ public:
     // "\r" in a message is a line break.
     static QString displayText(const QString& text);
 
+    // The question box as ask() and askDestructive() show it, for tests of its buttons.
+    static void buildQuestion(QMessageBox& box, bool noIsDefault);
+
 private:
+    bool runQuestion(MessageKind kind, const QString& text, bool noIsDefault);
+
     QPointer<QWidget> parent_;
     PrinterService printers_;  // the printer chosen is kept for the run
 };

@@ -68,16 +68,16 @@ TEST(BllTotalCommand, MessagesAnswersAndResult)
     const Case cases[] = {
         {"--", "13", "--", {}, {kPartsMissing}, "--", false},
         {"12", "1", "07", {}, {kPartsMissing}, "07", false},
-        {"12", "13", "--", {true}, {roundingQuestion("12.50")}, "13", true},
-        {"12", "13", "--", {false}, {roundingQuestion("12.50")}, "12", true},
-        {"11", "14", "--", {true}, {roundingQuestion("12.50")}, "13", true},
-        {"04", "05", "--", {true}, {roundingQuestion(" 4.50")}, "05", true},
+        {"12", "13", "--", {true}, {roundingQuestion("12,50")}, "13", true},
+        {"12", "13", "--", {false}, {roundingQuestion("12,50")}, "12", true},
+        {"11", "14", "--", {true}, {roundingQuestion("12,50")}, "13", true},
+        {"04", "05", "--", {true}, {roundingQuestion(" 4,50")}, "05", true},
         {"11", "13", "--", {}, {}, "12", true},
-        {"11", "13", "12", {}, {}, "12", true},
+        {"11", "13", "12", {}, {}, "12", false},  // the same total: nothing changed
         {"11", "13", "10", {true}, {replaceQuestion("10", "12")}, "12", true},
-        // Declined: the total stays, the database is marked changed all the same.
-        {"11", "13", "10", {false}, {replaceQuestion("10", "12")}, "10", true},
-        {"12", "13", "x", {false, true}, {roundingQuestion("12.50"), replaceQuestion("x", "12")}, "12", true},
+        // Declined: the total stays, and so do the data: the marker follows the undo stack.
+        {"11", "13", "10", {false}, {replaceQuestion("10", "12")}, "10", false},
+        {"12", "13", "x", {false, true}, {roundingQuestion("12,50"), replaceQuestion("x", "12")}, "12", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.documentation) + " " + c.colloquium + " " + c.total);

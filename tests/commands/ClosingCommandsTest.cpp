@@ -90,16 +90,19 @@ TEST_F(ClosingTest, DecliningTheSaveStillWritesTheSafetyCopy)
     EXPECT_EQ(calls, Calls{"safety"});
 }
 
-TEST_F(ClosingTest, UnnamedDataGoToTheSaveDialogAndCancellingEndsTheProgram)
+// Ending here would leave unnamed data only in the safety copy, which the next end of the
+// program overwrites: the program stays open instead.
+TEST_F(ClosingTest, CancellingTheSaveDialogKeepsTheProgramOpen)
 {
     session.database.fileName = kUnnamedFileName;
     session.database.dirty = true;
     ui.answerNext(true);
     ui.answerNext(true);
     ui.chooseNextFile(std::nullopt);
-    EXPECT_TRUE(CloseRequested(session, ui, steps));
-    EXPECT_EQ(calls, (Calls{"saveAs", "safety"}));
+    EXPECT_FALSE(CloseRequested(session, ui, steps));
+    EXPECT_EQ(calls, (Calls{"saveAs"}));
     EXPECT_TRUE(ui.allAnswersUsed());
+    EXPECT_TRUE(session.database.dirty);
 }
 
 TEST_F(ClosingTest, AFailedSaveOffersAnotherNameBeforeEnding)

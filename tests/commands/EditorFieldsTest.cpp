@@ -134,6 +134,23 @@ TEST_F(EditorFieldsTest, TextsAreCutAndEncoded)
     EXPECT_EQ(record.Schuelernummer.get(), "");
 }
 
+TEST_F(EditorFieldsTest, ForeignLettersAreTransliteratedAndToldOnce)
+{
+    const StudentRecord record = edited(BlankTestRecord(defaults), [](EditorFields& f) {
+        f.vorname = QStringLiteral("Ayşe");
+        f.name = QStringLiteral("Łucja");
+        f.geburtsort = QStringLiteral("Łódź");
+        f.interneNotizen = QStringLiteral("Şule kommt später");
+    });
+    EXPECT_EQ(record.Vorname.get(), "Ayse");
+    EXPECT_EQ(record.Name.get(), "Lucja");
+    EXPECT_EQ(record.Geburtsort.get(), cp1252::fromUtf8("Lódz"));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, MessageKind::Information);
+    EXPECT_TRUE(ui.shown[0].text.endsWith(QStringLiteral("Ł → L, ş → s, ź → z, Ş → S")))
+        << ui.shown[0].text.toStdString();
+}
+
 TEST_F(EditorFieldsTest, CheckBoxesAndItemIndexes)
 {
     StudentRecord rich = RichTestRecord(defaults);

@@ -174,7 +174,8 @@ TEST_F(FhrCommandsTest, FollowUpByModeAndAlarm)
         FhrCommandOutcome outcome = FHRFromCreditsCommand(session, ui, 1, c.mode);
         EXPECT_EQ(outcome.followUp, c.passing) << "mode " << c.mode;
         EXPECT_EQ(outcome.result, (FHRResult{212, 116, 96, 0})) << "mode " << c.mode;
-        EXPECT_TRUE(session.database.dirty);
+        // The credits were set as the computation sets them: nothing changed.
+        EXPECT_FALSE(session.database.dirty);
 
         useRecord(typical());
         outcome = FHRFromCreditsCommand(session, ui, 1, c.mode);

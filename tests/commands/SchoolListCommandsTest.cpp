@@ -111,7 +111,7 @@ TEST(SchoolListDialogs, EmptyListIsWrittenAsItsPlaceholder)
     }
 }
 
-TEST(CompletedSubjectsDialog, ShowsTheListInMemoryWithoutFileAndCutsToTwenty)
+TEST(CompletedSubjectsDialog, ShowsTheListInMemoryWithoutFileAndKeepsFullNames)
 {
     Fixture f;
     LoadSchoolLists(f.session, f.ui);
@@ -119,12 +119,19 @@ TEST(CompletedSubjectsDialog, ShowsTheListInMemoryWithoutFileAndCutsToTwenty)
     dialog.open(f.session, f.ui);
     EXPECT_FALSE(f.program.exists(kCompletedSubjectsFile));
     ASSERT_EQ(dialog.entries().size(), 19);
-    EXPECT_EQ(dialog.entries()[13], QStringLiteral("Philosophieren mit K"));
+    EXPECT_EQ(dialog.entries()[13], QStringLiteral("Philosophieren mit Kindern"));
     dialog.add(QStringLiteral("Französisch"));
+    dialog.add(QStringLiteral("Informatik und Medienbildung (Wahlpflicht 11/12) lang"));
     ASSERT_TRUE(dialog.finish(f.session, f.ui));
-    EXPECT_EQ(f.session.lists.completedSubjects.size(), 20u);
-    EXPECT_EQ(f.session.lists.completedSubjects[13], "Philosophieren mit K");
-    EXPECT_EQ(f.session.lists.completedSubjects.back(), cp1252::fromUtf8("Französisch"));
+    EXPECT_EQ(f.session.lists.completedSubjects.size(), 21u);
+    EXPECT_EQ(f.session.lists.completedSubjects[13], "Philosophieren mit Kindern");
+    EXPECT_EQ(f.session.lists.completedSubjects[19], cp1252::fromUtf8("Französisch"));
+    EXPECT_EQ(f.session.lists.completedSubjects[20], "Informatik und Medienbildung (Wahlpflich");
+
+    // Read back from the file the dialog wrote, the names stay whole.
+    SchoolListForm again(SchoolListKind::CompletedSubjects);
+    again.open(f.session, f.ui);
+    EXPECT_EQ(again.entries()[13], QStringLiteral("Philosophieren mit Kindern"));
 }
 
 TEST(ClassListDialog, ImportedClassesNotYetWrittenAreKept)

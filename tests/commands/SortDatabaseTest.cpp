@@ -70,8 +70,9 @@ TEST_P(SortOrderTest, StableByTheOrdersKey)
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, SortOrderTest,
-    ::testing::Values(SortCase{SortOrder::NameAscending, {1, 2, 4, 7, 3}},
-                      SortCase{SortOrder::NameDescending, {3, 7, 4, 2, 1}},
+    // Names alphabetically: Özdemir between Meier and Zander.
+    ::testing::Values(SortCase{SortOrder::NameAscending, {1, 2, 4, 3, 7}},
+                      SortCase{SortOrder::NameDescending, {7, 3, 4, 2, 1}},
                       SortCase{SortOrder::InternalKeyAscending, {1, 2, 3, 4, 7}},
                       SortCase{SortOrder::InternalKeyDescending, {7, 4, 3, 2, 1}},
                       // Texts, not numbers: "10" before "9"; equal keys keep their order.
@@ -91,6 +92,17 @@ TEST_F(SortTest, SameSurnameIsOrderedByFirstNameBothWays)
     EXPECT_EQ(cp1252::toUtf8(record(0).Vorname.view()), "Anna");
     SortDatabase(session, ui, SortOrder::NameDescending);
     EXPECT_EQ(cp1252::toUtf8(record(0).Vorname.view()), "Bernd");
+}
+
+TEST_F(SortTest, NamesSortByGermanAlphabeticalRules)
+{
+    useRecords({student("Schulze"), student("Petersen"), student("Özdemir"), student("Nowak"),
+                student("Schäfer"), student("Äbischer"), student("Adler"), student("Zöllner", "Ute"),
+                student("Zöllner", "Änne")});
+    SortDatabase(session, ui, SortOrder::NameAscending);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Äbischer", "Adler", "Nowak", "Özdemir", "Petersen",
+                                                 "Schäfer", "Schulze", "Zöllner", "Zöllner"}));
+    EXPECT_EQ(cp1252::toUtf8(record(7).Vorname.view()), "Änne");
 }
 
 TEST_F(SortTest, AlreadySortedLeavesTheDataUnchanged)

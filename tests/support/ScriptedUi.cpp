@@ -21,6 +21,13 @@ bool ScriptedUi::ask(MessageKind kind, const QString& text)
     return answer;
 }
 
+bool ScriptedUi::askDestructive(MessageKind kind, const QString& text)
+{
+    const bool answer = ask(kind, text);
+    shown.back().noIsDefault = true;
+    return answer;
+}
+
 std::optional<QString> ScriptedUi::nextFile(const FileDialogRequest& request)
 {
     fileRequests.push_back(request);

@@ -16,6 +16,7 @@ struct ShownMessage {
     MessageKind kind;
     QString text;
     bool question;
+    bool noIsDefault = false;  // a question before a destructive action
 };
 
 // A print request of a command: which document, and how it was to be delivered.
@@ -38,6 +39,7 @@ public:
 
     void message(MessageKind kind, const QString& text) override;
     bool ask(MessageKind kind, const QString& text) override;
+    bool askDestructive(MessageKind kind, const QString& text) override;
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
     void storeEditor() override { ++storeCount; }

@@ -305,7 +305,79 @@ TEST_F(MainWindowTest, IndicatorsFollowTheSettings)
     EXPECT_EQ(indicator->palette().color(QPalette::Text), QColor(Qt::red));
     EXPECT_EQ(indicator->toolTip(), QStringLiteral("bei Test´s werden NUR Fehler angezeigt!!!"));
     EXPECT_TRUE(find<QLabel>(QStringLiteral("nichtkum"))->isVisible());
-    EXPECT_FALSE(find<QLineEdit>(QStringLiteral("Geaendert"))->isVisible());
+    EXPECT_FALSE(session.database.dirty);
+    EXPECT_TRUE(find<QLineEdit>(QStringLiteral("Geaendert"))->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ANewDatabaseSelectsTheNameSoTypingReplacesIt)
+{
+    window->runCommand(Command::NewDatabase);
+    QLineEdit* name = find<QLineEdit>(QStringLiteral("Name"));
+    EXPECT_EQ(window->focusWidget(), name);
+    EXPECT_EQ(name->selectedText(), QStringLiteral(" ???"));
+    EXPECT_EQ(window->editor()->tabs()->currentIndex(), EditorWidget::kPersonPage);
+}
+
+// Tab enters "Anrede" and "Status" on the checked option: only that one is a tab stop.
+TEST_F(MainWindowTest, TabEntersOptionGroupsOnTheCheckedOption)
+{
+    StudentRecord record = BlankTestRecord(defaults);
+    record.Geschlecht = 2;
+    useRecords({record});
+    const auto tabStops = [this](const QString& group, int count) {
+        QStringList stops;
+        for (int index = 0; index < count; ++index) {
+            auto* button = find<QRadioButton>(group + QString::number(index));
+            if (button->focusPolicy() & Qt::TabFocus)
+                stops.append(button->objectName());
+        }
+        return stops;
+    };
+    EXPECT_EQ(tabStops(QStringLiteral("Geschlecht"), 4), QStringList{QStringLiteral("Geschlecht2")});
+    EXPECT_EQ(tabStops(QStringLiteral("aktiv"), 3), QStringList{QStringLiteral("aktiv1")});
+    click(QStringLiteral("Geschlecht3"));
+    EXPECT_EQ(tabStops(QStringLiteral("Geschlecht"), 4), QStringList{QStringLiteral("Geschlecht3")});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, UndoAndRedoNameTheirStep)
+{
+    QMenu* edit = topMenu(*window, QStringLiteral("&Bearbeiten        "));
+    ASSERT_NE(edit, nullptr);
+    QAction* undo = edit->actions().at(0);
+    QAction* redo = edit->actions().at(1);
+    EXPECT_EQ(undo->text(), QStringLiteral("&Rückgängig"));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(redo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+
+    useRecords({BlankTestRecord(defaults)});
+    retype(QStringLiteral("Name"), QStringLiteral("Musterfrau"));
+    click(QStringLiteral("Uebernehmen"));
+    window->runCommand(Command::Sort, 0);
+    EXPECT_EQ(undo->text(), QStringLiteral("&Rückgängig: Übernehmen"));
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(find<QLineEdit>(QStringLiteral("Geaendert"))->isHidden());
+    EXPECT_FALSE(redo->isEnabled());
+
+    undo->trigger();
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("Name"))->text(), QStringLiteral(" ???"));
+    EXPECT_EQ(redo->text(), QStringLiteral("&Wiederholen: Übernehmen"));
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(session.database.dirty);
+    EXPECT_TRUE(find<QLineEdit>(QStringLiteral("Geaendert"))->isHidden());
+
+    redo->trigger();
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("Name"))->text(), QStringLiteral("Musterfrau"));
+    EXPECT_EQ(ListText(session.database.current()), QStringLiteral("Musterfrau, "));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "commands/EditorFields.h"
 #include "ui/editor/EditorItems.h"
 #include "ui/editor/FieldWidgets.h"
 #include "ui/editor/ReflowColumns.h"
@@ -28,7 +29,7 @@ QGroupBox* AbiturPage::makeRemarks()
 {
     auto* group = new QGroupBox(QStringLiteral("Bemerkungen (Zeugnis):"), this);
     auto* layout = new QVBoxLayout(group);
-    bemerkungen_ = new MemoField(QStringLiteral("Bemerkungen"), group);
+    bemerkungen_ = new MemoField(kRemarkMaxLength, QStringLiteral("Bemerkungen"), group);
     bemerkungen_->setMinimumHeight(bemerkungen_->fontMetrics().lineSpacing() * 4);
     remarkCount_ = new QLabel(group);
     remarkCount_->setObjectName(QStringLiteral("BemerkungenZeichen"));
@@ -53,8 +54,8 @@ QGroupBox* AbiturPage::makeBll()
     auto* form = new QFormLayout(group);
     einbringen_ = new QCheckBox(QStringLiteral("ins Abiturverfahren einbeziehen"), group);
     einbringen_->setObjectName(QStringLiteral("einbringen"));
-    thema_ = MakeTextLine(80, QStringLiteral("Thema"), group);
-    mentor_ = MakeTextLine(20, QStringLiteral("Mentor"), group);
+    thema_ = MakeTextLine(FieldLength(&StudentRecord::Thema), QStringLiteral("Thema"), group);
+    mentor_ = MakeTextLine(FieldLength(&StudentRecord::Mentor), QStringLiteral("Mentor"), group);
     doku_ = new PointsField(QStringLiteral("Bewertung_Doku"), group);
     kollo_ = new PointsField(QStringLiteral("Bewertung_Kollo"), group);
     gesamt_ = new PointsField(QStringLiteral("Gesamtbewertung"), group);
@@ -100,15 +101,19 @@ QGroupBox* AbiturPage::makeLanguages()
     for (int k = 0; k < kLanguageRows; ++k) {
         const QString n = QString::number(k + 1);
         LanguageRow& row = languages_[k];
-        row.fremdsprache = new ChoiceBox(true, 40, QStringLiteral("Fremdsprache") + n, group);
+        row.fremdsprache = new ChoiceBox(true, FieldLength(&ForeignLanguageRow::Fremdsprache),
+                                         QStringLiteral("Fremdsprache") + n, group);
         row.fremdsprache->setMinimumContentsLength(7);
-        row.vonJahrgang = new ChoiceBox(false, 2, QStringLiteral("vonJahrgang") + n, group);
+        row.vonJahrgang = new ChoiceBox(false, FieldLength(&ForeignLanguageRow::vonJahrgang),
+                                        QStringLiteral("vonJahrgang") + n, group);
         row.vonJahrgang->setItems(YearGroupItems(1));
-        row.bisJahrgang = new ChoiceBox(false, 2, QStringLiteral("bisJahrgang") + n, group);
+        row.bisJahrgang = new ChoiceBox(false, FieldLength(&ForeignLanguageRow::bisJahrgang),
+                                        QStringLiteral("bisJahrgang") + n, group);
         row.bisJahrgang->setItems(YearGroupItems(7));
         row.spaetbeginnend = new QCheckBox(group);
         row.spaetbeginnend->setObjectName(QStringLiteral("spaetbeginnend") + n);
-        row.abschlussart = new ChoiceBox(false, 20, QStringLiteral("Abschlussart") + n, group);
+        row.abschlussart = new ChoiceBox(false, FieldLength(&ForeignLanguageRow::Abschlussart),
+                                         QStringLiteral("Abschlussart") + n, group);
         row.abschlussart->setItems(LanguageCertificateItems());
         // Narrow windows shorten the shown certificate; the list shows it whole.
         row.abschlussart->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -153,12 +153,14 @@ QWidget* CoursesPage::makeGrid()
         row.number = new QLabel(n, grid);
         row.number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         SetHint(row.number, meaning);
-        row.fachname = new ChoiceBox(true, 40, QStringLiteral("Fachname") + n, grid);
+        row.fachname =
+            new ChoiceBox(true, FieldLength(&SubjectSlot::Fachname), QStringLiteral("Fachname") + n, grid);
         row.fachname->setMinimumContentsLength(18);
         SetHint(row.fachname, meaning);
         row.hauptfach = gridCheck(QStringLiteral("Hauptfach") + n, hauptfachHint, grid);
         row.semesterzahl = gridCheck(QStringLiteral("Semesterzahl") + n, introHint, grid);
-        row.kursname = new ChoiceBox(true, 10, QStringLiteral("Kursname") + n, grid);
+        row.kursname =
+            new ChoiceBox(true, FieldLength(&SubjectSlot::Kursname), QStringLiteral("Kursname") + n, grid);
         row.kursname->setMinimumContentsLength(6);
         for (int semester = 0; semester < 4; ++semester) {
             const QString s = QString::number(semester + 1);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "commands/FieldChecks.h"
 #include "storage/QtText.h"
 
 namespace velmora {
@@ -24,6 +25,30 @@ bool fitsDateMask(const QString& value)
 }
 
 }  // namespace
+
+QColor WarningColour()
+{
+    return QColor(255, 205, 140);
+}
+
+void ShowFieldProblem(QLineEdit* line, const QString& problem)
+{
+    // The hint without a problem, kept from the first time a problem was shown.
+    static const char* const kHint = "velmoraHint";
+    if (!line->property(kHint).isValid())
+        line->setProperty(kHint, line->toolTip());
+    const QString hint = line->property(kHint).toString();
+    if (problem.isEmpty()) {
+        line->setPalette(QPalette());
+        line->setToolTip(hint);
+        return;
+    }
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Base, WarningColour());
+    palette.setColor(QPalette::Text, Qt::black);
+    line->setPalette(palette);
+    line->setToolTip(hint.isEmpty() ? problem : problem + QLatin1Char('\n') + hint);
+}
 
 void SetHint(QWidget* widget, const QString& hint)
 {
@@ -63,9 +88,13 @@ QLineEdit* MakeShownLine(const QString& objectName, QWidget* parent)
 PointsField::PointsField(const QString& objectName, QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(objectName);
-    setMaxLength(2);
+    setMaxLength(FieldLength(&SemesterEntry::Bewertung));
     setAlignment(Qt::AlignCenter);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& shown) {
+        if (checksPoints_)
+            ShowFieldProblem(this, PointsProblem(shown));
+    });
 }
 
 QSize PointsField::sizeHint() const
@@ -82,14 +111,16 @@ void PointsField::focusInEvent(QFocusEvent* event)
 
 GradeField::GradeField(const QString& objectName, QWidget* parent) : PointsField(objectName, parent)
 {
-    setMaxLength(1);
+    checksPoints_ = false;
+    setMaxLength(FieldLength(&CompletedSubjectRow::Abschlussnote));
 }
 
 DateField::DateField(const QString& objectName, QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(objectName);
-    setMaxLength(10);
+    setMaxLength(FieldLength(&StudentRecord::Geburtsdatum));
     setPlaceholderText(QStringLiteral("TT.MM.JJ"));
+    connect(this, &QLineEdit::textChanged, this, [this] { ShowFieldProblem(this, DateProblem(value())); });
 }
 
 void DateField::setValue(const QString& value)
@@ -117,9 +148,11 @@ QString DateField::value() const
     return QString();
 }
 
-MemoField::MemoField(const QString& objectName, QWidget* parent) : QPlainTextEdit(parent)
+MemoField::MemoField(int maxLength, const QString& objectName, QWidget* parent)
+    : QPlainTextEdit(parent), maxLength_(maxLength)
 {
     setObjectName(objectName);
+    connect(this, &QPlainTextEdit::textChanged, this, &MemoField::keepWithinLength);
     setTabChangesFocus(true);
     setTabStopDistance(fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 4);
 }
@@ -129,6 +162,25 @@ void MemoField::setValue(const QString& value)
     original_ = value;
     setPlainText(value);
     document()->setModified(false);
+}
+
+int MemoField::storedLength() const
+{
+    const QString text = toPlainText();
+    return static_cast<int>(text.size() + text.count(QLatin1Char('\n')));
+}
+
+void MemoField::keepWithinLength()
+{
+    if (trimming_ || storedLength() <= maxLength_)
+        return;
+    // What was just typed or pasted stands before the cursor.
+    trimming_ = true;
+    QTextCursor cursor = textCursor();
+    while (storedLength() > maxLength_ && cursor.position() > 0)
+        cursor.deletePreviousChar();
+    setTextCursor(cursor);
+    trimming_ = false;
 }
 
 QString MemoField::value() const
@@ -212,6 +264,18 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, Qt::Orien
     }
     if (orientation == Qt::Horizontal)
         layout->addStretch();
+    connect(buttons_, &QButtonGroup::idToggled, this, &RadioGroup::updateTabStop);
+    updateTabStop();
+}
+
+void RadioGroup::updateTabStop()
+{
+    const QList<QAbstractButton*> buttons = buttons_->buttons();
+    QAbstractButton* stop = buttons_->checkedButton();
+    if (!stop && !buttons.isEmpty())
+        stop = buttons.constFirst();
+    for (QAbstractButton* button : buttons)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void RadioGroup::setValue(int index)
@@ -225,6 +289,7 @@ void RadioGroup::setValue(int index)
     for (QAbstractButton* button : buttons_->buttons())
         button->setChecked(false);
     buttons_->setExclusive(true);
+    updateTabStop();
 }
 
 int RadioGroup::value() const

@@ -11,17 +11,32 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include "data/StudentRecord.h"
+
 class QButtonGroup;
 
 namespace velmora {
+
+// The number of characters of a record text field: the length of the control that edits it.
+template <typename Row, std::size_t N> constexpr int FieldLength(Text<N> Row::*)
+{
+    return static_cast<int>(N);
+}
 
 // A line for a text field of `maxLength` characters.
 QLineEdit* MakeTextLine(int maxLength, const QString& objectName, QWidget* parent = nullptr);
 // A read-only line for values the editor only shows.
 QLineEdit* MakeShownLine(const QString& objectName, QWidget* parent = nullptr);
 
+// The colour of a value the program keeps but cannot compute with.
+QColor WarningColour();
+
+// Shows a line in the warning colour with `problem` leading its tool tip; an empty problem
+// brings back the normal look and hint.
+void ShowFieldProblem(QLineEdit* line, const QString& problem);
+
 // Two-character points ("00".."15", "--"); the whole text is selected on entry so that
-// typing replaces it.
+// typing replaces it. Other texts are kept but shown in the warning colour.
 class PointsField : public QLineEdit {
 public:
     explicit PointsField(const QString& objectName, QWidget* parent = nullptr);
@@ -30,6 +45,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    bool checksPoints_ = true;
 };
 
 // A one-character grade.
@@ -39,7 +55,7 @@ public:
 };
 
 // A date "TT.MM.JJ" with the input mask "  .  .  ". A stored value of another form is shown
-// and edited as plain text.
+// and edited as plain text. A text that is no calendar date is shown in the warning colour.
 class DateField : public QLineEdit {
 public:
     explicit DateField(const QString& objectName, QWidget* parent = nullptr);
@@ -50,15 +66,21 @@ private:
     QString original_;
 };
 
-// A multi-line text.
+// A multi-line text of at most `maxLength` stored characters (a line break is stored as two);
+// typing or pasting beyond that is cut at once, where the person sees it.
 class MemoField : public QPlainTextEdit {
 public:
-    explicit MemoField(const QString& objectName, QWidget* parent = nullptr);
+    MemoField(int maxLength, const QString& objectName, QWidget* parent = nullptr);
     void setValue(const QString& value);
     QString value() const;
 
 private:
+    int storedLength() const;
+    void keepWithinLength();
+
     QString original_;
+    int maxLength_;
+    bool trimming_ = false;
 };
 
 // A selection box. Editable boxes offer their items and take any typed text; fixed boxes
@@ -86,6 +108,10 @@ public:
     int value() const;
 
 private:
+    // Tab enters the group on its checked option (the first when none is); the arrow keys
+    // move between the options.
+    void updateTabStop();
+
     QButtonGroup* buttons_;
 };
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "commands/EditorFields.h"
 #include "ui/editor/FieldWidgets.h"
 #include "ui/editor/ReflowColumns.h"
 
@@ -16,7 +17,7 @@ InternalPage::InternalPage(QWidget* parent) : EditorPage(parent)
     // Notes and receipt data on the left
     auto* notesGroup = new QGroupBox(QStringLiteral("Bemerkungen / Zusätze / Hinweise (intern):"), this);
     auto* notesLayout = new QVBoxLayout(notesGroup);
-    notes_ = new MemoField(QStringLiteral("interneNotizen"), notesGroup);
+    notes_ = new MemoField(kNotesMaxLength, QStringLiteral("interneNotizen"), notesGroup);
     notesLayout->addWidget(notes_);
 
     auto* receipt = new QGroupBox(QStringLiteral("Angaben für Empfangsbekenntnis: "), this);

@@ -29,9 +29,11 @@ LeavingPage::LeavingPage(QWidget* parent) : EditorPage(parent)
     const int dateWidth = von_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000"));
     von_->setFixedWidth(dateWidth);
     bis_->setFixedWidth(dateWidth);
-    abgangJahrgang_ = new ChoiceBox(false, 2, QStringLiteral("AbgangJahrgang"), attendance);
+    abgangJahrgang_ = new ChoiceBox(false, FieldLength(&StudentRecord::AbgangJahrgang),
+                                    QStringLiteral("AbgangJahrgang"), attendance);
     abgangJahrgang_->setItems(LeavingYearItems());
-    abgangHalbjahr_ = new ChoiceBox(false, 2, QStringLiteral("AbgangHalbjahr"), attendance);
+    abgangHalbjahr_ = new ChoiceBox(false, FieldLength(&StudentRecord::AbgangHalbjahr),
+                                    QStringLiteral("AbgangHalbjahr"), attendance);
     abgangHalbjahr_->setItems(LeavingHalfYearItems());
 
     // The period of attendance on one line, or on two in a narrow window.
@@ -80,11 +82,14 @@ LeavingPage::LeavingPage(QWidget* parent) : EditorPage(parent)
     for (int k = 0; k < kCompletedRows; ++k) {
         const QString n = QString::number(k + 1);
         CompletedRow& row = completed_[k];
-        row.fachname = new ChoiceBox(true, 40, QStringLiteral("abgeschlossenesFach") + n, leavers);
+        row.fachname = new ChoiceBox(true, FieldLength(&CompletedSubjectRow::Fachname),
+                                     QStringLiteral("abgeschlossenesFach") + n, leavers);
         row.fachname->setMinimumContentsLength(10);
-        row.vonJahrgang = new ChoiceBox(false, 2, QStringLiteral("abgeschlossenVon") + n, leavers);
+        row.vonJahrgang = new ChoiceBox(false, FieldLength(&CompletedSubjectRow::vonJahrgang),
+                                        QStringLiteral("abgeschlossenVon") + n, leavers);
         row.vonJahrgang->setItems(YearGroupItems(1));
-        row.bisJahrgang = new ChoiceBox(false, 2, QStringLiteral("abgeschlossenBis") + n, leavers);
+        row.bisJahrgang = new ChoiceBox(false, FieldLength(&CompletedSubjectRow::bisJahrgang),
+                                        QStringLiteral("abgeschlossenBis") + n, leavers);
         row.bisJahrgang->setItems(YearGroupItems(1));
         row.abschlussnote = new GradeField(QStringLiteral("abgeschlossenNote") + n, leavers);
         grid->addWidget(caption(n + QLatin1Char('.'), row.fachname), k + 1, 0);

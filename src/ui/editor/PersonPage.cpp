@@ -30,23 +30,25 @@ QWidget* withButton(QWidget* field, QWidget* button, QWidget* parent)
 
 PersonPage::PersonPage(QWidget* parent) : EditorPage(parent)
 {
-    name_ = MakeTextLine(30, QStringLiteral("Name"), this);
-    vorname_ = MakeTextLine(30, QStringLiteral("Vorname"), this);
+    name_ = MakeTextLine(FieldLength(&StudentRecord::Name), QStringLiteral("Name"), this);
+    vorname_ = MakeTextLine(FieldLength(&StudentRecord::Vorname), QStringLiteral("Vorname"), this);
     geburtsdatum_ = new DateField(QStringLiteral("Geburtsdatum"), this);
     geburtsdatum_->setFixedWidth(
         geburtsdatum_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
-    geburtsort_ = MakeTextLine(80, QStringLiteral("Geburtsort"), this);
-    vollanschrift_ = MakeTextLine(80, QStringLiteral("Vollanschrift"), this);
+    geburtsort_ = MakeTextLine(FieldLength(&StudentRecord::Geburtsort), QStringLiteral("Geburtsort"), this);
+    vollanschrift_ =
+        MakeTextLine(FieldLength(&StudentRecord::Vollanschrift), QStringLiteral("Vollanschrift"), this);
     geschlecht_ = new RadioGroup(
         QStringLiteral("Anrede"),
         {QStringLiteral("ohne"), QStringLiteral("Frau"), QStringLiteral("Fräulein"), QStringLiteral("Herr")},
         Qt::Horizontal, QStringLiteral("Geschlecht"), this);
     // Created in reading order, which is the tab order.
-    klasse_ = new ChoiceBox(true, 5, QStringLiteral("Klasse"), this);
-    tutor_ = new ChoiceBox(true, 20, QStringLiteral("Tutor"), this);
+    klasse_ = new ChoiceBox(true, FieldLength(&StudentRecord::Klasse), QStringLiteral("Klasse"), this);
+    tutor_ = new ChoiceBox(true, FieldLength(&StudentRecord::Tutor), QStringLiteral("Tutor"), this);
     externeKennung_ = MakeShownLine(QStringLiteral("Schuelernummer"), this);
     interneKennung_ = MakeShownLine(QStringLiteral("interneNummer"), this);
-    eigeneKennung_ = MakeTextLine(20, QStringLiteral("NutzerSchluessel"), this);
+    eigeneKennung_ =
+        MakeTextLine(FieldLength(&StudentRecord::NutzerSchluessel), QStringLiteral("NutzerSchluessel"), this);
     status_ = new RadioGroup(QStringLiteral("Status"),
                              {QStringLiteral("inaktiv"), QStringLiteral("aktiv"), QStringLiteral("gelöscht")},
                              Qt::Horizontal, QStringLiteral("aktiv"), this);

@@ -1,0 +1,28 @@
+#include "ui/Application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "commands/ShellCommands.h"
+
+namespace velmora {
+
+QTranslator* SetUpApplication(QApplication& app)
+{
+    QApplication::setApplicationName(kApplicationTitle);
+    // The program speaks German whatever the desktop's language: file dialogs, standard
+    // buttons and dates of the standard dialogs follow.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
+    QApplication::installTranslator(translator);
+    return translator;
+}
+
+}  // namespace velmora

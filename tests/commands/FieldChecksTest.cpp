@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "commands/FieldChecks.h"
+#include "support/QtPrinters.h"
+
+using namespace velmora;
+
+namespace {
+
+TEST(FieldChecks, PointsAreTwoDigitsUpTo15OrNone)
+{
+    for (const char* valid : {"", "--", "00", "07", "15"})
+        EXPECT_TRUE(PointsProblem(QString::fromLatin1(valid)).isEmpty()) << valid;
+    EXPECT_EQ(PointsProblem(QStringLiteral("7")),
+              QStringLiteral("Punkte werden zweistellig eingegeben: 07 statt 7."));
+    EXPECT_EQ(PointsProblem(QStringLiteral("16")), QStringLiteral("Punkte reichen von 00 bis 15."));
+    for (const char* invalid : {"-", "1-", "x", " 7", "e"})
+        EXPECT_EQ(PointsProblem(QString::fromLatin1(invalid)),
+                  QStringLiteral("Punkte sind 00 bis 15 oder -- (keine Bewertung)."))
+            << invalid;
+}
+
+TEST(FieldChecks, DatesAreCalendarDays)
+{
+    for (const char* valid : {"", "  .  .  ", "24.12.05", "29.02.00", "29.02.04", "01.08.2005", " 1. 8.05"})
+        EXPECT_TRUE(DateProblem(QString::fromLatin1(valid)).isEmpty()) << valid;
+    for (const char* noDay : {"31.02.05", "29.02.03", "00.05.06", "12.13.05", "31.04.2006"})
+        EXPECT_EQ(DateProblem(QString::fromLatin1(noDay)),
+                  QStringLiteral("Diesen Tag gibt es im Kalender nicht."))
+            << noDay;
+    for (const char* noDate : {"12.05.", "1205.06", "Mai 2005", "12.  .05"})
+        EXPECT_EQ(DateProblem(QString::fromLatin1(noDate)),
+                  QStringLiteral("Ein Datum wird als TT.MM.JJ eingegeben."))
+            << noDate;
+}
+
+TEST(FieldChecks, SummaryNamesEveryPlace)
+{
+    EditorFields fields;
+    EXPECT_TRUE(FieldProblemSummary(fields).isEmpty());
+    fields.geburtsdatum = QStringLiteral("31.02.05");
+    fields.subjects[2].bewertung[1] = QStringLiteral("7");
+    fields.gesamtbewertung = QStringLiteral("20");
+    EXPECT_EQ(FieldProblemSummary(fields),
+              QStringLiteral("Übernommen, aber nicht verwertbar: Geburtsdatum „31.02.05“, Zeile 3 Sem.2 „7“, "
+                             "BLL-Bewertung „20“"));
+}
+
+}  // namespace
