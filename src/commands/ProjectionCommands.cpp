@@ -82,6 +82,13 @@ ProjectionCommandOutcome ProjectionCommand(Session& session, Ui& ui, ProjectionK
     return outcome;
 }
 
+void RunAbiturProjection(Session& session, Ui& ui, ProjectionKind kind)
+{
+    const ProjectionCommandOutcome outcome = ProjectionCommand(session, ui, kind);
+    // TODO windows of the test results and the Abitur result
+    (void)outcome;
+}
+
 AbiturBlockResult GroupAbiturProjection(Session& session, const StudentRecord& stored, ProjectionKind kind)
 {
     const AbiturBlockResult result =

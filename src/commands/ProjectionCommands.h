@@ -51,6 +51,9 @@ QString ProjectionChoiceErrorText();
 // result window when the alarm count is not 0, else the Abitur result window.
 ProjectionCommandOutcome ProjectionCommand(Session& session, Ui& ui, ProjectionKind kind);
 
+// The menu items and the tool button: the command, then the window it decided on.
+void RunAbiturProjection(Session& session, Ui& ui, ProjectionKind kind);
+
 // Group modes 20 and 21 for one active record: on a copy, the fill, the "Automatik" sequence
 // and TestAbiturResult, without the subject-choice and exam-subject tests; number texts 1-5
 // are set. The group loop resets the test results before and counts them and the alarm count

@@ -5,9 +5,15 @@
 // Message texts are the program's own; a '\r' inside a text is a line break.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace velmora {
+
+struct CohortStatisticsWindow;
+struct FhrResultContent;
+struct GradeStatisticsWindow;
+class WhatIfModel;
 
 enum class MessageKind { Error, Warning, Information, Confirmation };
 
@@ -38,6 +44,17 @@ public:
     // have no editor and keep the defaults.
     virtual void storeEditor() {}
     virtual void refreshViews() {}
+
+    // The windows of the computations, shown modally. Headless callers show nothing.
+    // The FHR window ("Ergebnis: " + titel).
+    virtual void showFhrResult(const FhrResultContent&) {}
+    // The what-if dialog of the oral examinations, bound to `model` while it is open;
+    // "Fehleranzeige" calls `showErrors`.
+    virtual void showWhatIfDialog(WhatIfModel&, const std::function<void()>& /*showErrors*/) {}
+    // "Abitur-Ergebnis-Statistik", "Kurs-Bewertungs-Statistik" and "Fach-Bewertungs-Statistik".
+    virtual void showGradeStatistics(const GradeStatisticsWindow&) {}
+    virtual void showCourseStatistics(const CohortStatisticsWindow&) {}
+    virtual void showSubjectStatistics(const CohortStatisticsWindow&) {}
 };
 
 }  // namespace velmora

@@ -1,8 +1,8 @@
 #include "commands/WhatIfCommands.h"
 
 #include "commands/CommandScope.h"
-#include "evaluation/WhatIfTexts.h"
 #include "data/Cp1252.h"
+#include "evaluation/WhatIfTexts.h"
 
 namespace velmora {
 
@@ -49,6 +49,28 @@ void KeepWhatIfResults(Session& session, const WhatIfModel& model)
     }
     session.testResults = model.testResults();
     session.alarmCount = model.alarmCount();
+}
+
+void RunOralExamRecommendations(Session& session, Ui& ui)
+{
+    WhatIfCommandOutcome outcome = OralExamRecommendations(session, ui);
+    switch (outcome.followUp) {
+    case WhatIfFollowUp::TestResultWindow:
+        // TODO test result window
+        return;
+    case WhatIfFollowUp::WhatIfDialog: {
+        WhatIfModel& model = *outcome.model;
+        ui.showWhatIfDialog(model, [&session, &ui, &model] {
+            KeepWhatIfResults(session, model);
+            // TODO test result window
+            (void)ui;
+        });
+        KeepWhatIfResults(session, model);
+        return;
+    }
+    case WhatIfFollowUp::Nothing:
+        return;
+    }
 }
 
 }  // namespace velmora

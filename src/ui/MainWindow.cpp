@@ -26,6 +26,10 @@
 #include "ui/IndicatorField.h"
 #include "ui/editor/EditorWidget.h"
 #include "ui/editor/FieldWidgets.h"
+#include "ui/windows/CohortStatisticsDialog.h"
+#include "ui/windows/FhrResultDialog.h"
+#include "ui/windows/GradeStatisticsDialog.h"
+#include "ui/windows/WhatIfDialog.h"
 
 namespace velmora {
 
@@ -51,6 +55,33 @@ public:
     }
     void storeEditor() override { window_.storeEditor(); }
     void refreshViews() override { window_.refreshViews(); }
+
+    // The computations' windows, modal over the main window, run as the dialogs are.
+    void showFhrResult(const FhrResultContent& content) override
+    {
+        FhrResultDialog dialog(content, &window_);
+        window_.dialogRunner_(dialog);
+    }
+    void showWhatIfDialog(WhatIfModel& model, const std::function<void()>& showErrors) override
+    {
+        WhatIfDialog dialog(model, showErrors, &window_);
+        window_.dialogRunner_(dialog);
+    }
+    void showGradeStatistics(const GradeStatisticsWindow& statistics) override
+    {
+        GradeStatisticsDialog dialog(statistics, &window_);
+        window_.dialogRunner_(dialog);
+    }
+    void showCourseStatistics(const CohortStatisticsWindow& statistics) override
+    {
+        CohortStatisticsDialog dialog(kCourseStatisticsName, statistics, &window_);
+        window_.dialogRunner_(dialog);
+    }
+    void showSubjectStatistics(const CohortStatisticsWindow& statistics) override
+    {
+        CohortStatisticsDialog dialog(kSubjectStatisticsName, statistics, &window_);
+        window_.dialogRunner_(dialog);
+    }
 
     // The next open dialog answers `path` without being shown.
     void presetOpenPath(const QString& path) { presetOpenPath_ = path; }

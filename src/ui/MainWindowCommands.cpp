@@ -7,14 +7,18 @@
 #include "commands/ClipboardCommands.h"
 #include "commands/CreditCommands.h"
 #include "commands/DatabaseCommands.h"
+#include "commands/FhrWindowCommands.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupOperations.h"
+#include "commands/ProjectionCommands.h"
 #include "commands/RecordOperations.h"
 #include "commands/ShellCommands.h"
 #include "commands/SortDatabase.h"
+#include "commands/StatisticsCommands.h"
 #include "commands/StudentList.h"
 #include "commands/TemplateOperations.h"
 #include "commands/TextImportCommand.h"
+#include "commands/WhatIfCommands.h"
 #include "ui/InfoDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/editor/EditorWidget.h"
@@ -94,6 +98,31 @@ void MainWindow::runCommand(Command command, int argument)
         break;
     case Command::GroupCredit:
         RunGroupCreditCommand(session_, commandUi, static_cast<CreditCommand>(argument));
+        break;
+    case Command::FhrTest:
+        RunFHRTest(session_, commandUi, argument);
+        break;
+    case Command::FhrProjection:
+        RunFHRProjection(session_, commandUi);
+        break;
+    case Command::FhrPair:
+        RunFHRFixedPair(session_, commandUi, argument);
+        break;
+    case Command::FhrBestPair:
+        RunFHRBestPair(session_, commandUi);
+        break;
+    case Command::AbiturProjection:
+        RunAbiturProjection(session_, commandUi, static_cast<ProjectionKind>(argument));
+        break;
+    case Command::OralExamRecommendations:
+        RunOralExamRecommendations(session_, commandUi);
+        break;
+    case Command::Statistics:
+        ShowStatistics(session_, commandUi, StatisticsScope::AllActive,
+                       static_cast<StatisticsItem>(argument));
+        break;
+    case Command::GroupStatistics:
+        ShowStatistics(session_, commandUi, StatisticsScope::Group, static_cast<StatisticsItem>(argument));
         break;
     case Command::DataExport:
         ShowDataExportInfo(commandUi);

@@ -1,7 +1,9 @@
 #include "ui/MenuTable.h"
 
 #include "commands/CreditCommands.h"
+#include "commands/ProjectionCommands.h"
 #include "commands/SchoolListCommands.h"
+#include "commands/StatisticsCommands.h"
 
 namespace velmora {
 
@@ -77,11 +79,11 @@ std::vector<MenuEntry> setzenMenu()
     return single;
 }
 
-std::vector<MenuEntry> fhrPairs(const char* prefix)
+std::vector<MenuEntry> fhrPairs(const char* prefix, Command command = Command::NotRealised)
 {
     const QString p = s(prefix);
-    return {item(p + s(" &1. und 2. Semester")), item(p + s(" &2. und 3. Semester")),
-            item(p + s(" &3. und 4. Semester"))};
+    return {item(p + s(" &1. und 2. Semester"), command, 1), item(p + s(" &2. und 3. Semester"), command, 2),
+            item(p + s(" &3. und 4. Semester"), command, 3)};
 }
 
 std::vector<MenuEntry> testenMenu()
@@ -91,7 +93,7 @@ std::vector<MenuEntry> testenMenu()
         item(s("&Wahl der Prüfungsfächer")),
         item(s("Voraussetzung nach &2. Semester")),
         item(s("Voraussetzung nach &3. Semester")),
-        menu(s("&Fachhochschulreife"), fhrPairs("aus")),
+        menu(s("&Fachhochschulreife"), fhrPairs("aus", Command::FhrTest)),
         item(s("&Voraussetzung zur Zulassung (n. 4. Sem.)")),
         item(s("&Zulassung zur Prüfung")),
         item(s("Zulassung zur &mündlichen Prüfung")),
@@ -109,46 +111,64 @@ std::vector<MenuEntry> testenMenu()
     };
 }
 
-std::vector<MenuEntry> fhrComputations()
+// The FHR computations of "Bere&chnen" for the current student, or (unwired) for the group.
+std::vector<MenuEntry> fhrComputations(bool single)
 {
-    std::vector<MenuEntry> entries = {item(s("&Hochrechnung aus 1. Semester"))};
-    for (MenuEntry& entry : fhrPairs("aus"))
+    const auto command = [single](Command wired) { return single ? wired : Command::NotRealised; };
+    std::vector<MenuEntry> entries = {
+        item(s("&Hochrechnung aus 1. Semester"), command(Command::FhrProjection))};
+    for (MenuEntry& entry : fhrPairs("aus", command(Command::FhrPair)))
         entries.push_back(std::move(entry));
-    entries.push_back(item(s("&beste Variante ermitteln")));
+    entries.push_back(item(s("&beste Variante ermitteln"), command(Command::FhrBestPair)));
     return entries;
 }
 
-std::vector<MenuEntry> subjectStatistics()
+MenuEntry statistic(const char* caption, Command command, StatisticsItem statistic)
 {
-    return {item(s("schriftliche Prüfungen")),
-            item(s("4. Sem. (bei schr. Prf.)")),
-            item(s("1. Semester")),
-            item(s("2. Semester")),
-            item(s("3. Semester")),
-            item(s("4. Semester"))};
+    return item(s(caption), command, static_cast<int>(statistic));
+}
+
+std::vector<MenuEntry> subjectStatistics(Command command)
+{
+    return {statistic("schriftliche Prüfungen", command, StatisticsItem::SubjectsWritten),
+            statistic("4. Sem. (bei schr. Prf.)", command, StatisticsItem::SubjectsSemester4Written),
+            statistic("1. Semester", command, StatisticsItem::SubjectsSemester1),
+            statistic("2. Semester", command, StatisticsItem::SubjectsSemester2),
+            statistic("3. Semester", command, StatisticsItem::SubjectsSemester3),
+            statistic("4. Semester", command, StatisticsItem::SubjectsSemester4)};
+}
+
+MenuEntry projection(ProjectionKind kind)
+{
+    return item(ProjectionCaption(kind), Command::AbiturProjection, static_cast<int>(kind));
 }
 
 std::vector<MenuEntry> berechnenMenu()
 {
     return {
-        item(s("&Hochrechnung Abi-Ergebnis")),
-        item(s("&maximal noch erreichbares Abiturergebnis")),
+        projection(ProjectionKind::Average),
+        projection(ProjectionKind::Maximum),
         separator(),
-        menu(s("&Fachhochschulreife"), fhrComputations()),
+        menu(s("&Fachhochschulreife"), fhrComputations(true)),
         separator(),
-        item(s("&Empfehlungen zu mdl. Prüfungen"), Command::NotRealised, 0,
+        item(s("&Empfehlungen zu mdl. Prüfungen"), Command::OralExamRecommendations, 0,
              s("Berechnungsdialog zur Ergebnissen der mündlichen Prüfungen (Was wäre wenn?)")),
         item(s("&Abitur-Ergebnis")),
         separator(),
-        item(s("Abitur-Ergebnis-Statistik (für alle aktiven Schüler)")),
-        item(s("Kurs-Bewertungs-Statistik (für alle aktiven Schüler)")),
-        menu(s("Fächer-Bewertungs-Statistik (für alle aktiven Schüler)"), subjectStatistics()),
+        statistic("Abitur-Ergebnis-Statistik (für alle aktiven Schüler)", Command::Statistics,
+                  StatisticsItem::Grades),
+        statistic("Kurs-Bewertungs-Statistik (für alle aktiven Schüler)", Command::Statistics,
+                  StatisticsItem::Courses),
+        menu(s("Fächer-Bewertungs-Statistik (für alle aktiven Schüler)"),
+             subjectStatistics(Command::Statistics)),
         separator(),
         menu(s("f&ür GRUPPE ..."),
              {item(s("&Hochrechnung Abi-Ergebnis")), item(s("&maximal noch erreichbares Abiturergebnis")),
-              menu(s("&Fachhochschulreife"), fhrComputations()), item(s("&Abitur-Ergebnis")), separator(),
-              item(s("Abitur-Ergebnis-Statistik")), item(s("Kurs-Bewertungs-Statistik")),
-              menu(s("Fächer-Bewertungs-Statistik"), subjectStatistics())},
+              menu(s("&Fachhochschulreife"), fhrComputations(false)), item(s("&Abitur-Ergebnis")),
+              separator(),
+              statistic("Abitur-Ergebnis-Statistik", Command::GroupStatistics, StatisticsItem::Grades),
+              statistic("Kurs-Bewertungs-Statistik", Command::GroupStatistics, StatisticsItem::Courses),
+              menu(s("Fächer-Bewertungs-Statistik"), subjectStatistics(Command::GroupStatistics))},
              s("berechnet für die nachfolgenden Schüler bis Ende oder einem leeren Datensatz ...")),
     };
 }
@@ -307,10 +327,10 @@ const std::vector<ToolEntry>& ToolBarTable()
         }
         entries.push_back({s(kAutomaticButtonHint), Command::Credit,
                            static_cast<int>(CreditCommand::Automatic), true, "automatic"});
-        entries.push_back({s("beste Varinate für schul. Teil der Fachhochschulreife setzen"), Command::None,
-                           0, false, "fhr"});
-        entries.push_back(
-            {s("Hochrechnung des Abitur-Ergebnis"), Command::NotRealised, 0, false, "projection"});
+        entries.push_back({s("beste Varinate für schul. Teil der Fachhochschulreife setzen"),
+                           Command::FhrBestPair, 0, false, "fhr"});
+        entries.push_back({s(kProjectionButtonHint), Command::AbiturProjection,
+                           static_cast<int>(ProjectionKind::Average), false, "projection"});
         entries.push_back(
             {s("Abitur-Ergebnis (Test und Berechnung)"), Command::NotRealised, 0, false, "abitur"});
         return entries;

@@ -29,6 +29,14 @@ enum class Command {
     GroupClearSemesterGrades,
     Credit,       // argument: CreditCommand, for the current student
     GroupCredit,  // argument: CreditCommand, for the group range
+    FhrTest,      // argument: the pair n = 1, 2, 3 (semesters n and n + 1)
+    FhrProjection,
+    FhrPair,  // argument: n
+    FhrBestPair,
+    AbiturProjection,  // argument: ProjectionKind
+    OralExamRecommendations,
+    Statistics,       // argument: StatisticsItem, over all active students
+    GroupStatistics,  // argument: StatisticsItem, over the group range
     DataExport,
     TextImport,
     ProgramSettings,

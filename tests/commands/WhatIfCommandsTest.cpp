@@ -93,3 +93,21 @@ TEST_F(WhatIfCommandsTest, NothingWithoutACurrentRecord)
     EXPECT_EQ(ui.storeCount, 1);
     EXPECT_EQ(ui.refreshCount, 1);
 }
+
+TEST_F(WhatIfCommandsTest, TheMenuItemOpensTheDialogAndKeepsItsLastCalculation)
+{
+    useStudent(oralOpen());
+    ui.onWhatIfDialog = [](WhatIfModel& model, const std::function<void()>&) {
+        EXPECT_EQ(model.possibleNumber(4), "599");
+        model.setAssumedPosition(3, 0);  // Geschichte's oral examination at "00"
+    };
+    RunOralExamRecommendations(session, ui);
+
+    ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::WhatIf});
+    EXPECT_EQ(ui.windows[0].caption,
+              QStringLiteral("Empfehlungen zu den mündlichen Prüfungen: (Anna Muster)"));
+    EXPECT_EQ(ui.windows[0].refreshesBefore, 1) << "the record is shown again before the dialog opens";
+    EXPECT_EQ(session.resultTexts.possibleNumber(4).get(), "554");
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_TRUE(storedUnchanged());
+}

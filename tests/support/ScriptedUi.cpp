@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "evaluation/WhatIfModel.h"
+#include "storage/QtText.h"
+
 namespace velmora::testing {
 
 void ScriptedUi::message(MessageKind kind, const QString& text)
@@ -51,6 +54,50 @@ std::vector<QString> ScriptedUi::texts() const
     for (const ShownMessage& message : shown)
         result.push_back(message.text);
     return result;
+}
+
+std::vector<WindowKind> ScriptedUi::windowKinds() const
+{
+    std::vector<WindowKind> result;
+    for (const ShownWindow& window : windows)
+        result.push_back(window.kind);
+    return result;
+}
+
+void ScriptedUi::recordWindow(WindowKind kind, const QString& caption)
+{
+    windows.push_back({kind, caption, shown.size(), refreshCount});
+}
+
+void ScriptedUi::showFhrResult(const FhrResultContent& content)
+{
+    recordWindow(WindowKind::FhrResult, content.caption);
+    fhrResults.push_back(content);
+}
+
+void ScriptedUi::showWhatIfDialog(WhatIfModel& model, const std::function<void()>& showErrors)
+{
+    recordWindow(WindowKind::WhatIf, toQString(model.caption()));
+    if (onWhatIfDialog)
+        onWhatIfDialog(model, showErrors);
+}
+
+void ScriptedUi::showGradeStatistics(const GradeStatisticsWindow& window)
+{
+    recordWindow(WindowKind::GradeStatistics, toQString(window.caption));
+    gradeStatistics.push_back(window);
+}
+
+void ScriptedUi::showCourseStatistics(const CohortStatisticsWindow& window)
+{
+    recordWindow(WindowKind::CourseStatistics, toQString(window.caption));
+    cohortStatistics.push_back(window);
+}
+
+void ScriptedUi::showSubjectStatistics(const CohortStatisticsWindow& window)
+{
+    recordWindow(WindowKind::SubjectStatistics, toQString(window.caption));
+    cohortStatistics.push_back(window);
 }
 
 }  // namespace velmora::testing

@@ -5,10 +5,13 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "commands/FhrResultContent.h"
 #include "commands/Ui.h"
+#include "evaluation/StatisticsWindows.h"
 
 namespace velmora::testing {
 
@@ -16,6 +19,16 @@ struct ShownMessage {
     MessageKind kind;
     QString text;
     bool question;
+};
+
+// A window a command asked to show: its caption, how many messages and questions had been
+// shown and how often the views had been refreshed before it, so tests can assert the order.
+enum class WindowKind { FhrResult, WhatIf, GradeStatistics, CourseStatistics, SubjectStatistics };
+struct ShownWindow {
+    WindowKind kind;
+    QString caption;
+    std::size_t messagesBefore = 0;
+    int refreshesBefore = 0;
 };
 
 class ScriptedUi : public Ui {
@@ -35,16 +48,34 @@ public:
     void storeEditor() override { ++storeCount; }
     void refreshViews() override { ++refreshCount; }
 
+    void showFhrResult(const FhrResultContent& content) override;
+    void showWhatIfDialog(WhatIfModel& model, const std::function<void()>& showErrors) override;
+    void showGradeStatistics(const GradeStatisticsWindow& window) override;
+    void showCourseStatistics(const CohortStatisticsWindow& window) override;
+    void showSubjectStatistics(const CohortStatisticsWindow& window) override;
+
+    // What a test does while the what-if dialog is open: work the model as the dialog's
+    // controls do, and press "Fehleranzeige" by calling `showErrors`.
+    std::function<void(WhatIfModel& model, const std::function<void()>& showErrors)> onWhatIfDialog;
+
     std::vector<ShownMessage> shown;
     std::vector<FileDialogRequest> fileRequests;
     int storeCount = 0;
     int refreshCount = 0;
+    std::vector<ShownWindow> windows;  // every window shown, in order
+    // The contents of the windows shown, in order.
+    std::vector<FhrResultContent> fhrResults;
+    std::vector<GradeStatisticsWindow> gradeStatistics;
+    std::vector<CohortStatisticsWindow> cohortStatistics;  // course and subject statistics
 
     // The texts shown, in order, with '\r' kept as stored.
     std::vector<QString> texts() const;
     bool allAnswersUsed() const { return answers_.empty() && files_.empty(); }
+    // The kinds of the windows shown, in order.
+    std::vector<WindowKind> windowKinds() const;
 
 private:
+    void recordWindow(WindowKind kind, const QString& caption);
     std::optional<QString> nextFile(const FileDialogRequest& request);
 
     std::deque<bool> answers_;
