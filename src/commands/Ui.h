@@ -7,6 +7,9 @@
 #include <QString>
 #include <optional>
 
+#include "compute/AbiturResultView.h"
+#include "rules/TestResultView.h"
+
 namespace velmora {
 
 enum class MessageKind { Error, Warning, Information, Confirmation };
@@ -38,6 +41,13 @@ public:
     // have no editor and keep the defaults.
     virtual void storeEditor() {}
     virtual void refreshViews() {}
+
+    // Result windows, shown modally; headless callers show nothing. Commands build what a
+    // window shows from the session (commands/ResultWindows.h).
+    // The test result window "Test: " + titel.
+    virtual void showTestResults(const TestResultView&) {}
+    // The Abitur result window: blocks, total points, grade and the texts of the computation.
+    virtual void showAbiturResult(const AbiturResultView&) {}
 };
 
 }  // namespace velmora

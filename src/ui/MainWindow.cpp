@@ -26,6 +26,8 @@
 #include "ui/IndicatorField.h"
 #include "ui/editor/EditorWidget.h"
 #include "ui/editor/FieldWidgets.h"
+#include "ui/windows/AbiturResultWindow.h"
+#include "ui/windows/TestResultWindow.h"
 
 namespace velmora {
 
@@ -51,6 +53,16 @@ public:
     }
     void storeEditor() override { window_.storeEditor(); }
     void refreshViews() override { window_.refreshViews(); }
+    void showTestResults(const TestResultView& view) override
+    {
+        TestResultWindow shown(view, &window_);
+        window_.dialogRunner_(shown);
+    }
+    void showAbiturResult(const AbiturResultView& view) override
+    {
+        AbiturResultWindow shown(view, &window_);
+        window_.dialogRunner_(shown);
+    }
 
     // The next open dialog answers `path` without being shown.
     void presetOpenPath(const QString& path) { presetOpenPath_ = path; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "storage/QtText.h"
+
 namespace velmora::testing {
 
 void ScriptedUi::message(MessageKind kind, const QString& text)
@@ -43,6 +45,24 @@ std::optional<QString> ScriptedUi::chooseFileToOpen(const FileDialogRequest& req
 std::optional<QString> ScriptedUi::chooseFileToSave(const FileDialogRequest& request)
 {
     return nextFile(request);
+}
+
+void ScriptedUi::showTestResults(const TestResultView& view)
+{
+    windows.push_back({WindowKind::TestResults, toQString(view.caption), shown.size(), view, std::nullopt});
+}
+
+void ScriptedUi::showAbiturResult(const AbiturResultView& view)
+{
+    windows.push_back({WindowKind::AbiturResult, toQString(view.caption), shown.size(), std::nullopt, view});
+}
+
+std::vector<WindowKind> ScriptedUi::windowKinds() const
+{
+    std::vector<WindowKind> kinds;
+    for (const ShownWindow& window : windows)
+        kinds.push_back(window.kind);
+    return kinds;
 }
 
 std::vector<QString> ScriptedUi::texts() const

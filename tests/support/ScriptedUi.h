@@ -18,6 +18,16 @@ struct ShownMessage {
     bool question;
 };
 
+// A window a command asked to show, with what it showed.
+enum class WindowKind { TestResults, AbiturResult };
+struct ShownWindow {
+    WindowKind kind;
+    QString caption;
+    std::size_t messagesBefore;  // the number of messages shown before it
+    std::optional<TestResultView> testResults;
+    std::optional<AbiturResultView> abiturResult;
+};
+
 class ScriptedUi : public Ui {
 public:
     // Answers given to questions in order; a question without a scripted answer fails the test.
@@ -34,14 +44,19 @@ public:
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
     void storeEditor() override { ++storeCount; }
     void refreshViews() override { ++refreshCount; }
+    void showTestResults(const TestResultView& view) override;
+    void showAbiturResult(const AbiturResultView& view) override;
 
     std::vector<ShownMessage> shown;
+    std::vector<ShownWindow> windows;  // every window shown, in order
     std::vector<FileDialogRequest> fileRequests;
     int storeCount = 0;
     int refreshCount = 0;
 
     // The texts shown, in order, with '\r' kept as stored.
     std::vector<QString> texts() const;
+    // The kinds of the windows shown, in order.
+    std::vector<WindowKind> windowKinds() const;
     bool allAnswersUsed() const { return answers_.empty() && files_.empty(); }
 
 private:
