@@ -2,6 +2,7 @@
 
 #include "commands/CreditCommands.h"
 #include "commands/SchoolListCommands.h"
+#include "commands/TestCommands.h"
 
 namespace velmora {
 
@@ -84,18 +85,23 @@ std::vector<MenuEntry> fhrPairs(const char* prefix)
             item(p + s(" &3. und 4. Semester"))};
 }
 
+MenuEntry testItem(const char* caption, StudentTest test)
+{
+    return item(s(caption), Command::StudentTest, static_cast<int>(test));
+}
+
 std::vector<MenuEntry> testenMenu()
 {
     return {
-        item(s("&Fächerauswahl")),
-        item(s("&Wahl der Prüfungsfächer")),
-        item(s("Voraussetzung nach &2. Semester")),
-        item(s("Voraussetzung nach &3. Semester")),
+        testItem("&Fächerauswahl", StudentTest::SubjectChoice),
+        testItem("&Wahl der Prüfungsfächer", StudentTest::ExamSubjects),
+        testItem("Voraussetzung nach &2. Semester", StudentTest::AfterSemester2),
+        testItem("Voraussetzung nach &3. Semester", StudentTest::AfterSemester3),
         menu(s("&Fachhochschulreife"), fhrPairs("aus")),
-        item(s("&Voraussetzung zur Zulassung (n. 4. Sem.)")),
-        item(s("&Zulassung zur Prüfung")),
-        item(s("Zulassung zur &mündlichen Prüfung")),
-        item(s("&Abitur-Ergebnis")),
+        testItem("&Voraussetzung zur Zulassung (n. 4. Sem.)", StudentTest::AdmissionPrerequisites),
+        testItem("&Zulassung zur Prüfung", StudentTest::AdmissionWritten),
+        testItem("Zulassung zur &mündlichen Prüfung", StudentTest::AdmissionOral),
+        testItem("&Abitur-Ergebnis", StudentTest::AbiturResult),
         separator(),
         menu(s("f&ür GRUPPE ..."),
              {item(s("Fächerauswahl")), item(s("Wahl der Prüfungsfächer")),
@@ -138,7 +144,7 @@ std::vector<MenuEntry> berechnenMenu()
         separator(),
         item(s("&Empfehlungen zu mdl. Prüfungen"), Command::NotRealised, 0,
              s("Berechnungsdialog zur Ergebnissen der mündlichen Prüfungen (Was wäre wenn?)")),
-        item(s("&Abitur-Ergebnis")),
+        testItem("&Abitur-Ergebnis", StudentTest::AbiturResult),
         separator(),
         item(s("Abitur-Ergebnis-Statistik (für alle aktiven Schüler)")),
         item(s("Kurs-Bewertungs-Statistik (für alle aktiven Schüler)")),
@@ -311,8 +317,8 @@ const std::vector<ToolEntry>& ToolBarTable()
                            0, false, "fhr"});
         entries.push_back(
             {s("Hochrechnung des Abitur-Ergebnis"), Command::NotRealised, 0, false, "projection"});
-        entries.push_back(
-            {s("Abitur-Ergebnis (Test und Berechnung)"), Command::NotRealised, 0, false, "abitur"});
+        entries.push_back({s("Abitur-Ergebnis (Test und Berechnung)"), Command::StudentTest,
+                           static_cast<int>(StudentTest::AbiturResult), false, "abitur"});
         return entries;
     }();
     return table;
