@@ -1,6 +1,7 @@
 #include "commands/FhrWindowCommands.h"
 
 #include "commands/FhrResultContent.h"
+#include "commands/ResultWindows.h"
 
 namespace velmora {
 
@@ -8,7 +9,7 @@ void ShowFhrFollowUp(Session& session, Ui& ui, const FhrCommandOutcome& outcome)
 {
     switch (outcome.followUp) {
     case FhrFollowUp::TestResultWindow:
-        // TODO test result window
+        ShowTestResultWindow(session, ui);
         break;
     case FhrFollowUp::FHRWindow:
         ui.showFhrResult(FhrResultContentOf(session.resultTexts));

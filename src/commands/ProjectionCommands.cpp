@@ -2,6 +2,7 @@
 
 #include "commands/CommandScope.h"
 #include "commands/GroupRange.h"
+#include "commands/ResultWindows.h"
 #include "evaluation/ProjectionTexts.h"
 #include "rules/ExamSubjectRules.h"
 #include "rules/SubjectChoiceRules.h"
@@ -84,9 +85,16 @@ ProjectionCommandOutcome ProjectionCommand(Session& session, Ui& ui, ProjectionK
 
 void RunAbiturProjection(Session& session, Ui& ui, ProjectionKind kind)
 {
-    const ProjectionCommandOutcome outcome = ProjectionCommand(session, ui, kind);
-    // TODO windows of the test results and the Abitur result
-    (void)outcome;
+    switch (ProjectionCommand(session, ui, kind).followUp) {
+    case ProjectionFollowUp::TestResultWindow:
+        ShowTestResultWindow(session, ui);
+        return;
+    case ProjectionFollowUp::AbiturResultWindow:
+        ShowAbiturResultWindow(session, ui);
+        return;
+    case ProjectionFollowUp::Nothing:
+        return;
+    }
 }
 
 AbiturBlockResult GroupAbiturProjection(Session& session, const StudentRecord& stored, ProjectionKind kind)

@@ -8,6 +8,9 @@
 #include <functional>
 #include <optional>
 
+#include "compute/AbiturResultView.h"
+#include "rules/TestResultView.h"
+
 namespace velmora {
 
 struct CohortStatisticsWindow;
@@ -44,6 +47,13 @@ public:
     // have no editor and keep the defaults.
     virtual void storeEditor() {}
     virtual void refreshViews() {}
+
+    // Result windows, shown modally; headless callers show nothing. Commands build what a
+    // window shows from the session (commands/ResultWindows.h).
+    // The test result window "Test: " + titel.
+    virtual void showTestResults(const TestResultView&) {}
+    // The Abitur result window: blocks, total points, grade and the texts of the computation.
+    virtual void showAbiturResult(const AbiturResultView&) {}
 
     // The windows of the computations, shown modally. Headless callers show nothing.
     // The FHR window ("Ergebnis: " + titel).

@@ -1,6 +1,7 @@
 #include "commands/WhatIfCommands.h"
 
 #include "commands/CommandScope.h"
+#include "commands/ResultWindows.h"
 #include "data/Cp1252.h"
 #include "evaluation/WhatIfTexts.h"
 
@@ -56,14 +57,13 @@ void RunOralExamRecommendations(Session& session, Ui& ui)
     WhatIfCommandOutcome outcome = OralExamRecommendations(session, ui);
     switch (outcome.followUp) {
     case WhatIfFollowUp::TestResultWindow:
-        // TODO test result window
+        ShowTestResultWindow(session, ui);
         return;
     case WhatIfFollowUp::WhatIfDialog: {
         WhatIfModel& model = *outcome.model;
         ui.showWhatIfDialog(model, [&session, &ui, &model] {
             KeepWhatIfResults(session, model);
-            // TODO test result window
-            (void)ui;
+            ShowTestResultWindow(session, ui);
         });
         KeepWhatIfResults(session, model);
         return;

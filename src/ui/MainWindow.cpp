@@ -26,9 +26,11 @@
 #include "ui/IndicatorField.h"
 #include "ui/editor/EditorWidget.h"
 #include "ui/editor/FieldWidgets.h"
+#include "ui/windows/AbiturResultWindow.h"
 #include "ui/windows/CohortStatisticsDialog.h"
 #include "ui/windows/FhrResultDialog.h"
 #include "ui/windows/GradeStatisticsDialog.h"
+#include "ui/windows/TestResultWindow.h"
 #include "ui/windows/WhatIfDialog.h"
 
 namespace velmora {
@@ -55,6 +57,16 @@ public:
     }
     void storeEditor() override { window_.storeEditor(); }
     void refreshViews() override { window_.refreshViews(); }
+    void showTestResults(const TestResultView& view) override
+    {
+        TestResultWindow shown(view, &window_);
+        window_.dialogRunner_(shown);
+    }
+    void showAbiturResult(const AbiturResultView& view) override
+    {
+        AbiturResultWindow shown(view, &window_);
+        window_.dialogRunner_(shown);
+    }
 
     // The computations' windows, modal over the main window, run as the dialogs are.
     void showFhrResult(const FhrResultContent& content) override

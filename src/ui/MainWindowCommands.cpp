@@ -17,6 +17,7 @@
 #include "commands/StatisticsCommands.h"
 #include "commands/StudentList.h"
 #include "commands/TemplateOperations.h"
+#include "commands/TestCommands.h"
 #include "commands/TextImportCommand.h"
 #include "commands/WhatIfCommands.h"
 #include "ui/InfoDialog.h"
@@ -164,6 +165,9 @@ void MainWindow::runCommand(Command command, int argument)
     case Command::ProgramInformation:
         showProgramInformation();
         break;
+    case Command::StudentTest:
+        RunStudentTest(session_, commandUi, static_cast<StudentTest>(argument));
+        break;
     }
     // The commands refresh the list and the editor themselves; the shell follows the data.
     refreshDirtyMarker();
@@ -247,6 +251,9 @@ void MainWindow::editorRequested(const EditorRequest& request)
         break;
     case EditorAction::WithdrawCredits:
         RunCreditCommand(session_, commandUi, CreditCommand::WithdrawCredits);
+        break;
+    case EditorAction::StudentTest:
+        RunStudentTest(session_, commandUi, static_cast<StudentTest>(request.field));
         break;
     }
     refreshDirtyMarker();

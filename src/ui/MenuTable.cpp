@@ -4,6 +4,7 @@
 #include "commands/ProjectionCommands.h"
 #include "commands/SchoolListCommands.h"
 #include "commands/StatisticsCommands.h"
+#include "commands/TestCommands.h"
 
 namespace velmora {
 
@@ -86,18 +87,23 @@ std::vector<MenuEntry> fhrPairs(const char* prefix, Command command = Command::N
             item(p + s(" &3. und 4. Semester"), command, 3)};
 }
 
+MenuEntry testItem(const char* caption, StudentTest test)
+{
+    return item(s(caption), Command::StudentTest, static_cast<int>(test));
+}
+
 std::vector<MenuEntry> testenMenu()
 {
     return {
-        item(s("&Fächerauswahl")),
-        item(s("&Wahl der Prüfungsfächer")),
-        item(s("Voraussetzung nach &2. Semester")),
-        item(s("Voraussetzung nach &3. Semester")),
+        testItem("&Fächerauswahl", StudentTest::SubjectChoice),
+        testItem("&Wahl der Prüfungsfächer", StudentTest::ExamSubjects),
+        testItem("Voraussetzung nach &2. Semester", StudentTest::AfterSemester2),
+        testItem("Voraussetzung nach &3. Semester", StudentTest::AfterSemester3),
         menu(s("&Fachhochschulreife"), fhrPairs("aus", Command::FhrTest)),
-        item(s("&Voraussetzung zur Zulassung (n. 4. Sem.)")),
-        item(s("&Zulassung zur Prüfung")),
-        item(s("Zulassung zur &mündlichen Prüfung")),
-        item(s("&Abitur-Ergebnis")),
+        testItem("&Voraussetzung zur Zulassung (n. 4. Sem.)", StudentTest::AdmissionPrerequisites),
+        testItem("&Zulassung zur Prüfung", StudentTest::AdmissionWritten),
+        testItem("Zulassung zur &mündlichen Prüfung", StudentTest::AdmissionOral),
+        testItem("&Abitur-Ergebnis", StudentTest::AbiturResult),
         separator(),
         menu(s("f&ür GRUPPE ..."),
              {item(s("Fächerauswahl")), item(s("Wahl der Prüfungsfächer")),
@@ -153,7 +159,7 @@ std::vector<MenuEntry> berechnenMenu()
         separator(),
         item(s("&Empfehlungen zu mdl. Prüfungen"), Command::OralExamRecommendations, 0,
              s("Berechnungsdialog zur Ergebnissen der mündlichen Prüfungen (Was wäre wenn?)")),
-        item(s("&Abitur-Ergebnis")),
+        testItem("&Abitur-Ergebnis", StudentTest::AbiturResult),
         separator(),
         statistic("Abitur-Ergebnis-Statistik (für alle aktiven Schüler)", Command::Statistics,
                   StatisticsItem::Grades),
@@ -331,8 +337,8 @@ const std::vector<ToolEntry>& ToolBarTable()
                            Command::FhrBestPair, 0, false, "fhr"});
         entries.push_back({s(kProjectionButtonHint), Command::AbiturProjection,
                            static_cast<int>(ProjectionKind::Average), false, "projection"});
-        entries.push_back(
-            {s("Abitur-Ergebnis (Test und Berechnung)"), Command::NotRealised, 0, false, "abitur"});
+        entries.push_back({s("Abitur-Ergebnis (Test und Berechnung)"), Command::StudentTest,
+                           static_cast<int>(StudentTest::AbiturResult), false, "abitur"});
         return entries;
     }();
     return table;

@@ -49,6 +49,7 @@ enum class Command {
     ProductWebPage,
     MakerWebPage,
     ProgramInformation,
+    StudentTest,  // argument: StudentTest, for the current student
 };
 
 struct MenuEntry {

@@ -7,6 +7,7 @@
 
 #include "commands/CommandFixture.h"
 #include "commands/FhrWindowCommands.h"
+#include "compute/FHRRecords.h"
 #include "compute/FhrCompute.h"
 #include "support/QtPrinters.h"
 #include "support/RecordBuilder.h"
@@ -93,6 +94,25 @@ TEST_F(FhrWindowCommandsTest, EachItemOpensTheFhrWindowAfterTheRecordIsShownAgai
                   c.numbers)
             << c.label;
     }
+}
+
+TEST_F(FhrWindowCommandsTest, AlarmsOpenTheTestResultWindowInstead)
+{
+    // The Abitur credits give no single result of an ordinary subject in semesters 3 and 4.
+    useRecords({typical()});
+    RunFHRTest(session, ui, 3);
+    // FHRStudent misses weekly hours and subjects of the subject choice.
+    useRecords({FHRStudent()});
+    ui.answerNext(true);
+    RunFHRBestPair(session, ui);
+
+    EXPECT_EQ(ui.windowKinds(), (std::vector<WindowKind>{WindowKind::TestResults, WindowKind::TestResults}));
+    EXPECT_EQ(ui.windows[0].caption,
+              QStringLiteral("Test: schul. Teil Fachhochschulreife [3.+ 4.Sem.] (Anna Muster)"));
+    EXPECT_EQ(ui.windows[1].caption, QStringLiteral("Test: schul. Teil der FH-Reife 3.+ 4. Sem."));
+    EXPECT_EQ(ui.windows[1].messagesBefore, 1u);
+    EXPECT_EQ(ui.windows[1].refreshesBefore, 2);
+    ASSERT_TRUE(ui.windows[0].testResults.has_value());
 }
 
 TEST_F(FhrWindowCommandsTest, BestPairWithoutAnyPointsOpensNoWindow)

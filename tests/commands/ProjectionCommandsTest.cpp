@@ -8,8 +8,8 @@
 #include "commands/GroupRange.h"
 #include "commands/ProjectionCommands.h"
 #include "compute/CreditWithdraw.h"
-#include "evaluation/ProjectionTexts.h"
 #include "data/sample/SampleCohort.h"
+#include "evaluation/ProjectionTexts.h"
 #include "support/DatabaseImages.h"
 #include "support/RecordBuilder.h"
 
@@ -317,4 +317,65 @@ TEST_F(ProjectionCommandsTest, GroupProposalPrintsEveryActiveStudentOfTheRange)
     EXPECT_EQ(session.database.currentIndex, 1);
     EXPECT_FALSE(session.database.dirty);
     expectEditorRoundTrip("group");
+}
+
+TEST_F(ProjectionCommandsTest, MenuItemsOpenTheWindowTheCommandDecidedOn)
+{
+    // Rated far too low: the maximum's final test raises the alarm.
+    StudentRecord lowRatings = RecordBuilder::typicalStudent();
+    for (int n : {1, 2, 4, 5})
+        lowRatings.row(n).Bewertung_schr.set("01");
+    struct Case {
+        const char* label;
+        StudentRecord record;
+        ProjectionKind kind;
+        std::vector<WindowKind> windows;
+        const char* caption;
+        std::size_t messages;
+    };
+    const Case cases[] = {
+        {"projection",
+         beforeSemester4("Muster"),
+         ProjectionKind::Average,
+         {WindowKind::AbiturResult},
+         "Hochrechnung Abitur-Ergebnis (Anna Muster)",
+         0},
+        {"maximum",
+         beforeSemester4("Muster"),
+         ProjectionKind::Maximum,
+         {WindowKind::AbiturResult},
+         "maximal erreichbares Abitur-Ergebnis (Anna Muster)",
+         0},
+        {"alarm",
+         lowRatings,
+         ProjectionKind::Maximum,
+         {WindowKind::TestResults},
+         "Test: maximal erreichbares Abitur-Ergebnis (Anna Muster)",
+         0},
+        {"faulty choice", faultyExamChoice(), ProjectionKind::Average, {}, "", 1},
+    };
+    for (const Case& c : cases) {
+        useRecords({c.record});
+        ui = ScriptedUi();
+        RunAbiturProjection(session, ui, c.kind);
+        EXPECT_EQ(ui.windowKinds(), c.windows) << c.label;
+        EXPECT_EQ(ui.shown.size(), c.messages) << c.label;
+        if (ui.windows.empty())
+            continue;
+        EXPECT_EQ(ui.windows[0].caption, QString::fromUtf8(c.caption)) << c.label;
+        EXPECT_EQ(ui.windows[0].refreshesBefore, 1) << c.label;
+    }
+    // The Abitur result window shows the assumptions and the label of the maximum.
+    useRecords({beforeSemester4("Muster")});
+    ui = ScriptedUi();
+    RunAbiturProjection(session, ui, ProjectionKind::Maximum);
+    ASSERT_TRUE(ui.windows.at(0).abiturResult.has_value());
+    const AbiturResultView& shown = *ui.windows[0].abiturResult;
+    EXPECT_EQ(shown.fields[3], "728");
+    EXPECT_TRUE(shown.showConditions);
+    EXPECT_EQ(cp1252::toUtf8(shown.conditions),
+              "alle offenen Kurse und Prüfungen werden mit 15 Punkten bewertet (hier Annahme!)");
+    EXPECT_TRUE(shown.showResultLabel);
+    EXPECT_EQ(shown.resultLabel, "maximal erreichbares Abitur-Ergebnis:");
+    EXPECT_FALSE(shown.showTestResults);
 }

@@ -48,6 +48,26 @@ std::optional<QString> ScriptedUi::chooseFileToSave(const FileDialogRequest& req
     return nextFile(request);
 }
 
+void ScriptedUi::showTestResults(const TestResultView& view)
+{
+    recordWindow(WindowKind::TestResults, toQString(view.caption));
+    windows.back().testResults = view;
+}
+
+void ScriptedUi::showAbiturResult(const AbiturResultView& view)
+{
+    recordWindow(WindowKind::AbiturResult, toQString(view.caption));
+    windows.back().abiturResult = view;
+}
+
+std::vector<WindowKind> ScriptedUi::windowKinds() const
+{
+    std::vector<WindowKind> kinds;
+    for (const ShownWindow& window : windows)
+        kinds.push_back(window.kind);
+    return kinds;
+}
+
 std::vector<QString> ScriptedUi::texts() const
 {
     std::vector<QString> result;
@@ -56,17 +76,9 @@ std::vector<QString> ScriptedUi::texts() const
     return result;
 }
 
-std::vector<WindowKind> ScriptedUi::windowKinds() const
-{
-    std::vector<WindowKind> result;
-    for (const ShownWindow& window : windows)
-        result.push_back(window.kind);
-    return result;
-}
-
 void ScriptedUi::recordWindow(WindowKind kind, const QString& caption)
 {
-    windows.push_back({kind, caption, shown.size(), refreshCount});
+    windows.push_back({kind, caption, shown.size(), refreshCount, std::nullopt, std::nullopt});
 }
 
 void ScriptedUi::showFhrResult(const FhrResultContent& content)

@@ -21,14 +21,25 @@ struct ShownMessage {
     bool question;
 };
 
-// A window a command asked to show: its caption, how many messages and questions had been
-// shown and how often the views had been refreshed before it, so tests can assert the order.
-enum class WindowKind { FhrResult, WhatIf, GradeStatistics, CourseStatistics, SubjectStatistics };
+// A window a command asked to show, with what it showed: its caption, how many messages and
+// questions had been shown and how often the views had been refreshed before it, so tests can
+// assert the order.
+enum class WindowKind {
+    TestResults,
+    AbiturResult,
+    FhrResult,
+    WhatIf,
+    GradeStatistics,
+    CourseStatistics,
+    SubjectStatistics,
+};
 struct ShownWindow {
     WindowKind kind;
     QString caption;
-    std::size_t messagesBefore = 0;
+    std::size_t messagesBefore = 0;  // the number of messages shown before it
     int refreshesBefore = 0;
+    std::optional<TestResultView> testResults;
+    std::optional<AbiturResultView> abiturResult;
 };
 
 class ScriptedUi : public Ui {
@@ -47,6 +58,8 @@ public:
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
     void storeEditor() override { ++storeCount; }
     void refreshViews() override { ++refreshCount; }
+    void showTestResults(const TestResultView& view) override;
+    void showAbiturResult(const AbiturResultView& view) override;
 
     void showFhrResult(const FhrResultContent& content) override;
     void showWhatIfDialog(WhatIfModel& model, const std::function<void()>& showErrors) override;
@@ -70,9 +83,9 @@ public:
 
     // The texts shown, in order, with '\r' kept as stored.
     std::vector<QString> texts() const;
-    bool allAnswersUsed() const { return answers_.empty() && files_.empty(); }
     // The kinds of the windows shown, in order.
     std::vector<WindowKind> windowKinds() const;
+    bool allAnswersUsed() const { return answers_.empty() && files_.empty(); }
 
 private:
     void recordWindow(WindowKind kind, const QString& caption);
