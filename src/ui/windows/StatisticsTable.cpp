@@ -14,6 +14,8 @@ StatisticsGridModel::StatisticsGridModel(const StatisticsGrid& grid, QObject* pa
     : QAbstractTableModel(parent)
 {
     cells_.reserve(grid.cells.size());
+    for (int height : grid.rowHeights)
+        collapsed_.push_back(height == kEmptyRowHeight);
     for (const std::vector<std::string>& row : grid.cells) {
         QStringList texts;
         for (const std::string& cell : row)
@@ -36,9 +38,12 @@ QVariant StatisticsGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
+    const std::size_t row = static_cast<std::size_t>(index.row()) + 1;
     switch (role) {
     case Qt::DisplayRole:
-        return cells_[static_cast<std::size_t>(index.row()) + 1].at(index.column());
+        return collapsed_.at(row) ? QString() : cells_[row].at(index.column());
+    case Qt::ToolTipRole:
+        return collapsed_.at(row) ? cells_[row].at(index.column()) : QString();
     case Qt::TextAlignmentRole:
         // The first column names the line; the others hold numbers.
         return index.column() == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
@@ -67,8 +72,10 @@ QTableView* MakeStatisticsTable(const StatisticsGrid& grid, QWidget* parent)
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->horizontalHeader()->setHighlightSections(false);
 
+    QHeaderView* header = view->horizontalHeader();
     for (int column = 0; column < grid.columnCount(); ++column)
-        view->setColumnWidth(column, grid.columnWidths[static_cast<std::size_t>(column)]);
+        view->setColumnWidth(column, std::max(grid.columnWidths[static_cast<std::size_t>(column)],
+                                              std::min(header->sectionSizeHint(column), 320)));
     const int shownHeight = std::max(kShownRowHeight, view->fontMetrics().height() + 4);
     for (int row = 1; row < grid.rowCount(); ++row) {
         const int height = grid.rowHeights[static_cast<std::size_t>(row)];

@@ -26,11 +26,14 @@ public:
 private:
     // Trimmed cell texts; row 0 holds the headings.
     std::vector<QStringList> cells_;
+    // Rows without any value are drawn a few pixels high: too low for their text, which they
+    // show as a tool tip instead (it is still copied).
+    std::vector<bool> collapsed_;
 };
 
 // The view of `grid`: row k of the grid is row k - 1 of the view. A row with a value is at
 // least 18 pixels high (more when the font needs it), a row without any 6, a row of height 0
-// is hidden.
+// is hidden. Columns are as wide as the grid says, or as their heading needs.
 QTableView* MakeStatisticsTable(const StatisticsGrid& grid, QWidget* parent);
 
 // "Kopieren": puts GridCopyText(grid) on the clipboard.

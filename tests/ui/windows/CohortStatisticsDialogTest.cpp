@@ -61,7 +61,7 @@ TEST_F(CohortStatisticsDialogTest, CourseStatisticOfTheGroup)
             EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("Biologie"));
             EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("12.00"));
             EXPECT_TRUE(table->isRowHidden(1));
-            EXPECT_EQ(table->columnWidth(0), 200);
+            EXPECT_GE(table->columnWidth(0), 200);
 
             control<QPushButton>(dialog, QStringLiteral("Kopieren"))->click();
             const QStringList rows = QGuiApplication::clipboard()->text().split(QLatin1Char('\r'));

@@ -76,7 +76,7 @@ TEST_F(GradeStatisticsDialogTest, ShowsTheGradesOfAllActiveStudentsAndCopiesThem
             EXPECT_EQ(model->index(11, 0).data().toString(), QStringLiteral("2.1"));
             EXPECT_EQ(model->index(11, 2).data().toString(), QStringLiteral("100.00"));
             EXPECT_EQ(model->index(31, 0).data().toString(), QStringLiteral("n.best."));
-            EXPECT_EQ(table->columnWidth(1), 100);
+            EXPECT_GE(table->columnWidth(1), 100);
             EXPECT_EQ(table->rowHeight(0), 6) << "a grade nobody has";
             EXPECT_GE(table->rowHeight(11), 18);
 
