@@ -110,3 +110,17 @@ TEST_F(WhatIfDialogTest, StepsAndPrefillsRecalculateUntilTheBasicConditionsRetur
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(session.database.dirty);
 }
+
+TEST_F(WhatIfDialogTest, FehleranzeigeOpensTheTestResultsOverTheDialog)
+{
+    QStringList captions;
+    const int opened = open([&captions](QDialog& dialog) {
+        captions.append(dialog.windowTitle());
+        if (dialog.objectName() == QStringLiteral("Empfehlungen"))
+            press(dialog, QStringLiteral("Fehleranzeige"));
+    });
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("Empfehlungen zu den mündlichen Prüfungen: (Anna Muster)"),
+                           QStringLiteral("Test: Empfehlungen zu den mündlichen Prüfungen: (Anna Muster)")}));
+}
