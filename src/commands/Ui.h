@@ -5,8 +5,10 @@
 // Message texts are the program's own; a '\r' inside a text is a line break.
 
 #include <QString>
+#include <memory>
 #include <optional>
 
+#include "commands/GroupDisplay.h"
 #include "compute/AbiturResultView.h"
 #include "rules/TestResultView.h"
 
@@ -20,6 +22,15 @@ struct FileDialogRequest {
     QString filter;            // e.g. "Abiturdaten-Datei (*.ORK)"
     QString defaultExtension;  // without dot, e.g. "ORK"
     QString proposedPath;      // save dialogs only
+};
+
+// The progress of a long run, shown while it lasts.
+class RunProgress {
+public:
+    virtual ~RunProgress() = default;  // the run is over: the display closes
+    // Called after each record of the run with the number of records done; false once the
+    // person has cancelled the run.
+    virtual bool step(int done) = 0;
 };
 
 class Ui {
@@ -48,6 +59,20 @@ public:
     virtual void showTestResults(const TestResultView&) {}
     // The Abitur result window: blocks, total points, grade and the texts of the computation.
     virtual void showAbiturResult(const AbiturResultView&) {}
+    // The group display "Gruppen-Test-Anzeige" of a group run.
+    virtual void showGroupDisplay(const GroupDisplay&) {}
+
+    // A run over `total` records begins; `label` says what it does. Headless runs go on to
+    // the end.
+    virtual std::unique_ptr<RunProgress> startProgress(const QString& label, int total);
 };
+
+inline std::unique_ptr<RunProgress> Ui::startProgress(const QString&, int)
+{
+    class Uncancelled final : public RunProgress {
+        bool step(int) override { return true; }
+    };
+    return std::make_unique<Uncancelled>();
+}
 
 }  // namespace velmora

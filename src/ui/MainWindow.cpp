@@ -27,6 +27,8 @@
 #include "ui/editor/EditorWidget.h"
 #include "ui/editor/FieldWidgets.h"
 #include "ui/windows/AbiturResultWindow.h"
+#include "ui/windows/GroupTestWindow.h"
+#include "ui/windows/RunProgressDialog.h"
 #include "ui/windows/TestResultWindow.h"
 
 namespace velmora {
@@ -62,6 +64,15 @@ public:
     {
         AbiturResultWindow shown(view, &window_);
         window_.dialogRunner_(shown);
+    }
+    void showGroupDisplay(const GroupDisplay& display) override
+    {
+        GroupTestWindow shown(display, &window_);
+        window_.dialogRunner_(shown);
+    }
+    std::unique_ptr<RunProgress> startProgress(const QString& label, int total) override
+    {
+        return std::make_unique<RunProgressDialog>(label, total, &window_);
     }
 
     // The next open dialog answers `path` without being shown.

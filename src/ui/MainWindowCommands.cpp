@@ -9,6 +9,7 @@
 #include "commands/DatabaseCommands.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupOperations.h"
+#include "commands/GroupRunCommands.h"
 #include "commands/RecordOperations.h"
 #include "commands/ShellCommands.h"
 #include "commands/SortDatabase.h"
@@ -138,6 +139,9 @@ void MainWindow::runCommand(Command command, int argument)
         break;
     case Command::StudentTest:
         RunStudentTest(session_, commandUi, static_cast<StudentTest>(argument));
+        break;
+    case Command::GroupRun:
+        RunGroupCommand(session_, commandUi, argument);
         break;
     }
     // The commands refresh the list and the editor themselves; the shell follows the data.

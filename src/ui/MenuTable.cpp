@@ -1,6 +1,7 @@
 #include "ui/MenuTable.h"
 
 #include "commands/CreditCommands.h"
+#include "commands/GroupRunCommands.h"
 #include "commands/SchoolListCommands.h"
 #include "commands/TestCommands.h"
 
@@ -90,6 +91,12 @@ MenuEntry testItem(const char* caption, StudentTest test)
     return item(s(caption), Command::StudentTest, static_cast<int>(test));
 }
 
+// An item of a "f&ür GRUPPE ..." menu of "&Testen" or "Bere&chnen": the group run in `mode`.
+MenuEntry groupItem(const char* caption, int mode)
+{
+    return item(s(caption), Command::GroupRun, mode);
+}
+
 std::vector<MenuEntry> testenMenu()
 {
     return {
@@ -104,13 +111,13 @@ std::vector<MenuEntry> testenMenu()
         testItem("&Abitur-Ergebnis", StudentTest::AbiturResult),
         separator(),
         menu(s("f&ür GRUPPE ..."),
-             {item(s("Fächerauswahl")), item(s("Wahl der Prüfungsfächer")),
-              item(s("Vorraussetzung nach 2. Semester")), item(s("Voraussetzung nach 3. Semester")),
+             {groupItem("Fächerauswahl", 1), groupItem("Wahl der Prüfungsfächer", 2),
+              groupItem("Vorraussetzung nach 2. Semester", 3), groupItem("Voraussetzung nach 3. Semester", 4),
               menu(s("Fachhochschulreife"),
-                   {item(s("aus 1. und 2. Semester")), item(s("aus 2. und 3. Semester")),
-                    item(s("aus 3. und 4. Semester"))}),
-              item(s("Voraussetzung zur Zulassung (n. 4. Sem.)")), item(s("Zulassung zur Prüfung")),
-              item(s("Zulassung zur mündlichen Prüfung")), item(s("Abitur-Ergebnis"))},
+                   {groupItem("aus 1. und 2. Semester", 5), groupItem("aus 2. und 3. Semester", 6),
+                    groupItem("aus 3. und 4. Semester", 7)}),
+              groupItem("Voraussetzung zur Zulassung (n. 4. Sem.)", 8), groupItem("Zulassung zur Prüfung", 9),
+              groupItem("Zulassung zur mündlichen Prüfung", 10), groupItem("Abitur-Ergebnis", 11)},
              s("testet die nachfolgenden Schüler bis Ende oder einem leeren Datensatz ...")),
     };
 }
@@ -122,6 +129,15 @@ std::vector<MenuEntry> fhrComputations()
         entries.push_back(std::move(entry));
     entries.push_back(item(s("&beste Variante ermitteln")));
     return entries;
+}
+
+std::vector<MenuEntry> groupFhrComputations()
+{
+    return {groupItem("&Hochrechnung aus 1. Semester", kGroupFhrProjection),
+            groupItem("aus &1. und 2. Semester", kGroupFhrPair12),
+            groupItem("aus &2. und 3. Semester", kGroupFhrPair12 + 1),
+            groupItem("aus &3. und 4. Semester", kGroupFhrPair12 + 2),
+            groupItem("&beste Variante ermitteln", kGroupFhrBestPair)};
 }
 
 std::vector<MenuEntry> subjectStatistics()
@@ -151,8 +167,10 @@ std::vector<MenuEntry> berechnenMenu()
         menu(s("Fächer-Bewertungs-Statistik (für alle aktiven Schüler)"), subjectStatistics()),
         separator(),
         menu(s("f&ür GRUPPE ..."),
-             {item(s("&Hochrechnung Abi-Ergebnis")), item(s("&maximal noch erreichbares Abiturergebnis")),
-              menu(s("&Fachhochschulreife"), fhrComputations()), item(s("&Abitur-Ergebnis")), separator(),
+             {groupItem("&Hochrechnung Abi-Ergebnis", kGroupAbiturProjection),
+              groupItem("&maximal noch erreichbares Abiturergebnis", kGroupAbiturMaximum),
+              menu(s("&Fachhochschulreife"), groupFhrComputations()),
+              groupItem("&Abitur-Ergebnis", kGroupAbiturResult), separator(),
               item(s("Abitur-Ergebnis-Statistik")), item(s("Kurs-Bewertungs-Statistik")),
               menu(s("Fächer-Bewertungs-Statistik"), subjectStatistics())},
              s("berechnet für die nachfolgenden Schüler bis Ende oder einem leeren Datensatz ...")),

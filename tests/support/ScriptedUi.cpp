@@ -49,12 +49,39 @@ std::optional<QString> ScriptedUi::chooseFileToSave(const FileDialogRequest& req
 
 void ScriptedUi::showTestResults(const TestResultView& view)
 {
-    windows.push_back({WindowKind::TestResults, toQString(view.caption), shown.size(), view, std::nullopt});
+    windows.push_back({WindowKind::TestResults, toQString(view.caption), shown.size(), view, {}, {}});
 }
 
 void ScriptedUi::showAbiturResult(const AbiturResultView& view)
 {
-    windows.push_back({WindowKind::AbiturResult, toQString(view.caption), shown.size(), std::nullopt, view});
+    windows.push_back({WindowKind::AbiturResult, toQString(view.caption), shown.size(), {}, view, {}});
+}
+
+void ScriptedUi::showGroupDisplay(const GroupDisplay& display)
+{
+    windows.push_back({WindowKind::GroupDisplay, toQString(display.caption), shown.size(), {}, {}, display});
+}
+
+std::unique_ptr<RunProgress> ScriptedUi::startProgress(const QString& label, int total)
+{
+    // Records every step in `progress`; reports the cancel once the scripted step is reached.
+    class Scripted final : public RunProgress {
+    public:
+        Scripted(ShownProgress& shown, std::optional<int> cancelAt) : shown_(shown), cancelAt_(cancelAt) {}
+        bool step(int done) override
+        {
+            shown_.steps.push_back(done);
+            return !cancelAt_ || done < *cancelAt_;
+        }
+
+    private:
+        ShownProgress& shown_;
+        std::optional<int> cancelAt_;
+    };
+    progress.push_back({label, total, {}});
+    auto scripted = std::make_unique<Scripted>(progress.back(), cancelAt_);
+    cancelAt_.reset();
+    return scripted;
 }
 
 std::vector<WindowKind> ScriptedUi::windowKinds() const

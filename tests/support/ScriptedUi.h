@@ -19,13 +19,21 @@ struct ShownMessage {
 };
 
 // A window a command asked to show, with what it showed.
-enum class WindowKind { TestResults, AbiturResult };
+enum class WindowKind { TestResults, AbiturResult, GroupDisplay };
 struct ShownWindow {
     WindowKind kind;
     QString caption;
     std::size_t messagesBefore;  // the number of messages shown before it
     std::optional<TestResultView> testResults;
     std::optional<AbiturResultView> abiturResult;
+    std::optional<GroupDisplay> groupDisplay;
+};
+
+// The progress display of a long run: its label, its number of records and the steps reported.
+struct ShownProgress {
+    QString label;
+    int total;
+    std::vector<int> steps;
 };
 
 class ScriptedUi : public Ui {
@@ -46,9 +54,14 @@ public:
     void refreshViews() override { ++refreshCount; }
     void showTestResults(const TestResultView& view) override;
     void showAbiturResult(const AbiturResultView& view) override;
+    void showGroupDisplay(const GroupDisplay& display) override;
+    // The next long run is cancelled when it reports `done` records.
+    void cancelProgressAt(int done) { cancelAt_ = done; }
+    std::unique_ptr<RunProgress> startProgress(const QString& label, int total) override;
 
     std::vector<ShownMessage> shown;
-    std::vector<ShownWindow> windows;  // every window shown, in order
+    std::vector<ShownWindow> windows;    // every window shown, in order
+    std::deque<ShownProgress> progress;  // a deque: a running display keeps its entry
     std::vector<FileDialogRequest> fileRequests;
     int storeCount = 0;
     int refreshCount = 0;
@@ -68,6 +81,7 @@ private:
         QString path;
     };
     std::deque<ScriptedFile> files_;
+    std::optional<int> cancelAt_;
 };
 
 }  // namespace velmora::testing
