@@ -6,8 +6,10 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "commands/GroupDisplay.h"
 #include "compute/AbiturResultView.h"
 #include "rules/TestResultView.h"
 
@@ -26,6 +28,15 @@ struct FileDialogRequest {
     QString filter;            // e.g. "Abiturdaten-Datei (*.ORK)"
     QString defaultExtension;  // without dot, e.g. "ORK"
     QString proposedPath;      // save dialogs only
+};
+
+// The progress of a long run, shown while it lasts.
+class RunProgress {
+public:
+    virtual ~RunProgress() = default;  // the run is over: the display closes
+    // Called after each record of the run with the number of records done; false once the
+    // person has cancelled the run.
+    virtual bool step(int done) = 0;
 };
 
 class Ui {
@@ -54,6 +65,12 @@ public:
     virtual void showTestResults(const TestResultView&) {}
     // The Abitur result window: blocks, total points, grade and the texts of the computation.
     virtual void showAbiturResult(const AbiturResultView&) {}
+    // The group display "Gruppen-Test-Anzeige" of a group run.
+    virtual void showGroupDisplay(const GroupDisplay&) {}
+
+    // A run over `total` records begins; `label` says what it does. Headless runs go on to
+    // the end.
+    virtual std::unique_ptr<RunProgress> startProgress(const QString& label, int total);
 
     // The windows of the computations, shown modally. Headless callers show nothing.
     // The FHR window ("Ergebnis: " + titel).
@@ -66,5 +83,13 @@ public:
     virtual void showCourseStatistics(const CohortStatisticsWindow&) {}
     virtual void showSubjectStatistics(const CohortStatisticsWindow&) {}
 };
+
+inline std::unique_ptr<RunProgress> Ui::startProgress(const QString&, int)
+{
+    class Uncancelled final : public RunProgress {
+        bool step(int) override { return true; }
+    };
+    return std::make_unique<Uncancelled>();
+}
 
 }  // namespace velmora

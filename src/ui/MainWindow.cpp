@@ -30,6 +30,8 @@
 #include "ui/windows/CohortStatisticsDialog.h"
 #include "ui/windows/FhrResultDialog.h"
 #include "ui/windows/GradeStatisticsDialog.h"
+#include "ui/windows/GroupTestWindow.h"
+#include "ui/windows/RunProgressDialog.h"
 #include "ui/windows/TestResultWindow.h"
 #include "ui/windows/WhatIfDialog.h"
 
@@ -66,6 +68,15 @@ public:
     {
         AbiturResultWindow shown(view, &window_);
         window_.dialogRunner_(shown);
+    }
+    void showGroupDisplay(const GroupDisplay& display) override
+    {
+        GroupTestWindow shown(display, &window_);
+        window_.dialogRunner_(shown);
+    }
+    std::unique_ptr<RunProgress> startProgress(const QString& label, int total) override
+    {
+        return std::make_unique<RunProgressDialog>(label, total, &window_);
     }
 
     // The computations' windows, modal over the main window, run as the dialogs are.

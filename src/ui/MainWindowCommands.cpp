@@ -10,6 +10,7 @@
 #include "commands/FhrWindowCommands.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupOperations.h"
+#include "commands/GroupRunCommands.h"
 #include "commands/ProjectionCommands.h"
 #include "commands/RecordOperations.h"
 #include "commands/ShellCommands.h"
@@ -167,6 +168,9 @@ void MainWindow::runCommand(Command command, int argument)
         break;
     case Command::StudentTest:
         RunStudentTest(session_, commandUi, static_cast<StudentTest>(argument));
+        break;
+    case Command::GroupRun:
+        RunGroupCommand(session_, commandUi, argument);
         break;
     }
     // The commands refresh the list and the editor themselves; the shell follows the data.

@@ -1,6 +1,7 @@
 #include "ui/MenuTable.h"
 
 #include "commands/CreditCommands.h"
+#include "commands/GroupRunCommands.h"
 #include "commands/ProjectionCommands.h"
 #include "commands/SchoolListCommands.h"
 #include "commands/StatisticsCommands.h"
@@ -92,6 +93,12 @@ MenuEntry testItem(const char* caption, StudentTest test)
     return item(s(caption), Command::StudentTest, static_cast<int>(test));
 }
 
+// An item of a "f&ür GRUPPE ..." menu of "&Testen" or "Bere&chnen": the group run in `mode`.
+MenuEntry groupItem(const char* caption, int mode)
+{
+    return item(s(caption), Command::GroupRun, mode);
+}
+
 std::vector<MenuEntry> testenMenu()
 {
     return {
@@ -106,27 +113,34 @@ std::vector<MenuEntry> testenMenu()
         testItem("&Abitur-Ergebnis", StudentTest::AbiturResult),
         separator(),
         menu(s("f&ür GRUPPE ..."),
-             {item(s("Fächerauswahl")), item(s("Wahl der Prüfungsfächer")),
-              item(s("Vorraussetzung nach 2. Semester")), item(s("Voraussetzung nach 3. Semester")),
+             {groupItem("Fächerauswahl", 1), groupItem("Wahl der Prüfungsfächer", 2),
+              groupItem("Vorraussetzung nach 2. Semester", 3), groupItem("Voraussetzung nach 3. Semester", 4),
               menu(s("Fachhochschulreife"),
-                   {item(s("aus 1. und 2. Semester")), item(s("aus 2. und 3. Semester")),
-                    item(s("aus 3. und 4. Semester"))}),
-              item(s("Voraussetzung zur Zulassung (n. 4. Sem.)")), item(s("Zulassung zur Prüfung")),
-              item(s("Zulassung zur mündlichen Prüfung")), item(s("Abitur-Ergebnis"))},
+                   {groupItem("aus 1. und 2. Semester", 5), groupItem("aus 2. und 3. Semester", 6),
+                    groupItem("aus 3. und 4. Semester", 7)}),
+              groupItem("Voraussetzung zur Zulassung (n. 4. Sem.)", 8), groupItem("Zulassung zur Prüfung", 9),
+              groupItem("Zulassung zur mündlichen Prüfung", 10), groupItem("Abitur-Ergebnis", 11)},
              s("testet die nachfolgenden Schüler bis Ende oder einem leeren Datensatz ...")),
     };
 }
 
-// The FHR computations of "Bere&chnen" for the current student, or (unwired) for the group.
-std::vector<MenuEntry> fhrComputations(bool single)
+// The FHR computations of "Bere&chnen" for the current student.
+std::vector<MenuEntry> fhrComputations()
 {
-    const auto command = [single](Command wired) { return single ? wired : Command::NotRealised; };
-    std::vector<MenuEntry> entries = {
-        item(s("&Hochrechnung aus 1. Semester"), command(Command::FhrProjection))};
-    for (MenuEntry& entry : fhrPairs("aus", command(Command::FhrPair)))
+    std::vector<MenuEntry> entries = {item(s("&Hochrechnung aus 1. Semester"), Command::FhrProjection)};
+    for (MenuEntry& entry : fhrPairs("aus", Command::FhrPair))
         entries.push_back(std::move(entry));
-    entries.push_back(item(s("&beste Variante ermitteln"), command(Command::FhrBestPair)));
+    entries.push_back(item(s("&beste Variante ermitteln"), Command::FhrBestPair));
     return entries;
+}
+
+std::vector<MenuEntry> groupFhrComputations()
+{
+    return {groupItem("&Hochrechnung aus 1. Semester", kGroupFhrProjection),
+            groupItem("aus &1. und 2. Semester", kGroupFhrPair12),
+            groupItem("aus &2. und 3. Semester", kGroupFhrPair12 + 1),
+            groupItem("aus &3. und 4. Semester", kGroupFhrPair12 + 2),
+            groupItem("&beste Variante ermitteln", kGroupFhrBestPair)};
 }
 
 MenuEntry statistic(const char* caption, Command command, StatisticsItem statistic)
@@ -155,7 +169,7 @@ std::vector<MenuEntry> berechnenMenu()
         projection(ProjectionKind::Average),
         projection(ProjectionKind::Maximum),
         separator(),
-        menu(s("&Fachhochschulreife"), fhrComputations(true)),
+        menu(s("&Fachhochschulreife"), fhrComputations()),
         separator(),
         item(s("&Empfehlungen zu mdl. Prüfungen"), Command::OralExamRecommendations, 0,
              s("Berechnungsdialog zur Ergebnissen der mündlichen Prüfungen (Was wäre wenn?)")),
@@ -169,9 +183,10 @@ std::vector<MenuEntry> berechnenMenu()
              subjectStatistics(Command::Statistics)),
         separator(),
         menu(s("f&ür GRUPPE ..."),
-             {item(s("&Hochrechnung Abi-Ergebnis")), item(s("&maximal noch erreichbares Abiturergebnis")),
-              menu(s("&Fachhochschulreife"), fhrComputations(false)), item(s("&Abitur-Ergebnis")),
-              separator(),
+             {groupItem("&Hochrechnung Abi-Ergebnis", kGroupAbiturProjection),
+              groupItem("&maximal noch erreichbares Abiturergebnis", kGroupAbiturMaximum),
+              menu(s("&Fachhochschulreife"), groupFhrComputations()),
+              groupItem("&Abitur-Ergebnis", kGroupAbiturResult), separator(),
               statistic("Abitur-Ergebnis-Statistik", Command::GroupStatistics, StatisticsItem::Grades),
               statistic("Kurs-Bewertungs-Statistik", Command::GroupStatistics, StatisticsItem::Courses),
               menu(s("Fächer-Bewertungs-Statistik"), subjectStatistics(Command::GroupStatistics))},

@@ -50,6 +50,7 @@ enum class Command {
     MakerWebPage,
     ProgramInformation,
     StudentTest,  // argument: StudentTest, for the current student
+    GroupRun,     // argument: the mode of the group run (1..11 tests, 20..27 computations)
 };
 
 struct MenuEntry {

@@ -60,6 +60,34 @@ void ScriptedUi::showAbiturResult(const AbiturResultView& view)
     windows.back().abiturResult = view;
 }
 
+void ScriptedUi::showGroupDisplay(const GroupDisplay& display)
+{
+    recordWindow(WindowKind::GroupDisplay, toQString(display.caption));
+    windows.back().groupDisplay = display;
+}
+
+std::unique_ptr<RunProgress> ScriptedUi::startProgress(const QString& label, int total)
+{
+    // Records every step in `progress`; reports the cancel once the scripted step is reached.
+    class Scripted final : public RunProgress {
+    public:
+        Scripted(ShownProgress& shown, std::optional<int> cancelAt) : shown_(shown), cancelAt_(cancelAt) {}
+        bool step(int done) override
+        {
+            shown_.steps.push_back(done);
+            return !cancelAt_ || done < *cancelAt_;
+        }
+
+    private:
+        ShownProgress& shown_;
+        std::optional<int> cancelAt_;
+    };
+    progress.push_back({label, total, {}});
+    auto scripted = std::make_unique<Scripted>(progress.back(), cancelAt_);
+    cancelAt_.reset();
+    return scripted;
+}
+
 std::vector<WindowKind> ScriptedUi::windowKinds() const
 {
     std::vector<WindowKind> kinds;
@@ -78,7 +106,7 @@ std::vector<QString> ScriptedUi::texts() const
 
 void ScriptedUi::recordWindow(WindowKind kind, const QString& caption)
 {
-    windows.push_back({kind, caption, shown.size(), refreshCount, std::nullopt, std::nullopt});
+    windows.push_back({kind, caption, shown.size(), refreshCount, std::nullopt, std::nullopt, std::nullopt});
 }
 
 void ScriptedUi::showFhrResult(const FhrResultContent& content)

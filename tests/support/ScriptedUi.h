@@ -32,6 +32,7 @@ enum class WindowKind {
     GradeStatistics,
     CourseStatistics,
     SubjectStatistics,
+    GroupDisplay,
 };
 struct ShownWindow {
     WindowKind kind;
@@ -40,6 +41,14 @@ struct ShownWindow {
     int refreshesBefore = 0;
     std::optional<TestResultView> testResults;
     std::optional<AbiturResultView> abiturResult;
+    std::optional<GroupDisplay> groupDisplay;
+};
+
+// The progress display of a long run: its label, its number of records and the steps reported.
+struct ShownProgress {
+    QString label;
+    int total;
+    std::vector<int> steps;
 };
 
 class ScriptedUi : public Ui {
@@ -60,6 +69,10 @@ public:
     void refreshViews() override { ++refreshCount; }
     void showTestResults(const TestResultView& view) override;
     void showAbiturResult(const AbiturResultView& view) override;
+    void showGroupDisplay(const GroupDisplay& display) override;
+    // The next long run is cancelled when it reports `done` records.
+    void cancelProgressAt(int done) { cancelAt_ = done; }
+    std::unique_ptr<RunProgress> startProgress(const QString& label, int total) override;
 
     void showFhrResult(const FhrResultContent& content) override;
     void showWhatIfDialog(WhatIfModel& model, const std::function<void()>& showErrors) override;
@@ -75,7 +88,8 @@ public:
     std::vector<FileDialogRequest> fileRequests;
     int storeCount = 0;
     int refreshCount = 0;
-    std::vector<ShownWindow> windows;  // every window shown, in order
+    std::vector<ShownWindow> windows;    // every window shown, in order
+    std::deque<ShownProgress> progress;  // a deque: a running display keeps its entry
     // The contents of the windows shown, in order.
     std::vector<FhrResultContent> fhrResults;
     std::vector<GradeStatisticsWindow> gradeStatistics;
@@ -97,6 +111,7 @@ private:
         QString path;
     };
     std::deque<ScriptedFile> files_;
+    std::optional<int> cancelAt_;
 };
 
 }  // namespace velmora::testing
