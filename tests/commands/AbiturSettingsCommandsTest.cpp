@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "commands/AbiturSettingsCommands.h"
-#include "storage/AbiturDefinitionsFile.h"
 #include "data/Defaults.h"
 #include "data/SupportFolder.h"
+#include "storage/AbiturDefinitionsFile.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 

@@ -5,9 +5,9 @@
 #include "commands/CatalogueCommands.h"
 #include "commands/SubjectSettingsForm.h"
 #include "data/Catalogue.h"
-#include "storage/CatalogueFile.h"
 #include "data/Defaults.h"
 #include "data/SupportFolder.h"
+#include "storage/CatalogueFile.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "commands/FhrCommands.h"
-#include "compute/FhrCompute.h"
 #include "compute/FHRRecords.h"
+#include "compute/FhrCompute.h"
 #include "data/Catalogue.h"
 #include "data/Cp1252.h"
 #include "data/Defaults.h"

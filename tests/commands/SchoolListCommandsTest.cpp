@@ -3,8 +3,8 @@
 #include "commands/SchoolListCommands.h"
 #include "commands/SchoolListForm.h"
 #include "data/Cp1252.h"
-#include "storage/SchoolListFiles.h"
 #include "data/SupportFolder.h"
+#include "storage/SchoolListFiles.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 

@@ -4,11 +4,11 @@
 
 #include "commands/SettingsCommands.h"
 #include "data/Catalogue.h"
-#include "storage/CatalogueFile.h"
 #include "data/Defaults.h"
+#include "data/SupportFolder.h"
+#include "storage/CatalogueFile.h"
 #include "storage/SchoolIdentityFile.h"
 #include "storage/SettingsFiles.h"
-#include "data/SupportFolder.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 

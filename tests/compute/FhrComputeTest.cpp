@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "compute/FHRRecords.h"
 #include "compute/FhrCompute.h"
 #include "evaluation/FhrPairRun.h"
-#include "compute/FHRRecords.h"
 #include "support/RecordBuilder.h"
 #include "support/RuleSetup.h"
 

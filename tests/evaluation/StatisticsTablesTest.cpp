@@ -4,8 +4,8 @@
 
 #include "compute/BlockFixture.h"
 #include "compute/Grades.h"
-#include "evaluation/StatisticsTables.h"
 #include "data/Catalogue.h"
+#include "evaluation/StatisticsTables.h"
 #include "support/RecordBuilder.h"
 #include "support/RuleSetup.h"
 

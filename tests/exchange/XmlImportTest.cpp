@@ -5,11 +5,11 @@
 #include <string>
 
 #include "data/Conversions.h"
-#include "storage/FileIo.h"
 #include "data/RecordRows.h"
 #include "exchange/XmlExport.h"
 #include "exchange/XmlImport.h"
 #include "exchange/XmlTestSupport.h"
+#include "storage/FileIo.h"
 #include "support/QtPrinters.h"
 
 using namespace velmora;

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "data/Defaults.h"
-#include "storage/SettingsFiles.h"
 #include "data/SupportFolder.h"
+#include "storage/SettingsFiles.h"
 #include "support/QtPrinters.h"
 
 using namespace velmora;

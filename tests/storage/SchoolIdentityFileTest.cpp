@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/Cp1252.h"
-#include "storage/SchoolIdentityFile.h"
 #include "data/SupportFolder.h"
+#include "storage/SchoolIdentityFile.h"
 
 using namespace velmora;
 using velmora::testing::SupportFolder;

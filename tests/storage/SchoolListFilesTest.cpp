@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/Cp1252.h"
-#include "storage/SchoolListFiles.h"
 #include "data/SupportFolder.h"
+#include "storage/SchoolListFiles.h"
 
 using namespace velmora;
 using velmora::testing::SupportFolder;

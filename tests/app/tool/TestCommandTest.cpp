@@ -5,8 +5,8 @@
 
 #include "ToolRun.h"
 #include "compute/Grades.h"
-#include "storage/DatabaseFile.h"
 #include "data/Defaults.h"
+#include "storage/DatabaseFile.h"
 #include "support/RecordBuilder.h"
 
 // The group test run of velmora-tool on the sample cohort, pinned line by line. After a

@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "storage/FileIo.h"
 #include "exchange/XmlExport.h"
 #include "exchange/XmlImport.h"
 #include "exchange/XmlTestSupport.h"
+#include "storage/FileIo.h"
 #include "support/QtPrinters.h"
 
 using namespace velmora;
