@@ -13,6 +13,7 @@
 #include "app/tool/CreditCommand.h"
 #include "app/tool/DatabaseTool.h"
 #include "app/tool/FhrCommand.h"
+#include "app/tool/GroupCommand.h"
 #include "app/tool/ImportCommand.h"
 #include "app/tool/PrintCommand.h"
 #include "app/tool/ProjectCommand.h"
@@ -43,6 +44,7 @@ const std::array kCommands = {
     ToolCommand{"project", kProjectUsage, RunProjectCommand},
     ToolCommand{"sample", "sample AUSGABE.ORK", RunSample},
     ToolCommand{"test", kTestUsage, RunTestCommand},
+    ToolCommand{"group", kGroupUsage, RunGroupToolCommand},
     ToolCommand{"stats", kStatsUsage, RunStatsCommand},
     ToolCommand{"import", kImportUsage, RunImportCommand},
     ToolCommand{"print", kPrintUsage, RunPrintCommand, true},

@@ -8,11 +8,12 @@
 
 #include "commands/FhrCommands.h"
 #include "commands/PrintJobs.h"
-#include "commands/ProjectionCommands.h"
 #include "commands/Session.h"
 #include "commands/Ui.h"
 
 namespace velmora {
+
+enum class PrintDelivery { Preview, Print };
 
 // The current student's printout, previewed or printed.
 void PrintCurrentStudent(Session& session, Ui& ui, PrintForm form, PrintDelivery delivery);

@@ -1,7 +1,7 @@
 #include "commands/ProjectionCommands.h"
 
 #include "commands/CommandScope.h"
-#include "commands/GroupRange.h"
+#include "commands/ResultWindows.h"
 #include "evaluation/ProjectionTexts.h"
 #include "rules/ExamSubjectRules.h"
 #include "rules/SubjectChoiceRules.h"
@@ -13,23 +13,6 @@ namespace {
 Word alarmCountOf(const Session& session)
 {
     return AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
-}
-
-ProposalPrintJob proposalJob(Session& session, const StudentRecord& stored, PrintDelivery delivery)
-{
-    const CourseChoiceProposal proposal =
-        ProposeCourseChoice(stored, session.testContext(), session.testResults, session.resultTexts);
-    session.alarmCount = proposal.alarmCount;
-
-    ProposalPrintJob job;
-    job.delivery = delivery;
-    job.printRecord = proposal.printRecord;
-    job.texts = session.resultTexts;
-    job.testResults = session.testResults;
-    job.alarmCount = proposal.alarmCount;
-    job.mitUnterschriften = proposal.mitUnterschriften;
-    job.errorSheet = proposal.alarmCount != 0;
-    return job;
 }
 
 }  // namespace
@@ -82,34 +65,26 @@ ProjectionCommandOutcome ProjectionCommand(Session& session, Ui& ui, ProjectionK
     return outcome;
 }
 
+void RunAbiturProjection(Session& session, Ui& ui, ProjectionKind kind)
+{
+    switch (ProjectionCommand(session, ui, kind).followUp) {
+    case ProjectionFollowUp::TestResultWindow:
+        ShowTestResultWindow(session, ui);
+        return;
+    case ProjectionFollowUp::AbiturResultWindow:
+        ShowAbiturResultWindow(session, ui);
+        return;
+    case ProjectionFollowUp::Nothing:
+        return;
+    }
+}
+
 AbiturBlockResult GroupAbiturProjection(Session& session, const StudentRecord& stored, ProjectionKind kind)
 {
     const AbiturBlockResult result =
         ProjectAbiturResult(stored, kind, session.testContext(), session.testResults).result;
     SetAbiturNumbers(session.resultTexts, result, session.definitions);
     return result;
-}
-
-std::optional<ProposalPrintJob> CourseChoiceProposalCommand(Session& session, Ui& ui, PrintDelivery delivery)
-{
-    CommandScope scope(ui);
-    std::optional<ProposalPrintJob> job;
-    if (session.database.hasCurrent())
-        job = proposalJob(session, session.database.current(), delivery);
-    return job;
-}
-
-std::vector<ProposalPrintJob> GroupCourseChoiceProposal(Session& session, Ui& ui)
-{
-    CommandScope scope(ui);
-    std::vector<ProposalPrintJob> jobs;
-    const IndexRange range = GroupRange(session.database);
-    for (int index = range.begin; index < range.end; ++index) {
-        const StudentRecord& stored = session.database.records[index];
-        if (stored.aktiv == kActive)
-            jobs.push_back(proposalJob(session, stored, PrintDelivery::Print));
-    }
-    return jobs;
 }
 
 }  // namespace velmora

@@ -23,6 +23,24 @@ void setTexts(Session& session, std::string titel, StatisticsScope scope)
     session.resultTexts.bedingungen = StatisticsConditions(scope);
 }
 
+HistogramKind histogramKindOf(StatisticsItem item)
+{
+    switch (item) {
+    case StatisticsItem::SubjectsSemester4Written:
+        return HistogramKind::Semester4Written;
+    case StatisticsItem::SubjectsSemester1:
+        return HistogramKind::Semester1;
+    case StatisticsItem::SubjectsSemester2:
+        return HistogramKind::Semester2;
+    case StatisticsItem::SubjectsSemester3:
+        return HistogramKind::Semester3;
+    case StatisticsItem::SubjectsSemester4:
+        return HistogramKind::Semester4;
+    default:
+        return HistogramKind::Written;
+    }
+}
+
 }  // namespace
 
 std::span<const StudentRecord> StatisticsRecords(const Session& session, StatisticsScope scope)
@@ -73,6 +91,21 @@ SubjectStatisticsOutcome SubjectStatistics(Session& session, Ui& ui, StatisticsS
             outcome.histogram, session.catalogue, session.resultTexts.titel, session.resultTexts.bedingungen);
         return outcome;
     });
+}
+
+void ShowStatistics(Session& session, Ui& ui, StatisticsScope scope, StatisticsItem item)
+{
+    switch (item) {
+    case StatisticsItem::Grades:
+        ui.showGradeStatistics(AbiturStatistics(session, ui, scope).window);
+        return;
+    case StatisticsItem::Courses:
+        ui.showCourseStatistics(CourseStatistics(session, ui, scope).window);
+        return;
+    default:
+        ui.showSubjectStatistics(SubjectStatistics(session, ui, scope, histogramKindOf(item)).window);
+        return;
+    }
 }
 
 }  // namespace velmora

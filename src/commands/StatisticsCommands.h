@@ -39,4 +39,20 @@ struct SubjectStatisticsOutcome {
 SubjectStatisticsOutcome SubjectStatistics(Session& session, Ui& ui, StatisticsScope scope,
                                            HistogramKind kind);
 
+// The statistics items of "Bere&chnen", in menu order: the three statistics, the subject
+// statistic with its six kinds.
+enum class StatisticsItem {
+    Grades,                    // "Abitur-Ergebnis-Statistik"
+    Courses,                   // "Kurs-Bewertungs-Statistik"
+    SubjectsWritten,           // "Fächer-Bewertungs-Statistik" -> "schriftliche Prüfungen"
+    SubjectsSemester4Written,  // -> "4. Sem. (bei schr. Prf.)"
+    SubjectsSemester1,         // -> "1. Semester" .. "4. Semester"
+    SubjectsSemester2,
+    SubjectsSemester3,
+    SubjectsSemester4,
+};
+
+// The menu item: the statistic, then its window.
+void ShowStatistics(Session& session, Ui& ui, StatisticsScope scope, StatisticsItem item);
+
 }  // namespace velmora

@@ -5,12 +5,22 @@
 // Message texts are the program's own; a '\r' inside a text is a line break.
 
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
+#include "commands/GroupDisplay.h"
+#include "compute/AbiturResultView.h"
 #include "print/Page.h"
 #include "print/PrinterFigures.h"
+#include "rules/TestResultView.h"
 
 namespace velmora {
+
+struct CohortStatisticsWindow;
+struct FhrResultContent;
+struct GradeStatisticsWindow;
+class WhatIfModel;
 
 enum class MessageKind { Error, Warning, Information, Confirmation };
 
@@ -20,6 +30,15 @@ struct FileDialogRequest {
     QString filter;            // e.g. "Abiturdaten-Datei (*.ORK)"
     QString defaultExtension;  // without dot, e.g. "ORK"
     QString proposedPath;      // save dialogs only
+};
+
+// The progress of a long run, shown while it lasts.
+class RunProgress {
+public:
+    virtual ~RunProgress() = default;  // the run is over: the display closes
+    // Called after each record of the run with the number of records done; false once the
+    // person has cancelled the run.
+    virtual bool step(int done) = 0;
 };
 
 class Ui {
@@ -56,6 +75,37 @@ public:
     virtual void setUpPrinter() {}
     // The figures of the current printer for the printer information page.
     virtual print::PrinterFigures printerFigures() { return {}; }
+    // Result windows, shown modally; headless callers show nothing. Commands build what a
+    // window shows from the session (commands/ResultWindows.h).
+    // The test result window "Test: " + titel.
+    virtual void showTestResults(const TestResultView&) {}
+    // The Abitur result window: blocks, total points, grade and the texts of the computation.
+    virtual void showAbiturResult(const AbiturResultView&) {}
+    // The group display "Gruppen-Test-Anzeige" of a group run.
+    virtual void showGroupDisplay(const GroupDisplay&) {}
+
+    // A run over `total` records begins; `label` says what it does. Headless runs go on to
+    // the end.
+    virtual std::unique_ptr<RunProgress> startProgress(const QString& label, int total);
+
+    // The windows of the computations, shown modally. Headless callers show nothing.
+    // The FHR window ("Ergebnis: " + titel).
+    virtual void showFhrResult(const FhrResultContent&) {}
+    // The what-if dialog of the oral examinations, bound to `model` while it is open;
+    // "Fehleranzeige" calls `showErrors`.
+    virtual void showWhatIfDialog(WhatIfModel&, const std::function<void()>& /*showErrors*/) {}
+    // "Abitur-Ergebnis-Statistik", "Kurs-Bewertungs-Statistik" and "Fach-Bewertungs-Statistik".
+    virtual void showGradeStatistics(const GradeStatisticsWindow&) {}
+    virtual void showCourseStatistics(const CohortStatisticsWindow&) {}
+    virtual void showSubjectStatistics(const CohortStatisticsWindow&) {}
 };
+
+inline std::unique_ptr<RunProgress> Ui::startProgress(const QString&, int)
+{
+    class Uncancelled final : public RunProgress {
+        bool step(int) override { return true; }
+    };
+    return std::make_unique<Uncancelled>();
+}
 
 }  // namespace velmora

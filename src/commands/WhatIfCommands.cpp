@@ -1,6 +1,7 @@
 #include "commands/WhatIfCommands.h"
 
 #include "commands/CommandScope.h"
+#include "commands/ResultWindows.h"
 #include "data/Cp1252.h"
 #include "evaluation/WhatIfTexts.h"
 
@@ -49,6 +50,27 @@ void KeepWhatIfResults(Session& session, const WhatIfModel& model)
     }
     session.testResults = model.testResults();
     session.alarmCount = model.alarmCount();
+}
+
+void RunOralExamRecommendations(Session& session, Ui& ui)
+{
+    WhatIfCommandOutcome outcome = OralExamRecommendations(session, ui);
+    switch (outcome.followUp) {
+    case WhatIfFollowUp::TestResultWindow:
+        ShowTestResultWindow(session, ui);
+        return;
+    case WhatIfFollowUp::WhatIfDialog: {
+        WhatIfModel& model = *outcome.model;
+        ui.showWhatIfDialog(model, [&session, &ui, &model] {
+            KeepWhatIfResults(session, model);
+            ShowTestResultWindow(session, ui);
+        });
+        KeepWhatIfResults(session, model);
+        return;
+    }
+    case WhatIfFollowUp::Nothing:
+        return;
+    }
 }
 
 }  // namespace velmora

@@ -36,4 +36,9 @@ WhatIfCommandOutcome OralExamRecommendations(Session& session, Ui& ui);
 // when the dialog closes, so the result window and later printouts read the last calculation.
 void KeepWhatIfResults(Session& session, const WhatIfModel& model);
 
+// The menu item: the command, then the test result window or the dialog. "Fehleranzeige"
+// hands the model's last calculation to the session and opens the test result window; when
+// the dialog closes, the session keeps its last calculation.
+void RunOralExamRecommendations(Session& session, Ui& ui);
+
 }  // namespace velmora

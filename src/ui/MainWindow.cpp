@@ -27,6 +27,14 @@
 #include "ui/IndicatorField.h"
 #include "ui/editor/EditorWidget.h"
 #include "ui/editor/FieldWidgets.h"
+#include "ui/windows/AbiturResultWindow.h"
+#include "ui/windows/CohortStatisticsDialog.h"
+#include "ui/windows/FhrResultDialog.h"
+#include "ui/windows/GradeStatisticsDialog.h"
+#include "ui/windows/GroupTestWindow.h"
+#include "ui/windows/RunProgressDialog.h"
+#include "ui/windows/TestResultWindow.h"
+#include "ui/windows/WhatIfDialog.h"
 
 namespace velmora {
 
@@ -64,6 +72,52 @@ public:
     }
     void setUpPrinter() override { dialogs_.setUpPrinter(); }
     print::PrinterFigures printerFigures() override { return dialogs_.printerFigures(); }
+    void showTestResults(const TestResultView& view) override
+    {
+        TestResultWindow shown(view, &window_);
+        window_.dialogRunner_(shown);
+    }
+    void showAbiturResult(const AbiturResultView& view) override
+    {
+        AbiturResultWindow shown(view, &window_);
+        window_.dialogRunner_(shown);
+    }
+    void showGroupDisplay(const GroupDisplay& display) override
+    {
+        GroupTestWindow shown(display, &window_);
+        window_.dialogRunner_(shown);
+    }
+    std::unique_ptr<RunProgress> startProgress(const QString& label, int total) override
+    {
+        return std::make_unique<RunProgressDialog>(label, total, &window_);
+    }
+
+    // The computations' windows, modal over the main window, run as the dialogs are.
+    void showFhrResult(const FhrResultContent& content) override
+    {
+        FhrResultDialog dialog(content, &window_);
+        window_.dialogRunner_(dialog);
+    }
+    void showWhatIfDialog(WhatIfModel& model, const std::function<void()>& showErrors) override
+    {
+        WhatIfDialog dialog(model, showErrors, &window_);
+        window_.dialogRunner_(dialog);
+    }
+    void showGradeStatistics(const GradeStatisticsWindow& statistics) override
+    {
+        GradeStatisticsDialog dialog(statistics, &window_);
+        window_.dialogRunner_(dialog);
+    }
+    void showCourseStatistics(const CohortStatisticsWindow& statistics) override
+    {
+        CohortStatisticsDialog dialog(kCourseStatisticsName, statistics, &window_);
+        window_.dialogRunner_(dialog);
+    }
+    void showSubjectStatistics(const CohortStatisticsWindow& statistics) override
+    {
+        CohortStatisticsDialog dialog(kSubjectStatisticsName, statistics, &window_);
+        window_.dialogRunner_(dialog);
+    }
 
     // The next open dialog answers `path` without being shown.
     void presetOpenPath(const QString& path) { presetOpenPath_ = path; }

@@ -57,8 +57,8 @@ public:
     // How web pages and the manual are opened (the desktop's default, replaced in tests).
     void setUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
     void setClosingSteps(ClosingSteps steps) { closingSteps_ = std::move(steps); }
-    // How the settings and list dialogs are run: modally with exec(), or by a test that drives
-    // the dialog's widgets and returns its result.
+    // How the settings and list dialogs and the result windows are run: modally with exec(),
+    // or by a test that drives the dialog's widgets and returns its result.
     void setDialogRunner(std::function<int(QDialog&)> runner) { dialogRunner_ = std::move(runner); }
 
     EditorWidget* editor() const { return editorWidget_; }

@@ -8,18 +8,24 @@
 #include "commands/ClipboardCommands.h"
 #include "commands/CreditCommands.h"
 #include "commands/DatabaseCommands.h"
+#include "commands/FhrWindowCommands.h"
 #include "commands/FieldChecks.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupOperations.h"
+#include "commands/GroupRunCommands.h"
 #include "commands/PrintCommands.h"
 #include "commands/PrinterCommands.h"
+#include "commands/ProjectionCommands.h"
 #include "commands/RecordOperations.h"
 #include "commands/ShellCommands.h"
 #include "commands/SortDatabase.h"
+#include "commands/StatisticsCommands.h"
 #include "commands/StudentList.h"
 #include "commands/TemplateOperations.h"
+#include "commands/TestCommands.h"
 #include "commands/TextImportCommand.h"
 #include "commands/UndoCommands.h"
+#include "commands/WhatIfCommands.h"
 #include "ui/InfoDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/editor/EditorWidget.h"
@@ -107,6 +113,31 @@ void MainWindow::runCommand(Command command, int argument)
     case Command::GroupCredit:
         RunGroupCreditCommand(session_, commandUi, static_cast<CreditCommand>(argument));
         break;
+    case Command::FhrTest:
+        RunFHRTest(session_, commandUi, argument);
+        break;
+    case Command::FhrProjection:
+        RunFHRProjection(session_, commandUi);
+        break;
+    case Command::FhrPair:
+        RunFHRFixedPair(session_, commandUi, argument);
+        break;
+    case Command::FhrBestPair:
+        RunFHRBestPair(session_, commandUi);
+        break;
+    case Command::AbiturProjection:
+        RunAbiturProjection(session_, commandUi, static_cast<ProjectionKind>(argument));
+        break;
+    case Command::OralExamRecommendations:
+        RunOralExamRecommendations(session_, commandUi);
+        break;
+    case Command::Statistics:
+        ShowStatistics(session_, commandUi, StatisticsScope::AllActive,
+                       static_cast<StatisticsItem>(argument));
+        break;
+    case Command::GroupStatistics:
+        ShowStatistics(session_, commandUi, StatisticsScope::Group, static_cast<StatisticsItem>(argument));
+        break;
     case Command::DataExport:
         ShowDataExportInfo(commandUi);
         break;
@@ -164,6 +195,12 @@ void MainWindow::runCommand(Command command, int argument)
         break;
     case Command::PrinterInfoPage:
         PreviewPrinterInfoPage(commandUi);
+        break;
+    case Command::StudentTest:
+        RunStudentTest(session_, commandUi, static_cast<StudentTest>(argument));
+        break;
+    case Command::GroupRun:
+        RunGroupCommand(session_, commandUi, argument);
         break;
     }
     // The commands refresh the list and the editor themselves; the shell follows the data.
@@ -248,6 +285,9 @@ void MainWindow::editorRequested(const EditorRequest& request)
         break;
     case EditorAction::WithdrawCredits:
         RunCreditCommand(session_, commandUi, CreditCommand::WithdrawCredits);
+        break;
+    case EditorAction::StudentTest:
+        RunStudentTest(session_, commandUi, static_cast<StudentTest>(request.field));
         break;
     }
     refreshDirtyMarker();

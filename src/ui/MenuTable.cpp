@@ -1,8 +1,12 @@
 #include "ui/MenuTable.h"
 
 #include "commands/CreditCommands.h"
+#include "commands/GroupRunCommands.h"
 #include "commands/PrintJobs.h"
+#include "commands/ProjectionCommands.h"
 #include "commands/SchoolListCommands.h"
+#include "commands/StatisticsCommands.h"
+#include "commands/TestCommands.h"
 
 namespace velmora {
 
@@ -79,78 +83,115 @@ std::vector<MenuEntry> setzenMenu()
     return single;
 }
 
-std::vector<MenuEntry> fhrPairs(const char* prefix)
+std::vector<MenuEntry> fhrPairs(const char* prefix, Command command = Command::NotRealised)
 {
     const QString p = s(prefix);
-    return {item(p + s(" &1. und 2. Semester")), item(p + s(" &2. und 3. Semester")),
-            item(p + s(" &3. und 4. Semester"))};
+    return {item(p + s(" &1. und 2. Semester"), command, 1), item(p + s(" &2. und 3. Semester"), command, 2),
+            item(p + s(" &3. und 4. Semester"), command, 3)};
+}
+
+MenuEntry testItem(const char* caption, StudentTest test)
+{
+    return item(s(caption), Command::StudentTest, static_cast<int>(test));
+}
+
+// An item of a "f&ür GRUPPE ..." menu of "&Testen" or "Bere&chnen": the group run in `mode`.
+MenuEntry groupItem(const char* caption, int mode)
+{
+    return item(s(caption), Command::GroupRun, mode);
 }
 
 std::vector<MenuEntry> testenMenu()
 {
     return {
-        item(s("&Fächerauswahl")),
-        item(s("&Wahl der Prüfungsfächer")),
-        item(s("Voraussetzung nach &2. Semester")),
-        item(s("Voraussetzung nach &3. Semester")),
-        menu(s("&Fachhochschulreife"), fhrPairs("aus")),
-        item(s("&Voraussetzung zur Zulassung (n. 4. Sem.)")),
-        item(s("&Zulassung zur Prüfung")),
-        item(s("Zulassung zur &mündlichen Prüfung")),
-        item(s("&Abitur-Ergebnis")),
+        testItem("&Fächerauswahl", StudentTest::SubjectChoice),
+        testItem("&Wahl der Prüfungsfächer", StudentTest::ExamSubjects),
+        testItem("Voraussetzung nach &2. Semester", StudentTest::AfterSemester2),
+        testItem("Voraussetzung nach &3. Semester", StudentTest::AfterSemester3),
+        menu(s("&Fachhochschulreife"), fhrPairs("aus", Command::FhrTest)),
+        testItem("&Voraussetzung zur Zulassung (n. 4. Sem.)", StudentTest::AdmissionPrerequisites),
+        testItem("&Zulassung zur Prüfung", StudentTest::AdmissionWritten),
+        testItem("Zulassung zur &mündlichen Prüfung", StudentTest::AdmissionOral),
+        testItem("&Abitur-Ergebnis", StudentTest::AbiturResult),
         separator(),
         menu(s("f&ür GRUPPE ..."),
-             {item(s("Fächerauswahl")), item(s("Wahl der Prüfungsfächer")),
-              item(s("Vorraussetzung nach 2. Semester")), item(s("Voraussetzung nach 3. Semester")),
+             {groupItem("Fächerauswahl", 1), groupItem("Wahl der Prüfungsfächer", 2),
+              groupItem("Vorraussetzung nach 2. Semester", 3), groupItem("Voraussetzung nach 3. Semester", 4),
               menu(s("Fachhochschulreife"),
-                   {item(s("aus 1. und 2. Semester")), item(s("aus 2. und 3. Semester")),
-                    item(s("aus 3. und 4. Semester"))}),
-              item(s("Voraussetzung zur Zulassung (n. 4. Sem.)")), item(s("Zulassung zur Prüfung")),
-              item(s("Zulassung zur mündlichen Prüfung")), item(s("Abitur-Ergebnis"))},
+                   {groupItem("aus 1. und 2. Semester", 5), groupItem("aus 2. und 3. Semester", 6),
+                    groupItem("aus 3. und 4. Semester", 7)}),
+              groupItem("Voraussetzung zur Zulassung (n. 4. Sem.)", 8), groupItem("Zulassung zur Prüfung", 9),
+              groupItem("Zulassung zur mündlichen Prüfung", 10), groupItem("Abitur-Ergebnis", 11)},
              s("testet die nachfolgenden Schüler bis Ende oder einem leeren Datensatz ...")),
     };
 }
 
+// The FHR computations of "Bere&chnen" for the current student.
 std::vector<MenuEntry> fhrComputations()
 {
-    std::vector<MenuEntry> entries = {item(s("&Hochrechnung aus 1. Semester"))};
-    for (MenuEntry& entry : fhrPairs("aus"))
+    std::vector<MenuEntry> entries = {item(s("&Hochrechnung aus 1. Semester"), Command::FhrProjection)};
+    for (MenuEntry& entry : fhrPairs("aus", Command::FhrPair))
         entries.push_back(std::move(entry));
-    entries.push_back(item(s("&beste Variante ermitteln")));
+    entries.push_back(item(s("&beste Variante ermitteln"), Command::FhrBestPair));
     return entries;
 }
 
-std::vector<MenuEntry> subjectStatistics()
+std::vector<MenuEntry> groupFhrComputations()
 {
-    return {item(s("schriftliche Prüfungen")),
-            item(s("4. Sem. (bei schr. Prf.)")),
-            item(s("1. Semester")),
-            item(s("2. Semester")),
-            item(s("3. Semester")),
-            item(s("4. Semester"))};
+    return {groupItem("&Hochrechnung aus 1. Semester", kGroupFhrProjection),
+            groupItem("aus &1. und 2. Semester", kGroupFhrPair12),
+            groupItem("aus &2. und 3. Semester", kGroupFhrPair12 + 1),
+            groupItem("aus &3. und 4. Semester", kGroupFhrPair12 + 2),
+            groupItem("&beste Variante ermitteln", kGroupFhrBestPair)};
+}
+
+MenuEntry statistic(const char* caption, Command command, StatisticsItem statistic)
+{
+    return item(s(caption), command, static_cast<int>(statistic));
+}
+
+std::vector<MenuEntry> subjectStatistics(Command command)
+{
+    return {statistic("schriftliche Prüfungen", command, StatisticsItem::SubjectsWritten),
+            statistic("4. Sem. (bei schr. Prf.)", command, StatisticsItem::SubjectsSemester4Written),
+            statistic("1. Semester", command, StatisticsItem::SubjectsSemester1),
+            statistic("2. Semester", command, StatisticsItem::SubjectsSemester2),
+            statistic("3. Semester", command, StatisticsItem::SubjectsSemester3),
+            statistic("4. Semester", command, StatisticsItem::SubjectsSemester4)};
+}
+
+MenuEntry projection(ProjectionKind kind)
+{
+    return item(ProjectionCaption(kind), Command::AbiturProjection, static_cast<int>(kind));
 }
 
 std::vector<MenuEntry> berechnenMenu()
 {
     return {
-        item(s("&Hochrechnung Abi-Ergebnis")),
-        item(s("&maximal noch erreichbares Abiturergebnis")),
+        projection(ProjectionKind::Average),
+        projection(ProjectionKind::Maximum),
         separator(),
         menu(s("&Fachhochschulreife"), fhrComputations()),
         separator(),
-        item(s("&Empfehlungen zu mdl. Prüfungen"), Command::NotRealised, 0,
+        item(s("&Empfehlungen zu mdl. Prüfungen"), Command::OralExamRecommendations, 0,
              s("Berechnungsdialog zur Ergebnissen der mündlichen Prüfungen (Was wäre wenn?)")),
-        item(s("&Abitur-Ergebnis")),
+        testItem("&Abitur-Ergebnis", StudentTest::AbiturResult),
         separator(),
-        item(s("Abitur-Ergebnis-Statistik (für alle aktiven Schüler)")),
-        item(s("Kurs-Bewertungs-Statistik (für alle aktiven Schüler)")),
-        menu(s("Fächer-Bewertungs-Statistik (für alle aktiven Schüler)"), subjectStatistics()),
+        statistic("Abitur-Ergebnis-Statistik (für alle aktiven Schüler)", Command::Statistics,
+                  StatisticsItem::Grades),
+        statistic("Kurs-Bewertungs-Statistik (für alle aktiven Schüler)", Command::Statistics,
+                  StatisticsItem::Courses),
+        menu(s("Fächer-Bewertungs-Statistik (für alle aktiven Schüler)"),
+             subjectStatistics(Command::Statistics)),
         separator(),
         menu(s("f&ür GRUPPE ..."),
-             {item(s("&Hochrechnung Abi-Ergebnis")), item(s("&maximal noch erreichbares Abiturergebnis")),
-              menu(s("&Fachhochschulreife"), fhrComputations()), item(s("&Abitur-Ergebnis")), separator(),
-              item(s("Abitur-Ergebnis-Statistik")), item(s("Kurs-Bewertungs-Statistik")),
-              menu(s("Fächer-Bewertungs-Statistik"), subjectStatistics())},
+             {groupItem("&Hochrechnung Abi-Ergebnis", kGroupAbiturProjection),
+              groupItem("&maximal noch erreichbares Abiturergebnis", kGroupAbiturMaximum),
+              menu(s("&Fachhochschulreife"), groupFhrComputations()),
+              groupItem("&Abitur-Ergebnis", kGroupAbiturResult), separator(),
+              statistic("Abitur-Ergebnis-Statistik", Command::GroupStatistics, StatisticsItem::Grades),
+              statistic("Kurs-Bewertungs-Statistik", Command::GroupStatistics, StatisticsItem::Courses),
+              menu(s("Fächer-Bewertungs-Statistik"), subjectStatistics(Command::GroupStatistics))},
              s("berechnet für die nachfolgenden Schüler bis Ende oder einem leeren Datensatz ...")),
     };
 }
@@ -321,12 +362,12 @@ const std::vector<ToolEntry>& ToolBarTable()
         }
         entries.push_back({s(kAutomaticButtonHint), Command::Credit,
                            static_cast<int>(CreditCommand::Automatic), true, "automatic"});
-        entries.push_back({s("beste Varinate für schul. Teil der Fachhochschulreife setzen"), Command::None,
-                           0, false, "fhr"});
-        entries.push_back(
-            {s("Hochrechnung des Abitur-Ergebnis"), Command::NotRealised, 0, false, "projection"});
-        entries.push_back(
-            {s("Abitur-Ergebnis (Test und Berechnung)"), Command::NotRealised, 0, false, "abitur"});
+        entries.push_back({s("beste Varinate für schul. Teil der Fachhochschulreife setzen"),
+                           Command::FhrBestPair, 0, false, "fhr"});
+        entries.push_back({s(kProjectionButtonHint), Command::AbiturProjection,
+                           static_cast<int>(ProjectionKind::Average), false, "projection"});
+        entries.push_back({s("Abitur-Ergebnis (Test und Berechnung)"), Command::StudentTest,
+                           static_cast<int>(StudentTest::AbiturResult), false, "abitur"});
         return entries;
     }();
     return table;

@@ -31,6 +31,14 @@ enum class Command {
     GroupClearSemesterGrades,
     Credit,       // argument: CreditCommand, for the current student
     GroupCredit,  // argument: CreditCommand, for the group range
+    FhrTest,      // argument: the pair n = 1, 2, 3 (semesters n and n + 1)
+    FhrProjection,
+    FhrPair,  // argument: n
+    FhrBestPair,
+    AbiturProjection,  // argument: ProjectionKind
+    OralExamRecommendations,
+    Statistics,       // argument: StatisticsItem, over all active students
+    GroupStatistics,  // argument: StatisticsItem, over the group range
     DataExport,
     TextImport,
     ProgramSettings,
@@ -50,6 +58,8 @@ enum class Command {
     PrinterSetup,
     PrintOptions,
     PrinterInfoPage,
+    StudentTest,  // argument: StudentTest, for the current student
+    GroupRun,     // argument: the mode of the group run (1..11 tests, 20..27 computations)
 };
 
 struct MenuEntry {

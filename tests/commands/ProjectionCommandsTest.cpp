@@ -6,6 +6,7 @@
 
 #include "CommandFixture.h"
 #include "commands/GroupRange.h"
+#include "commands/PrintCommands.h"
 #include "commands/ProjectionCommands.h"
 #include "compute/CreditWithdraw.h"
 #include "data/sample/SampleCohort.h"
@@ -117,10 +118,13 @@ TEST_F(ProjectionCommandsTest, NoCommandChangesTheStoredDatabase)
     const Case cases[] = {
         {"projection", [](Session& s, Ui& ui) { ProjectionCommand(s, ui, ProjectionKind::Average); }},
         {"maximum", [](Session& s, Ui& ui) { ProjectionCommand(s, ui, ProjectionKind::Maximum); }},
-        {"proposal", [](Session& s, Ui& ui) { CourseChoiceProposalCommand(s, ui, PrintDelivery::Preview); }},
+        {"proposal",
+         [](Session& s, Ui& ui) {
+             PrintCurrentStudent(s, ui, PrintForm::Vorschlag, PrintDelivery::Preview);
+         }},
         {"group projection", [](Session& s, Ui&) { GroupProjection(s, ProjectionKind::Average); }},
         {"group maximum", [](Session& s, Ui&) { GroupProjection(s, ProjectionKind::Maximum); }},
-        {"group proposal", [](Session& s, Ui& ui) { GroupCourseChoiceProposal(s, ui); }},
+        {"group proposal", [](Session& s, Ui& ui) { PrintGroup(s, ui, PrintForm::Vorschlag); }},
     };
     for (const Case& c : cases) {
         // Every student of the sample in turn is the current one; the group forms run from
@@ -270,18 +274,16 @@ TEST_F(ProjectionCommandsTest, ProposalVerdictFollowsTheThreshold)
         }
         const StudentRecord stored = session.database.current();
 
-        const std::optional<ProposalPrintJob> job =
-            CourseChoiceProposalCommand(session, ui, PrintDelivery::Print);
+        PrintCurrentStudent(session, ui, PrintForm::Vorschlag, PrintDelivery::Print);
 
-        ASSERT_TRUE(job.has_value()) << c.label;
-        EXPECT_EQ(cp1252::toUtf8(job->texts.testergebnis), c.verdict) << c.label;
-        EXPECT_EQ(session.resultTexts.testergebnis, job->texts.testergebnis) << c.label;
-        EXPECT_EQ(job->errorSheet, c.errorSheet) << c.label;
-        EXPECT_EQ(job->alarmCount, session.alarmCount) << c.label;
-        EXPECT_EQ(job->delivery, PrintDelivery::Print) << c.label;
-        EXPECT_FALSE(job->mitUnterschriften) << c.label;
-        EXPECT_EQ(job->texts.titel, "Vorschlag einer optimierten Kursauswahl") << c.label;
-        EXPECT_EQ(job->printRecord.interneNummer, stored.interneNummer) << c.label;
+        // The proposal, then the error sheet when the tests alarm.
+        ASSERT_EQ(ui.printed.size(), c.errorSheet ? 2u : 1u) << c.label;
+        EXPECT_EQ(ui.printed[0].way, PrintWay::Print) << c.label;
+        EXPECT_EQ(cp1252::toUtf8(session.resultTexts.testergebnis), c.verdict) << c.label;
+        EXPECT_EQ(session.printJob.alarmCount, session.alarmCount) << c.label;
+        EXPECT_FALSE(session.printJob.mitUnterschriften) << c.label;
+        EXPECT_EQ(session.resultTexts.titel, "Vorschlag einer optimierten Kursauswahl") << c.label;
+        EXPECT_EQ(session.printJob.Druckdatensatz.interneNummer, stored.interneNummer) << c.label;
         EXPECT_TRUE(ui.shown.empty()) << c.label << ": the proposal reports through its verdict";
         expectEditorRoundTrip(c.label);
     }
@@ -295,26 +297,77 @@ TEST_F(ProjectionCommandsTest, GroupProposalPrintsEveryActiveStudentOfTheRange)
                 beforeExaminations("Dahinter")},
                1);
 
-    const std::vector<ProposalPrintJob> jobs = GroupCourseChoiceProposal(session, ui);
+    EXPECT_EQ(PrintGroup(session, ui, PrintForm::Vorschlag), 2);
 
-    ASSERT_EQ(jobs.size(), 2u);
-    EXPECT_EQ(jobs[0].printRecord.Name.view(), "Erste");
-    EXPECT_EQ(jobs[1].printRecord.Name.view(), "Fehler");
-    for (const ProposalPrintJob& job : jobs) {
-        EXPECT_EQ(job.delivery, PrintDelivery::Print);
-        EXPECT_FALSE(job.mitUnterschriften);
-    }
-    // Each job keeps its own student's results; the session keeps the last one's.
-    // Credited afresh (Block I 232, Block II 165) with the four open examinations at 15 points
-    // and the BLL as recorded (Block III 279).
-    EXPECT_EQ(jobs[0].texts.number(4).view(), "676");
-    EXPECT_FALSE(jobs[0].errorSheet);
-    EXPECT_TRUE(jobs[1].errorSheet);
-    EXPECT_GT(jobs[1].testResults.counters.errors, 0);
-    EXPECT_EQ(jobs[0].testResults.counters.errors, 0);
-    EXPECT_EQ(session.resultTexts.testergebnis, jobs[1].texts.testergebnis);
-    EXPECT_EQ(session.alarmCount, jobs[1].alarmCount);
+    // Each student's proposal, the faulty one followed by its error sheet; the session keeps
+    // the last one's results.
+    EXPECT_EQ(ui.jobNames(),
+              (std::vector<QString>{QStringLiteral("Vorschlag einer optimierten Kursauswahl (Anna Erste)"),
+                                    QStringLiteral("Vorschlag einer optimierten Kursauswahl (Ben Fehler)"),
+                                    QStringLiteral("Fehler-Ausdruck (Ben Fehler)")}));
+    EXPECT_GT(session.testResults.counters.errors, 0);
     EXPECT_EQ(session.database.currentIndex, 1);
     EXPECT_FALSE(session.database.dirty);
     expectEditorRoundTrip("group");
+}
+
+TEST_F(ProjectionCommandsTest, MenuItemsOpenTheWindowTheCommandDecidedOn)
+{
+    // Rated far too low: the maximum's final test raises the alarm.
+    StudentRecord lowRatings = RecordBuilder::typicalStudent();
+    for (int n : {1, 2, 4, 5})
+        lowRatings.row(n).Bewertung_schr.set("01");
+    struct Case {
+        const char* label;
+        StudentRecord record;
+        ProjectionKind kind;
+        std::vector<WindowKind> windows;
+        const char* caption;
+        std::size_t messages;
+    };
+    const Case cases[] = {
+        {"projection",
+         beforeSemester4("Muster"),
+         ProjectionKind::Average,
+         {WindowKind::AbiturResult},
+         "Hochrechnung Abitur-Ergebnis (Anna Muster)",
+         0},
+        {"maximum",
+         beforeSemester4("Muster"),
+         ProjectionKind::Maximum,
+         {WindowKind::AbiturResult},
+         "maximal erreichbares Abitur-Ergebnis (Anna Muster)",
+         0},
+        {"alarm",
+         lowRatings,
+         ProjectionKind::Maximum,
+         {WindowKind::TestResults},
+         "Test: maximal erreichbares Abitur-Ergebnis (Anna Muster)",
+         0},
+        {"faulty choice", faultyExamChoice(), ProjectionKind::Average, {}, "", 1},
+    };
+    for (const Case& c : cases) {
+        useRecords({c.record});
+        ui = ScriptedUi();
+        RunAbiturProjection(session, ui, c.kind);
+        EXPECT_EQ(ui.windowKinds(), c.windows) << c.label;
+        EXPECT_EQ(ui.shown.size(), c.messages) << c.label;
+        if (ui.windows.empty())
+            continue;
+        EXPECT_EQ(ui.windows[0].caption, QString::fromUtf8(c.caption)) << c.label;
+        EXPECT_EQ(ui.windows[0].refreshesBefore, 1) << c.label;
+    }
+    // The Abitur result window shows the assumptions and the label of the maximum.
+    useRecords({beforeSemester4("Muster")});
+    ui = ScriptedUi();
+    RunAbiturProjection(session, ui, ProjectionKind::Maximum);
+    ASSERT_TRUE(ui.windows.at(0).abiturResult.has_value());
+    const AbiturResultView& shown = *ui.windows[0].abiturResult;
+    EXPECT_EQ(shown.fields[3], "728");
+    EXPECT_TRUE(shown.showConditions);
+    EXPECT_EQ(cp1252::toUtf8(shown.conditions),
+              "alle offenen Kurse und Prüfungen werden mit 15 Punkten bewertet (hier Annahme!)");
+    EXPECT_TRUE(shown.showResultLabel);
+    EXPECT_EQ(shown.resultLabel, "maximal erreichbares Abitur-Ergebnis:");
+    EXPECT_FALSE(shown.showTestResults);
 }

@@ -97,3 +97,49 @@ TEST_F(StatisticsCommandsTest, AGroupStartingAtANewRecordIsEmpty)
     EXPECT_EQ(outcome.window.averageGrade, "???");
     EXPECT_EQ(session.database.currentIndex, 3);
 }
+
+TEST_F(StatisticsCommandsTest, EveryMenuItemOpensItsWindowOverItsStudents)
+{
+    struct Case {
+        StatisticsScope scope;
+        StatisticsItem item;
+        WindowKind window;
+        const char* caption;
+        const char* students;
+    };
+    constexpr StatisticsScope all = StatisticsScope::AllActive;
+    constexpr StatisticsScope group = StatisticsScope::Group;
+    const Case cases[] = {
+        {all, StatisticsItem::Grades, WindowKind::GradeStatistics, "Gesamt-Abitur-Ergebnis-Statistik", "3"},
+        {group, StatisticsItem::Grades, WindowKind::GradeStatistics, "Gesamt-Abitur-Ergebnis-Statistik", "1"},
+        {all, StatisticsItem::Courses, WindowKind::CourseStatistics, "Kurs-Bewertungs-Statistik", "3"},
+        {group, StatisticsItem::SubjectsWritten, WindowKind::SubjectStatistics,
+         "Fächer-Bewertungs-Statistik (schriftliche Prüfung)", "1"},
+        {all, StatisticsItem::SubjectsSemester4Written, WindowKind::SubjectStatistics,
+         "Fächer-Bewertungs-Statistik (4. Semester; Teilnehmer an schriftlicher Prüfung)", "3"},
+        {all, StatisticsItem::SubjectsSemester1, WindowKind::SubjectStatistics,
+         "Fächer-Bewertungs-Statistik (1. Semester)", "3"},
+        {group, StatisticsItem::SubjectsSemester2, WindowKind::SubjectStatistics,
+         "Fächer-Bewertungs-Statistik (2. Semester)", "1"},
+        {all, StatisticsItem::SubjectsSemester3, WindowKind::SubjectStatistics,
+         "Fächer-Bewertungs-Statistik (3. Semester)", "3"},
+        {all, StatisticsItem::SubjectsSemester4, WindowKind::SubjectStatistics,
+         "Fächer-Bewertungs-Statistik (4. Semester)", "3"},
+    };
+    for (const Case& c : cases) {
+        const std::string label = c.caption + std::string(c.scope == group ? " (Gruppe)" : "");
+        ui = ScriptedUi();
+        ShowStatistics(session, ui, c.scope, c.item);
+
+        ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{c.window}) << label;
+        EXPECT_EQ(ui.windows[0].caption, QString::fromUtf8(c.caption)) << label;
+        EXPECT_EQ(ui.windows[0].refreshesBefore, 1) << label;
+        const std::string& students = c.item == StatisticsItem::Grades ? ui.gradeStatistics.at(0).students
+                                                                       : ui.cohortStatistics.at(0).students;
+        EXPECT_EQ(students, c.students) << label;
+        EXPECT_EQ(session.database.currentIndex, 1) << label;
+        EXPECT_TRUE(ui.shown.empty()) << label;
+    }
+    EXPECT_TRUE(recordsUnchanged());
+    EXPECT_FALSE(session.database.dirty);
+}

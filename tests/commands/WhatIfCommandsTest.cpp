@@ -93,3 +93,51 @@ TEST_F(WhatIfCommandsTest, NothingWithoutACurrentRecord)
     EXPECT_EQ(ui.storeCount, 1);
     EXPECT_EQ(ui.refreshCount, 1);
 }
+
+TEST_F(WhatIfCommandsTest, TheMenuItemOpensTheDialogAndKeepsItsLastCalculation)
+{
+    useStudent(oralOpen());
+    ui.onWhatIfDialog = [](WhatIfModel& model, const std::function<void()>&) {
+        EXPECT_EQ(model.possibleNumber(4), "599");
+        model.setAssumedPosition(3, 0);  // Geschichte's oral examination at "00"
+    };
+    RunOralExamRecommendations(session, ui);
+
+    ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::WhatIf});
+    EXPECT_EQ(ui.windows[0].caption,
+              QStringLiteral("Empfehlungen zu den mündlichen Prüfungen: (Anna Muster)"));
+    EXPECT_EQ(ui.windows[0].refreshesBefore, 1) << "the record is shown again before the dialog opens";
+    EXPECT_EQ(session.resultTexts.possibleNumber(4).get(), "554");
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_TRUE(storedUnchanged());
+}
+
+TEST_F(WhatIfCommandsTest, FehleranzeigeShowsTheTestsOfTheLastCalculation)
+{
+    useStudent(oralOpen());
+    std::size_t resultsWhilePressed = 0;
+    ui.onWhatIfDialog = [&](WhatIfModel& model, const std::function<void()>& showErrors) {
+        model.setAssumedPosition(3, 0);
+        showErrors();
+        resultsWhilePressed = ui.windows.size();
+        EXPECT_EQ(session.resultTexts.possibleNumber(4).get(), "554");
+    };
+    RunOralExamRecommendations(session, ui);
+
+    EXPECT_EQ(ui.windowKinds(), (std::vector<WindowKind>{WindowKind::WhatIf, WindowKind::TestResults}));
+    EXPECT_EQ(resultsWhilePressed, 2u) << "the result window opens while the dialog is open";
+    EXPECT_EQ(ui.windows[1].caption,
+              QStringLiteral("Test: Empfehlungen zu den mündlichen Prüfungen: (Anna Muster)"));
+    ASSERT_TRUE(ui.windows[1].testResults.has_value());
+    EXPECT_TRUE(storedUnchanged());
+}
+
+TEST_F(WhatIfCommandsTest, AlarmInThePreliminaryTestsOpensTheTestResultWindow)
+{
+    useStudent(RecordBuilder(oralOpen()).row(2).written("--"));
+    RunOralExamRecommendations(session, ui);
+    EXPECT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::TestResults});
+    EXPECT_EQ(ui.windows[0].caption,
+              QStringLiteral("Test: Empfehlungen zu den mündlichen Prüfungen: (Anna Muster)"));
+    EXPECT_EQ(ui.windows[0].refreshesBefore, 1);
+}

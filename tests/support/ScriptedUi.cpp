@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "evaluation/WhatIfModel.h"
+#include "storage/QtText.h"
+
 namespace velmora::testing {
 
 void ScriptedUi::message(MessageKind kind, const QString& text)
@@ -52,6 +55,54 @@ std::optional<QString> ScriptedUi::chooseFileToSave(const FileDialogRequest& req
     return nextFile(request);
 }
 
+void ScriptedUi::showTestResults(const TestResultView& view)
+{
+    recordWindow(WindowKind::TestResults, toQString(view.caption));
+    windows.back().testResults = view;
+}
+
+void ScriptedUi::showAbiturResult(const AbiturResultView& view)
+{
+    recordWindow(WindowKind::AbiturResult, toQString(view.caption));
+    windows.back().abiturResult = view;
+}
+
+void ScriptedUi::showGroupDisplay(const GroupDisplay& display)
+{
+    recordWindow(WindowKind::GroupDisplay, toQString(display.caption));
+    windows.back().groupDisplay = display;
+}
+
+std::unique_ptr<RunProgress> ScriptedUi::startProgress(const QString& label, int total)
+{
+    // Records every step in `progress`; reports the cancel once the scripted step is reached.
+    class Scripted final : public RunProgress {
+    public:
+        Scripted(ShownProgress& shown, std::optional<int> cancelAt) : shown_(shown), cancelAt_(cancelAt) {}
+        bool step(int done) override
+        {
+            shown_.steps.push_back(done);
+            return !cancelAt_ || done < *cancelAt_;
+        }
+
+    private:
+        ShownProgress& shown_;
+        std::optional<int> cancelAt_;
+    };
+    progress.push_back({label, total, {}});
+    auto scripted = std::make_unique<Scripted>(progress.back(), cancelAt_);
+    cancelAt_.reset();
+    return scripted;
+}
+
+std::vector<WindowKind> ScriptedUi::windowKinds() const
+{
+    std::vector<WindowKind> kinds;
+    for (const ShownWindow& window : windows)
+        kinds.push_back(window.kind);
+    return kinds;
+}
+
 std::vector<QString> ScriptedUi::texts() const
 {
     std::vector<QString> result;
@@ -66,6 +117,42 @@ std::vector<QString> ScriptedUi::jobNames() const
     for (const PrintRequest& request : printed)
         result.push_back(request.document.jobName);
     return result;
+}
+
+void ScriptedUi::recordWindow(WindowKind kind, const QString& caption)
+{
+    windows.push_back({kind, caption, shown.size(), refreshCount, std::nullopt, std::nullopt, std::nullopt});
+}
+
+void ScriptedUi::showFhrResult(const FhrResultContent& content)
+{
+    recordWindow(WindowKind::FhrResult, content.caption);
+    fhrResults.push_back(content);
+}
+
+void ScriptedUi::showWhatIfDialog(WhatIfModel& model, const std::function<void()>& showErrors)
+{
+    recordWindow(WindowKind::WhatIf, toQString(model.caption()));
+    if (onWhatIfDialog)
+        onWhatIfDialog(model, showErrors);
+}
+
+void ScriptedUi::showGradeStatistics(const GradeStatisticsWindow& window)
+{
+    recordWindow(WindowKind::GradeStatistics, toQString(window.caption));
+    gradeStatistics.push_back(window);
+}
+
+void ScriptedUi::showCourseStatistics(const CohortStatisticsWindow& window)
+{
+    recordWindow(WindowKind::CourseStatistics, toQString(window.caption));
+    cohortStatistics.push_back(window);
+}
+
+void ScriptedUi::showSubjectStatistics(const CohortStatisticsWindow& window)
+{
+    recordWindow(WindowKind::SubjectStatistics, toQString(window.caption));
+    cohortStatistics.push_back(window);
 }
 
 }  // namespace velmora::testing

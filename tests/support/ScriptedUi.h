@@ -5,10 +5,13 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "commands/FhrResultContent.h"
 #include "commands/Ui.h"
+#include "evaluation/StatisticsWindows.h"
 
 namespace velmora::testing {
 
@@ -25,6 +28,36 @@ struct PrintRequest {
     PrintWay way;
     print::Document document;
     QString caption;  // the window's caption (Window only)
+};
+
+// A window a command asked to show, with what it showed: its caption, how many messages and
+// questions had been shown and how often the views had been refreshed before it, so tests can
+// assert the order.
+enum class WindowKind {
+    TestResults,
+    AbiturResult,
+    FhrResult,
+    WhatIf,
+    GradeStatistics,
+    CourseStatistics,
+    SubjectStatistics,
+    GroupDisplay,
+};
+struct ShownWindow {
+    WindowKind kind;
+    QString caption;
+    std::size_t messagesBefore = 0;  // the number of messages shown before it
+    int refreshesBefore = 0;
+    std::optional<TestResultView> testResults;
+    std::optional<AbiturResultView> abiturResult;
+    std::optional<GroupDisplay> groupDisplay;
+};
+
+// The progress display of a long run: its label, its number of records and the steps reported.
+struct ShownProgress {
+    QString label;
+    int total;
+    std::vector<int> steps;
 };
 
 class ScriptedUi : public Ui {
@@ -44,6 +77,22 @@ public:
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
     void storeEditor() override { ++storeCount; }
     void refreshViews() override { ++refreshCount; }
+    void showTestResults(const TestResultView& view) override;
+    void showAbiturResult(const AbiturResultView& view) override;
+    void showGroupDisplay(const GroupDisplay& display) override;
+    // The next long run is cancelled when it reports `done` records.
+    void cancelProgressAt(int done) { cancelAt_ = done; }
+    std::unique_ptr<RunProgress> startProgress(const QString& label, int total) override;
+
+    void showFhrResult(const FhrResultContent& content) override;
+    void showWhatIfDialog(WhatIfModel& model, const std::function<void()>& showErrors) override;
+    void showGradeStatistics(const GradeStatisticsWindow& window) override;
+    void showCourseStatistics(const CohortStatisticsWindow& window) override;
+    void showSubjectStatistics(const CohortStatisticsWindow& window) override;
+
+    // What a test does while the what-if dialog is open: work the model as the dialog's
+    // controls do, and press "Fehleranzeige" by calling `showErrors`.
+    std::function<void(WhatIfModel& model, const std::function<void()>& showErrors)> onWhatIfDialog;
 
     void previewDocument(const print::Document& document) override
     {
@@ -70,12 +119,21 @@ public:
 
     // The job names of the printed requests, in order.
     std::vector<QString> jobNames() const;
+    std::vector<ShownWindow> windows;    // every window shown, in order
+    std::deque<ShownProgress> progress;  // a deque: a running display keeps its entry
+    // The contents of the windows shown, in order.
+    std::vector<FhrResultContent> fhrResults;
+    std::vector<GradeStatisticsWindow> gradeStatistics;
+    std::vector<CohortStatisticsWindow> cohortStatistics;  // course and subject statistics
 
     // The texts shown, in order, with '\r' kept as stored.
     std::vector<QString> texts() const;
+    // The kinds of the windows shown, in order.
+    std::vector<WindowKind> windowKinds() const;
     bool allAnswersUsed() const { return answers_.empty() && files_.empty(); }
 
 private:
+    void recordWindow(WindowKind kind, const QString& caption);
     std::optional<QString> nextFile(const FileDialogRequest& request);
 
     std::deque<bool> answers_;
@@ -84,6 +142,7 @@ private:
         QString path;
     };
     std::deque<ScriptedFile> files_;
+    std::optional<int> cancelAt_;
 };
 
 }  // namespace velmora::testing

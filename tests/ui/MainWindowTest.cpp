@@ -124,9 +124,8 @@ TEST_F(MainWindowTest, ToolBarHintsAndStatusBar)
 
 TEST_F(MainWindowTest, PlaceholderCommandsShowTheInformation)
 {
-    findAction(window->menuBar()->actions(), QStringLiteral("&Fächerauswahl"))->trigger();
     findAction(window->menuBar()->actions(), QStringLiteral("von SBS-Daten (Schüler)"))->trigger();
-    ASSERT_EQ(dialogs.shown.size(), 2u);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
     for (const ShownMessage& shown : dialogs.shown) {
         EXPECT_EQ(shown.kind, MessageKind::Information);
         EXPECT_EQ(shown.text, QStringLiteral("Diese Funktion ist derzeit noch NICHT realisiert!"));

@@ -209,6 +209,7 @@ QWidget* CoursesPage::makeGrid()
         connect(row.hauptfach, &QCheckBox::clicked, this,
                 [this, rowNumber] { emit hauptfachClicked(rowNumber); });
     }
+    placeTestButtons(place, kEditorSubjectRows + 5);
     fixedLayout->setColumnStretch(kSubjectColumn, 1);
     scrolledLayout->setColumnStretch(kCourseColumn - kMainColumn, 1);
     // The room kept for the sideways scroll bar stays below the last line.
@@ -237,6 +238,49 @@ QWidget* CoursesPage::makeGrid()
     layout->addWidget(fixedPart, 1, Qt::AlignTop);
     layout->addWidget(scroller, 0, Qt::AlignTop);
     return grid;
+}
+
+void CoursesPage::placeTestButtons(const Placer& place, int gridRow)
+{
+    // Each test stands below the columns it checks: the subjects, semesters 2, 3 and 4, the
+    // choice of examinations and the two admissions; the Abitur result at the end.
+    struct TestButton {
+        const char* caption;
+        const char* hint;
+        StudentTest test;
+        int column;
+        int columnSpan;
+    };
+    const TestButton buttons[] = {
+        {"?", "Testen der Fächerauswahl", StudentTest::SubjectChoice, kSubjectColumn, 1},
+        {"(2.S.)", "Voraussetzung nach 2. Semester testen", StudentTest::AfterSemester2,
+         kFirstSemesterColumn + 2, 2},
+        {"(3.S.)", "Voraussetzung nach 3. Semester testen", StudentTest::AfterSemester3,
+         kFirstSemesterColumn + 4, 2},
+        {"?  ", "Test auf Erfüllung der Voraussetzungen zur Zulassung zum Abitur (n. 4. Sem.)",
+         StudentTest::AdmissionPrerequisites, kFirstSemesterColumn + 6, 2},
+        {"?", "Wahl der Prüfungsfächer testen", StudentTest::ExamSubjects, kWrittenExamColumn, 2},
+        {"?", "Zulassung zu den schriftlichen Prüfungen testen", StudentTest::AdmissionWritten,
+         kWrittenResultColumn, 1},
+        {"?", "Zulassung zu(r) mündlichen Prüfung(en) testen", StudentTest::AdmissionOral, kOralResultColumn,
+         1},
+        {"Abi", "Abitur-Ergebnis (Testen und Berechnen)", StudentTest::AbiturResult, kDoubleColumn, 2},
+    };
+    for (const TestButton& shown : buttons) {
+        auto* button = new QToolButton(this);
+        button->setText(QString::fromUtf8(shown.caption));
+        button->setObjectName(QStringLiteral("Test") + QString::number(static_cast<int>(shown.test)));
+        SetHint(button, QString::fromUtf8(shown.hint));
+        button->setAccessibleName(QString::fromUtf8(shown.hint));
+        const StudentTest test = shown.test;
+        connect(button, &QToolButton::clicked, this, [this, test] {
+            emit requested({EditorAction::StudentTest, static_cast<int>(test)});
+        });
+        place(button, gridRow, shown.column, 1, shown.columnSpan,
+              shown.column == kSubjectColumn ? Qt::AlignRight : Qt::AlignCenter);
+    }
+    auto* label = new QLabel(QStringLiteral("Testen:"), this);
+    place(label, gridRow, kSubjectColumn, 1, 1, Qt::AlignLeft);
 }
 
 QWidget* CoursesPage::makeCommands()

@@ -4,6 +4,7 @@
 // the weekly hours below.
 
 #include <array>
+#include <functional>
 
 #include "ui/editor/EditorPage.h"
 
@@ -51,7 +52,11 @@ private:
         QCheckBox* bllFach;
     };
 
+    // Puts a widget into the grid: row, column, spans, alignment.
+    using Placer = std::function<void(QWidget*, int, int, int, int, Qt::Alignment)>;
+
     QWidget* makeGrid();
+    void placeTestButtons(const Placer& place, int gridRow);
     QWidget* makeCommands();
 
     std::array<Row, kEditorSubjectRows> rows_{};

@@ -5,6 +5,7 @@
 
 #include "commands/GroupOperations.h"
 #include "commands/TemplateOperations.h"
+#include "commands/TestCommands.h"
 
 namespace velmora {
 
@@ -20,6 +21,7 @@ enum class EditorAction {
     PropagateReceiptData,  // field: ReceiptData
     StrikeRemarks,
     ComputeBllTotal,
+    StudentTest,  // field: StudentTest, the test buttons below the courses grid
 };
 
 struct EditorRequest {

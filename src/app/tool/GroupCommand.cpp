@@ -1,0 +1,39 @@
+#include "app/tool/GroupCommand.h"
+
+#include <cstdio>
+
+#include "commands/GroupRunCommands.h"
+#include "commands/StudentList.h"
+#include "storage/QtText.h"
+
+namespace velmora::tool {
+
+int RunGroupToolCommand(const ToolArgs& args)
+{
+    bool modeOk = false;
+    const int mode = args.value(QStringLiteral("mode")).value_or(QString()).toInt(&modeOk);
+    const bool yes = args.hasFlag(QStringLiteral("yes"));
+    if (!modeOk || !IsGroupDisplayMode(mode) || (yes && args.hasFlag(QStringLiteral("no"))) ||
+        args.positional.size() != 1)
+        return FailUsage(kGroupUsage);
+
+    Session session;
+    std::vector<StudentRecord> records;
+    if (!LoadSessionAndDatabase(args, session, records))
+        return 1;
+    StudentDatabase& database = session.database;
+    database.records = std::move(records);
+    database.activeCount = 0;
+    for (const StudentRecord& record : database.records)
+        database.activeCount += record.aktiv != kDeleted ? 1 : 0;
+    database.currentIndex = 0;
+    RefreshVisibleCount(session);
+
+    ConsoleUi ui(yes);
+    const GroupDisplay display = RunGroupCommand(session, ui, mode);
+    const QByteArray text = toQString(GroupDisplayCopyText(display)).toUtf8() + '\n';
+    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
+    return 0;
+}
+
+}  // namespace velmora::tool

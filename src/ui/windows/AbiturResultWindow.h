@@ -1,0 +1,20 @@
+#pragma once
+
+// The Abitur result window: Block I to III, total points and average grade as read-only
+// fields, the conditions and the verdict of the computation in memos, and the result label.
+// Parts whose text is empty are hidden. It shows an AbiturResultView and changes nothing.
+
+#include <QDialog>
+
+#include "compute/AbiturResultView.h"
+
+namespace velmora {
+
+class AbiturResultWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit AbiturResultWindow(const AbiturResultView& view, QWidget* parent = nullptr);
+};
+
+}  // namespace velmora

@@ -1,0 +1,30 @@
+#pragma once
+
+// The colours of the result windows' texts as Qt colours.
+
+#include <QColor>
+
+#include "rules/TestResultView.h"
+
+namespace velmora {
+
+inline QColor ToQColor(DisplayColour colour)
+{
+    switch (colour) {
+    case DisplayColour::Black:
+        return Qt::black;
+    case DisplayColour::Blue:
+        return QColor(0, 0, 255);
+    case DisplayColour::Green:
+        return QColor(0, 128, 0);
+    case DisplayColour::Purple:
+        return QColor(128, 0, 128);
+    case DisplayColour::Fuchsia:
+        return QColor(255, 0, 255);
+    case DisplayColour::Red:
+        return QColor(255, 0, 0);
+    }
+    return Qt::black;
+}
+
+}  // namespace velmora

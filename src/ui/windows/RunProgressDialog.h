@@ -1,0 +1,27 @@
+#pragma once
+
+// The progress of a long group run: a QProgressDialog that appears once the run has taken half
+// a second and can be cancelled with "Abbrechen".
+
+#include <QElapsedTimer>
+#include <QProgressDialog>
+
+#include "commands/Ui.h"
+
+namespace velmora {
+
+class RunProgressDialog final : public RunProgress {
+public:
+    static constexpr int kShowAfterMilliseconds = 500;
+
+    RunProgressDialog(const QString& label, int total, QWidget* parent);
+    bool step(int done) override;
+
+    QProgressDialog& dialog() { return dialog_; }
+
+private:
+    QProgressDialog dialog_;
+    QElapsedTimer sinceUpdate_;
+};
+
+}  // namespace velmora

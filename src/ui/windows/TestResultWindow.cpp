@@ -1,0 +1,138 @@
+#include "ui/windows/TestResultWindow.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "storage/QtText.h"
+#include "ui/dialogs/DialogParts.h"
+#include "ui/windows/DisplayColours.h"
+
+namespace velmora {
+
+namespace {
+
+QLineEdit* readOnlyField(const QString& objectName, const QString& text, QWidget* parent)
+{
+    auto* field = new QLineEdit(text, parent);
+    field->setObjectName(objectName);
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+    return field;
+}
+
+void setTextColour(QWidget* widget, DisplayColour colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, ToQColor(colour));
+    widget->setPalette(palette);
+}
+
+// Three lines per entry: number and description in black, the outcome in its colour, a gap.
+void fillEntries(QTextBrowser* list, const std::vector<TestResultEntry>& entries)
+{
+    QTextCursor cursor(list->document());
+    QTextCharFormat format;
+    bool first = true;
+    for (const TestResultEntry& entry : entries) {
+        if (!first)
+            cursor.insertBlock();
+        first = false;
+        format.setForeground(Qt::black);
+        cursor.insertText(QStringLiteral("[%1]   ").arg(entry.number) + toQString(entry.description), format);
+        cursor.insertBlock();
+        format.setForeground(ToQColor(entry.colour));
+        cursor.insertText(QStringLiteral("  -->  ") + toQString(entry.outcomeText), format);
+        cursor.insertBlock();
+    }
+}
+
+}  // namespace
+
+TestResultWindow::TestResultWindow(const TestResultView& view, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TFehlerAnzeigeForm"));
+    setWindowTitle(toQString(view.caption));
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    setSizeGripEnabled(true);
+
+    QLineEdit* threshold = readOnlyField(QStringLiteral("Schwelle"), toQString(view.threshold.text), this);
+    setTextColour(threshold, view.threshold.colour);
+    threshold->setMaximumWidth(threshold->fontMetrics().horizontalAdvance(QStringLiteral("alle Meldungen")) *
+                               2);
+    auto* thresholdLabel = new QLabel(QStringLiteral("Test-Alarm-Schwelle:"), this);
+    thresholdLabel->setBuddy(threshold);
+
+    auto* list = new QTextBrowser(this);
+    list->setObjectName(QStringLiteral("Einzeltests"));
+    list->setOpenLinks(false);
+    list->setLineWrapMode(QTextEdit::WidgetWidth);
+    fillEntries(list, view.entries);
+    auto* listLabel = new QLabel(QStringLiteral("&Einzel-Tests mit Ergebnissen:"), this);
+    listLabel->setBuddy(list);
+
+    QLineEdit* verdict =
+        readOnlyField(QStringLiteral("Gesamtergebnis"), toQString(VerdictText(view.verdict)), this);
+    setTextColour(verdict, view.verdict == Verdict::Passed ? DisplayColour::Green : DisplayColour::Red);
+    auto* verdictLabel = new QLabel(QStringLiteral("Gesamt-Test-Ergebnis:"), this);
+    verdictLabel->setBuddy(verdict);
+    const int numberWidth = verdict->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
+    QLineEdit* warnings = readOnlyField(QStringLiteral("Warnungen"), QString::number(view.warnings), this);
+    QLineEdit* errors = readOnlyField(QStringLiteral("Fehler"), QString::number(view.errors), this);
+    warnings->setMaximumWidth(numberWidth);
+    errors->setMaximumWidth(numberWidth);
+    auto* counts = new QWidget(this);
+    counts->setObjectName(QStringLiteral("Anzahlen"));
+    auto* countRow = new QHBoxLayout(counts);
+    countRow->setContentsMargins(0, 0, 0, 0);
+    countRow->addWidget(new QLabel(QStringLiteral("mit"), counts));
+    countRow->addWidget(warnings);
+    countRow->addWidget(new QLabel(QStringLiteral("Warnung(en)"), counts));
+    countRow->addWidget(new QLabel(QStringLiteral("und"), counts));
+    countRow->addWidget(errors);
+    countRow->addWidget(new QLabel(QStringLiteral("Fehler"), counts));
+    counts->setVisible(view.showCounts);
+
+    QLineEdit* done = readOnlyField(QStringLiteral("Anzahl"), QString::number(view.testsDone), this);
+    done->setMaximumWidth(numberWidth);
+    auto* doneLabel = new QLabel(QStringLiteral("insgesamt:"), this);
+    doneLabel->setBuddy(done);
+
+    QPushButton* close = MakeDialogButton(QStringLiteral("&Beenden"), QStringLiteral("Beenden"), this);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(thresholdLabel);
+    top->addWidget(threshold);
+    top->addStretch(1);
+
+    auto* bottom = new QGridLayout;
+    bottom->addWidget(verdictLabel, 0, 0);
+    bottom->addWidget(verdict, 0, 1);
+    bottom->addWidget(counts, 0, 2);
+    bottom->addWidget(doneLabel, 1, 0);
+    auto* doneRow = new QHBoxLayout;
+    doneRow->addWidget(done);
+    doneRow->addWidget(new QLabel(QStringLiteral("Test's durchgeführt"), this));
+    doneRow->addStretch(1);
+    bottom->addLayout(doneRow, 1, 1, 1, 2);
+    bottom->setColumnStretch(3, 1);
+    bottom->addWidget(close, 1, 4);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(listLabel);
+    layout->addWidget(list, 1);
+    layout->addLayout(bottom);
+
+    resize(kMinimumWidth + 90, 480);
+    close->setFocus();
+}
+
+}  // namespace velmora

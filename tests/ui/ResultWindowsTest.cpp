@@ -1,0 +1,186 @@
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "GuiTestSupport.h"
+#include "support/RecordBuilder.h"
+
+// The test result window and the Abitur result window, each opened through its menu item or
+// button on a prepared session; the window is inspected while it is shown and then closed.
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+QAction* findAction(const QList<QAction*>& actions, const QStringList& path)
+{
+    for (QAction* action : actions) {
+        if (action->text() != path.front())
+            continue;
+        if (path.size() == 1)
+            return action;
+        if (QMenu* menu = action->menu())
+            return findAction(menu->actions(), path.mid(1));
+    }
+    return nullptr;
+}
+
+class ResultWindowsTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        session.programSettings.alleTestergebnisse = 0;
+        session.programSettings.AlarmSchwelle = 1;
+        window->setDialogRunner([this](QDialog& dialog) {
+            dialog.show();
+            QApplication::processEvents();
+            shown = &dialog;
+            inspect(dialog);
+            shown = nullptr;
+            return int(QDialog::Accepted);
+        });
+    }
+
+    void trigger(const QStringList& path)
+    {
+        QAction* action = findAction(window->menuBar()->actions(), path);
+        ASSERT_NE(action, nullptr) << path.join(QLatin1Char('/')).toStdString();
+        action->trigger();
+    }
+
+    template <typename T> T* control(const QString& objectName) const
+    {
+        T* widget = shown ? shown->findChild<T*>(objectName) : nullptr;
+        EXPECT_NE(widget, nullptr) << objectName.toStdString();
+        return widget;
+    }
+
+    QString field(const QString& objectName) const { return control<QLineEdit>(objectName)->text(); }
+
+    static StudentRecord anna()
+    {
+        return RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster");
+    }
+
+    QDialog* shown = nullptr;
+    std::function<void(QDialog&)> inspect = [](QDialog&) {};
+};
+
+}  // namespace
+
+TEST_F(ResultWindowsTest, ResultWindowListsTheFindingsInColour)
+{
+    // Sport despite a medical certificate: a warning, which alarms from "ab Warnungen" on.
+    useRecords({RecordBuilder(anna()).attest()});
+    int windows = 0;
+    inspect = [&](QDialog& dialog) {
+        ++windows;
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("TFehlerAnzeigeForm"));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Test: Fächer-Auswahl (Anna Muster)"));
+        EXPECT_EQ(dialog.minimumSize(), QSize(710, 305));
+        EXPECT_EQ(field(QStringLiteral("Schwelle")), QStringLiteral("ab Warnungen"));
+        EXPECT_EQ(field(QStringLiteral("Gesamtergebnis")), QStringLiteral("Tests NICHT bestanden!!!"));
+        EXPECT_TRUE(control<QWidget>(QStringLiteral("Anzahlen"))->isVisible());
+        EXPECT_EQ(field(QStringLiteral("Warnungen")), QStringLiteral("1"));
+        EXPECT_EQ(field(QStringLiteral("Fehler")), QStringLiteral("0"));
+        EXPECT_EQ(field(QStringLiteral("Anzahl")), QString::number(session.testResults.counters.total));
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(QStringLiteral("Beenden")));
+
+        auto* list = control<QTextBrowser>(QStringLiteral("Einzeltests"));
+        const QTextBlock first = list->document()->firstBlock();
+        EXPECT_EQ(first.text(),
+                  QStringLiteral("[32]   Belegungsverpflichtung für Sport (als \"normales\" Fach)"));
+        const QTextBlock outcome = first.next();
+        EXPECT_EQ(outcome.text(), QStringLiteral("  -->  !!! Fach Sport trotz einem Attest belegt"));
+        EXPECT_EQ(outcome.begin().fragment().charFormat().foreground().color(), QColor(255, 0, 255));
+        EXPECT_TRUE(outcome.next().text().isEmpty());
+
+        // The window follows its size, never below the minimum.
+        dialog.resize(400, 200);
+        EXPECT_EQ(dialog.size(), QSize(710, 305));
+    };
+    trigger({QStringLiteral("&Testen        "), QStringLiteral("&Fächerauswahl")});
+    EXPECT_EQ(windows, 1);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ResultWindowsTest, PassedTestsShowTheMessageAndAButtonRunsTheSameCommand)
+{
+    useRecords({anna()});
+    window->show();
+    showPage(EditorWidget::kCoursesPage);
+    inspect = [](QDialog& dialog) { ADD_FAILURE() << dialog.windowTitle().toStdString(); };
+    auto* button = window->findChild<QToolButton*>(QStringLiteral("Test2"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("(2.S.)"));
+    EXPECT_EQ(button->statusTip(), QStringLiteral("Voraussetzung nach 2. Semester testen"));
+    button->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text,
+              QStringLiteral("Der Schüler / Die Schülerin:\rAnna Muster\rerfüllt nach dem 2. Semester die "
+                             "Voraussetzungen\rfür ein erfolgreiches Abiturverfahren!"));
+}
+
+TEST_F(ResultWindowsTest, AbiturResultWindowShowsBlocksTotalAndGrade)
+{
+    useRecords({anna()});
+    int windows = 0;
+    inspect = [&](QDialog& dialog) {
+        ++windows;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Abiturergebnis (Anna Muster)"));
+        const QString names[] = {QStringLiteral("BlockI"), QStringLiteral("BlockII"),
+                                 QStringLiteral("BlockIII"), QStringLiteral("Gesamtpunktzahl"),
+                                 QStringLiteral("Durchschnittsnote")};
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(field(names[k - 1]), QString::fromStdString(session.resultTexts.number(k).get()));
+        EXPECT_EQ(field(QStringLiteral("Gesamtpunktzahl")).toInt(),
+                  field(QStringLiteral("BlockI")).toInt() + field(QStringLiteral("BlockII")).toInt() +
+                      field(QStringLiteral("BlockIII")).toInt());
+        QStringList labels;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->isVisible())
+                labels << label->text();
+        }
+        EXPECT_EQ(labels, (QStringList{QStringLiteral("Block I"), QStringLiteral("Block II"),
+                                       QStringLiteral("Block III"), QStringLiteral("Gesamtpunktzahl:"),
+                                       QStringLiteral("Durchschnittsnote:")}));
+        EXPECT_FALSE(control<QPlainTextEdit>(QStringLiteral("Bedingungen"))->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(QStringLiteral("Beenden")));
+    };
+    trigger({QStringLiteral("Bere&chnen        "), QStringLiteral("&Abitur-Ergebnis")});
+    // The tool button at the right end of the tool bar runs the same command.
+    auto* bar = find<QToolBar>(QStringLiteral("Schnellauswahl"));
+    bar->actions().constLast()->trigger();
+    EXPECT_EQ(windows, 2);
+}
+
+TEST_F(ResultWindowsTest, AdmissionShowsItsAssumptionsInTheAbiturResultWindow)
+{
+    StudentRecord record = anna();
+    for (int n = 1; n <= 12; ++n)
+        record.row(n).Bewertung_schr.set("--");
+    useRecords({record});
+    int windows = 0;
+    inspect = [&](QDialog& dialog) {
+        ++windows;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zulassung zu den Prüfungen (Anna Muster)"));
+        EXPECT_EQ(control<QLabel>(QStringLiteral("Ergebnislabel"))->text(),
+                  QStringLiteral("theoretisches / bestmögliches Abitur-Ergebnis:"));
+        EXPECT_TRUE(control<QPlainTextEdit>(QStringLiteral("Bedingungen"))->isVisible());
+        EXPECT_TRUE(control<QPlainTextEdit>(QStringLiteral("Bedingungen"))
+                        ->toPlainText()
+                        .startsWith(QStringLiteral("alle Prüfungen werden mit je 15 Punkten bewertet")));
+        EXPECT_EQ(control<QPlainTextEdit>(QStringLiteral("Testergebnisse"))->toPlainText(),
+                  QStringLiteral("Zulassung zur Prüfung kann erfolgen, da das Abitur noch möglich ist!"));
+    };
+    trigger({QStringLiteral("&Testen        "), QStringLiteral("&Zulassung zur Prüfung")});
+    EXPECT_EQ(windows, 1);
+}
