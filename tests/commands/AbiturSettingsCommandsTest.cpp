@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "commands/AbiturSettingsCommands.h"
-#include "storage/AbiturDefinitionsFile.h"
 #include "data/Defaults.h"
-#include "data/SupportFolder.h"
+#include "storage/AbiturDefinitionsFile.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
 using velmora::testing::ImageBytes;

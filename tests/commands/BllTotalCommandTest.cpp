@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "commands/BllTotalCommand.h"
-#include "compute/BlockFixture.h"
 #include "data/Defaults.h"
+#include "support/BlockBuilder.h"
 #include "support/ScriptedUi.h"
 
 using namespace velmora;

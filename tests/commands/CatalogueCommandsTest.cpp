@@ -5,11 +5,11 @@
 #include "commands/CatalogueCommands.h"
 #include "commands/SubjectSettingsForm.h"
 #include "data/Catalogue.h"
-#include "storage/CatalogueFile.h"
 #include "data/Defaults.h"
-#include "data/SupportFolder.h"
+#include "storage/CatalogueFile.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
 using velmora::testing::ImageBytes;

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "CommandFixture.h"
 #include "commands/ClipboardCommands.h"
+#include "support/CommandFixture.h"
 #include "support/QtPrinters.h"
 
 using namespace velmora;

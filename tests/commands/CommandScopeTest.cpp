@@ -7,7 +7,6 @@
 
 #include "commands/BllTotalCommand.h"
 #include "commands/ClipboardCommands.h"
-#include "commands/CommandFixture.h"
 #include "commands/CommandScope.h"
 #include "commands/FhrCommands.h"
 #include "commands/GradeMaintenance.h"
@@ -16,6 +15,7 @@
 #include "commands/RecordOperations.h"
 #include "commands/TemplateOperations.h"
 #include "commands/WhatIfCommands.h"
+#include "support/CommandFixture.h"
 
 namespace velmora::testing {
 namespace {

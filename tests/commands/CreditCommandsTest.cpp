@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "CommandFixture.h"
 #include "commands/CreditCommands.h"
-#include "compute/BlockFixture.h"
+#include "support/BlockBuilder.h"
+#include "support/CommandFixture.h"
 #include "support/QtPrinters.h"
 
 using namespace velmora;

@@ -6,10 +6,10 @@
 
 #include "commands/FhrCommands.h"
 #include "compute/FhrCompute.h"
-#include "compute/FHRRecords.h"
 #include "data/Catalogue.h"
 #include "data/Cp1252.h"
 #include "data/Defaults.h"
+#include "support/FhrStudents.h"
 #include "support/QtPrinters.h"
 #include "support/RecordBuilder.h"
 #include "support/ScriptedUi.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "CommandFixture.h"
 #include "commands/GroupRange.h"
 #include "commands/ProjectionCommands.h"
 #include "compute/CreditWithdraw.h"
-#include "evaluation/ProjectionTexts.h"
 #include "data/sample/SampleCohort.h"
+#include "evaluation/ProjectionTexts.h"
+#include "support/CommandFixture.h"
 #include "support/DatabaseImages.h"
 #include "support/RecordBuilder.h"
 

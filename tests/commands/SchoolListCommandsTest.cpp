@@ -4,9 +4,9 @@
 #include "commands/SchoolListForm.h"
 #include "data/Cp1252.h"
 #include "storage/SchoolListFiles.h"
-#include "data/SupportFolder.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
 using velmora::testing::ScriptedUi;

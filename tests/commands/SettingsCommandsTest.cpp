@@ -4,13 +4,13 @@
 
 #include "commands/SettingsCommands.h"
 #include "data/Catalogue.h"
-#include "storage/CatalogueFile.h"
 #include "data/Defaults.h"
+#include "storage/CatalogueFile.h"
 #include "storage/SchoolIdentityFile.h"
 #include "storage/SettingsFiles.h"
-#include "data/SupportFolder.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
 using velmora::testing::ImageBytes;

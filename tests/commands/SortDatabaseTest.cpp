@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CommandFixture.h"
 #include "commands/SortDatabase.h"
+#include "support/CommandFixture.h"
 
 using namespace velmora;
 using namespace velmora::testing;

@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "CommandFixture.h"
 #include "commands/GroupRange.h"
 #include "commands/StudentList.h"
+#include "support/CommandFixture.h"
 #include "support/QtPrinters.h"
 
 using namespace velmora;

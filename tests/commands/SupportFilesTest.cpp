@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "commands/SupportFiles.h"
-#include "storage/AbiturDefinitionsFile.h"
 #include "data/Catalogue.h"
-#include "storage/CatalogueFile.h"
 #include "data/Defaults.h"
+#include "storage/AbiturDefinitionsFile.h"
+#include "storage/CatalogueFile.h"
 #include "storage/SchoolIdentityFile.h"
 #include "storage/SchoolListFiles.h"
 #include "storage/SettingsFiles.h"
-#include "data/SupportFolder.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
 using velmora::testing::ImageBytes;

@@ -3,9 +3,9 @@
 #include <functional>
 #include <map>
 
-#include "CommandFixture.h"
 #include "commands/RecordOperations.h"
 #include "commands/TemplateOperations.h"
+#include "support/CommandFixture.h"
 
 using namespace velmora;
 using namespace velmora::testing;

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "compute/AbiturBlocks.h"
-#include "compute/BlockFixture.h"
+#include "support/BlockBuilder.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "compute/BllPoints.h"
-#include "compute/BlockFixture.h"
+#include "support/BlockBuilder.h"
 
 using namespace velmora;
 using velmora::testing::BlockFixture;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "compute/CreditBestSemesters.h"
-#include "compute/CreditFixture.h"
+#include "support/CreditRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;

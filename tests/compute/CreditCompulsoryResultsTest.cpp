@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "compute/CreditCompulsoryResults.h"
-#include "compute/CreditFixture.h"
+#include "support/CreditRecords.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;

@@ -6,7 +6,7 @@
 #include "compute/CreditBlockII.h"
 #include "compute/CreditDoubledChoice.h"
 #include "compute/CreditExamProposal.h"
-#include "compute/CreditFixture.h"
+#include "support/CreditRecords.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;

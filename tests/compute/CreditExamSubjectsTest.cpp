@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "compute/CreditExamSubjects.h"
-#include "compute/CreditFixture.h"
 #include "compute/CreditWithdraw.h"
+#include "support/CreditRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;

@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "compute/CreditFixture.h"
 #include "compute/CreditSequences.h"
 #include "compute/CreditWithdraw.h"
 #include "compute/Grades.h"
 #include "data/Cp1252.h"
 #include "data/sample/SampleCohort.h"
 #include "data/sample/SampleCredits.h"
+#include "support/CreditRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;

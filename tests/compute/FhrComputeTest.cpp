@@ -6,7 +6,7 @@
 
 #include "compute/FhrCompute.h"
 #include "evaluation/FhrPairRun.h"
-#include "compute/FHRRecords.h"
+#include "support/FhrStudents.h"
 #include "support/RecordBuilder.h"
 #include "support/RuleSetup.h"
 

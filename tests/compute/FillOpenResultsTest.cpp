@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "compute/BlockFixture.h"
 #include "compute/FillOpenResults.h"
+#include "support/BlockBuilder.h"
 
 using namespace velmora;
 using velmora::testing::BlockFixture;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "compute/AbiturResultView.h"
-#include "compute/BlockFixture.h"
 #include "compute/ResultTexts.h"
+#include "support/BlockBuilder.h"
 
 using namespace velmora;
 using velmora::testing::ComputeDefaults;

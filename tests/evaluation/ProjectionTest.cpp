@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "evaluation/CourseChoiceProposal.h"
-#include "compute/CreditFixture.h"
 #include "compute/CreditWithdraw.h"
 #include "compute/Grades.h"
+#include "data/Cp1252.h"
+#include "evaluation/CourseChoiceProposal.h"
 #include "evaluation/Projection.h"
 #include "evaluation/ProjectionTexts.h"
-#include "data/Cp1252.h"
 #include "rules/AdmissionRules.h"
+#include "support/CreditRecords.h"
 #include "support/RecordBuilder.h"
 #include "support/RuleSetup.h"
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "compute/BlockFixture.h"
 #include "compute/Grades.h"
-#include "evaluation/StatisticsTables.h"
 #include "data/Catalogue.h"
+#include "evaluation/StatisticsTables.h"
+#include "support/BlockBuilder.h"
 #include "support/RecordBuilder.h"
 #include "support/RuleSetup.h"
 

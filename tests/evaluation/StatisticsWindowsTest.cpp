@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "compute/BlockFixture.h"
-#include "evaluation/StatisticsGrid.h"
-#include "evaluation/StatisticsWindows.h"
 #include "data/Catalogue.h"
 #include "data/Cp1252.h"
+#include "evaluation/StatisticsGrid.h"
+#include "evaluation/StatisticsWindows.h"
+#include "support/BlockBuilder.h"
 
 using namespace velmora;
 using namespace velmora::testing;

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "compute/BlockFixture.h"
 #include "compute/Grades.h"
+#include "data/Cp1252.h"
 #include "evaluation/WhatIfModel.h"
 #include "evaluation/WhatIfTexts.h"
-#include "data/Cp1252.h"
+#include "support/BlockBuilder.h"
 #include "support/RecordBuilder.h"
 #include "support/RuleSetup.h"
 

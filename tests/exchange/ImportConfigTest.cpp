@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/SupportFolder.h"
 #include "exchange/ImportConfig.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
 using namespace velmora::testing;

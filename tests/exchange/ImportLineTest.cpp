@@ -5,7 +5,7 @@
 #include <string>
 
 #include "exchange/ImportLine.h"
-#include "exchange/XmlTestSupport.h"
+#include "support/XmlRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;

@@ -2,9 +2,9 @@
 
 #include <QFile>
 
-#include "data/SupportFolder.h"
 #include "exchange/ImportText.h"
-#include "exchange/XmlTestSupport.h"
+#include "support/TemporaryFolder.h"
+#include "support/XmlRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;

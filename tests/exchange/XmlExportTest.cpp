@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "storage/FileIo.h"
 #include "exchange/XmlExport.h"
-#include "exchange/XmlTestSupport.h"
+#include "storage/FileIo.h"
+#include "support/XmlRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "data/Conversions.h"
-#include "storage/FileIo.h"
 #include "data/RecordRows.h"
 #include "exchange/XmlExport.h"
 #include "exchange/XmlImport.h"
-#include "exchange/XmlTestSupport.h"
+#include "storage/FileIo.h"
 #include "support/QtPrinters.h"
+#include "support/XmlRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;

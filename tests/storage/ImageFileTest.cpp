@@ -4,8 +4,8 @@
 
 #include "data/Defaults.h"
 #include "storage/SettingsFiles.h"
-#include "data/SupportFolder.h"
 #include "support/QtPrinters.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
 using velmora::testing::ImageBytes;

@@ -2,7 +2,7 @@
 
 #include "data/Cp1252.h"
 #include "storage/SchoolIdentityFile.h"
-#include "data/SupportFolder.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
 using velmora::testing::SupportFolder;

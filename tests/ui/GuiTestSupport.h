@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "commands/EditorTestRecords.h"
+#include "support/EditorRecords.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 #include "ui/MainWindow.h"

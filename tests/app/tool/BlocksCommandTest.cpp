@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ToolRun.h"
-#include "compute/BlockFixture.h"
+#include "support/BlockBuilder.h"
 
 using namespace velmora;
 using velmora::testing::BlockFixture;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ToolRun.h"
-#include "compute/FHRRecords.h"
 #include "support/DatabaseImages.h"
+#include "support/FhrStudents.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;

@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "storage/FileIo.h"
 #include "exchange/XmlExport.h"
 #include "exchange/XmlImport.h"
-#include "exchange/XmlTestSupport.h"
+#include "storage/FileIo.h"
 #include "support/QtPrinters.h"
+#include "support/XmlRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "compute/BlockFixture.h"
 #include "compute/CreditContext.h"
+#include "support/BlockBuilder.h"
 
 namespace velmora::testing {
 

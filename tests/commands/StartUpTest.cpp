@@ -6,8 +6,8 @@
 #include "commands/StartUp.h"
 #include "commands/TemplateCommands.h"
 #include "data/Defaults.h"
-#include "storage/FileIo.h"
 #include "exchange/XmlExport.h"
+#include "storage/FileIo.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 
