@@ -10,12 +10,12 @@
 using namespace velmora;
 using velmora::testing::ImageBytes;
 using velmora::testing::ScriptedUi;
-using velmora::testing::SupportFolder;
+using velmora::testing::TemporaryFolder;
 
 namespace {
 
 struct Fixture {
-    SupportFolder program;
+    TemporaryFolder program;
     Session session;
     ScriptedUi ui;
 

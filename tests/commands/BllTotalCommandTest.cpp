@@ -9,7 +9,7 @@
 #include "support/ScriptedUi.h"
 
 using namespace velmora;
-using velmora::testing::BlockFixture;
+using velmora::testing::BlockBuilder;
 using velmora::testing::ScriptedUi;
 
 namespace {
@@ -81,7 +81,7 @@ TEST(BllTotalCommand, MessagesAnswersAndResult)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.documentation) + " " + c.colloquium + " " + c.total);
-        Session session = sessionWith(BlockFixture().bll(c.documentation, c.colloquium, c.total, false));
+        Session session = sessionWith(BlockBuilder().bll(c.documentation, c.colloquium, c.total, false));
         ScriptedUi ui;
         for (bool answer : c.answers)
             ui.answerNext(answer);
@@ -101,7 +101,7 @@ TEST(BllTotalCommand, MessagesAnswersAndResult)
 
 TEST(BllTotalCommand, ReadsTheStoredEditorAndTheWeights)
 {
-    Session session = sessionWith(BlockFixture().bll("--", "12", "--"));
+    Session session = sessionWith(BlockBuilder().bll("--", "12", "--"));
     session.definitions.GewichtBLLDokumentation = 2;  // (2 * 10 + 12) / 3 = 10.67, the nearest is 11
     EditorUi ui;
     ui.onStore = [&] { session.database.current().Bewertung_Doku.set("10"); };

@@ -14,13 +14,13 @@
 using namespace velmora;
 using velmora::testing::ImageBytes;
 using velmora::testing::ScriptedUi;
-using velmora::testing::SupportFolder;
+using velmora::testing::TemporaryFolder;
 
 namespace {
 
 struct Fixture {
-    SupportFolder program;
-    SupportFolder data;
+    TemporaryFolder program;
+    TemporaryFolder data;
     Session session;
     ScriptedUi ui;
 

@@ -10,14 +10,14 @@
 
 using namespace velmora;
 using velmora::testing::ScriptedUi;
-using velmora::testing::SupportFolder;
+using velmora::testing::TemporaryFolder;
 
 using Lines = std::vector<std::string>;
 
 namespace {
 
 struct Fixture {
-    SupportFolder program;
+    TemporaryFolder program;
     Session session;
     ScriptedUi ui;
 

@@ -15,13 +15,13 @@
 using namespace velmora;
 using velmora::testing::ImageBytes;
 using velmora::testing::ScriptedUi;
-using velmora::testing::SupportFolder;
+using velmora::testing::TemporaryFolder;
 
 namespace {
 
 struct Fixture {
-    SupportFolder program;
-    SupportFolder data;
+    TemporaryFolder program;
+    TemporaryFolder data;
     Session session;
     ScriptedUi ui;
 
@@ -76,7 +76,7 @@ TEST(LoadSettings, MessagesForFilesThatCannotBeUsed)
         SCOPED_TRACE(c.name);
         Fixture f;
         const QString name = c.school ? kSchoolSettingsFile : kProgramSettingsFile;
-        const SupportFolder& folder = c.inDataFolder ? f.data : f.program;
+        const TemporaryFolder& folder = c.inDataFolder ? f.data : f.program;
         if (c.blocked)
             folder.blockWithFolder(name);
         else

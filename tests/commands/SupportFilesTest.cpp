@@ -15,11 +15,11 @@
 using namespace velmora;
 using velmora::testing::ImageBytes;
 using velmora::testing::ScriptedUi;
-using velmora::testing::SupportFolder;
+using velmora::testing::TemporaryFolder;
 
 TEST(LoadSupportFiles, EmptyProgramFolderGivesTheBuiltInState)
 {
-    SupportFolder program;
+    TemporaryFolder program;
     Session session;
     session.programFolder = program.path();
     ScriptedUi ui;
@@ -43,7 +43,7 @@ TEST(LoadSupportFiles, EmptyProgramFolderGivesTheBuiltInState)
 
 TEST(LoadSupportFiles, FilesAreReadInStartUpOrderWithTheirMessages)
 {
-    SupportFolder program;
+    TemporaryFolder program;
     program.write(kSchoolSettingsFile, "x");
     program.write(kSchoolIdentityFile, "ohne Gleichheitszeichen");
     program.write(kAbiturDefinitionsFile, "xx");
@@ -78,7 +78,7 @@ TEST(LoadSupportFiles, FilesAreReadInStartUpOrderWithTheirMessages)
 
 TEST(LoadSupportFiles, MissingFoldersAreReported)
 {
-    SupportFolder folder;
+    TemporaryFolder folder;
     Session session;
     session.programFolder = folder.path() + "programm/";
     session.database.dataFolder = folder.path() + "daten/";

@@ -16,10 +16,10 @@ std::string completed(StudentRecord record, int first, int last)
 }
 
 // Five plain rows 7..11 of 12 points each (Sport in row 9); 20 results for 13 places.
-BlockFixture twelves()
+BlockBuilder twelves()
 {
     // clang-format off
-    return BlockFixture()
+    return BlockBuilder()
         .row(7, "Kunst und Gestaltung", "12 12 12 12")
         .row(8, "evangelische Religion", "12 12 12 12")
         .row(9, "Sport", "12 12 12 12")
@@ -71,7 +71,7 @@ TEST(CompleteBlockI, HigherPointsFirstThenSportThenRowAndSemesterOrder)
 TEST(CompleteBlockI, LeavesExaminationDoubledAndBllRowsAlone)
 {
     // clang-format off
-    const StudentRecord record = BlockFixture()
+    const StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "15 15 15 15").written()
         .row(2, "Mathematik", "15 15 15 15").oral()
         .row(4, "Englisch", "15 15 15 15").doubled()
@@ -126,7 +126,7 @@ TEST(CompleteBlockI, SportWithinItsLimits)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        BlockFixture record = BlockFixture().row(9, "Sport", c.points).credited(c.credited).marked(c.marked);
+        BlockBuilder record = BlockBuilder().row(9, "Sport", c.points).credited(c.credited).marked(c.marked);
         if (c.main)
             record.main();
         if (c.bll)
@@ -139,6 +139,6 @@ TEST(CompleteBlockI, SportRowsInRowOrder)
 {
     // Two sport rows: the free result goes to the lower row, the marked one opens the others.
     const StudentRecord record =
-        BlockFixture().row(9, "Sport", "13 13 13 13").row(10, "Sport", "13 13 13 13").marked("0010");
+        BlockBuilder().row(9, "Sport", "13 13 13 13").row(10, "Sport", "13 13 13 13").marked("0010");
     EXPECT_EQ(completed(record, 9, 10), "1000 0011");
 }

@@ -46,10 +46,10 @@ namespace {
 
 // Written main subjects Deutsch (sum 40), Englisch (48), Biologie (36), Physik (44) and
 // Mathematik without a written examination; earlier credits and marks everywhere.
-BlockFixture mainSubjects()
+BlockBuilder mainSubjects()
 {
     // clang-format off
-    return BlockFixture()
+    return BlockBuilder()
         .row(1, "Deutsch", "10 10 10 10").main().written().credited("1111").doubled()
         .row(2, "Mathematik", "15 15 15 15").main().credited("1111")
         .row(4, "Englisch", "12 12 12 12").main().written().credited("1010")
@@ -134,7 +134,7 @@ TEST(ProposeExamSubjects, SingleEligibleScienceOrLanguage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        BlockFixture fixture;
+        BlockBuilder fixture;
         if (std::string_view(c.biologie) != "--")
             fixture.row(5, "Biologie", c.biologie);
         if (std::string_view(c.chemie) != "--")
@@ -156,7 +156,7 @@ TEST(BestMainSubjectsForBlockII, TooFewWrittenMainSubjects)
     // Deutsch and Mathematik are main subjects without an examination; Biologie is the only
     // eligible science, Englisch the only language.
     // clang-format off
-    const StudentRecord start = BlockFixture()
+    const StudentRecord start = BlockBuilder()
         .row(1, "Deutsch", "10 10 10 10").main()
         .row(2, "Mathematik", "12 12 12 12").main()
         .row(4, "Englisch", "11 11 11 11").main().written().credited("1111")

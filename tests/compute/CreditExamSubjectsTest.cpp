@@ -16,7 +16,7 @@ namespace {
 StudentRecord examRows()
 {
     // clang-format off
-    return BlockFixture()
+    return BlockBuilder()
         .row(1, "Deutsch", "10 11 12 --").main().doubled().written()
         .row(2, "Mathematik", "10 11 12 --").main().written()
         .row(3, "Geschichte und Politische Bildung", "00 11 12 --").oral()
@@ -53,7 +53,7 @@ TEST(CreditExamSubjects, CompulsoryExamSubjectsAreDeutschAndMathematik)
 {
     const CreditDefaults defaults;
     // clang-format off
-    StudentRecord record = BlockFixture()
+    StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "10 11 12 13")
         .row(2, "Mathematik", "10 11 12 13").oral()
         .row(3, "Geschichte und Politische Bildung", "10 11 12 13")

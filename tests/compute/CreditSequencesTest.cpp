@@ -32,7 +32,7 @@ TEST(CreditAutomatic, KeepsEarlierCreditsAndTheDoublingMarks)
 {
     const CreditDefaults defaults;
     // clang-format off
-    StudentRecord record = BlockFixture()
+    StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "10 10 10 10").main().written("10").doubled()
         .row(2, "Mathematik", "09 09 09 09").main().written("09")
         .row(4, "Englisch", "12 12 12 12").main().written("12")
@@ -83,7 +83,7 @@ TEST(CreditOptimalBlockI, MeetsTheObligationsThenFillsBlockI)
 {
     const CreditDefaults defaults;
     // clang-format off
-    StudentRecord record = BlockFixture()
+    StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "08 08 08 08")
         .row(7, "Kunst und Gestaltung", "05 06 07 08")
         .row(10, "Informatik", "14 14 14 14")

@@ -6,7 +6,7 @@
 #include "support/BlockBuilder.h"
 
 using namespace velmora;
-using velmora::testing::BlockFixture;
+using velmora::testing::BlockBuilder;
 using velmora::testing::ComputeDefaults;
 
 namespace {
@@ -42,7 +42,7 @@ TEST(FillOpenResults, SemestersAndExaminations)
     const ComputeDefaults defaults;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
-        const StudentRecord record = BlockFixture().row(10, "Physik", c.points).written().oral("08");
+        const StudentRecord record = BlockBuilder().row(10, "Physik", c.points).written().oral("08");
         StudentRecord average = record;
         FillWithAverage(average);
         EXPECT_EQ(semesters(average, 10), c.average);
@@ -61,7 +61,7 @@ TEST(FillOpenResults, OnlyChosenExaminationsAndEveryRow)
 {
     const ComputeDefaults defaults;
     // clang-format off
-    StudentRecord record = BlockFixture()
+    StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "10 10 -- --").oral()
         .row(17, "   - - -", "08 -- -- --");  // rows without a subject too
     // clang-format on
@@ -92,7 +92,7 @@ TEST(FillOpenResults, BllTotal)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.documentation) + " " + c.colloquium + " " + c.total);
         // clang-format off
-        const StudentRecord record = BlockFixture()
+        const StudentRecord record = BlockBuilder()
             .row(1, "Deutsch", "10 12 -- --")
             .row(2, "Mathematik", "02 02 02 02")
             .bll(c.documentation, c.colloquium, c.total, c.included);

@@ -30,7 +30,7 @@ int subjectIndex(const SubjectCatalogue& catalogue, std::string_view name)
 
 TEST(Statistics, TakesActiveNamedStudentsAndTheirSex)
 {
-    const StudentRecord base = named(BlockFixture().build(), "Muster");
+    const StudentRecord base = named(BlockBuilder().build(), "Muster");
     StudentRecord inactive = base;
     inactive.aktiv = kInactive;
     StudentRecord deleted = base;
@@ -147,7 +147,7 @@ TEST(GradeTable, NoStudents)
 TEST(CourseTable, AveragesEveryGivenValueCreditedOrNot)
 {
     const ComputeDefaults defaults;
-    const StudentRecord first = named(BlockFixture()
+    const StudentRecord first = named(BlockBuilder()
                                           .row(1, "Deutsch", "10 11 -- 13")
                                           .credited("1000")
                                           .written("ab")
@@ -158,7 +158,7 @@ TEST(CourseTable, AveragesEveryGivenValueCreditedOrNot)
                                           .build(),
                                       "A", 3);
     const StudentRecord second =
-        named(BlockFixture().row(5, "Deutsch", "12 13 14 15").written("10").build(), "B", 1);
+        named(BlockBuilder().row(5, "Deutsch", "12 13 14 15").written("10").build(), "B", 1);
     StudentRecord inactive = second;
     inactive.aktiv = kInactive;
     const std::vector<StudentRecord> records = {first, second, inactive};
@@ -193,7 +193,7 @@ TEST(CourseTable, AveragesEveryGivenValueCreditedOrNot)
 TEST(PointsHistogram, ExamKindsByLevelAndSemesterKindsAsBasicLevel)
 {
     const ComputeDefaults defaults;
-    const StudentRecord withExams = named(BlockFixture()
+    const StudentRecord withExams = named(BlockBuilder()
                                               .row(1, "Deutsch", "10 11 12 13")
                                               .written("ab")
                                               .doubled()
@@ -203,7 +203,7 @@ TEST(PointsHistogram, ExamKindsByLevelAndSemesterKindsAsBasicLevel)
                                               .oral("11")
                                               .build(),
                                           "A", 1);
-    const StudentRecord noExams = named(BlockFixture().row(1, "Deutsch", "05 05 05 05").build(), "B", 3);
+    const StudentRecord noExams = named(BlockBuilder().row(1, "Deutsch", "05 05 05 05").build(), "B", 3);
     const std::vector<StudentRecord> records = {withExams, noExams};
     const int deutsch = subjectIndex(defaults.catalogue, "Deutsch");
     const int mathematik = subjectIndex(defaults.catalogue, "Mathematik");

@@ -122,13 +122,13 @@ TEST(CourseStatisticsWindow, RowsPerSubjectWithTheirFormats)
 {
     const ComputeDefaults defaults;
     const std::vector<StudentRecord> records = {
-        named(BlockFixture()
+        named(BlockBuilder()
                   .row(1, "Deutsch", "10 11 -- 13")
                   .written("09")
                   .row(2, "Chemie", "-- -- -- --")
                   .build(),
               "A"),
-        named(BlockFixture().row(1, "Deutsch", "11 11 12 13").build(), "B"),
+        named(BlockBuilder().row(1, "Deutsch", "11 11 12 13").build(), "B"),
     };
     const CourseTable table = ComputeCourseTable(records, defaults.catalogue);
     const CohortStatisticsWindow window = MakeCourseStatisticsWindow(table, defaults.catalogue, "T", "B");
@@ -171,7 +171,7 @@ TEST(SubjectStatisticsWindow, LevelsForExamsAndOneRowForSemesters)
 {
     const ComputeDefaults defaults;
     const std::vector<StudentRecord> records = {
-        named(BlockFixture()
+        named(BlockBuilder()
                   .row(1, "Deutsch", "10 11 12 13")
                   .written("ab")
                   .doubled()

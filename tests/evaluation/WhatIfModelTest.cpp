@@ -59,7 +59,7 @@ TEST(WhatIfPrefill, RatingsOfARow)
         {"10 10 10 10", "ab", WhatIfPrefill::WrittenRating, {"ab", 0}},
     };
     for (const auto& c : cases) {
-        const StudentRecord record = BlockFixture().row(1, "Deutsch", c.semesters).written(c.written).build();
+        const StudentRecord record = BlockBuilder().row(1, "Deutsch", c.semesters).written(c.written).build();
         EXPECT_EQ(PrefillRating(record.row(1), c.prefill), c.expected) << c.semesters << " / " << c.written;
     }
 }
@@ -245,7 +245,7 @@ TEST(WhatIfModel, OnlyTheFirstFiveExaminationSubjectsAreShown)
 TEST(WhatIfModel, FewerExaminationSubjectsLeaveEmptyRows)
 {
     RuleSetup setup;
-    const StudentRecord record = BlockFixture().row(2, "Mathematik", "10 10 10 10").oral("--").build();
+    const StudentRecord record = BlockBuilder().row(2, "Mathematik", "10 10 10 10").oral("--").build();
     WhatIfModel model(record, setup.context());
     EXPECT_EQ(model.rowNumber(1), 2);
     for (int k = 2; k <= kWhatIfRows; ++k) {

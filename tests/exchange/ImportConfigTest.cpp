@@ -63,7 +63,7 @@ TEST(ImportConfig, ReadsWholeRecordsFromTheStart)
 
 TEST(ReadImportConfig, MissingLoadedOrUnreadable)
 {
-    SupportFolder folder;
+    TemporaryFolder folder;
     ImportConfigRead read = ReadImportConfig(folder.file(kImportConfigFile));
     EXPECT_EQ(read.status, ImportConfigStatus::Missing);
     EXPECT_EQ(codes(read.config), codes(DefaultImportConfig()));

@@ -36,7 +36,7 @@ TEST(ImportTextLines, LinesInWindows1252)
 
 TEST(ReadImportText, RefusesWhatIsNoReadableList)
 {
-    SupportFolder folder;
+    TemporaryFolder folder;
     folder.write(QStringLiteral("Liste.TXT"), "Adams;Anna\r\nBauer;Ben\r\n");
     ImportTextRead read = ReadImportText(folder.file(QStringLiteral("Liste.TXT")));
     EXPECT_EQ(read.status, ImportTextStatus::Loaded);

@@ -9,7 +9,7 @@
 
 using namespace velmora;
 using velmora::testing::ImageBytes;
-using velmora::testing::SupportFolder;
+using velmora::testing::TemporaryFolder;
 
 namespace {
 
@@ -28,7 +28,7 @@ ProgramSettings settingsWithMarks()
 
 TEST(ImageFile, FileOfExactSizeIsReadWholeWithReservedBytes)
 {
-    SupportFolder folder;
+    TemporaryFolder folder;
     const ProgramSettings stored = settingsWithMarks();
     folder.write(kProgramSettingsFile, ImageBytes(stored));
 
@@ -59,7 +59,7 @@ TEST(ImageFile, DamagedFilesLeaveTheRecordUntouched)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SupportFolder folder;
+        TemporaryFolder folder;
         folder.write(kProgramSettingsFile, c.bytes);
         ProgramSettings read;
         SetDefaultProgramSettings(read);
@@ -74,8 +74,8 @@ TEST(ImageFile, DamagedFilesLeaveTheRecordUntouched)
 
 TEST(ImageFile, ProgramFolderFirstThenDataFolder)
 {
-    SupportFolder program;
-    SupportFolder data;
+    TemporaryFolder program;
+    TemporaryFolder data;
     SchoolSettings inData;
     SetDefaultSchoolSettings(inData);
     inData.Schulort.set("Datenort");
@@ -97,13 +97,13 @@ TEST(ImageFile, ProgramFolderFirstThenDataFolder)
     EXPECT_EQ(read.Schulort, "Schulort");
 
     // No data folder known yet: only the program folder is looked at.
-    SupportFolder empty;
+    TemporaryFolder empty;
     EXPECT_EQ(ReadSchoolSettings(empty.path(), QString(), read).status, ImageReadStatus::Missing);
 }
 
 TEST(ImageFile, UnreadableFileAndFailedWrites)
 {
-    SupportFolder folder;
+    TemporaryFolder folder;
     folder.blockWithFolder(kProgramSettingsFile);
     ProgramSettings settings = settingsWithMarks();
     EXPECT_EQ(ReadProgramSettings(folder.path(), QString(), settings).status, ImageReadStatus::Unreadable);

@@ -5,11 +5,11 @@
 #include "support/TemporaryFolder.h"
 
 using namespace velmora;
-using velmora::testing::SupportFolder;
+using velmora::testing::TemporaryFolder;
 
 TEST(SchoolIdentityFile, WrittenAsKeyValueLinesAndReadBack)
 {
-    SupportFolder folder;
+    TemporaryFolder folder;
     SchoolIdentity identity;
     SetSchoolIdentity(identity, cp1252::fromUtf8("Gymnasium am Schloß"), "Schlossgymnasium", "GaS");
     ASSERT_TRUE(WriteSchoolIdentity(folder.file(kSchoolIdentityFile), identity));
@@ -32,7 +32,7 @@ TEST(SchoolIdentityFile, NamesAreCutAndKeptOnOneLine)
     EXPECT_EQ(identity.NameReserve, "zwei  Zeilen");
     EXPECT_EQ(identity.Kurzname, std::string(25, 'K'));
 
-    SupportFolder folder;
+    TemporaryFolder folder;
     folder.write(kSchoolIdentityFile, "Kurzname=" + QByteArray(40, 'k') + "\nNeuerSchluessel=x\n\n");
     SchoolIdentity read;
     read.Zeugnisname = "bleibt";
@@ -48,7 +48,7 @@ TEST(SchoolIdentityFile, DamagedFileChangesNothing)
         QByteArray(kSchoolIdentityMaxFileSize + 1, '='),
     };
     for (const QByteArray& bytes : cases) {
-        SupportFolder folder;
+        TemporaryFolder folder;
         folder.write(kSchoolIdentityFile, bytes);
         SchoolIdentity read;
         read.Kurzname = "alt";
@@ -56,7 +56,7 @@ TEST(SchoolIdentityFile, DamagedFileChangesNothing)
                   SchoolIdentityReadStatus::Damaged);
         EXPECT_EQ(read.Kurzname, "alt");
     }
-    SupportFolder folder;
+    TemporaryFolder folder;
     SchoolIdentity read;
     EXPECT_EQ(ReadSchoolIdentity(folder.file(kSchoolIdentityFile), read), SchoolIdentityReadStatus::Missing);
 }

@@ -5,7 +5,7 @@
 #include "support/TemporaryFolder.h"
 
 using namespace velmora;
-using velmora::testing::SupportFolder;
+using velmora::testing::TemporaryFolder;
 
 using Lines = std::vector<std::string>;
 
@@ -32,7 +32,7 @@ TEST(SchoolListFiles, EveryLineIsOneEntry)
 
 TEST(SchoolListFiles, WrittenWithCrLfAndReadBackByteForByte)
 {
-    SupportFolder folder;
+    TemporaryFolder folder;
     const Lines classes = {"10a", cp1252::fromUtf8("Ü-Kl"), "???"};
     ASSERT_TRUE(WriteClassList(folder.path(), classes));
     EXPECT_EQ(folder.read(kClassListFile), QByteArray("10a\r\n\xDC-Kl\r\n???\r\n"));
@@ -47,7 +47,7 @@ TEST(SchoolListFiles, WrittenWithCrLfAndReadBackByteForByte)
 
 TEST(SchoolListFiles, OversizedOrUnreadableFileIsRefused)
 {
-    SupportFolder folder;
+    TemporaryFolder folder;
     folder.write(kTutorListFile, QByteArray(kListFileMaxSize + 1, 'x'));
     EXPECT_EQ(ReadListFile(folder.file(kTutorListFile)).status, ListReadStatus::TooLarge);
     folder.blockWithFolder(kClassListFile);
