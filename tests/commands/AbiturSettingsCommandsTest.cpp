@@ -3,24 +3,14 @@
 #include "commands/AbiturSettingsCommands.h"
 #include "data/Defaults.h"
 #include "storage/AbiturDefinitionsFile.h"
+#include "support/FolderSession.h"
 #include "support/QtPrinters.h"
-#include "support/ScriptedUi.h"
-#include "support/TemporaryFolder.h"
 
 using namespace velmora;
+using velmora::testing::FolderSession;
 using velmora::testing::ImageBytes;
-using velmora::testing::ScriptedUi;
-using velmora::testing::TemporaryFolder;
 
 namespace {
-
-struct Fixture {
-    TemporaryFolder program;
-    Session session;
-    ScriptedUi ui;
-
-    Fixture() { session.programFolder = program.path(); }
-};
 
 AbiturDefinitions defaultDefinitions()
 {
@@ -33,7 +23,7 @@ AbiturDefinitions defaultDefinitions()
 
 TEST(AbiturSettingsDialog, SavedValueAppliesAfterTheNextStart)
 {
-    Fixture f;
+    FolderSession f;
     LoadAbiturDefinitions(f.session, f.ui);
     f.session.definitions.AbiDefReserveB = 77;  // carried by the file unchanged
     f.session.schoolIdentity.NameReserve = "Gymnasium am See";
@@ -56,7 +46,7 @@ TEST(AbiturSettingsDialog, SavedValueAppliesAfterTheNextStart)
 
 TEST(AbiturSettingsDialog, RefusedFieldStoresAndWritesNothing)
 {
-    Fixture f;
+    FolderSession f;
     LoadAbiturDefinitions(f.session, f.ui);
     EXPECT_FALSE(SaveAbiturSettings(f.session, f.ui, QStringLiteral("34a")));
     EXPECT_EQ(f.ui.texts(), std::vector<QString>{QStringLiteral("\"34a\" ist keine gültige ganze Zahl!")});
@@ -66,7 +56,7 @@ TEST(AbiturSettingsDialog, RefusedFieldStoresAndWritesNothing)
 
 TEST(AbiturSettingsDialog, RestoringTheStandardDeletesTheFile)
 {
-    Fixture f;
+    FolderSession f;
     AbiturDefinitions stored = defaultDefinitions();
     stored.MindestWochenstunden = 30;
     stored.BlockIMinimum = 100;
@@ -82,7 +72,7 @@ TEST(AbiturSettingsDialog, RestoringTheStandardDeletesTheFile)
 
 TEST(LoadAbiturDefinitions, DamagedFileKeepsTheStandard)
 {
-    Fixture f;
+    FolderSession f;
     AbiturDefinitions stored = defaultDefinitions();
     stored.MindestWochenstunden = 30;
     f.program.write(kAbiturDefinitionsFile, ImageBytes(stored).left(118));
@@ -96,7 +86,7 @@ TEST(LoadAbiturDefinitions, DamagedFileKeepsTheStandard)
 
 TEST(SaveAbiturDefinitions, FailedWriteIsReported)
 {
-    Fixture f;
+    FolderSession f;
     SetDefaultAbiturDefinitions(f.session.definitions);
     f.program.blockWithFolder(kAbiturDefinitionsFile);
     EXPECT_FALSE(SaveAbiturDefinitions(f.session, f.ui, QDate(2011, 4, 5)));

@@ -7,31 +7,14 @@
 #include "data/Catalogue.h"
 #include "data/Defaults.h"
 #include "storage/CatalogueFile.h"
+#include "support/FolderSession.h"
 #include "support/QtPrinters.h"
-#include "support/ScriptedUi.h"
-#include "support/TemporaryFolder.h"
 
 using namespace velmora;
+using velmora::testing::CatalogueSession;
 using velmora::testing::ImageBytes;
-using velmora::testing::ScriptedUi;
-using velmora::testing::TemporaryFolder;
 
 namespace {
-
-struct Fixture {
-    TemporaryFolder program;
-    TemporaryFolder data;
-    Session session;
-    ScriptedUi ui;
-
-    Fixture()
-    {
-        session.programFolder = program.path();
-        session.database.dataFolder = data.path();
-        SetDefaultSchoolSettings(session.schoolSettings);
-        SetDefaultCatalogue(session.catalogue);
-    }
-};
 
 SubjectCatalogue defaultCatalogue()
 {
@@ -51,7 +34,7 @@ const QString kPositionsWarning =
 
 TEST(RebuildCatalogue, WithoutFileDefaultsAndSchoolType)
 {
-    Fixture f;
+    CatalogueSession f;
     f.session.schoolSettings.SportGymnasium = 1;
     f.session.catalogue[5].Fachname.set("im Dialog geändert");
     RebuildCatalogue(f.session, f.ui);
@@ -76,7 +59,7 @@ TEST(RebuildCatalogue, OlderCatalogueFilesAreUsedAndWarnedAbout)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.firstName);
-        Fixture f;
+        CatalogueSession f;
         f.session.schoolSettings.SportGymnasium = 1;  // replaced by the file
         SubjectCatalogue catalogue = defaultCatalogue();
         catalogue[1].Fachname.set(c.firstName);
@@ -95,7 +78,7 @@ TEST(RebuildCatalogue, OlderCatalogueFilesAreUsedAndWarnedAbout)
 
 TEST(RebuildCatalogue, CatalogueFileFromTheDataFolder)
 {
-    Fixture f;
+    CatalogueSession f;
     SubjectCatalogue catalogue = defaultCatalogue();
     catalogue[25].Fachname.set("Astronomie");
     catalogue[25].istNaturwissenschaft = 1;
@@ -107,7 +90,7 @@ TEST(RebuildCatalogue, CatalogueFileFromTheDataFolder)
 
 TEST(RebuildCatalogue, DamagedCatalogueFileIsReportedAndNotUsed)
 {
-    Fixture f;
+    CatalogueSession f;
     f.session.schoolSettings.MusikGymnasium = 1;
     SubjectCatalogue catalogue = defaultCatalogue();
     catalogue[1].Fachname.set("Anders");
@@ -126,7 +109,7 @@ TEST(RebuildCatalogue, DamagedCatalogueFileIsReportedAndNotUsed)
 
 TEST(SaveCatalogueFile, WritesTheWholeImageOrReportsThePath)
 {
-    Fixture f;
+    CatalogueSession f;
     f.session.catalogue[7].StundenNormal = 3;
     EXPECT_TRUE(SaveCatalogueFile(f.session, f.ui));
     EXPECT_EQ(f.program.read(kCatalogueFile), ImageBytes(f.session.catalogue));
@@ -140,7 +123,7 @@ TEST(SaveCatalogueFile, WritesTheWholeImageOrReportsThePath)
 
 TEST(SubjectSettingsForm, MovingStoresTheShownEntryAndShowsTheNext)
 {
-    Fixture f;
+    CatalogueSession f;
     SubjectSettingsForm dialog;
     SubjectEntryFields shown = dialog.open(f.session, f.ui);
     EXPECT_EQ(f.ui.storeCount, 1);
@@ -177,7 +160,7 @@ TEST(SubjectSettingsForm, MovingStoresTheShownEntryAndShowsTheNext)
 
 TEST(SubjectSettingsForm, MainSubjectOnlyWhereAllowed)
 {
-    Fixture f;
+    CatalogueSession f;
     SubjectSettingsForm dialog;
     dialog.open(f.session, f.ui);
     SubjectEntryFields blank =
@@ -227,7 +210,7 @@ TEST(SubjectSettingsForm, RefusedNumberStoresNothingAndKeepsTheEntry)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        Fixture f;
+        CatalogueSession f;
         SubjectSettingsForm dialog;
         SubjectEntryFields shown = dialog.open(f.session, f.ui);
         shown.Fachname = QStringLiteral("Neu");
@@ -244,7 +227,7 @@ TEST(SubjectSettingsForm, RefusedNumberStoresNothingAndKeepsTheEntry)
 
 TEST(SubjectSettingsForm, StandardThenBeendenWritesAndRebuilds)
 {
-    Fixture f;
+    CatalogueSession f;
     f.session.schoolSettings.SportGymnasium = 1;
     SubjectSettingsForm dialog;
     SubjectEntryFields shown = dialog.open(f.session, f.ui);
@@ -266,7 +249,7 @@ TEST(SubjectSettingsForm, StandardThenBeendenWritesAndRebuilds)
 
 TEST(SubjectSettingsForm, FailedWriteKeepsTheDialogAndTheChanges)
 {
-    Fixture f;
+    CatalogueSession f;
     SubjectSettingsForm dialog;
     SubjectEntryFields shown = dialog.open(f.session, f.ui);
     shown.Fachname = QStringLiteral("Bio");
@@ -279,7 +262,7 @@ TEST(SubjectSettingsForm, FailedWriteKeepsTheDialogAndTheChanges)
 
 TEST(SubjectSettingsForm, AbbrechenUndoesStoredEntriesAndTheStandard)
 {
-    Fixture f;
+    CatalogueSession f;
     f.session.catalogue[4].Fachname.set("Englisch (bilingual)");
     const SubjectCatalogue opened = f.session.catalogue;
     SubjectSettingsForm dialog;

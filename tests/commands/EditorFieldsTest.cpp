@@ -33,7 +33,7 @@ protected:
         return record;
     }
 
-    EditorDefaults defaults;
+    BuiltInDefaults defaults;
     ScriptedUi ui;
     bool dirty = false;
 };

@@ -4,31 +4,17 @@
 #include "commands/SchoolListForm.h"
 #include "data/Cp1252.h"
 #include "storage/SchoolListFiles.h"
+#include "support/FolderSession.h"
 #include "support/QtPrinters.h"
-#include "support/ScriptedUi.h"
-#include "support/TemporaryFolder.h"
 
 using namespace velmora;
-using velmora::testing::ScriptedUi;
-using velmora::testing::TemporaryFolder;
+using velmora::testing::FolderSession;
 
 using Lines = std::vector<std::string>;
 
-namespace {
-
-struct Fixture {
-    TemporaryFolder program;
-    Session session;
-    ScriptedUi ui;
-
-    Fixture() { session.programFolder = program.path(); }
-};
-
-}  // namespace
-
 TEST(LoadSchoolLists, MissingFilesGiveTheirDefaults)
 {
-    Fixture f;
+    FolderSession f;
     LoadSchoolLists(f.session, f.ui);
     EXPECT_TRUE(f.ui.shown.empty());
     EXPECT_EQ(f.session.lists.classes, Lines{"???"});
@@ -38,7 +24,7 @@ TEST(LoadSchoolLists, MissingFilesGiveTheirDefaults)
 
 TEST(LoadSchoolLists, WholeLinesAndReportedReadErrors)
 {
-    Fixture f;
+    FolderSession f;
     f.program.write(kClassListFile, "12Bio-LK\r\n12a\r\n");
     f.program.blockWithFolder(kTutorListFile);
     f.program.write(kCompletedSubjectsFile, QByteArray(kListFileMaxSize + 1, 'x'));
@@ -55,7 +41,7 @@ TEST(LoadSchoolLists, WholeLinesAndReportedReadErrors)
 
 TEST(ClassListDialog, ShowingWithoutFileCreatesIt)
 {
-    Fixture f;
+    FolderSession f;
     LoadSchoolLists(f.session, f.ui);
     SchoolListForm dialog(SchoolListKind::Classes);
     dialog.open(f.session, f.ui);
@@ -65,7 +51,7 @@ TEST(ClassListDialog, ShowingWithoutFileCreatesIt)
 
 TEST(ClassListDialog, LongLinesAreShownAndWrittenCut)
 {
-    Fixture f;
+    FolderSession f;
     f.program.write(kClassListFile, "12Bio-LK\r\n12a\r\n");
     LoadSchoolLists(f.session, f.ui);
     SchoolListForm dialog(SchoolListKind::Classes);
@@ -100,7 +86,7 @@ TEST(SchoolListDialogs, EmptyListIsWrittenAsItsPlaceholder)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        Fixture f;
+        FolderSession f;
         LoadSchoolLists(f.session, f.ui);
         SchoolListForm dialog(c.kind);
         dialog.open(f.session, f.ui);
@@ -113,7 +99,7 @@ TEST(SchoolListDialogs, EmptyListIsWrittenAsItsPlaceholder)
 
 TEST(CompletedSubjectsDialog, ShowsTheListInMemoryWithoutFileAndCutsToTwenty)
 {
-    Fixture f;
+    FolderSession f;
     LoadSchoolLists(f.session, f.ui);
     SchoolListForm dialog(SchoolListKind::CompletedSubjects);
     dialog.open(f.session, f.ui);
@@ -129,7 +115,7 @@ TEST(CompletedSubjectsDialog, ShowsTheListInMemoryWithoutFileAndCutsToTwenty)
 
 TEST(ClassListDialog, ImportedClassesNotYetWrittenAreKept)
 {
-    Fixture f;
+    FolderSession f;
     f.program.write(kClassListFile, "12a\r\n");
     LoadSchoolLists(f.session, f.ui);
     f.session.lists.classes.push_back("12b");  // added by the text import
@@ -144,7 +130,7 @@ TEST(ClassListDialog, ImportedClassesNotYetWrittenAreKept)
 
 TEST(TutorListDialog, FailedWriteKeepsDialogAndList)
 {
-    Fixture f;
+    FolderSession f;
     f.program.write(kTutorListFile, "Frau Berg\r\n");
     LoadSchoolLists(f.session, f.ui);
     SchoolListForm dialog(SchoolListKind::Tutors);

@@ -8,29 +8,15 @@
 #include "storage/CatalogueFile.h"
 #include "storage/SchoolIdentityFile.h"
 #include "storage/SettingsFiles.h"
+#include "support/FolderSession.h"
 #include "support/QtPrinters.h"
-#include "support/ScriptedUi.h"
-#include "support/TemporaryFolder.h"
 
 using namespace velmora;
+using velmora::testing::FolderSession;
 using velmora::testing::ImageBytes;
-using velmora::testing::ScriptedUi;
 using velmora::testing::TemporaryFolder;
 
 namespace {
-
-struct Fixture {
-    TemporaryFolder program;
-    TemporaryFolder data;
-    Session session;
-    ScriptedUi ui;
-
-    Fixture()
-    {
-        session.programFolder = program.path();
-        session.database.dataFolder = data.path();
-    }
-};
 
 ProgramSettings defaultProgramSettings()
 {
@@ -74,7 +60,7 @@ TEST(LoadSettings, MessagesForFilesThatCannotBeUsed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f;
+        FolderSession f;
         const QString name = c.school ? kSchoolSettingsFile : kProgramSettingsFile;
         const TemporaryFolder& folder = c.inDataFolder ? f.data : f.program;
         if (c.blocked)
@@ -103,7 +89,7 @@ TEST(LoadSettings, MessagesForFilesThatCannotBeUsed)
 
 TEST(LoadSettings, MissingFilesGiveTheDefaultsSilently)
 {
-    Fixture f;
+    FolderSession f;
     LoadProgramSettings(f.session, f.ui);
     LoadSchoolSettings(f.session, f.ui);
     LoadSchoolIdentity(f.session, f.ui);
@@ -116,7 +102,7 @@ TEST(LoadSettings, MissingFilesGiveTheDefaultsSilently)
 
 TEST(SaveSettings, CreateAndReplaceFailuresHaveTheirOwnMessages)
 {
-    Fixture f;
+    FolderSession f;
     f.session.programFolder = f.program.path() + "fehlt/";
     EXPECT_FALSE(SaveProgramSettings(f.session, f.ui));
     f.session.programFolder = f.program.path();
@@ -131,7 +117,7 @@ TEST(SaveSettings, CreateAndReplaceFailuresHaveTheirOwnMessages)
 
 TEST(ProgramSettingsDialog, ThresholdAboveTwoIsShownAndStoredAsTwo)
 {
-    Fixture f;
+    FolderSession f;
     ProgramSettings stored = defaultProgramSettings();
     stored.AlarmSchwelle = 5;
     stored.Warnhinweise = 1;
@@ -166,7 +152,7 @@ TEST(ProgramSettingsDialog, ThresholdAboveTwoIsShownAndStoredAsTwo)
 
 TEST(ProgramSettingsDialog, FailedSaveKeepsTheChosenValues)
 {
-    Fixture f;
+    FolderSession f;
     LoadProgramSettings(f.session, f.ui);
     ProgramSettingsFields fields = ShowProgramSettings(f.session, f.ui);
     fields.ticked[7] = true;  // "doppelt gewertete Fächer ..."
@@ -181,7 +167,7 @@ TEST(ProgramSettingsDialog, FailedSaveKeepsTheChosenValues)
 
 TEST(SchoolSettingsDialog, BeendenStoresCutTextsSetsArtSchoolAndRebuildsTheCatalogue)
 {
-    Fixture f;
+    FolderSession f;
     SchoolSettings stored = defaultSchoolSettings();
     stored.reserved1[5] = 0x11;
     stored.reserved2[169] = 0x22;
@@ -227,7 +213,7 @@ TEST(SchoolSettingsDialog, BeendenStoresCutTextsSetsArtSchoolAndRebuildsTheCatal
 
 TEST(SchoolSettingsDialog, CatalogueFileReplacesTheSchoolTypeAdjustments)
 {
-    Fixture f;
+    FolderSession f;
     SubjectCatalogue catalogue;
     SetDefaultCatalogue(catalogue);
     f.program.write(kCatalogueFile, ImageBytes(catalogue));

@@ -25,7 +25,7 @@ protected:
         editor.load();
     }
 
-    EditorDefaults defaults;
+    BuiltInDefaults defaults;
     Session session;
     StudentEditor editor{session};
     ScriptedUi ui;

@@ -15,25 +15,14 @@
 #include <string_view>
 
 #include "compute/AbiturBlocks.h"
-#include "data/Catalogue.h"
 #include "data/Cp1252.h"
-#include "data/Defaults.h"
 #include "data/NewRecord.h"
+#include "support/BuiltInDefaults.h"
 
 namespace velmora::testing {
 
-// The built-in definitions, catalogue and settings the computations read.
-struct ComputeDefaults {
-    AbiturDefinitions definitions{};
-    SubjectCatalogue catalogue{};
-    ProgramSettings settings{};
-
-    ComputeDefaults()
-    {
-        SetDefaultAbiturDefinitions(definitions);
-        SetDefaultCatalogue(catalogue);
-        SetDefaultProgramSettings(settings);
-    }
+// The built-in parameters with the context the block computations read.
+struct ComputeDefaults : BuiltInDefaults {
     BlockContext context() const { return {definitions, catalogue}; }
 };
 
@@ -41,8 +30,7 @@ class BlockBuilder {
 public:
     BlockBuilder()
     {
-        const ComputeDefaults defaults;
-        MakeBlankRecord(record_, 1, {defaults.catalogue, defaults.settings, defaults.definitions});
+        MakeBlankRecord(record_, 1, BuiltInDefaults().get());
         for (int n = 1; n <= kSubjectRows; ++n) {
             record_.row(n).Fachname.set(kEmptyRow);
             record_.row(n).Hauptfach = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared pieces of the crediting tests: the default parameters as a CreditContext and the
-// credit marks of a row as a readable mask.
+// credits of a record in readable form.
 
 #include <string>
 
@@ -30,6 +30,26 @@ inline std::string Credits(const StudentRecord& record, int first, int last)
     for (int n = first; n <= last; ++n)
         masks += (n > first ? " " : "") + Credits(record.row(n));
     return masks;
+}
+
+// The credits of semesters 1-4 and the doubling marks, one item per row that has any:
+// "4:12D" = row 4, semesters 1 and 2 credited, doppeltWerten set.
+inline std::string CreditItems(const StudentRecord& record)
+{
+    std::string text;
+    for (int row = 1; row <= kSubjectRows; ++row) {
+        const SubjectSlot& slot = record.row(row);
+        std::string item;
+        for (int semester = 1; semester <= 4; ++semester) {
+            if (slot.Semesterdaten[semester - 1].Anrechnung == 1)
+                item += std::to_string(semester);
+        }
+        if (slot.doppeltWerten == 1)
+            item += "D";
+        if (!item.empty())
+            text += (text.empty() ? "" : " ") + std::to_string(row) + ":" + item;
+    }
+    return text;
 }
 
 }  // namespace velmora::testing

@@ -1,22 +1,15 @@
 #include "support/RecordBuilder.h"
 
-#include "data/Catalogue.h"
 #include "data/Conversions.h"
 #include "data/Cp1252.h"
-#include "data/Defaults.h"
 #include "data/NewRecord.h"
+#include "support/BuiltInDefaults.h"
 
 namespace velmora::testing {
 
 RecordBuilder::RecordBuilder()
 {
-    SubjectCatalogue catalogue;
-    SetDefaultCatalogue(catalogue);
-    ProgramSettings settings;
-    SetDefaultProgramSettings(settings);
-    AbiturDefinitions definitions;
-    SetDefaultAbiturDefinitions(definitions);
-    MakeBlankRecord(blank_, 1, {catalogue, settings, definitions});
+    MakeBlankRecord(blank_, 1, BuiltInDefaults().get());
     record_ = blank_;
 }
 

@@ -126,7 +126,7 @@ protected:
 
     void showPage(EditorWidget::Page page) { window->editor()->showPage(page); }
 
-    EditorDefaults defaults;
+    BuiltInDefaults defaults;
     QTemporaryDir folder;
     Session session;
     ScriptedUi dialogs;

@@ -5,8 +5,8 @@
 
 #include "ToolRun.h"
 #include "compute/Grades.h"
-#include "storage/DatabaseFile.h"
 #include "data/Defaults.h"
+#include "storage/DatabaseFile.h"
 #include "support/RecordBuilder.h"
 
 // The group test run of velmora-tool on the sample cohort, pinned line by line. After a
@@ -24,24 +24,13 @@ QString golden(int mode)
     return GoldenFile(QStringLiteral("test-mode-%1").arg(mode));
 }
 
-class TestCommandTest : public ::testing::Test {
+class TestCommandTest : public SampleCohortFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        sample = home.filePath(QStringLiteral("Jahrgang.ORK"));
-        const ToolRun made = RunTool(home, {QStringLiteral("sample"), sample});
-        ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
-    }
-
     ToolRun test(const QString& mode, const QStringList& more = {})
     {
         return RunTool(home, QStringList{QStringLiteral("test"), QStringLiteral("--mode"), mode} + more +
                                  QStringList{sample});
     }
-
-    QTemporaryDir home;  // no support files: the built-in settings apply
-    QString sample;
 };
 
 }  // namespace
