@@ -96,7 +96,7 @@ TEST_F(ClosingTest, UnnamedDataGoToTheSaveDialogAndCancellingEndsTheProgram)
     session.database.dirty = true;
     ui.answerNext(true);
     ui.answerNext(true);
-    ui.chooseNextFile(std::nullopt);
+    ui.chooseNextFileToSave(std::nullopt);
     EXPECT_TRUE(CloseRequested(session, ui, steps));
     EXPECT_EQ(calls, (Calls{"saveAs", "safety"}));
     EXPECT_TRUE(ui.allAnswersUsed());
@@ -109,7 +109,7 @@ TEST_F(ClosingTest, AFailedSaveOffersAnotherNameBeforeEnding)
     ui.answerNext(true);  // end?
     ui.answerNext(true);  // save?
     ui.answerNext(true);  // failed: another name?
-    ui.chooseNextFile(QStringLiteral("/elsewhere/Jahrgang.ORK"));
+    ui.chooseNextFileToSave(QStringLiteral("/elsewhere/Jahrgang.ORK"));
     ui.answerNext(false);  // failed again: end without saving
     EXPECT_TRUE(CloseRequested(session, ui, steps));
     EXPECT_EQ(calls, (Calls{"save", "saveAs", "safety"}));
@@ -133,7 +133,7 @@ TEST_F(ClosingTest, AFailedSaveOffersAnotherNameBeforeEnding)
     ui.answerNext(true);
     ui.answerNext(true);
     ui.answerNext(true);
-    ui.chooseNextFile(QStringLiteral("/elsewhere/Jahrgang.ORK"));
+    ui.chooseNextFileToSave(QStringLiteral("/elsewhere/Jahrgang.ORK"));
     EXPECT_TRUE(CloseRequested(session, ui, steps));
     EXPECT_EQ(calls, (Calls{"save", "saveAs", "safety"}));
     EXPECT_FALSE(session.database.dirty);

@@ -121,11 +121,11 @@ protected:
 
 TEST_F(TextImportTest, AppendsOneStudentPerLineBeforeTheDeletedOnes)
 {
-    ui.chooseNextFile(textFile("Liste.CSV",
-                               "Name;Vorname;Geburtsdatum;Geburtsort;Anrede;Straße;Ort;Klasse\r\n"
-                               "Dorn;Dana;03.02.88;Görlitz;w;Hauptstr. 5;01234 Neustadt;12A\r\n"
-                               "\r\n"
-                               "\"Engel\";\"Emil\";;;m;;;13b\r\n"));
+    ui.chooseNextFileToOpen(textFile("Liste.CSV",
+                                     "Name;Vorname;Geburtsdatum;Geburtsort;Anrede;Straße;Ort;Klasse\r\n"
+                                     "Dorn;Dana;03.02.88;Görlitz;w;Hauptstr. 5;01234 Neustadt;12A\r\n"
+                                     "\r\n"
+                                     "\"Engel\";\"Emil\";;;m;;;13b\r\n"));
     const TextImportResult result = ImportTextFile(session, ui);
 
     ASSERT_EQ(ui.fileRequests.size(), 1u);
@@ -177,7 +177,7 @@ TEST_F(TextImportTest, ConfigurationAndTemplateOfTheProgramFolder)
     session.templateRecord.Klasse.set("K ");
     session.templateRecord.aktiv = kInactive;
 
-    ui.chooseNextFile(textFile("Liste.TXT", "Dana;Dorn;12a"));
+    ui.chooseNextFileToOpen(textFile("Liste.TXT", "Dana;Dorn;12a"));
     const TextImportResult result = ImportTextFile(session, ui);
 
     EXPECT_EQ(result.imported, 1);
@@ -195,8 +195,8 @@ TEST_F(TextImportTest, ConfigurationAndTemplateOfTheProgramFolder)
 TEST_F(TextImportTest, CancelledOrEmptyChangesNothing)
 {
     const Snapshot before = Snapshot::of(session);
-    ui.chooseNextFile(std::nullopt);
-    ui.chooseNextFile(textFile("leer.TXT", ""));
+    ui.chooseNextFileToOpen(std::nullopt);
+    ui.chooseNextFileToOpen(textFile("leer.TXT", ""));
     EXPECT_EQ(ImportTextFile(session, ui).imported, 0);
     EXPECT_EQ(ImportTextFile(session, ui).imported, 0);
     EXPECT_EQ(ui.texts(),
@@ -237,7 +237,7 @@ TEST_F(TextImportTest, RefusedFilesChangeNothing)
             ASSERT_TRUE(QDir(home.path()).mkpath(kImportConfigFile + QStringLiteral("/innen")));
         }
         ScriptedUi scripted;
-        scripted.chooseNextFile(c.path);
+        scripted.chooseNextFileToOpen(c.path);
         const Snapshot before = Snapshot::of(session);
         const TextImportResult result = ImportTextFile(session, scripted);
         EXPECT_TRUE(result.refused);
