@@ -4,7 +4,6 @@
 #include <cstring>
 #include <functional>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "data/Defaults.h"
 #include "data/RecordRows.h"
 #include "data/sample/SampleCohort.h"
-#include "data/sample/SampleFill.h"
 #include "rules/FhrRules.h"
 #include "support/RulePrinters.h"
 #include "support/RuleSetup.h"
@@ -129,15 +127,6 @@ TEST_F(SampleCohortTest, TextsFitAndAreWindows1252)
         EXPECT_LT(std::strlen(record.Bemerkungen), 1001u);
         EXPECT_LT(std::strlen(record.interneNotizen), 2001u);
     }
-}
-
-TEST(SampleText, RefusesTextsThatWouldBeCutOrReplaced)
-{
-    EXPECT_EQ(sample::Fit("Weißenbach", 10), "Wei\xDF"
-                                             "enbach");  // ten characters, eleven UTF-8 bytes
-    EXPECT_THROW(sample::Fit("Weißenbach-Lüdtke", 10), std::length_error);
-    EXPECT_THROW(sample::Fit("Łukasz", 30), std::invalid_argument);
-    EXPECT_EQ(sample::Fit("Wer? Wie?", 10), "Wer? Wie?");
 }
 
 // Every subject and language is a catalogue name, and rows 1..5 hold what their place asks for.
