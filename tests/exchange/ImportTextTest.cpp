@@ -11,7 +11,7 @@ using namespace velmora::testing;
 
 using Lines = std::vector<std::string>;
 
-TEST(ImportTextLines, LinesInWindows1252)
+TEST(ImportTextTest, ImportTextLinesInWindows1252)
 {
     const QByteArray bom8("\xEF\xBB\xBF");
     const struct {
@@ -34,7 +34,7 @@ TEST(ImportTextLines, LinesInWindows1252)
     EXPECT_EQ(ImportTextLines(bom8 + "M\xFCller"), std::nullopt);     // not the UTF-8 it claims
 }
 
-TEST(ReadImportText, RefusesWhatIsNoReadableList)
+TEST(ImportTextTest, ReadImportTextRefusesWhatIsNoReadableList)
 {
     TemporaryFolder folder;
     folder.write(QStringLiteral("Liste.TXT"), "Adams;Anna\r\nBauer;Ben\r\n");
@@ -55,7 +55,7 @@ TEST(ReadImportText, RefusesWhatIsNoReadableList)
     EXPECT_EQ(ReadImportText(large.fileName()).status, ImportTextStatus::TooLarge);
 }
 
-TEST(ImportRecords, OneRecordPerLineFromTheNewRecord)
+TEST(ImportTextTest, ImportRecordsOneRecordPerLineFromTheNewRecord)
 {
     StudentRecord newRecord = BlankTemplate(BuiltInDefaults().get());
     newRecord.interneNummer = 0;

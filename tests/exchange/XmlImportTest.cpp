@@ -402,7 +402,7 @@ TEST_F(XmlImportTest, EmptyRootElementLeavesTheBlankRecord)
     EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
 }
 
-TEST(XmlImportFile, UnreadableFileIsRefused)
+TEST(XmlImportFileTest, UnreadableFileIsRefused)
 {
     QTemporaryDir dir;
     BuiltInDefaults defaults;

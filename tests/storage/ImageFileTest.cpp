@@ -26,7 +26,7 @@ ProgramSettings settingsWithMarks()
 
 }  // namespace
 
-TEST(ImageFile, FileOfExactSizeIsReadWholeWithReservedBytes)
+TEST(ImageFileTest, FileOfExactSizeIsReadWholeWithReservedBytes)
 {
     TemporaryFolder folder;
     const ProgramSettings stored = settingsWithMarks();
@@ -44,7 +44,7 @@ TEST(ImageFile, FileOfExactSizeIsReadWholeWithReservedBytes)
     EXPECT_EQ(folder.read(kProgramSettingsFile), ImageBytes(stored));
 }
 
-TEST(ImageFile, DamagedFilesLeaveTheRecordUntouched)
+TEST(ImageFileTest, DamagedFilesLeaveTheRecordUntouched)
 {
     const QByteArray whole = ImageBytes(settingsWithMarks());
     const struct {
@@ -72,7 +72,7 @@ TEST(ImageFile, DamagedFilesLeaveTheRecordUntouched)
     }
 }
 
-TEST(ImageFile, ProgramFolderFirstThenDataFolder)
+TEST(ImageFileTest, ProgramFolderFirstThenDataFolder)
 {
     TemporaryFolder program;
     TemporaryFolder data;
@@ -101,7 +101,7 @@ TEST(ImageFile, ProgramFolderFirstThenDataFolder)
     EXPECT_EQ(ReadSchoolSettings(empty.path(), QString(), read).status, ImageReadStatus::Missing);
 }
 
-TEST(ImageFile, UnreadableFileAndFailedWrites)
+TEST(ImageFileTest, UnreadableFileAndFailedWrites)
 {
     TemporaryFolder folder;
     folder.blockWithFolder(kProgramSettingsFile);

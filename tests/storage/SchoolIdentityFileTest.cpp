@@ -7,7 +7,7 @@
 using namespace velmora;
 using velmora::testing::TemporaryFolder;
 
-TEST(SchoolIdentityFile, WrittenAsKeyValueLinesAndReadBack)
+TEST(SchoolIdentityFileTest, WrittenAsKeyValueLinesAndReadBack)
 {
     TemporaryFolder folder;
     SchoolIdentity identity;
@@ -24,7 +24,7 @@ TEST(SchoolIdentityFile, WrittenAsKeyValueLinesAndReadBack)
     EXPECT_EQ(read.Kurzname, "GaS");
 }
 
-TEST(SchoolIdentityFile, NamesAreCutAndKeptOnOneLine)
+TEST(SchoolIdentityFileTest, NamesAreCutAndKeptOnOneLine)
 {
     SchoolIdentity identity;
     SetSchoolIdentity(identity, std::string(60, 'Z'), "zwei\r\nZeilen", std::string(30, 'K'));
@@ -41,7 +41,7 @@ TEST(SchoolIdentityFile, NamesAreCutAndKeptOnOneLine)
     EXPECT_EQ(read.Zeugnisname, "bleibt");  // a key the file does not hold keeps its value
 }
 
-TEST(SchoolIdentityFile, DamagedFileChangesNothing)
+TEST(SchoolIdentityFileTest, DamagedFileChangesNothing)
 {
     const QByteArray cases[] = {
         "Kurzname=GaS\r\nkein Schluessel\r\n",

@@ -9,7 +9,7 @@ using velmora::testing::TemporaryFolder;
 
 using Lines = std::vector<std::string>;
 
-TEST(SchoolListFiles, EveryLineIsOneEntry)
+TEST(SchoolListFilesTest, EveryLineIsOneEntry)
 {
     const struct {
         QByteArray bytes;
@@ -30,7 +30,7 @@ TEST(SchoolListFiles, EveryLineIsOneEntry)
     }
 }
 
-TEST(SchoolListFiles, WrittenWithCrLfAndReadBackByteForByte)
+TEST(SchoolListFilesTest, WrittenWithCrLfAndReadBackByteForByte)
 {
     TemporaryFolder folder;
     const Lines classes = {"10a", cp1252::fromUtf8("Ü-Kl"), "???"};
@@ -45,7 +45,7 @@ TEST(SchoolListFiles, WrittenWithCrLfAndReadBackByteForByte)
     EXPECT_FALSE(WriteClassList(folder.path() + "fehlt/", classes));
 }
 
-TEST(SchoolListFiles, OversizedOrUnreadableFileIsRefused)
+TEST(SchoolListFilesTest, OversizedOrUnreadableFileIsRefused)
 {
     TemporaryFolder folder;
     folder.write(kTutorListFile, QByteArray(kListFileMaxSize + 1, 'x'));
@@ -54,7 +54,7 @@ TEST(SchoolListFiles, OversizedOrUnreadableFileIsRefused)
     EXPECT_EQ(ReadListFile(folder.file(kClassListFile)).status, ListReadStatus::Unreadable);
 }
 
-TEST(SchoolListFiles, DefaultCompletedSubjects)
+TEST(SchoolListFilesTest, DefaultCompletedSubjects)
 {
     const Lines subjects = DefaultCompletedSubjects();
     ASSERT_EQ(subjects.size(), 19u);
