@@ -48,7 +48,7 @@ bool sameBytes(const StudentRecord& a, const StudentRecord& b)
 // The records read best with one subject row per line.
 // clang-format off
 
-TEST(AbiturBlocks, CompleteRecordGivesAllSumsAndCounts)
+TEST(AbiturBlocksTest, CompleteRecordGivesAllSumsAndCounts)
 {
     const StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "10 11 12 13").credited("1111").main().doubled().written("12")
@@ -72,7 +72,7 @@ TEST(AbiturBlocks, CompleteRecordGivesAllSumsAndCounts)
         .science = 4, .language = 4, .sport = 3, .sportMarked = 1}));
 }
 
-TEST(AbiturBlocks, RowRoles)
+TEST(AbiturBlocksTest, RowRoles)
 {
     struct Case {
         const char* what;
@@ -133,7 +133,7 @@ TEST(AbiturBlocks, RowRoles)
     }
 }
 
-TEST(AbiturBlocks, ExamRatingMismatchAndRatedExams)
+TEST(AbiturBlocksTest, ExamRatingMismatchAndRatedExams)
 {
     struct Case {
         const char* what;
@@ -161,7 +161,7 @@ TEST(AbiturBlocks, ExamRatingMismatchAndRatedExams)
     }
 }
 
-TEST(AbiturBlocks, OwnExamSumThreshold)
+TEST(AbiturBlocksTest, OwnExamSumThreshold)
 {
     // Own sum: credited semester 4 + 3 x written. 5 + 15 = 20 reaches the threshold, 4 + 15 does not.
     const StudentRecord record = BlockBuilder()
@@ -174,7 +174,7 @@ TEST(AbiturBlocks, OwnExamSumThreshold)
     EXPECT_EQ(counts.mainReaching, 1);  // only doubled main subjects count here
 }
 
-TEST(AbiturBlocks, DoubledExamsAndCoreDoubledSubjects)
+TEST(AbiturBlocksTest, DoubledExamsAndCoreDoubledSubjects)
 {
     const StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "10 10 10 10").main().doubled().written("10")
@@ -191,7 +191,7 @@ TEST(AbiturBlocks, DoubledExamsAndCoreDoubledSubjects)
     EXPECT_EQ(ComputeAbiturBlocks(record, BlockVariant::Final, context).counts.coreDoubled, 3);
 }
 
-TEST(AbiturBlocks, CreditObligationCounts)
+TEST(AbiturBlocksTest, CreditObligationCounts)
 {
     // Sums over all rows of a mark; science and language take the best single row.
     const StudentRecord record = BlockBuilder()
@@ -210,7 +210,7 @@ TEST(AbiturBlocks, CreditObligationCounts)
     EXPECT_EQ(counts.mathematik, 0);
 }
 
-TEST(AbiturBlocks, SportCounts)
+TEST(AbiturBlocksTest, SportCounts)
 {
     struct Case {
         const char* what;
@@ -240,7 +240,7 @@ TEST(AbiturBlocks, SportCounts)
     }
 }
 
-TEST(AbiturBlocks, LateLanguageMarksComeFromTheLastLanguageRow)
+TEST(AbiturBlocksTest, LateLanguageMarksComeFromTheLastLanguageRow)
 {
     // Default rules: semesters 3 and 4 must be credited, none is forbidden.
     ComputeDefaults defaults;
@@ -273,7 +273,7 @@ TEST(AbiturBlocks, LateLanguageMarksComeFromTheLastLanguageRow)
 }
 
 // Open chosen examinations and an open BLL under the three variants.
-TEST(AbiturBlocks, VariantsValueOpenResults)
+TEST(AbiturBlocksTest, VariantsValueOpenResults)
 {
     const StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "10 10 10 10").credited("1111").written()
@@ -307,7 +307,7 @@ TEST(AbiturBlocks, VariantsValueOpenResults)
     }
 }
 
-TEST(AbiturBlocks, PrepareBlockVariantWritesTheAssumptions)
+TEST(AbiturBlocksTest, PrepareBlockVariantWritesTheAssumptions)
 {
     const ComputeDefaults defaults;
     const StudentRecord record = BlockBuilder()
@@ -337,7 +337,7 @@ TEST(AbiturBlocks, PrepareBlockVariantWritesTheAssumptions)
     EXPECT_TRUE(sameBytes(final, record));
 }
 
-TEST(AbiturBlocks, FactorsComeFromTheDefinitionsExceptTheAdmissionPair)
+TEST(AbiturBlocksTest, FactorsComeFromTheDefinitionsExceptTheAdmissionPair)
 {
     ComputeDefaults defaults;
     defaults.definitions.FaktorSchriftlichBeiZwei = 3;

@@ -7,7 +7,7 @@ using namespace velmora;
 using velmora::testing::BlockBuilder;
 using velmora::testing::ComputeDefaults;
 
-TEST(BllPoints, ThreeRules)
+TEST(BllPointsTest, ThreeRules)
 {
     struct Case {
         const char* documentation;
@@ -38,7 +38,7 @@ TEST(BllPoints, ThreeRules)
     }
 }
 
-TEST(BllPoints, WeightsOfTheDefinitions)
+TEST(BllPointsTest, WeightsOfTheDefinitions)
 {
     ComputeDefaults defaults;
     defaults.definitions.GewichtBLLDokumentation = 2;

@@ -6,7 +6,7 @@
 using namespace velmora;
 using namespace velmora::testing;
 
-TEST(CreditBestSemesters, TakesTheBestPlacesOfTheRanking)
+TEST(CreditBestSemestersTest, TakesTheBestPlacesOfTheRanking)
 {
     const struct {
         const char* points;
@@ -46,7 +46,7 @@ TEST(CreditBestSemesters, TakesTheBestPlacesOfTheRanking)
     }
 }
 
-TEST(CreditBestSemesters, NeverTouchesTheSavedEntries)
+TEST(CreditBestSemestersTest, NeverTouchesTheSavedEntries)
 {
     StudentRecord record = BlockBuilder().row(1, "Deutsch", "10 11 12 13");
     record.row(1).Semesterdaten[4].Anrechnung = 1;
@@ -55,7 +55,7 @@ TEST(CreditBestSemesters, NeverTouchesTheSavedEntries)
     EXPECT_EQ(Credits(record.row(1), 6), "111110");
 }
 
-TEST(CreditBestSemesters, BestUncreditedPointsSumsTheFirstPlaces)
+TEST(CreditBestSemestersTest, BestUncreditedPointsSumsTheFirstPlaces)
 {
     const StudentRecord record = BlockBuilder().row(1, "Musik", "12 -- 14 09").credited("0010");
     const SubjectSlot& slot = record.row(1);

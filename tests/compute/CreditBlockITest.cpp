@@ -30,7 +30,7 @@ BlockBuilder twelves()
 
 }  // namespace
 
-TEST(CompleteBlockI, TargetLeavesRoomForTheExaminationSubjects)
+TEST(CreditBlockITest, TargetLeavesRoomForTheExaminationSubjects)
 {
     CreditDefaults defaults;
     EXPECT_EQ(BlockIPlainTarget(defaults.definitions), 13);
@@ -38,7 +38,7 @@ TEST(CompleteBlockI, TargetLeavesRoomForTheExaminationSubjects)
     EXPECT_EQ(BlockIPlainTarget(defaults.definitions), 16);
 }
 
-TEST(CompleteBlockI, HigherPointsFirstThenSportThenRowAndSemesterOrder)
+TEST(CreditBlockITest, HigherPointsFirstThenSportThenRowAndSemesterOrder)
 {
     EXPECT_EQ(completed(twelves(), 7, 11), "1111 1111 1000 1111 0000");
     EXPECT_EQ(completed(twelves().row(11, "Sozialkunde", "13 12 12 12"), 7, 11), "1111 1111 1000 1110 1000");
@@ -68,7 +68,7 @@ TEST(CompleteBlockI, HigherPointsFirstThenSportThenRowAndSemesterOrder)
               "1000 0000 0000 1111 1111 1111");
 }
 
-TEST(CompleteBlockI, LeavesExaminationDoubledAndBllRowsAlone)
+TEST(CreditBlockITest, LeavesExaminationDoubledAndBllRowsAlone)
 {
     // clang-format off
     const StudentRecord record = BlockBuilder()
@@ -82,7 +82,7 @@ TEST(CompleteBlockI, LeavesExaminationDoubledAndBllRowsAlone)
     EXPECT_EQ(completed(record, 10, 10), "0011") << "0 and open points are never added";
 }
 
-TEST(CompleteBlockI, RowsWithoutASubjectNeitherCountNorTakeCredits)
+TEST(CreditBlockITest, RowsWithoutASubjectNeitherCountNorTakeCredits)
 {
     // A maximum projection gives the points of empty rows 15; they never enter Block I, so
     // they must not take the places of real results, and credits left in them do not fill it.
@@ -100,7 +100,7 @@ TEST(CompleteBlockI, RowsWithoutASubjectNeitherCountNorTakeCredits)
     }
 }
 
-TEST(CompleteBlockI, SportWithinItsLimits)
+TEST(CreditBlockITest, SportWithinItsLimits)
 {
     const struct {
         const char* what;
@@ -135,7 +135,7 @@ TEST(CompleteBlockI, SportWithinItsLimits)
     }
 }
 
-TEST(CompleteBlockI, SportRowsInRowOrder)
+TEST(CreditBlockITest, SportRowsInRowOrder)
 {
     // Two sport rows: the free result goes to the lower row, the marked one opens the others.
     const StudentRecord record =

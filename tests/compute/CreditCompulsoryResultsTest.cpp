@@ -55,7 +55,7 @@ StudentRecord withLateSpanisch(int tableRow)
 
 }  // namespace
 
-TEST(CreditCompulsoryResults, CoreSubjectsGetTheirMissingBestSemesters)
+TEST(CreditCompulsoryResultsTest, CoreSubjectsGetTheirMissingBestSemesters)
 {
     check({
         {"Deutsch credited in 1 and 2: both others are added",
@@ -86,7 +86,7 @@ TEST(CreditCompulsoryResults, CoreSubjectsGetTheirMissingBestSemesters)
     });
 }
 
-TEST(CreditCompulsoryResults, ArtAndReligionGoToTheRowWithTheBestMissingSemesters)
+TEST(CreditCompulsoryResultsTest, ArtAndReligionGoToTheRowWithTheBestMissingSemesters)
 {
     check({
         {"equal values: the earlier row",
@@ -140,7 +140,7 @@ TEST(CreditCompulsoryResults, ArtAndReligionGoToTheRowWithTheBestMissingSemester
     });
 }
 
-TEST(CreditCompulsoryResults, ScienceAndLanguageGoToTheBestFullyGradedRow)
+TEST(CreditCompulsoryResultsTest, ScienceAndLanguageGoToTheBestFullyGradedRow)
 {
     check({
         {"a row with an open semester is no candidate; equal sums: the earlier row",
@@ -189,7 +189,7 @@ TEST(CreditCompulsoryResults, ScienceAndLanguageGoToTheBestFullyGradedRow)
     });
 }
 
-TEST(CreditCompulsoryResults, LateLanguageAmongTheFirstTwoGetsItsRequiredSemesters)
+TEST(CreditCompulsoryResultsTest, LateLanguageAmongTheFirstTwoGetsItsRequiredSemesters)
 {
     check({
         {"second table entry: semesters 3 and 4 must be credited",

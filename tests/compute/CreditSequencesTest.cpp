@@ -28,7 +28,7 @@ const StudentRecord& studentNamed(const std::vector<StudentRecord>& cohort, std:
 
 }  // namespace
 
-TEST(CreditAutomatic, KeepsEarlierCreditsAndTheDoublingMarks)
+TEST(CreditSequencesTest, AutomaticKeepsEarlierCreditsAndTheDoublingMarks)
 {
     const CreditDefaults defaults;
     // clang-format off
@@ -50,7 +50,7 @@ TEST(CreditAutomatic, KeepsEarlierCreditsAndTheDoublingMarks)
     EXPECT_EQ(record.row(4).doppeltWerten, 0) << "the doubled subjects are not chosen";
 }
 
-TEST(CreditAutomatic, MatchesCarefulCreditingOnASampleStudent)
+TEST(CreditSequencesTest, AutomaticMatchesCarefulCreditingOnASampleStudent)
 {
     const CreditDefaults defaults;
     const std::vector<StudentRecord> cohort =
@@ -79,7 +79,7 @@ TEST(CreditAutomatic, MatchesCarefulCreditingOnASampleStudent)
     EXPECT_EQ(std::memcmp(&again, &automatic, sizeof again), 0);
 }
 
-TEST(CreditOptimalBlockI, MeetsTheObligationsThenFillsBlockI)
+TEST(CreditSequencesTest, OptimalBlockIMeetsTheObligationsThenFillsBlockI)
 {
     const CreditDefaults defaults;
     // clang-format off

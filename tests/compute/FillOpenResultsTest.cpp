@@ -21,7 +21,7 @@ std::string semesters(const StudentRecord& record, int n)
 
 }  // namespace
 
-TEST(FillOpenResults, SemestersAndExaminations)
+TEST(FillOpenResultsTest, SemestersAndExaminations)
 {
     struct Case {
         const char* points;
@@ -57,7 +57,7 @@ TEST(FillOpenResults, SemestersAndExaminations)
     }
 }
 
-TEST(FillOpenResults, OnlyChosenExaminationsAndEveryRow)
+TEST(FillOpenResultsTest, OnlyChosenExaminationsAndEveryRow)
 {
     const ComputeDefaults defaults;
     // clang-format off
@@ -71,7 +71,7 @@ TEST(FillOpenResults, OnlyChosenExaminationsAndEveryRow)
     EXPECT_EQ(semesters(record, 17), "08 08 08 08");
 }
 
-TEST(FillOpenResults, BllTotal)
+TEST(FillOpenResultsTest, BllTotal)
 {
     struct Case {
         const char* documentation;

@@ -35,7 +35,7 @@ bool sameBytes(const StudentRecord& a, const StudentRecord& b)
 
 }  // namespace
 
-TEST(WhatIfPrefill, RatingsOfARow)
+TEST(WhatIfModelTest, PrefillRatingsOfARow)
 {
     const struct {
         const char* semesters;
@@ -64,7 +64,7 @@ TEST(WhatIfPrefill, RatingsOfARow)
     }
 }
 
-TEST(WhatIfModel, OpeningState)
+TEST(WhatIfModelTest, OpeningState)
 {
     RuleSetup setup;
     const StudentRecord record = oralOpen();
@@ -121,7 +121,7 @@ TEST(WhatIfModel, OpeningState)
     EXPECT_TRUE(sameBytes(model.printRecord(), record));
 }
 
-TEST(WhatIfModel, RatedOralExaminationsAreFixedAndOnlyTheBllProjectionDiffers)
+TEST(WhatIfModelTest, RatedOralExaminationsAreFixedAndOnlyTheBllProjectionDiffers)
 {
     RuleSetup setup;
     // Every examination subject also has a rated oral examination; the BLL is included with
@@ -149,7 +149,7 @@ TEST(WhatIfModel, RatedOralExaminationsAreFixedAndOnlyTheBllProjectionDiffers)
     EXPECT_EQ(clicked.possibleCaption(), "bestmögliches Ergebnis");
 }
 
-TEST(WhatIfModel, UpDownClicks)
+TEST(WhatIfModelTest, UpDownClicks)
 {
     RuleSetup setup;
     WhatIfModel model(oralOpen(), setup.context());
@@ -196,7 +196,7 @@ TEST(WhatIfModel, UpDownClicks)
     EXPECT_EQ(model.possibleCaption(), "mögliches Ergebnis");
 }
 
-TEST(WhatIfModel, Prefills)
+TEST(WhatIfModelTest, Prefills)
 {
     RuleSetup setup;
     WhatIfModel model(oralOpen(), setup.context());
@@ -230,7 +230,7 @@ TEST(WhatIfModel, Prefills)
     EXPECT_EQ(model.possibleNumber(3), "219");
 }
 
-TEST(WhatIfModel, OnlyTheFirstFiveExaminationSubjectsAreShown)
+TEST(WhatIfModelTest, OnlyTheFirstFiveExaminationSubjectsAreShown)
 {
     RuleSetup setup;
     // Physik (row 6) as a sixth, oral examination without rating: not shown, counts 15.
@@ -242,7 +242,7 @@ TEST(WhatIfModel, OnlyTheFirstFiveExaminationSubjectsAreShown)
     EXPECT_EQ(model.workingCopy().row(6).Pruefung_mdl, 1);
 }
 
-TEST(WhatIfModel, FewerExaminationSubjectsLeaveEmptyRows)
+TEST(WhatIfModelTest, FewerExaminationSubjectsLeaveEmptyRows)
 {
     RuleSetup setup;
     const StudentRecord record = BlockBuilder().row(2, "Mathematik", "10 10 10 10").oral("--").build();
@@ -261,7 +261,7 @@ TEST(WhatIfModel, FewerExaminationSubjectsLeaveEmptyRows)
     EXPECT_EQ(model.possibleCaption(), "bestmögliches Ergebnis");
 }
 
-TEST(WhatIfModel, AlarmMarksThePossibleGrade)
+TEST(WhatIfModelTest, AlarmMarksThePossibleGrade)
 {
     RuleSetup setup;
     // Mathematik and Biologie with 3 written points stay below the threshold of 20: with
@@ -279,7 +279,7 @@ TEST(WhatIfModel, AlarmMarksThePossibleGrade)
     EXPECT_EQ(model.possibleGrade(), "(" + model.possibleNumber(5) + ")  fehlerbehaftet");
 }
 
-TEST(WhatIfModel, NeverChangesTheRecordItWasGiven)
+TEST(WhatIfModelTest, NeverChangesTheRecordItWasGiven)
 {
     RuleSetup setup;
     const StudentRecord record = oralOpen();

@@ -42,6 +42,12 @@ RecordBuilder RecordBuilder::typicalStudent()
     return builder;
 }
 
+RecordBuilder RecordBuilder::typicalStudentWithBll(std::string_view documentation,
+                                                   std::string_view colloquium)
+{
+    return typicalStudent().row(5).noExam().bll().includeBll().bllPoints(documentation, colloquium, "--");
+}
+
 RecordBuilder& RecordBuilder::name(std::string_view firstName, std::string_view surname)
 {
     record_.Vorname.set(cp1252::fromUtf8(firstName));
