@@ -21,7 +21,7 @@ AbiturDefinitions defaultDefinitions()
 
 }  // namespace
 
-TEST(AbiturSettingsDialog, SavedValueAppliesAfterTheNextStart)
+TEST(AbiturSettingsCommandsTest, SavedValueAppliesAfterTheNextStart)
 {
     FolderSession f;
     LoadAbiturDefinitions(f.session, f.ui);
@@ -44,7 +44,7 @@ TEST(AbiturSettingsDialog, SavedValueAppliesAfterTheNextStart)
     EXPECT_EQ(f.program.read(kAbiturDefinitionsFile).size(), 1704);
 }
 
-TEST(AbiturSettingsDialog, RefusedFieldStoresAndWritesNothing)
+TEST(AbiturSettingsCommandsTest, RefusedFieldStoresAndWritesNothing)
 {
     FolderSession f;
     LoadAbiturDefinitions(f.session, f.ui);
@@ -54,7 +54,7 @@ TEST(AbiturSettingsDialog, RefusedFieldStoresAndWritesNothing)
     EXPECT_FALSE(f.program.exists(kAbiturDefinitionsFile));
 }
 
-TEST(AbiturSettingsDialog, RestoringTheStandardDeletesTheFile)
+TEST(AbiturSettingsCommandsTest, RestoringTheStandardDeletesTheFile)
 {
     FolderSession f;
     AbiturDefinitions stored = defaultDefinitions();
@@ -70,7 +70,7 @@ TEST(AbiturSettingsDialog, RestoringTheStandardDeletesTheFile)
     EXPECT_EQ(ImageBytes(f.session.definitions), ImageBytes(defaultDefinitions()));
 }
 
-TEST(LoadAbiturDefinitions, DamagedFileKeepsTheStandard)
+TEST(AbiturSettingsCommandsTest, LoadAbiturDefinitionsDamagedFileKeepsTheStandard)
 {
     FolderSession f;
     AbiturDefinitions stored = defaultDefinitions();
@@ -84,7 +84,7 @@ TEST(LoadAbiturDefinitions, DamagedFileKeepsTheStandard)
     EXPECT_EQ(ImageBytes(f.session.definitions), ImageBytes(defaultDefinitions()));
 }
 
-TEST(SaveAbiturDefinitions, FailedWriteIsReported)
+TEST(AbiturSettingsCommandsTest, SaveAbiturDefinitionsFailedWriteIsReported)
 {
     FolderSession f;
     SetDefaultAbiturDefinitions(f.session.definitions);

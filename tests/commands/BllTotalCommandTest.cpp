@@ -54,7 +54,7 @@ Session sessionWith(const StudentRecord& record)
 
 }  // namespace
 
-TEST(BllTotalCommand, MessagesAnswersAndResult)
+TEST(BllTotalCommandTest, MessagesAnswersAndResult)
 {
     struct Case {
         const char* documentation;
@@ -99,7 +99,7 @@ TEST(BllTotalCommand, MessagesAnswersAndResult)
     }
 }
 
-TEST(BllTotalCommand, ReadsTheStoredEditorAndTheWeights)
+TEST(BllTotalCommandTest, ReadsTheStoredEditorAndTheWeights)
 {
     Session session = sessionWith(BlockBuilder().bll("--", "12", "--"));
     session.definitions.GewichtBLLDokumentation = 2;  // (2 * 10 + 12) / 3 = 10.67, the nearest is 11

@@ -34,7 +34,7 @@ SchoolSettings defaultSchoolSettings()
 
 }  // namespace
 
-TEST(LoadSettings, MessagesForFilesThatCannotBeUsed)
+TEST(SettingsCommandsTest, LoadSettingsMessagesForFilesThatCannotBeUsed)
 {
     const QString programUnreadable = QStringLiteral("Die Einstellungs-Datei\rkonnte nicht geöffnet werden!");
     const QString dataUnreadable =
@@ -87,7 +87,7 @@ TEST(LoadSettings, MessagesForFilesThatCannotBeUsed)
     }
 }
 
-TEST(LoadSettings, MissingFilesGiveTheDefaultsSilently)
+TEST(SettingsCommandsTest, LoadSettingsMissingFilesGiveTheDefaultsSilently)
 {
     FolderSession f;
     LoadProgramSettings(f.session, f.ui);
@@ -100,7 +100,7 @@ TEST(LoadSettings, MissingFilesGiveTheDefaultsSilently)
     EXPECT_EQ(f.session.schoolIdentity.Kurzname, "");
 }
 
-TEST(SaveSettings, CreateAndReplaceFailuresHaveTheirOwnMessages)
+TEST(SettingsCommandsTest, SaveSettingsCreateAndReplaceFailuresHaveTheirOwnMessages)
 {
     FolderSession f;
     f.session.programFolder = f.program.path() + "fehlt/";
@@ -115,7 +115,7 @@ TEST(SaveSettings, CreateAndReplaceFailuresHaveTheirOwnMessages)
               }));
 }
 
-TEST(ProgramSettingsDialog, ThresholdAboveTwoIsShownAndStoredAsTwo)
+TEST(SettingsCommandsTest, ProgramSettingsThresholdAboveTwoIsShownAndStoredAsTwo)
 {
     FolderSession f;
     ProgramSettings stored = defaultProgramSettings();
@@ -150,7 +150,7 @@ TEST(ProgramSettingsDialog, ThresholdAboveTwoIsShownAndStoredAsTwo)
                  "für Neuen Datensatz eigene Vorlage verwenden (SONST leerer Datensatz)");
 }
 
-TEST(ProgramSettingsDialog, FailedSaveKeepsTheChosenValues)
+TEST(SettingsCommandsTest, ProgramSettingsFailedSaveKeepsTheChosenValues)
 {
     FolderSession f;
     LoadProgramSettings(f.session, f.ui);
@@ -165,7 +165,7 @@ TEST(ProgramSettingsDialog, FailedSaveKeepsTheChosenValues)
     EXPECT_EQ(f.session.programSettings.AlarmSchwelle, 0);
 }
 
-TEST(SchoolSettingsDialog, BeendenStoresCutTextsSetsArtSchoolAndRebuildsTheCatalogue)
+TEST(SettingsCommandsTest, SchoolSettingsBeendenStoresCutTextsSetsArtSchoolAndRebuildsTheCatalogue)
 {
     FolderSession f;
     SchoolSettings stored = defaultSchoolSettings();
@@ -211,7 +211,7 @@ TEST(SchoolSettingsDialog, BeendenStoresCutTextsSetsArtSchoolAndRebuildsTheCatal
     EXPECT_EQ(f.session.subjectLists.mainSubjects.size(), 14u);
 }
 
-TEST(SchoolSettingsDialog, CatalogueFileReplacesTheSchoolTypeAdjustments)
+TEST(SettingsCommandsTest, SchoolSettingsCatalogueFileReplacesTheSchoolTypeAdjustments)
 {
     FolderSession f;
     SubjectCatalogue catalogue;

@@ -24,7 +24,7 @@ const Row kRows[] = {
     {"Özdemir", "Can", 3, "1", "ä", "11a"},
 };
 
-class SortTest : public CommandFixture {
+class SortDatabaseTest : public CommandFixture {
 protected:
     void useRows()
     {
@@ -53,11 +53,11 @@ std::string SortCaseName(const ::testing::TestParamInfo<SortCase>& info)
     return names[static_cast<int>(info.param.order)];
 }
 
-class SortOrderTest : public SortTest, public ::testing::WithParamInterface<SortCase> {};
+class SortDatabaseOrderTest : public SortDatabaseTest, public ::testing::WithParamInterface<SortCase> {};
 
 }  // namespace
 
-TEST_P(SortOrderTest, StableByTheOrdersKey)
+TEST_P(SortDatabaseOrderTest, StableByTheOrdersKey)
 {
     useRows();
     SortDatabase(session, ui, GetParam().order);
@@ -69,7 +69,7 @@ TEST_P(SortOrderTest, StableByTheOrdersKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Orders, SortOrderTest,
+    Orders, SortDatabaseOrderTest,
     ::testing::Values(SortCase{SortOrder::NameAscending, {1, 2, 4, 7, 3}},
                       SortCase{SortOrder::NameDescending, {3, 7, 4, 2, 1}},
                       SortCase{SortOrder::InternalKeyAscending, {1, 2, 3, 4, 7}},
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{SortOrder::ClassDescending, {4, 7, 2, 3, 1}}),
     SortCaseName);
 
-TEST_F(SortTest, SameSurnameIsOrderedByFirstNameBothWays)
+TEST_F(SortDatabaseTest, SameSurnameIsOrderedByFirstNameBothWays)
 {
     useRecords({student("Kühn", "Bernd"), student("Kühn", "Anna")});
     SortDatabase(session, ui, SortOrder::NameAscending);
@@ -93,7 +93,7 @@ TEST_F(SortTest, SameSurnameIsOrderedByFirstNameBothWays)
     EXPECT_EQ(cp1252::toUtf8(record(0).Vorname.view()), "Bernd");
 }
 
-TEST_F(SortTest, AlreadySortedLeavesTheDataUnchanged)
+TEST_F(SortDatabaseTest, AlreadySortedLeavesTheDataUnchanged)
 {
     useRecords({student("Abel"), student("Berg"), student("Berg")});
     SortDatabase(session, ui, SortOrder::NameAscending);
@@ -101,7 +101,7 @@ TEST_F(SortTest, AlreadySortedLeavesTheDataUnchanged)
     EXPECT_FALSE(session.database.dirty);
 }
 
-TEST_F(SortTest, HiddenDeletedRecordsStayAtTheEnd)
+TEST_F(SortDatabaseTest, HiddenDeletedRecordsStayAtTheEnd)
 {
     useRecords(
         {student("Zahn"), student("Mai"), student("Cohn", "", kDeleted), student("Abel", "", kDeleted)});
@@ -109,7 +109,7 @@ TEST_F(SortTest, HiddenDeletedRecordsStayAtTheEnd)
     EXPECT_EQ(names(), (std::vector<std::string>{"Mai", "Zahn", "Cohn", "Abel"}));
 }
 
-TEST_F(SortTest, ShownDeletedRecordsAreSortedBehindTheOthers)
+TEST_F(SortDatabaseTest, ShownDeletedRecordsAreSortedBehindTheOthers)
 {
     showDeleted(true);
     useRecords(
@@ -119,7 +119,7 @@ TEST_F(SortTest, ShownDeletedRecordsAreSortedBehindTheOthers)
     EXPECT_EQ(statuses(), (std::vector<Word>{kActive, kActive, kDeleted, kDeleted}));
 }
 
-TEST(SortRecords, OnlyTheGivenRangeMoves)
+TEST_F(SortDatabaseTest, SortRecordsOnlyTheGivenRangeMoves)
 {
     std::vector<StudentRecord> records(4);
     const Word keys[] = {9, 3, 2, 1};
@@ -132,7 +132,7 @@ TEST(SortRecords, OnlyTheGivenRangeMoves)
     EXPECT_FALSE(SortRecords(records, 3, 4, SortOrder::InternalKeyAscending));
 }
 
-TEST(SortOrders, MenuInTheOrderOfTheEnum)
+TEST_F(SortDatabaseTest, SortOrdersMenuInTheOrderOfTheEnum)
 {
     for (std::size_t i = 0; i < kSortOrders.size(); ++i)
         EXPECT_EQ(static_cast<std::size_t>(kSortOrders[i].order), i);

@@ -17,7 +17,7 @@ using velmora::testing::ImageBytes;
 using velmora::testing::ScriptedUi;
 using velmora::testing::TemporaryFolder;
 
-TEST(LoadSupportFiles, EmptyProgramFolderGivesTheBuiltInState)
+TEST(SupportFilesTest, EmptyProgramFolderGivesTheBuiltInState)
 {
     TemporaryFolder program;
     Session session;
@@ -41,7 +41,7 @@ TEST(LoadSupportFiles, EmptyProgramFolderGivesTheBuiltInState)
     EXPECT_TRUE(QDir(program.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST(LoadSupportFiles, FilesAreReadInStartUpOrderWithTheirMessages)
+TEST(SupportFilesTest, FilesAreReadInStartUpOrderWithTheirMessages)
 {
     TemporaryFolder program;
     program.write(kSchoolSettingsFile, "x");
@@ -76,7 +76,7 @@ TEST(LoadSupportFiles, FilesAreReadInStartUpOrderWithTheirMessages)
     EXPECT_EQ(session.templateRecord.row(9).Semesterzahl, 0);
 }
 
-TEST(LoadSupportFiles, MissingFoldersAreReported)
+TEST(SupportFilesTest, MissingFoldersAreReported)
 {
     TemporaryFolder folder;
     Session session;

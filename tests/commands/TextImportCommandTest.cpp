@@ -61,7 +61,7 @@ public:
     std::vector<QString> events;
 };
 
-class TextImportTest : public ::testing::Test {
+class TextImportCommandTest : public ::testing::Test {
 protected:
     QTemporaryDir home;
     QTemporaryDir data;
@@ -119,7 +119,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TextImportTest, AppendsOneStudentPerLineBeforeTheDeletedOnes)
+TEST_F(TextImportCommandTest, AppendsOneStudentPerLineBeforeTheDeletedOnes)
 {
     ui.chooseNextFileToOpen(textFile("Liste.CSV",
                                      "Name;Vorname;Geburtsdatum;Geburtsort;Anrede;Straße;Ort;Klasse\r\n"
@@ -165,7 +165,7 @@ TEST_F(TextImportTest, AppendsOneStudentPerLineBeforeTheDeletedOnes)
     EXPECT_TRUE(session.lists.classListChanged);
 }
 
-TEST_F(TextImportTest, ConfigurationAndTemplateOfTheProgramFolder)
+TEST_F(TextImportCommandTest, ConfigurationAndTemplateOfTheProgramFolder)
 {
     // Column 1 the first name, column 2 the surname, column 3 the class after "Kurs ".
     const QByteArray config = QByteArray(6, '\0') + QByteArray("\x02\x00\x00\x00\x00\x00", 6) +
@@ -192,7 +192,7 @@ TEST_F(TextImportTest, ConfigurationAndTemplateOfTheProgramFolder)
     EXPECT_EQ(imported.aktiv, kActive);
 }
 
-TEST_F(TextImportTest, CancelledOrEmptyChangesNothing)
+TEST_F(TextImportCommandTest, CancelledOrEmptyChangesNothing)
 {
     const Snapshot before = Snapshot::of(session);
     ui.chooseNextFileToOpen(std::nullopt);
@@ -204,7 +204,7 @@ TEST_F(TextImportTest, CancelledOrEmptyChangesNothing)
     EXPECT_TRUE(Snapshot::of(session) == before);
 }
 
-TEST_F(TextImportTest, RefusedFilesChangeNothing)
+TEST_F(TextImportCommandTest, RefusedFilesChangeNothing)
 {
     const QString list = textFile("Liste.TXT", "Dorn;Dana\r\n");
     const QString blocked = dataFile("Ordner.TXT");
