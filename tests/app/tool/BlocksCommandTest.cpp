@@ -42,7 +42,7 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 
 }  // namespace
 
-TEST(BlocksCommand, PrintsActiveRecordsPerVariant)
+TEST(BlocksCommandTest, PrintsActiveRecordsPerVariant)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -74,7 +74,7 @@ TEST(BlocksCommand, PrintsActiveRecordsPerVariant)
     EXPECT_EQ(file.readAll(), databaseFile({student, inactive, student, deleted}));
 }
 
-TEST(BlocksCommand, RefusesBadInput)
+TEST(BlocksCommandTest, RefusesBadInput)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

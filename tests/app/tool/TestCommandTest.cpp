@@ -77,9 +77,8 @@ TEST_F(TestCommandTest, RefusesBadArguments)
     EXPECT_TRUE(missing.err.contains(QStringLiteral("Fehlt.ORK")));
 }
 
-TEST(TestCommand, PrintsEveryActiveRecordWithTheBlocksInMode9)
+TEST_F(TestCommandTest, PrintsEveryActiveRecordWithTheBlocksInMode9)
 {
-    QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const velmora::StudentRecord student = velmora::testing::RecordBuilder::typicalStudent();
     // A record still named " ???" ends the group run in the program; the tool lists it.
