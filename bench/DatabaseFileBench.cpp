@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "storage/DatabaseFile.h"
 #include "data/OlderRecordFormats.h"
+#include "storage/DatabaseFile.h"
 
 using namespace velmora;
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "GeneratedCohort.h"
-#include "evaluation/FhrPairRun.h"
 #include "compute/ResultTexts.h"
+#include "evaluation/FhrPairRun.h"
 
 using namespace velmora;
 using namespace velmora::bench;

@@ -5,8 +5,8 @@
 
 #include "commands/NumberField.h"
 #include "commands/SupportFileMessages.h"
-#include "storage/AbiturDefinitionsFile.h"
 #include "data/Defaults.h"
+#include "storage/AbiturDefinitionsFile.h"
 
 namespace velmora {
 

@@ -2,9 +2,9 @@
 
 #include "commands/SupportFileMessages.h"
 #include "data/Catalogue.h"
-#include "storage/CatalogueFile.h"
 #include "data/CatalogueLists.h"
 #include "data/SchoolTypeAdjustments.h"
+#include "storage/CatalogueFile.h"
 
 namespace velmora {
 

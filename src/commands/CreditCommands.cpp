@@ -60,7 +60,7 @@ bool applyPlain(CreditCommand command, StudentRecord& record, const CreditContex
 void storeBack(Session& session, int index, const StudentRecord& copy)
 {
     StudentRecord& stored = session.database.records[index];
-    if (std::memcmp(&stored, &copy, sizeof copy) != 0) {
+    if (!SameRecordBytes(stored, copy)) {
         stored = copy;
         session.database.dirty = true;
     }

@@ -8,10 +8,10 @@
 #include "commands/CommandScope.h"
 #include "commands/StudentList.h"
 #include "commands/TemplateCommands.h"
-#include "storage/DatabaseFile.h"
 #include "data/NewRecord.h"
-#include "storage/SchoolListFiles.h"
 #include "exchange/XmlExport.h"
+#include "storage/DatabaseFile.h"
+#include "storage/SchoolListFiles.h"
 
 namespace velmora {
 

@@ -5,11 +5,11 @@
 #include "commands/CommandScope.h"
 #include "compute/CreditWithdraw.h"
 #include "compute/FhrCompute.h"
-#include "evaluation/FhrPairRun.h"
 #include "compute/FhrTexts.h"
 #include "data/Cp1252.h"
-#include "storage/QtText.h"
+#include "evaluation/FhrPairRun.h"
 #include "rules/SubjectChoiceRules.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 
@@ -47,7 +47,7 @@ void withdrawCredits(Session& session, Ui& ui, StudentRecord& record)
                               ui.ask(MessageKind::Confirmation, QString::fromUtf8(kWithdrawDoubledQuestion));
     const StudentRecord before = record;
     ClearFHRCredits(record, withDoubling ? FhrClearing::CreditsAndDoubling : FhrClearing::Credits);
-    if (std::memcmp(&before, &record, sizeof record) != 0)
+    if (!SameRecordBytes(before, record))
         session.database.dirty = true;
 }
 
@@ -200,7 +200,7 @@ FhrCommandOutcome FHRtesten(Session& session, Ui& ui, int n)
     const FHRResult result = TestFHR(stored, n, false, true, context, session.testResults, &question);
     SetFHRTestNumbers(session.resultTexts, result, session.definitions);
     // Search mode and the subject-choice test change the stored record.
-    if (std::memcmp(&before, &stored, sizeof stored) != 0)
+    if (!SameRecordBytes(before, stored))
         session.database.dirty = true;
 
     CountTestResults(session.testResults);

@@ -1,7 +1,5 @@
 #include "commands/GroupOperations.h"
 
-#include <cstring>
-
 #include "commands/CommandScope.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupRange.h"
@@ -22,7 +20,7 @@ template <typename Change> void forActiveInGroup(Session& session, IndexRange ra
             continue;
         const StudentRecord before = record;
         change(record);
-        if (std::memcmp(&before, &record, sizeof record) != 0)
+        if (!SameRecordBytes(before, record))
             database.dirty = true;
     }
 }

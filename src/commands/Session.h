@@ -11,13 +11,13 @@
 #include "data/NewRecord.h"
 #include "data/ProgramSettings.h"
 #include "data/SchoolLists.h"
-#include "storage/StudentDatabase.h"
 #include "data/StudentRecord.h"
 #include "data/SubjectCatalogue.h"
 #include "rules/RandomSource.h"
 #include "rules/TestCatalogue.h"
 #include "rules/TestContext.h"
 #include "rules/TestResults.h"
+#include "storage/StudentDatabase.h"
 
 namespace velmora {
 

@@ -103,7 +103,7 @@ SubjectEntryFields SubjectSettingsForm::open(Session& session, Ui& ui)
 }
 
 std::optional<SubjectEntryFields> SubjectSettingsForm::moveTo(Session& session, Ui& ui, int entry,
-                                                                const SubjectEntryFields& shown)
+                                                              const SubjectEntryFields& shown)
 {
     if (!StoreSubjectEntry(session.catalogue, selected_, shown, ui))
         return std::nullopt;

@@ -7,8 +7,8 @@
 #include "commands/SchoolListCommands.h"
 #include "commands/SettingsCommands.h"
 #include "commands/TemplateCommands.h"
-#include "storage/FileIo.h"
 #include "data/NewRecord.h"
+#include "storage/FileIo.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "commands/TemplateCommands.h"
 
-#include "storage/FileIo.h"
 #include "exchange/XmlExport.h"
+#include "storage/FileIo.h"
 
 namespace velmora {
 

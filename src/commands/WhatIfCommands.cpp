@@ -1,8 +1,8 @@
 #include "commands/WhatIfCommands.h"
 
 #include "commands/CommandScope.h"
-#include "evaluation/WhatIfTexts.h"
 #include "data/Cp1252.h"
+#include "evaluation/WhatIfTexts.h"
 
 namespace velmora {
 

@@ -82,45 +82,67 @@ struct Pass {
         const AbiturDefinitions& d = definitions();
         const int written = ValidPoints(slot.Bewertung_schr.view());
         const int oral = ValidPoints(slot.Bewertung_mdl.view());
-        const bool writtenChosen = slot.Pruefung_schr == 1;
-        const bool oralChosen = slot.Pruefung_mdl == 1;
 
-        int own = 0;
+        const int own = creditedLastSemester(slot) + examinationPoints(slot, record, written, oral);
+        countExamRatings(slot, written, oral);
+        if (own >= d.PruefungsfachSchwelle) {
+            ++counts.reaching;
+            if (slot.Hauptfach == 1 && slot.doppeltWerten == 1)
+                ++counts.mainReaching;
+        }
+    }
+
+    // Semester 4 of an examination subject, when credited, is part of Block III.
+    int creditedLastSemester(const SubjectSlot& slot)
+    {
         const SemesterEntry& last = semester(slot, 4);
         const int lastPoints = ValidPoints(last.Bewertung.view());
-        if (last.Anrechnung == 1 && lastPoints >= 0) {
-            block3 += lastPoints;
-            ++counts.parts;
-            if (slot.BLLFach == 1)
-                ++counts.bllSubjectParts;
-            own = lastPoints;
-        }
+        if (last.Anrechnung != 1 || lastPoints < 0)
+            return 0;
+        block3 += lastPoints;
+        ++counts.parts;
+        if (slot.BLLFach == 1)
+            ++counts.bllSubjectParts;
+        return lastPoints;
+    }
 
+    // The examination part of the subject's Block III points: the BLL, both examinations
+    // weighted together, or the single examination.
+    int examinationPoints(const SubjectSlot& slot, const StudentRecord& record, int written, int oral)
+    {
+        const AbiturDefinitions& d = definitions();
+        const bool writtenChosen = slot.Pruefung_schr == 1;
+        const bool oralChosen = slot.Pruefung_mdl == 1;
         if (slot.BLLFach == 1) {
             // The BLL itself enters Block III once, through `einbringen`.
-            own += d.FaktorBLL * SummandPoints(record.Gesamtbewertung.view());
-        } else if (writtenChosen && oralChosen) {
-            if (written >= 0 && oral >= 0) {
-                // The admission assumption uses the ordinance's factors 2 and 1.
-                const int writtenFactor = variant == BlockVariant::Admission ? 2 : d.FaktorSchriftlichBeiZwei;
-                const int oralFactor = variant == BlockVariant::Admission ? 1 : d.FaktorMuendlichBeiZwei;
-                const int sum = writtenFactor * written + oralFactor * oral;
-                block3 += sum;
-                ++counts.parts;
-                own += sum;
-            }
-        } else {
-            ++counts.parts;
-            if (writtenChosen) {
-                block3 += d.FaktorEinzelpruefung * std::max(written, 0);
-                own += d.FaktorEinzelpruefung * std::max(written, 0);
-            }
-            if (oralChosen) {
-                block3 += d.FaktorEinzelpruefung * std::max(oral, 0);
-                own += d.FaktorEinzelpruefung * std::max(oral, 0);
-            }
+            return d.FaktorBLL * SummandPoints(record.Gesamtbewertung.view());
         }
+        if (writtenChosen && oralChosen) {
+            if (written < 0 || oral < 0)
+                return 0;
+            // The admission assumption uses the ordinance's factors 2 and 1.
+            const int writtenFactor = variant == BlockVariant::Admission ? 2 : d.FaktorSchriftlichBeiZwei;
+            const int oralFactor = variant == BlockVariant::Admission ? 1 : d.FaktorMuendlichBeiZwei;
+            const int sum = writtenFactor * written + oralFactor * oral;
+            block3 += sum;
+            ++counts.parts;
+            return sum;
+        }
+        ++counts.parts;
+        int sum = 0;
+        if (writtenChosen)
+            sum += d.FaktorEinzelpruefung * std::max(written, 0);
+        if (oralChosen)
+            sum += d.FaktorEinzelpruefung * std::max(oral, 0);
+        block3 += sum;
+        return sum;
+    }
 
+    // Ratings that do not match the chosen examinations, and the rated examinations.
+    void countExamRatings(const SubjectSlot& slot, int written, int oral)
+    {
+        const bool writtenChosen = slot.Pruefung_schr == 1;
+        const bool oralChosen = slot.Pruefung_mdl == 1;
         if (writtenChosen && oralChosen) {
             if (written < 0 || oral < 0)
                 counts.examRatingMismatch = true;
@@ -129,12 +151,6 @@ struct Pass {
         }
         if ((writtenChosen && written >= 0) || (oralChosen && oral >= 0))
             ++counts.ratedExams;
-
-        if (own >= d.PruefungsfachSchwelle) {
-            ++counts.reaching;
-            if (slot.Hauptfach == 1 && slot.doppeltWerten == 1)
-                ++counts.mainReaching;
-        }
     }
 
     void doubledSubject(const SubjectSlot& slot, const SubjectMarks& marks, int languageStatus)

@@ -9,9 +9,9 @@
 #include "compute/Points.h"
 #include "data/AbiturDefinitions.h"
 #include "data/Catalogue.h"
+#include "data/LanguageList.h"
 #include "data/StudentRecord.h"
 #include "data/SubjectCatalogue.h"
-#include "data/LanguageList.h"
 
 namespace velmora {
 

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
 
 #include "data/Text.h"
@@ -209,5 +210,12 @@ static_assert(offsetof(StudentRecord, Reserve3) == 4560);
 static_assert(offsetof(StudentRecord, interneNotizen) == 4662);
 static_assert(offsetof(StudentRecord, Reserve4) == 6762);
 static_assert(offsetof(StudentRecord, Reserve5) == 6768);
+
+// Two records are the same when their stored bytes are. The layout above has no implicit
+// padding (every byte is a field or an explicit reserve), so the byte image is the record.
+inline bool SameRecordBytes(const StudentRecord& a, const StudentRecord& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+}
 
 }  // namespace velmora

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "evaluation/Projection.h"
 #include "compute/ResultTexts.h"
+#include "evaluation/Projection.h"
 
 namespace velmora {
 

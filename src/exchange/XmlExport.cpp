@@ -3,10 +3,10 @@
 #include <QFileInfo>
 #include <string>
 
-#include "storage/FileIo.h"
-#include "storage/QtText.h"
 #include "data/RecordRows.h"
 #include "exchange/XmlTagNames.h"
+#include "storage/FileIo.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 
@@ -22,7 +22,7 @@ public:
 
     void line(int level, std::string_view content)
     {
-        out_.append(static_cast<std::size_t>(2 * level), ' ');
+        out_.append(2 * static_cast<std::size_t>(level), ' ');
         out_ += content;
         out_ += kLineEnd;
     }

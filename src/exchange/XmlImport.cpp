@@ -5,10 +5,10 @@
 #include <QDir>
 
 #include "data/Conversions.h"
-#include "storage/FileIo.h"
-#include "storage/QtText.h"
 #include "exchange/XmlPartReader.h"
 #include "exchange/XmlTagNames.h"
+#include "storage/FileIo.h"
+#include "storage/QtText.h"
 
 namespace velmora {
 
@@ -75,7 +75,21 @@ public:
 private:
     void startTag(const QString& name);
     void endTag(const QString& name);
+    // One element's text: its resolved tag, its name, and the text as given and as record bytes.
+    struct FieldText {
+        int tag;
+        const QString& name;
+        const QString& qtext;
+        std::string text;
+    };
     void content(const QString& enclosing, const QString& text);
+    void personalContent(const FieldText& f);
+    void languageContent(const FieldText& f);
+    void introductoryContent(const FieldText& f);
+    void completedContent(const FieldText& f);
+    void qualificationContent(const FieldText& f);
+    void semesterContent(const FieldText& f);
+    void bllContent(const FieldText& f);
     void refuse(XmlImportMessageKind kind, const QString& text);
 
     // Numbers end the reading when they are none.
@@ -269,231 +283,262 @@ void SchuelerReader::storeNumber(const QString& name, const QString& text, Word&
         field = static_cast<Word>(value);
 }
 
+// Every text content goes to the part of the record its element belongs to; each part ignores
+// the elements of the others.
 void SchuelerReader::content(const QString& enclosing, const QString& qtext)
 {
-    using namespace xmltag;
-    const std::string text = fromQString(qtext);
-    StudentRecord& r = record_;
-    const bool languageRow = inRange(language_, kLanguageRows);
-    const bool completedRow = inRange(completed_, kCompletedRows);
-    const bool introductorySlot = inRange(introductory_, kSubjectRows);
-    const bool qualificationSlot = inRange(qualification_, kSubjectRows);
-    const bool semesterEntry = qualificationSlot && inRange(entry_, kSemesterEntries);
-    ForeignLanguageRow& language = r.Fremdsprachen[languageRow ? language_ - 1 : 0];
-    CompletedSubjectRow& done = r.abgeschlosseneFaecher[completedRow ? completed_ - 1 : 0];
-    SubjectSlot& intro = r.row(introductorySlot ? introductory_ : 1);
-    SubjectSlot& slot = r.row(qualificationSlot ? qualification_ : 1);
-    SemesterEntry& entry = slot.Semesterdaten[semesterEntry ? entry_ - 1 : 0];
+    const FieldText field{ResolveXmlTag(enclosing, context_), enclosing, qtext, fromQString(qtext)};
+    personalContent(field);
+    languageContent(field);
+    introductoryContent(field);
+    completedContent(field);
+    qualificationContent(field);
+    semesterContent(field);
+    bllContent(field);
+}
 
-    // clang-format off
-    switch (ResolveXmlTag(enclosing, context_)) {
+void SchuelerReader::personalContent(const FieldText& f)
+{
+    using namespace xmltag;
+    StudentRecord& r = record_;
+    switch (f.tag) {
     case Schuelernummer:
-        r.Schuelernummer.set(text);
+        r.Schuelernummer.set(f.text);
         break;
     case interneNummer:
-        storeNumber(enclosing, qtext, r.interneNummer);
+        storeNumber(f.name, f.qtext, r.interneNummer);
         break;
     case NutzerSchluessel:
-        r.NutzerSchluessel.set(text);
+        r.NutzerSchluessel.set(f.text);
         break;
     case aktiv:
-        r.aktiv = choiceValue(qtext, 2);
+        r.aktiv = choiceValue(f.qtext, 2);
         break;
     case Name:
-        r.Name.set(text);
+        r.Name.set(f.text);
         break;
     case Vorname:
-        r.Vorname.set(text);
+        r.Vorname.set(f.text);
         break;
     // "3" (Herr) is a value the record knows and the writer writes.
     case Geschlecht:
-        r.Geschlecht = choiceValue(qtext, 3);
+        r.Geschlecht = choiceValue(f.qtext, 3);
         break;
     case Geburtsdatum:
-        r.Geburtsdatum.set(text);
+        r.Geburtsdatum.set(f.text);
         break;
     case Geburtsort:
-        r.Geburtsort.set(text);
+        r.Geburtsort.set(f.text);
         break;
     case Vollanschrift:
-        r.Vollanschrift.set(text);
+        r.Vollanschrift.set(f.text);
         break;
     case GymnOberstufeVon:
-        r.GymnOberstufeVon.set(text);
+        r.GymnOberstufeVon.set(f.text);
         break;
     case GymnOberstufeBis:
-        r.GymnOberstufeBis.set(text);
+        r.GymnOberstufeBis.set(f.text);
         break;
     case Klasse:
-        r.Klasse.set(text);
+        r.Klasse.set(f.text);
         break;
     case AbgangJahrgang:
-        r.AbgangJahrgang.set(text);
+        r.AbgangJahrgang.set(f.text);
         break;
     case AbgangHalbjahr:
-        r.AbgangHalbjahr.set(text);
+        r.AbgangHalbjahr.set(f.text);
         break;
-
-    case Fremdsprachen_Nr:
-        number(enclosing, qtext, language_);
-        break;
-    case Fremdsprache:
-        if (languageRow)
-            language.Fremdsprache.set(text);
-        break;
-    case Fremdsprachen_vonJahrgang:
-        if (languageRow)
-            language.vonJahrgang.set(text);
-        break;
-    case Fremdsprachen_bisJahrgang:
-        if (languageRow)
-            language.bisJahrgang.set(text);
-        break;
-    case spaetbeginnend:
-        if (languageRow)
-            language.spaetbeginnend = flagValue(qtext);
-        break;
-    case Fremdsprachen_Abschlussart:
-        if (languageRow)
-            language.Abschlussart.set(text);
-        break;
-    case Fremdsprachen_Abschlussnote:
-        if (languageRow)
-            language.Abschlussnote.set(text);
-        break;
-
-    case FaecherEinfuehrung_Nr:
-        number(enclosing, qtext, introductory_);
-        break;
-    case FaecherEinfuehrung_Fachname:
-        if (introductorySlot)
-            intro.Fachname.set(text);
-        break;
-    case Semesterzahl:
-        if (introductorySlot)
-            intro.Semesterzahl = choiceValue(qtext, 2);
-        break;
-
-    case abgeschlosseneFaecher_Nr:
-        number(enclosing, qtext, completed_);
-        break;
-    case abgeschlosseneFaecher_Fachname:
-        if (completedRow)
-            done.Fachname.set(text);
-        break;
-    case abgeschlosseneFaecher_vonJahrgang:
-        if (completedRow)
-            done.vonJahrgang.set(text);
-        break;
-    case abgeschlosseneFaecher_bisJahrgang:
-        if (completedRow)
-            done.bisJahrgang.set(text);
-        break;
-    case abgeschlosseneFaecher_Abschlussnote:
-        if (completedRow)
-            done.Abschlussnote.set(text);
-        break;
-    case abgeschlosseneFaecher_Abschlussart:
-        if (completedRow)
-            done.Abschlussart.set(text);
-        break;
-
     case VerordnungsVersion:
-        storeNumber(enclosing, qtext, r.VerordnungsVersion);
+        storeNumber(f.name, f.qtext, r.VerordnungsVersion);
         break;
     case Attest:
-        r.Attest = flagValue(qtext);
+        r.Attest = flagValue(f.qtext);
         break;
     case Unbedenklichkeit:
-        r.Unbedenklichkeit = flagValue(qtext);
+        r.Unbedenklichkeit = flagValue(f.qtext);
         break;
     case zurueck:
-        storeNumber(enclosing, qtext, r.zurueck);
-        break;
-
-    case FaecherQualifikation_Nr:
-        number(enclosing, qtext, qualification_);
-        break;
-    case FaecherQualifikation_Fachname:
-        if (qualificationSlot)
-            slot.Fachname.set(text);
-        break;
-    case Hauptfach:
-        if (qualificationSlot)
-            slot.Hauptfach = flagValue(qtext);
-        break;
-    case Kursname:
-        if (qualificationSlot)
-            slot.Kursname.set(text);
-        break;
-
-    case Semesterdaten_Nr:
-        number(enclosing, qtext, entry_);
-        break;
-    case Bewertung:
-        if (semesterEntry)
-            entry.Bewertung.set(text);
-        break;
-    case Anrechnung:
-        if (semesterEntry)
-            entry.Anrechnung = flagValue(qtext);
-        break;
-    case Zusatzinfo:
-        if (semesterEntry)
-            entry.Zusatzinfo = flagValue(qtext);
-        break;
-
-    case Pruefung_schr:
-        if (qualificationSlot)
-            slot.Pruefung_schr = flagValue(qtext);
-        break;
-    case Pruefung_mdl:
-        if (qualificationSlot)
-            slot.Pruefung_mdl = flagValue(qtext);
-        break;
-    case Bewertung_schr:
-        if (qualificationSlot)
-            slot.Bewertung_schr.set(text);
-        break;
-    case Bewertung_mdl:
-        if (qualificationSlot)
-            slot.Bewertung_mdl.set(text);
-        break;
-    case Bewertung_prkt:
-        if (qualificationSlot)
-            slot.Bewertung_prkt.set(text);
-        break;
-
-    case einbringen:
-        r.einbringen = flagValue(qtext);
-        break;
-    case Thema:
-        r.Thema.set(text);
-        break;
-    case Mentor:
-        r.Mentor.set(text);
-        break;
-    case Bewertung_Doku:
-        r.Bewertung_Doku.set(text);
-        break;
-    case Bewertung_Kollo:
-        r.Bewertung_Kollo.set(text);
-        break;
-    case Gesamtbewertung:
-        r.Gesamtbewertung.set(text);
-        break;
-    case Bemerkungen:
-        TextToArray(text, r.Bemerkungen, 1000);
-        break;
-    case interneNotizen:
-        TextToArray(text, r.interneNotizen, 2000);
+        storeNumber(f.name, f.qtext, r.zurueck);
         break;
     default:
         break;
     }
 }
 
-} // namespace
+void SchuelerReader::languageContent(const FieldText& f)
+{
+    using namespace xmltag;
+    if (f.tag == Fremdsprachen_Nr) {
+        number(f.name, f.qtext, language_);
+        return;
+    }
+    if (!inRange(language_, kLanguageRows))
+        return;
+    ForeignLanguageRow& language = record_.Fremdsprachen[language_ - 1];
+    switch (f.tag) {
+    case Fremdsprache:
+        language.Fremdsprache.set(f.text);
+        break;
+    case Fremdsprachen_vonJahrgang:
+        language.vonJahrgang.set(f.text);
+        break;
+    case Fremdsprachen_bisJahrgang:
+        language.bisJahrgang.set(f.text);
+        break;
+    case spaetbeginnend:
+        language.spaetbeginnend = flagValue(f.qtext);
+        break;
+    case Fremdsprachen_Abschlussart:
+        language.Abschlussart.set(f.text);
+        break;
+    case Fremdsprachen_Abschlussnote:
+        language.Abschlussnote.set(f.text);
+        break;
+    default:
+        break;
+    }
+}
+
+void SchuelerReader::introductoryContent(const FieldText& f)
+{
+    using namespace xmltag;
+    if (f.tag == FaecherEinfuehrung_Nr) {
+        number(f.name, f.qtext, introductory_);
+        return;
+    }
+    if (!inRange(introductory_, kSubjectRows))
+        return;
+    SubjectSlot& intro = record_.row(introductory_);
+    if (f.tag == FaecherEinfuehrung_Fachname)
+        intro.Fachname.set(f.text);
+    else if (f.tag == Semesterzahl)
+        intro.Semesterzahl = choiceValue(f.qtext, 2);
+}
+
+void SchuelerReader::completedContent(const FieldText& f)
+{
+    using namespace xmltag;
+    if (f.tag == abgeschlosseneFaecher_Nr) {
+        number(f.name, f.qtext, completed_);
+        return;
+    }
+    if (!inRange(completed_, kCompletedRows))
+        return;
+    CompletedSubjectRow& done = record_.abgeschlosseneFaecher[completed_ - 1];
+    switch (f.tag) {
+    case abgeschlosseneFaecher_Fachname:
+        done.Fachname.set(f.text);
+        break;
+    case abgeschlosseneFaecher_vonJahrgang:
+        done.vonJahrgang.set(f.text);
+        break;
+    case abgeschlosseneFaecher_bisJahrgang:
+        done.bisJahrgang.set(f.text);
+        break;
+    case abgeschlosseneFaecher_Abschlussnote:
+        done.Abschlussnote.set(f.text);
+        break;
+    case abgeschlosseneFaecher_Abschlussart:
+        done.Abschlussart.set(f.text);
+        break;
+    default:
+        break;
+    }
+}
+
+void SchuelerReader::qualificationContent(const FieldText& f)
+{
+    using namespace xmltag;
+    if (f.tag == FaecherQualifikation_Nr) {
+        number(f.name, f.qtext, qualification_);
+        return;
+    }
+    if (!inRange(qualification_, kSubjectRows))
+        return;
+    SubjectSlot& slot = record_.row(qualification_);
+    switch (f.tag) {
+    case FaecherQualifikation_Fachname:
+        slot.Fachname.set(f.text);
+        break;
+    case Hauptfach:
+        slot.Hauptfach = flagValue(f.qtext);
+        break;
+    case Kursname:
+        slot.Kursname.set(f.text);
+        break;
+    case Pruefung_schr:
+        slot.Pruefung_schr = flagValue(f.qtext);
+        break;
+    case Pruefung_mdl:
+        slot.Pruefung_mdl = flagValue(f.qtext);
+        break;
+    case Bewertung_schr:
+        slot.Bewertung_schr.set(f.text);
+        break;
+    case Bewertung_mdl:
+        slot.Bewertung_mdl.set(f.text);
+        break;
+    case Bewertung_prkt:
+        slot.Bewertung_prkt.set(f.text);
+        break;
+    default:
+        break;
+    }
+}
+
+void SchuelerReader::semesterContent(const FieldText& f)
+{
+    using namespace xmltag;
+    if (f.tag == Semesterdaten_Nr) {
+        number(f.name, f.qtext, entry_);
+        return;
+    }
+    if (!inRange(qualification_, kSubjectRows) || !inRange(entry_, kSemesterEntries))
+        return;
+    SemesterEntry& entry = record_.row(qualification_).Semesterdaten[entry_ - 1];
+    if (f.tag == Bewertung)
+        entry.Bewertung.set(f.text);
+    else if (f.tag == Anrechnung)
+        entry.Anrechnung = flagValue(f.qtext);
+    else if (f.tag == Zusatzinfo)
+        entry.Zusatzinfo = flagValue(f.qtext);
+}
+
+void SchuelerReader::bllContent(const FieldText& f)
+{
+    using namespace xmltag;
+    StudentRecord& r = record_;
+    switch (f.tag) {
+    case einbringen:
+        r.einbringen = flagValue(f.qtext);
+        break;
+    case Thema:
+        r.Thema.set(f.text);
+        break;
+    case Mentor:
+        r.Mentor.set(f.text);
+        break;
+    case Bewertung_Doku:
+        r.Bewertung_Doku.set(f.text);
+        break;
+    case Bewertung_Kollo:
+        r.Bewertung_Kollo.set(f.text);
+        break;
+    case Gesamtbewertung:
+        r.Gesamtbewertung.set(f.text);
+        break;
+    case Bemerkungen:
+        TextToArray(f.text, r.Bemerkungen, 1000);
+        break;
+    case interneNotizen:
+        TextToArray(f.text, r.interneNotizen, 2000);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
 
 XmlImportResult XmlSchuelerImportBytes(const QByteArray& fileBytes, StudentRecord& record,
                                        const RecordDefaults& defaults)
@@ -514,4 +559,4 @@ XmlImportResult XmlSchuelerImport(const QString& path, StudentRecord& record, co
     return XmlSchuelerImportBytes(*bytes, record, defaults);
 }
 
-} // namespace velmora
+}  // namespace velmora

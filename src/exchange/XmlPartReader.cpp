@@ -27,6 +27,29 @@ QByteArray withUtf8Declaration(QByteArray utf8)
     return declaration.toUtf8() + utf8.mid(end);
 }
 
+// Where the markup starting at `at` ("<?", "<!--", "<!DOCTYPE ...>") ends; -1 when it does
+// not end.
+qsizetype pastMarkup(const QByteArray& utf8, qsizetype at)
+{
+    if (utf8.mid(at, 4) == "<!--") {
+        const qsizetype end = utf8.indexOf("-->", at + 4);
+        return end < 0 ? -1 : end + 3;
+    }
+    if (utf8[at + 1] == '?') {
+        const qsizetype end = utf8.indexOf("?>", at + 2);
+        return end < 0 ? -1 : end + 2;
+    }
+    // A document type declaration, possibly with an internal subset in brackets.
+    const qsizetype bracket = utf8.indexOf('[', at);
+    const qsizetype close = utf8.indexOf('>', at);
+    qsizetype end = close;
+    if (bracket >= 0 && (close < 0 || bracket < close)) {
+        const qsizetype subsetEnd = utf8.indexOf(']', bracket);
+        end = subsetEnd < 0 ? -1 : utf8.indexOf('>', subsetEnd);
+    }
+    return end < 0 ? -1 : end + 1;
+}
+
 // Where the first element starts: past the declaration, processing instructions, comments
 // and a document type declaration; -1 when there is no element.
 qsizetype firstElementStart(const QByteArray& utf8)
@@ -39,25 +62,7 @@ qsizetype firstElementStart(const QByteArray& utf8)
         const char next = utf8[at + 1];
         if (next != '?' && next != '!')
             return at;
-        if (utf8.mid(at, 4) == "<!--") {
-            const qsizetype end = utf8.indexOf("-->", at + 4);
-            at = end < 0 ? -1 : end + 3;
-        } else if (next == '?') {
-            const qsizetype end = utf8.indexOf("?>", at + 2);
-            at = end < 0 ? -1 : end + 2;
-        } else {
-            // A document type declaration, possibly with an internal subset in brackets.
-            const qsizetype bracket = utf8.indexOf('[', at);
-            const qsizetype close = utf8.indexOf('>', at);
-            if (bracket >= 0 && (close < 0 || bracket < close)) {
-                const qsizetype subsetEnd = utf8.indexOf(']', bracket);
-                at = subsetEnd < 0 ? -1 : utf8.indexOf('>', subsetEnd);
-            } else {
-                at = close;
-            }
-            if (at >= 0)
-                ++at;
-        }
+        at = pastMarkup(utf8, at);
         if (at < 0)
             return -1;
     }
@@ -144,65 +149,89 @@ XmlPart XmlPartReader::next()
         return last_;
     for (;;) {
         Token token = take();
+        std::optional<XmlPart> part;
         switch (token.type) {
         case QXmlStreamReader::StartDocument:
-            return last_ = XmlPart::Prolog;
+            part = XmlPart::Prolog;
+            break;
         case QXmlStreamReader::Comment:
-            return last_ = XmlPart::Comment;
-        case QXmlStreamReader::StartElement: {
-            if (wrapped_ && !bodySeen_) {
-                bodySeen_ = true;
-                continue;
-            }
-            name_ = token.name;
-            // "<a/>" reports its end at the same place as its start.
-            Token after = take();
-            if (after.type == QXmlStreamReader::EndElement && after.offset == token.offset) {
-                if (open_.isEmpty())
-                    closed_ = true;
-                return last_ = XmlPart::EmptyTag;
-            }
-            pending_.push_front(std::move(after));
-            open_.append(name_);
-            return last_ = XmlPart::StartTag;
-        }
+            part = XmlPart::Comment;
+            break;
+        case QXmlStreamReader::StartElement:
+            part = startElement(token);
+            break;
         case QXmlStreamReader::EndElement:
-            if (open_.isEmpty())  // the body element's end
-                continue;
-            name_ = token.name;
-            open_.removeLast();
-            if (open_.isEmpty())
-                closed_ = true;
-            return last_ = XmlPart::EndTag;
-        case QXmlStreamReader::Characters: {
-            if (token.cdata)
-                return last_ = XmlPart::Other;
-            // Text may arrive in pieces; the part is all of it up to the next markup.
-            QString text = token.text;
-            for (;;) {
-                Token more = take();
-                if (more.type != QXmlStreamReader::Characters || more.cdata) {
-                    pending_.push_front(std::move(more));
-                    break;
-                }
-                text += more.text;
-            }
-            text_ = NormalizedXmlText(text);
-            if (text_.isEmpty() || open_.isEmpty())
-                continue;
-            name_ = open_.last();
-            return last_ = XmlPart::Content;
-        }
+            part = endElement(token);
+            break;
+        case QXmlStreamReader::Characters:
+            part = characters(token);
+            break;
         case QXmlStreamReader::Invalid:
             done_ = true;
-            return last_ = XmlPart::Error;
+            part = XmlPart::Error;
+            break;
         case QXmlStreamReader::EndDocument:
             done_ = true;
-            return last_ = XmlPart::End;
+            part = XmlPart::End;
+            break;
         default:  // DTD, processing instructions, unresolved entity references
-            return last_ = XmlPart::Other;
+            part = XmlPart::Other;
+            break;
         }
+        if (part)
+            return last_ = *part;
     }
+}
+
+std::optional<XmlPart> XmlPartReader::startElement(const Token& token)
+{
+    if (wrapped_ && !bodySeen_) {
+        bodySeen_ = true;
+        return std::nullopt;
+    }
+    name_ = token.name;
+    // "<a/>" reports its end at the same place as its start.
+    Token after = take();
+    if (after.type == QXmlStreamReader::EndElement && after.offset == token.offset) {
+        if (open_.isEmpty())
+            closed_ = true;
+        return XmlPart::EmptyTag;
+    }
+    pending_.push_front(std::move(after));
+    open_.append(name_);
+    return XmlPart::StartTag;
+}
+
+std::optional<XmlPart> XmlPartReader::endElement(const Token& token)
+{
+    if (open_.isEmpty())  // the body element's end
+        return std::nullopt;
+    name_ = token.name;
+    open_.removeLast();
+    if (open_.isEmpty())
+        closed_ = true;
+    return XmlPart::EndTag;
+}
+
+std::optional<XmlPart> XmlPartReader::characters(const Token& token)
+{
+    if (token.cdata)
+        return XmlPart::Other;
+    // Text may arrive in pieces; the part is all of it up to the next markup.
+    QString text = token.text;
+    for (;;) {
+        Token more = take();
+        if (more.type != QXmlStreamReader::Characters || more.cdata) {
+            pending_.push_front(std::move(more));
+            break;
+        }
+        text += more.text;
+    }
+    text_ = NormalizedXmlText(text);
+    if (text_.isEmpty() || open_.isEmpty())
+        return std::nullopt;
+    name_ = open_.last();
+    return XmlPart::Content;
 }
 
 }  // namespace velmora

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <deque>
+#include <optional>
 
 namespace velmora {
 
@@ -47,6 +48,10 @@ private:
     };
     Token fetch();
     Token take();
+    // The part a token gives, or nothing when it gives none and reading goes on.
+    std::optional<XmlPart> startElement(const Token& token);
+    std::optional<XmlPart> endElement(const Token& token);
+    std::optional<XmlPart> characters(const Token& token);
 
     QByteArray data_;
     QXmlStreamReader reader_;

@@ -9,8 +9,8 @@
 // write that assumption into the record they are given: callers hand them a copy.
 
 #include "compute/AbiturBlocks.h"
-#include "data/StudentRecord.h"
 #include "data/LanguageList.h"
+#include "data/StudentRecord.h"
 #include "rules/TestContext.h"
 #include "rules/TestResults.h"
 

@@ -48,54 +48,67 @@ void gatherWrittenLanguage(const StudentRecord& record, const SubjectSlot& slot,
     }
 }
 
+// What every row contributes, examined or not.
+void gatherRow(const SubjectSlot& slot, const RowAttributes& attributes, int row, ExamChoice& choice)
+{
+    const bool written = slot.Pruefung_schr == 1;
+    const bool oral = slot.Pruefung_mdl == 1;
+    const auto has = [&](int attribute) { return attributes.has(row, attribute); };
+
+    if (slot.Semesterzahl == 1)
+        ++choice.introductoryRows;
+    if ((written || oral) && slot.Semesterzahl == 0)
+        choice.missingIntroduction = true;
+    if (slot.BLLFach == 1) {
+        ++choice.bllRows;
+        if (written || oral || slot.doppeltWerten == 1)
+            choice.bllCollision = true;
+    }
+    if (oral) {
+        ++choice.oral;
+        if (has(kAttrFremdsprache))
+            choice.oralLanguage = true;
+    }
+    if (written || oral) {
+        choice.hasDeutsch = choice.hasDeutsch || has(kAttrPflichtfach1);
+        choice.hasMathematik = choice.hasMathematik || has(kAttrPflichtfach2);
+        choice.hasGesellschaft = choice.hasGesellschaft || has(kAttrGesellschaftswissenschaft);
+        choice.hasNaturwissenschaft = choice.hasNaturwissenschaft || has(kAttrNaturwissenschaft);
+    }
+}
+
+// What a row with a written examination contributes besides.
+void gatherWrittenRow(const StudentRecord& record, const SubjectSlot& slot, const RowAttributes& attributes,
+                      int row, ExamChoice& choice)
+{
+    const auto has = [&](int attribute) { return attributes.has(row, attribute); };
+    ++choice.written;
+    if (slot.doppeltWerten == 1) {
+        ++choice.writtenDouble;
+        if (slot.Hauptfach == 1)
+            ++choice.writtenDoubleMain;
+    }
+    if (slot.Hauptfach == 1 && has(kAttrHauptfach)) {
+        ++choice.writtenMain;
+        if (has(kAttrPflichtfach1) || has(kAttrPflichtfach2) || has(kAttrFremdsprache) ||
+            has(kAttrNaturwissenschaft))
+            choice.coreMainExam = true;
+    }
+    if (has(kAttrFremdsprache)) {
+        choice.writtenLanguage = true;
+        gatherWrittenLanguage(record, slot, choice);
+    }
+}
+
 ExamChoice gather(const StudentRecord& record, const SubjectCatalogue& catalogue)
 {
     ExamChoice choice;
     const RowAttributes attributes(record, catalogue);
     for (int row = 1; row <= kSubjectRows; ++row) {
         const SubjectSlot& slot = record.row(row);
-        const bool written = slot.Pruefung_schr == 1;
-        const bool oral = slot.Pruefung_mdl == 1;
-        const auto has = [&](int attribute) { return attributes.has(row, attribute); };
-
-        if (slot.Semesterzahl == 1)
-            ++choice.introductoryRows;
-        if ((written || oral) && slot.Semesterzahl == 0)
-            choice.missingIntroduction = true;
-        if (slot.BLLFach == 1) {
-            ++choice.bllRows;
-            if (written || oral || slot.doppeltWerten == 1)
-                choice.bllCollision = true;
-        }
-        if (oral) {
-            ++choice.oral;
-            if (has(kAttrFremdsprache))
-                choice.oralLanguage = true;
-        }
-        if (written || oral) {
-            choice.hasDeutsch = choice.hasDeutsch || has(kAttrPflichtfach1);
-            choice.hasMathematik = choice.hasMathematik || has(kAttrPflichtfach2);
-            choice.hasGesellschaft = choice.hasGesellschaft || has(kAttrGesellschaftswissenschaft);
-            choice.hasNaturwissenschaft = choice.hasNaturwissenschaft || has(kAttrNaturwissenschaft);
-        }
-        if (!written)
-            continue;
-        ++choice.written;
-        if (slot.doppeltWerten == 1) {
-            ++choice.writtenDouble;
-            if (slot.Hauptfach == 1)
-                ++choice.writtenDoubleMain;
-        }
-        if (slot.Hauptfach == 1 && has(kAttrHauptfach)) {
-            ++choice.writtenMain;
-            if (has(kAttrPflichtfach1) || has(kAttrPflichtfach2) || has(kAttrFremdsprache) ||
-                has(kAttrNaturwissenschaft))
-                choice.coreMainExam = true;
-        }
-        if (has(kAttrFremdsprache)) {
-            choice.writtenLanguage = true;
-            gatherWrittenLanguage(record, slot, choice);
-        }
+        gatherRow(slot, attributes, row, choice);
+        if (slot.Pruefung_schr == 1)
+            gatherWrittenRow(record, slot, attributes, row, choice);
     }
     return choice;
 }

@@ -97,35 +97,40 @@ private:
             const int first = FHRCreditedPoints(slot, n_);
             const int second = FHRCreditedPoints(slot, n_ + 1);
             const int results = (first > 0 ? 1 : 0) + (second > 0 ? 1 : 0);
-            if (slot.Hauptfach != 1) {
-                pass_.singleList.add(row, first, second);
-                if (has(row, kAttrFHRGesellschaftsfach))
-                    pass_.social = std::max(pass_.social, results);
-                continue;
-            }
-
-            pass_.mainList.add(row, first, second);
-            if (slot.doppeltWerten == 1) {
-                if (has(row, kAttrCoreOrScienceOrLanguage))
-                    pass_.coreCount += results;
-                // The doubled results count as entered, credited or not.
-                pass_.doubled.add(FHRPoints(slot, n_));
-                pass_.doubled.add(FHRPoints(slot, n_ + 1));
+            if (slot.Hauptfach == 1) {
+                passMainRow(row, slot, first, second);
             } else {
-                pass_.single.add(first);
-                pass_.single.add(second);
+                pass_.singleList.add(row, first, second);
             }
-            if (has(row, kAttrFach1))
-                pass_.deutsch += results;
-            if (has(row, kAttrFach2))
-                pass_.mathematik += results;
-            if (has(row, kAttrFremdsprache))
-                noteLanguage(slot, results, first > 0 && second > 0);
-            if (has(row, kAttrNaturwissenschaft))
-                pass_.science = std::max(pass_.science, results);
             if (has(row, kAttrFHRGesellschaftsfach))
                 pass_.social = std::max(pass_.social, results);
         }
+    }
+
+    // A main subject: its results go to the doubled or the single sum and count for the
+    // compulsory areas.
+    void passMainRow(int row, const SubjectSlot& slot, int first, int second)
+    {
+        const int results = (first > 0 ? 1 : 0) + (second > 0 ? 1 : 0);
+        pass_.mainList.add(row, first, second);
+        if (slot.doppeltWerten == 1) {
+            if (has(row, kAttrCoreOrScienceOrLanguage))
+                pass_.coreCount += results;
+            // The doubled results count as entered, credited or not.
+            pass_.doubled.add(FHRPoints(slot, n_));
+            pass_.doubled.add(FHRPoints(slot, n_ + 1));
+        } else {
+            pass_.single.add(first);
+            pass_.single.add(second);
+        }
+        if (has(row, kAttrFach1))
+            pass_.deutsch += results;
+        if (has(row, kAttrFach2))
+            pass_.mathematik += results;
+        if (has(row, kAttrFremdsprache))
+            noteLanguage(slot, results, first > 0 && second > 0);
+        if (has(row, kAttrNaturwissenschaft))
+            pass_.science = std::max(pass_.science, results);
     }
 
     // A late-beginning language may only be credited in semesters 3 and 4, and then in both.

@@ -4,8 +4,8 @@
 // availability, the fixed rows of the obligatory subjects, the foreign languages, sport,
 // arts and religion. First test of every test sequence.
 
-#include "data/StudentRecord.h"
 #include "data/LanguageList.h"
+#include "data/StudentRecord.h"
 #include "rules/TestContext.h"
 #include "rules/TestResults.h"
 

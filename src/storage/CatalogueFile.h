@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "storage/ImageFile.h"
 #include "data/SubjectCatalogue.h"
+#include "storage/ImageFile.h"
 
 namespace velmora {
 

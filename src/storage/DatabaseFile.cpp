@@ -6,8 +6,8 @@
 #include <cstring>
 #include <limits>
 
-#include "storage/FileIo.h"
 #include "data/OlderRecordFormats.h"
+#include "storage/FileIo.h"
 
 namespace velmora {
 
@@ -51,7 +51,7 @@ bool readExactly(QIODevice& device, char* into, qint64 size)
 bool readCurrentRecords(QIODevice& device, std::vector<StudentRecord>& records)
 {
     if (!readExactly(device, reinterpret_cast<char*>(records.data()),
-                     static_cast<qint64>(records.size() * sizeof(StudentRecord))))
+                     static_cast<qint64>(records.size()) * static_cast<qint64>(sizeof(StudentRecord))))
         return false;
     std::reverse(records.begin(), records.end());
     return true;

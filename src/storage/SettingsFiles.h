@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "storage/ImageFile.h"
 #include "data/ProgramSettings.h"
+#include "storage/ImageFile.h"
 
 namespace velmora {
 

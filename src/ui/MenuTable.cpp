@@ -42,6 +42,7 @@ std::vector<MenuEntry> sortMenu()
 std::vector<MenuEntry> creditingEntries(Command command)
 {
     std::vector<MenuEntry> entries;
+    entries.reserve(std::size(kCreditMenu));
     for (const CreditMenuItem& credit : kCreditMenu)
         entries.push_back(item(s(credit.caption), command, static_cast<int>(credit.command)));
     return entries;

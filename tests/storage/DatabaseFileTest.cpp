@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "data/Conversions.h"
-#include "storage/DatabaseFile.h"
 #include "data/OlderRecordFormats.h"
+#include "storage/DatabaseFile.h"
 #include "support/DatabaseImages.h"
 #include "support/QtPrinters.h"
 

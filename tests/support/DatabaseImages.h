@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "commands/Session.h"
-#include "storage/DatabaseFile.h"
 #include "data/StudentRecord.h"
+#include "storage/DatabaseFile.h"
 
 namespace velmora::testing {
 

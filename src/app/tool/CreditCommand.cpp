@@ -1,7 +1,6 @@
 #include "app/tool/CreditCommand.h"
 
 #include <array>
-#include <cstring>
 
 #include "commands/Session.h"
 
@@ -65,7 +64,7 @@ int RunCredit(const ToolArgs& args)
         const StudentRecord before = database.records[index];
         database.currentIndex = static_cast<Word>(index);
         RunCreditCommand(session, ui, *command);
-        changed += std::memcmp(&before, &database.records[index], sizeof before) != 0 ? 1 : 0;
+        changed += !SameRecordBytes(before, database.records[index]) ? 1 : 0;
     }
     if (!WriteDatabaseOrReport(args.positional[1], database.records))
         return 1;

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "evaluation/FhrPairRun.h"
 #include "compute/Grades.h"
+#include "evaluation/FhrPairRun.h"
 
 namespace velmora::tool {
 

@@ -3,8 +3,8 @@
 #include "commands/FhrCommands.h"
 #include "commands/Session.h"
 #include "compute/Grades.h"
-#include "storage/QtText.h"
 #include "rules/FhrRules.h"
+#include "storage/QtText.h"
 
 namespace velmora::tool {
 

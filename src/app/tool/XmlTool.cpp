@@ -5,9 +5,9 @@
 
 #include "commands/Session.h"
 #include "commands/TemplateCommands.h"
-#include "storage/FileIo.h"
 #include "exchange/XmlExport.h"
 #include "exchange/XmlImport.h"
+#include "storage/FileIo.h"
 
 namespace velmora::tool {
 

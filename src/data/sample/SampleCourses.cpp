@@ -137,7 +137,8 @@ std::uint64_t mix(std::uint64_t x)
 
 int draw(Word key, int row, int salt, int choices)
 {
-    const std::uint64_t seed = static_cast<std::uint64_t>(key) * 1000 + row * 40 + salt;
+    const std::uint64_t seed = static_cast<std::uint64_t>(key) * 1000 + static_cast<std::uint64_t>(row) * 40 +
+                               static_cast<std::uint64_t>(salt);
     return static_cast<int>(mix(seed) % static_cast<std::uint64_t>(choices));
 }
 

@@ -28,6 +28,11 @@ SemesterEntry& entry(SubjectSlot& slot, int semester)
     return slot.Semesterdaten[semester - 1];
 }
 
+const SemesterEntry& entry(const SubjectSlot& slot, int semester)
+{
+    return slot.Semesterdaten[semester - 1];
+}
+
 bool hasSubject(const SubjectSlot& slot)
 {
     return !IsEmptyName(slot.Fachname.view());
@@ -152,48 +157,68 @@ public:
     void fillBlockI()
     {
         const AbiturDefinitions& d = defaults_.definitions;
-        int results = 0;
-        int sport = 0;
-        bool sportMarked = false;
-        std::vector<Result> open;
-        for (int row = 1; row <= kSubjectRows; ++row) {
-            SubjectSlot& slot = record_.row(row);
-            if (!hasSubject(slot) || slot.doppeltWerten == 1)
-                continue;
-            results += countedResults(slot, 1, isExamRow(slot) ? 3 : 4);
-            if (isExamRow(slot))
-                continue;
-            for (int semester = 1; semester <= 4; ++semester) {
-                const SemesterEntry& e = entry(slot, semester);
-                if (e.Anrechnung == 1 && pointsOf(slot, semester) >= 1 && isPlainSport(row)) {
-                    ++sport;
-                    sportMarked = sportMarked || e.Zusatzinfo == 1;
-                }
-                if (e.Anrechnung != 1 && pointsOf(slot, semester) >= 1)
-                    open.push_back({pointsOf(slot, semester), row, semester});
-            }
-        }
-        sortBest(open);
-        for (const Result& result : open) {
-            if (results >= d.BlockIAnzahl)
+        BlockIState state = surveyBlockI();
+        sortBest(state.open);
+        for (const Result& result : state.open) {
+            if (state.results >= d.BlockIAnzahl)
                 break;
             SemesterEntry& e = entry(record_.row(result.row), result.semester);
             if (isPlainSport(result.row)) {
                 const bool marked = e.Zusatzinfo == 1;
-                const bool allowed =
-                    sport < d.SportOhneMarkierung || (sport < d.SportMaximal && (sportMarked || marked));
+                const bool allowed = state.sport < d.SportOhneMarkierung ||
+                                     (state.sport < d.SportMaximal && (state.sportMarked || marked));
                 if (!allowed)
                     continue;
-                ++sport;
-                sportMarked = sportMarked || marked;
+                ++state.sport;
+                state.sportMarked = state.sportMarked || marked;
             }
             e.Anrechnung = 1;
-            ++results;
+            ++state.results;
         }
     }
 
     bool isPlainSport(int row) const { return has(row, kAttrSport) && record_.row(row).Hauptfach != 1; }
 
+private:
+    // Block I as credited so far: its results, the credited sport results, and the results
+    // still open for it.
+    struct BlockIState {
+        int results = 0;
+        int sport = 0;
+        bool sportMarked = false;
+        std::vector<Result> open;
+    };
+
+    BlockIState surveyBlockI() const
+    {
+        BlockIState state;
+        for (int row = 1; row <= kSubjectRows; ++row) {
+            const SubjectSlot& slot = record_.row(row);
+            if (!hasSubject(slot) || slot.doppeltWerten == 1)
+                continue;
+            state.results += countedResults(slot, 1, isExamRow(slot) ? 3 : 4);
+            if (!isExamRow(slot))
+                surveySemesters(row, state);
+        }
+        return state;
+    }
+
+    void surveySemesters(int row, BlockIState& state) const
+    {
+        const SubjectSlot& slot = record_.row(row);
+        for (int semester = 1; semester <= 4; ++semester) {
+            const SemesterEntry& e = entry(slot, semester);
+            const bool rated = pointsOf(slot, semester) >= 1;
+            if (e.Anrechnung == 1 && rated && isPlainSport(row)) {
+                ++state.sport;
+                state.sportMarked = state.sportMarked || e.Zusatzinfo == 1;
+            }
+            if (e.Anrechnung != 1 && rated)
+                state.open.push_back({pointsOf(slot, semester), row, semester});
+        }
+    }
+
+public:
 private:
     StudentRecord& record_;
     const RecordDefaults& defaults_;
@@ -224,6 +249,58 @@ void CreditForAbitur(StudentRecord& record, const RecordDefaults& defaults)
     crediting.fillBlockI();
 }
 
+namespace {
+
+// The best uncredited pair of single results of a compulsory area, credited unless the area
+// already has two credited results; the number of results credited.
+int creditAreaForFhr(StudentRecord& record, const Crediting& crediting, int attribute, int n)
+{
+    int best = 0;
+    int bestSum = 0;
+    bool covered = false;
+    for (int row = 1; row <= kSubjectRows; ++row) {
+        if (!crediting.has(row, attribute))
+            continue;
+        const SubjectSlot& slot = record.row(row);
+        covered = covered || countedResults(slot, n, n + 1) == 2;
+        const int sum = pointsOf(slot, n) + pointsOf(slot, n + 1);
+        if (slot.doppeltWerten != 1 && pointsOf(slot, n) >= 1 && pointsOf(slot, n + 1) >= 1 &&
+            sum > bestSum) {
+            best = row;
+            bestSum = sum;
+        }
+    }
+    if (covered || best == 0)
+        return 0;
+    for (int semester : {n, n + 1})
+        entry(record.row(best), semester).Anrechnung = 1;
+    return 2;
+}
+
+// The best remaining single results of the pair until the FHR holds its number of them.
+void fillFhrSingles(StudentRecord& record, int n, int singles, const RecordDefaults& defaults)
+{
+    std::vector<Result> open;
+    for (int row = 1; row <= kSubjectRows; ++row) {
+        const SubjectSlot& slot = record.row(row);
+        if (!hasSubject(slot) || slot.doppeltWerten == 1)
+            continue;
+        for (int semester : {n, n + 1}) {
+            if (entry(slot, semester).Anrechnung != 1 && pointsOf(slot, semester) >= 1)
+                open.push_back({pointsOf(slot, semester), row, semester});
+        }
+    }
+    sortBest(open);
+    for (const Result& result : open) {
+        if (singles >= defaults.definitions.FHRAnzahlEinzelErgebnisse)
+            break;
+        entry(record.row(result.row), result.semester).Anrechnung = 1;
+        ++singles;
+    }
+}
+
+}  // namespace
+
 void CreditForFhr(StudentRecord& record, int n, int firstMain, int secondMain, const RecordDefaults& defaults)
 {
     Crediting crediting(record, defaults);
@@ -241,46 +318,9 @@ void CreditForFhr(StudentRecord& record, int n, int firstMain, int secondMain, c
 
     int singles = 0;
     for (int attribute :
-         {kAttrFach1, kAttrFach2, kAttrFremdsprache, kAttrFHRGesellschaftsfach, kAttrNaturwissenschaft}) {
-        int best = 0;
-        int bestSum = 0;
-        bool covered = false;
-        for (int row = 1; row <= kSubjectRows; ++row) {
-            if (!crediting.has(row, attribute))
-                continue;
-            const SubjectSlot& slot = record.row(row);
-            covered = covered || countedResults(slot, n, n + 1) == 2;
-            const int sum = pointsOf(slot, n) + pointsOf(slot, n + 1);
-            if (slot.doppeltWerten != 1 && pointsOf(slot, n) >= 1 && pointsOf(slot, n + 1) >= 1 &&
-                sum > bestSum) {
-                best = row;
-                bestSum = sum;
-            }
-        }
-        if (covered || best == 0)
-            continue;
-        for (int semester : pair)
-            entry(record.row(best), semester).Anrechnung = 1;
-        singles += 2;
-    }
-
-    std::vector<Result> open;
-    for (int row = 1; row <= kSubjectRows; ++row) {
-        SubjectSlot& slot = record.row(row);
-        if (!hasSubject(slot) || slot.doppeltWerten == 1)
-            continue;
-        for (int semester : pair) {
-            if (entry(slot, semester).Anrechnung != 1 && pointsOf(slot, semester) >= 1)
-                open.push_back({pointsOf(slot, semester), row, semester});
-        }
-    }
-    sortBest(open);
-    for (const Result& result : open) {
-        if (singles >= defaults.definitions.FHRAnzahlEinzelErgebnisse)
-            break;
-        entry(record.row(result.row), result.semester).Anrechnung = 1;
-        ++singles;
-    }
+         {kAttrFach1, kAttrFach2, kAttrFremdsprache, kAttrFHRGesellschaftsfach, kAttrNaturwissenschaft})
+        singles += creditAreaForFhr(record, crediting, attribute, n);
+    fillFhrSingles(record, n, singles, defaults);
 }
 
 }  // namespace velmora::sample

@@ -45,8 +45,8 @@ QLabel* captionFor(const QString& text, QWidget* buddy, QWidget* parent)
 
 }  // namespace
 
-SubjectSettingsDialog::SubjectSettingsDialog(SubjectSettingsForm& model, Session& session,
-                                                         Ui& ui, QWidget* parent)
+SubjectSettingsDialog::SubjectSettingsDialog(SubjectSettingsForm& model, Session& session, Ui& ui,
+                                             QWidget* parent)
     : QDialog(parent), model_(model), session_(session), ui_(ui)
 {
     setObjectName(QStringLiteral("FaecherEinstellungen"));

@@ -22,8 +22,7 @@ class SubjectSettingsDialog : public QDialog {
 
 public:
     // Stores the editor and shows the entry `model` remembers.
-    SubjectSettingsDialog(SubjectSettingsForm& model, Session& session, Ui& ui,
-                                QWidget* parent = nullptr);
+    SubjectSettingsDialog(SubjectSettingsForm& model, Session& session, Ui& ui, QWidget* parent = nullptr);
 
     // "Abbrechen", Escape and closing the window put the catalogue back as it was.
     void reject() override;
