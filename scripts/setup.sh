@@ -3,7 +3,7 @@
 # Usage: source scripts/setup.sh; velmora_build BUILD_DIR [cmake options...]
 
 VELMORA_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-                  xvfb xauth poppler-utils clang-format)
+                  xvfb xauth poppler-utils clang-format clang-tidy)
 
 velmora_install_packages() {
   local missing=()

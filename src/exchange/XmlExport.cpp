@@ -1,7 +1,9 @@
 #include "exchange/XmlExport.h"
 
 #include <QFileInfo>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "data/RecordRows.h"
 #include "exchange/XmlTagNames.h"
@@ -11,6 +13,20 @@
 namespace velmora {
 
 namespace {
+
+// Pieces joined into one text. (GCC 12 at -O3 warns falsely about `"literal" + std::string`
+// (-Wrestrict); appending to a reserved string says the same without the warning.)
+std::string joined(std::initializer_list<std::string_view> pieces)
+{
+    std::size_t size = 0;
+    for (std::string_view piece : pieces)
+        size += piece.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view piece : pieces)
+        text += piece;
+    return text;
+}
 
 constexpr std::string_view kLineEnd = "\r\n";
 
@@ -40,8 +56,8 @@ public:
     QByteArray bytes() const { return QByteArray::fromStdString(out_); }
 
 private:
-    static std::string startTag(int tag) { return "<" + std::string(XmlTagNames[tag]) + ">"; }
-    static std::string endTag(int tag) { return "</" + std::string(XmlTagNames[tag]) + ">"; }
+    static std::string startTag(int tag) { return joined({"<", XmlTagNames[tag], ">"}); }
+    static std::string endTag(int tag) { return joined({"</", XmlTagNames[tag], ">"}); }
 
     static std::string escaped(std::string_view value)
     {
@@ -220,16 +236,21 @@ void writeSchueler(XmlTextWriter& w, int s, const StudentRecord& r)
 // The comment may not contain "--"; a file name that does is shown with the dashes apart.
 std::string commentName(const QString& fileName)
 {
-    std::string name = fromQString(fileName);
-    for (std::size_t at = name.find("--"); at != std::string::npos; at = name.find("--", at))
-        name.insert(at + 1, " ");
-    return name;
+    const std::string name = fromQString(fileName);
+    std::string shown;
+    shown.reserve(name.size() + name.size() / 2);
+    for (char c : name) {
+        if (c == '-' && !shown.empty() && shown.back() == '-')
+            shown += ' ';
+        shown += c;
+    }
+    return shown;
 }
 
 void writeHead(XmlTextWriter& w, const QString& fileName)
 {
     w.line(0, R"(<?xml version="1.0" encoding="ISO-8859-1" ?>)");
-    w.line(0, "<!-- Dateiname: " + commentName(fileName) + " -->");
+    w.line(0, joined({"<!-- Dateiname: ", commentName(fileName), " -->"}));
     w.line(0, "");
     w.line(0, "");
 }

@@ -14,8 +14,11 @@ protected:
     void useCount(int count, Word current)
     {
         std::vector<StudentRecord> records;
-        for (int i = 0; i < count; ++i)
-            records.push_back(student("S" + std::to_string(i)));
+        for (int i = 0; i < count; ++i) {
+            std::string name = "S";  // appended, not "S" + ...: GCC 12 at -O3 warns falsely there
+            name += std::to_string(i);
+            records.push_back(student(name));
+        }
         useRecords(records, current);
     }
 };
