@@ -2,25 +2,15 @@
 
 #include "commands/AbiturSettingsCommands.h"
 #include "data/Defaults.h"
-#include "data/SupportFolder.h"
 #include "storage/AbiturDefinitionsFile.h"
+#include "support/FolderSession.h"
 #include "support/QtPrinters.h"
-#include "support/ScriptedUi.h"
 
 using namespace velmora;
+using velmora::testing::FolderSession;
 using velmora::testing::ImageBytes;
-using velmora::testing::ScriptedUi;
-using velmora::testing::SupportFolder;
 
 namespace {
-
-struct Fixture {
-    SupportFolder program;
-    Session session;
-    ScriptedUi ui;
-
-    Fixture() { session.programFolder = program.path(); }
-};
 
 AbiturDefinitions defaultDefinitions()
 {
@@ -31,9 +21,9 @@ AbiturDefinitions defaultDefinitions()
 
 }  // namespace
 
-TEST(AbiturSettingsDialog, SavedValueAppliesAfterTheNextStart)
+TEST(AbiturSettingsCommandsTest, SavedValueAppliesAfterTheNextStart)
 {
-    Fixture f;
+    FolderSession f;
     LoadAbiturDefinitions(f.session, f.ui);
     f.session.definitions.AbiDefReserveB = 77;  // carried by the file unchanged
     f.session.schoolIdentity.NameReserve = "Gymnasium am See";
@@ -54,9 +44,9 @@ TEST(AbiturSettingsDialog, SavedValueAppliesAfterTheNextStart)
     EXPECT_EQ(f.program.read(kAbiturDefinitionsFile).size(), 1704);
 }
 
-TEST(AbiturSettingsDialog, RefusedFieldStoresAndWritesNothing)
+TEST(AbiturSettingsCommandsTest, RefusedFieldStoresAndWritesNothing)
 {
-    Fixture f;
+    FolderSession f;
     LoadAbiturDefinitions(f.session, f.ui);
     EXPECT_FALSE(SaveAbiturSettings(f.session, f.ui, QStringLiteral("34a")));
     EXPECT_EQ(f.ui.texts(), std::vector<QString>{QStringLiteral("\"34a\" ist keine gültige ganze Zahl!")});
@@ -64,9 +54,9 @@ TEST(AbiturSettingsDialog, RefusedFieldStoresAndWritesNothing)
     EXPECT_FALSE(f.program.exists(kAbiturDefinitionsFile));
 }
 
-TEST(AbiturSettingsDialog, RestoringTheStandardDeletesTheFile)
+TEST(AbiturSettingsCommandsTest, RestoringTheStandardDeletesTheFile)
 {
-    Fixture f;
+    FolderSession f;
     AbiturDefinitions stored = defaultDefinitions();
     stored.MindestWochenstunden = 30;
     stored.BlockIMinimum = 100;
@@ -80,9 +70,9 @@ TEST(AbiturSettingsDialog, RestoringTheStandardDeletesTheFile)
     EXPECT_EQ(ImageBytes(f.session.definitions), ImageBytes(defaultDefinitions()));
 }
 
-TEST(LoadAbiturDefinitions, DamagedFileKeepsTheStandard)
+TEST(AbiturSettingsCommandsTest, LoadAbiturDefinitionsDamagedFileKeepsTheStandard)
 {
-    Fixture f;
+    FolderSession f;
     AbiturDefinitions stored = defaultDefinitions();
     stored.MindestWochenstunden = 30;
     f.program.write(kAbiturDefinitionsFile, ImageBytes(stored).left(118));
@@ -94,9 +84,9 @@ TEST(LoadAbiturDefinitions, DamagedFileKeepsTheStandard)
     EXPECT_EQ(ImageBytes(f.session.definitions), ImageBytes(defaultDefinitions()));
 }
 
-TEST(SaveAbiturDefinitions, FailedWriteIsReported)
+TEST(AbiturSettingsCommandsTest, SaveAbiturDefinitionsFailedWriteIsReported)
 {
-    Fixture f;
+    FolderSession f;
     SetDefaultAbiturDefinitions(f.session.definitions);
     f.program.blockWithFolder(kAbiturDefinitionsFile);
     EXPECT_FALSE(SaveAbiturDefinitions(f.session, f.ui, QDate(2011, 4, 5)));

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "commands/BllTotalCommand.h"
-#include "compute/BlockFixture.h"
 #include "data/Defaults.h"
+#include "support/BlockBuilder.h"
 #include "support/ScriptedUi.h"
 
 using namespace velmora;
-using velmora::testing::BlockFixture;
+using velmora::testing::BlockBuilder;
 using velmora::testing::ScriptedUi;
 
 namespace {
@@ -54,7 +54,7 @@ Session sessionWith(const StudentRecord& record)
 
 }  // namespace
 
-TEST(BllTotalCommand, MessagesAnswersAndResult)
+TEST(BllTotalCommandTest, MessagesAnswersAndResult)
 {
     struct Case {
         const char* documentation;
@@ -81,7 +81,7 @@ TEST(BllTotalCommand, MessagesAnswersAndResult)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.documentation) + " " + c.colloquium + " " + c.total);
-        Session session = sessionWith(BlockFixture().bll(c.documentation, c.colloquium, c.total, false));
+        Session session = sessionWith(BlockBuilder().bll(c.documentation, c.colloquium, c.total, false));
         ScriptedUi ui;
         for (bool answer : c.answers)
             ui.answerNext(answer);
@@ -99,9 +99,9 @@ TEST(BllTotalCommand, MessagesAnswersAndResult)
     }
 }
 
-TEST(BllTotalCommand, ReadsTheStoredEditorAndTheWeights)
+TEST(BllTotalCommandTest, ReadsTheStoredEditorAndTheWeights)
 {
-    Session session = sessionWith(BlockFixture().bll("--", "12", "--"));
+    Session session = sessionWith(BlockBuilder().bll("--", "12", "--"));
     session.definitions.GewichtBLLDokumentation = 2;  // (2 * 10 + 12) / 3 = 10.67, the nearest is 11
     EditorUi ui;
     ui.onStore = [&] { session.database.current().Bewertung_Doku.set("10"); };

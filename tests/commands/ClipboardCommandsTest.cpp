@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "CommandFixture.h"
 #include "commands/ClipboardCommands.h"
+#include "support/CommandFixture.h"
 #include "support/QtPrinters.h"
 
 using namespace velmora;
@@ -14,7 +14,7 @@ namespace {
 using Names = std::vector<std::string>;
 using Keys = std::vector<Word>;
 
-class ClipboardTest : public CommandFixture {};
+class ClipboardCommandsTest : public CommandFixture {};
 
 const QString kPasteRefused =
     QStringLiteral("Bitte fügen Sie den Schüler weiter vorne\rin der Gruppe der aktiven Schüler ein!");
@@ -27,7 +27,7 @@ bool sameExceptKey(StudentRecord a, StudentRecord b)
 
 }  // namespace
 
-TEST_F(ClipboardTest, PastedCopyGetsTheSmallestFreeKey)
+TEST_F(ClipboardCommandsTest, PastedCopyGetsTheSmallestFreeKey)
 {
     useRecords({student("A", "", kActive, 1), student("B", "", kActive, 5), student("C", "", kActive, 3)}, 1);
     record(1).Geburtsort.set("Rostock");
@@ -45,7 +45,7 @@ TEST_F(ClipboardTest, PastedCopyGetsTheSmallestFreeKey)
     EXPECT_TRUE(session.database.dirty);
 }
 
-TEST_F(ClipboardTest, PasteBeforeAnyCopyInsertsAnAllZeroRecord)
+TEST_F(ClipboardCommandsTest, PasteBeforeAnyCopyInsertsAnAllZeroRecord)
 {
     useRecords({student("A")}, 0);
     EXPECT_TRUE(PasteRecord(session, ui));
@@ -56,7 +56,7 @@ TEST_F(ClipboardTest, PasteBeforeAnyCopyInsertsAnAllZeroRecord)
     EXPECT_EQ(session.database.activeCount, 2);
 }
 
-TEST_F(ClipboardTest, CutDeletesAndPasteBringsTheStudentBackUnderANewKey)
+TEST_F(ClipboardCommandsTest, CutDeletesAndPasteBringsTheStudentBackUnderANewKey)
 {
     useRecords({student("A"), student("B"), student("C")}, 0);
     CutRecord(session, ui);
@@ -74,7 +74,7 @@ TEST_F(ClipboardTest, CutDeletesAndPasteBringsTheStudentBackUnderANewKey)
     EXPECT_TRUE(ui.shown.empty());
 }
 
-TEST_F(ClipboardTest, PasteIsRefusedForDeletedCopiesAndBehindTheUsableRecords)
+TEST_F(ClipboardCommandsTest, PasteIsRefusedForDeletedCopiesAndBehindTheUsableRecords)
 {
     showDeleted(true);
     session.programSettings.Warnhinweise = 1;
@@ -92,7 +92,7 @@ TEST_F(ClipboardTest, PasteIsRefusedForDeletedCopiesAndBehindTheUsableRecords)
     EXPECT_FALSE(session.database.dirty);
 }
 
-TEST_F(ClipboardTest, CutOfADeletedRecordIsRefused)
+TEST_F(ClipboardCommandsTest, CutOfADeletedRecordIsRefused)
 {
     showDeleted(true);
     useRecords({student("A"), student("B", "", kDeleted)}, 1);
@@ -102,7 +102,7 @@ TEST_F(ClipboardTest, CutOfADeletedRecordIsRefused)
     EXPECT_FALSE(session.database.dirty);
 }
 
-TEST_F(ClipboardTest, ShowClipboardNamesTheStudentWithoutStoringTheEditor)
+TEST_F(ClipboardCommandsTest, ShowClipboardNamesTheStudentWithoutStoringTheEditor)
 {
     useRecords({student("Müller", "Jörg")}, 0);
     record(0).Geburtsdatum.set("03.04.92");

@@ -14,9 +14,9 @@ const QString kSaveQuestion =
     QStringLiteral("Die Daten wurden geändert!\r\rSollen die Änderungen gespeichert werden?");
 
 // File commands that record their calls; saving succeeds unless `writable` is false.
-class ClosingTest : public ::testing::Test {
+class ClosingCommandsTest : public ::testing::Test {
 protected:
-    ClosingTest()
+    ClosingCommandsTest()
     {
         session.database.records.resize(1);
         session.database.fileName = QStringLiteral("Jahrgang.ORK");
@@ -49,7 +49,7 @@ protected:
     bool writable = true;
 };
 
-TEST_F(ClosingTest, NoKeepsTheProgramRunningAndChangesNothing)
+TEST_F(ClosingCommandsTest, NoKeepsTheProgramRunningAndChangesNothing)
 {
     session.database.dirty = true;
     session.templateChanged = true;
@@ -60,7 +60,7 @@ TEST_F(ClosingTest, NoKeepsTheProgramRunningAndChangesNothing)
     EXPECT_TRUE(session.database.dirty);
 }
 
-TEST_F(ClosingTest, UnchangedDataEndWithTheSafetyCopyOnly)
+TEST_F(ClosingCommandsTest, UnchangedDataEndWithTheSafetyCopyOnly)
 {
     ui.answerNext(true);
     EXPECT_TRUE(CloseRequested(session, ui, steps));
@@ -68,7 +68,7 @@ TEST_F(ClosingTest, UnchangedDataEndWithTheSafetyCopyOnly)
     EXPECT_EQ(ui.texts(), std::vector<QString>{kEndQuestion});
 }
 
-TEST_F(ClosingTest, ChangedDataAreSavedOnYes)
+TEST_F(ClosingCommandsTest, ChangedDataAreSavedOnYes)
 {
     session.database.dirty = true;
     session.templateChanged = true;
@@ -81,7 +81,7 @@ TEST_F(ClosingTest, ChangedDataAreSavedOnYes)
     EXPECT_FALSE(session.database.dirty);
 }
 
-TEST_F(ClosingTest, DecliningTheSaveStillWritesTheSafetyCopy)
+TEST_F(ClosingCommandsTest, DecliningTheSaveStillWritesTheSafetyCopy)
 {
     session.database.dirty = true;
     ui.answerNext(true);
@@ -92,27 +92,27 @@ TEST_F(ClosingTest, DecliningTheSaveStillWritesTheSafetyCopy)
 
 // Ending here would leave unnamed data only in the safety copy, which the next end of the
 // program overwrites: the program stays open instead.
-TEST_F(ClosingTest, CancellingTheSaveDialogKeepsTheProgramOpen)
+TEST_F(ClosingCommandsTest, CancellingTheSaveDialogKeepsTheProgramOpen)
 {
     session.database.fileName = kUnnamedFileName;
     session.database.dirty = true;
     ui.answerNext(true);
     ui.answerNext(true);
-    ui.chooseNextFile(std::nullopt);
+    ui.chooseNextFileToSave(std::nullopt);
     EXPECT_FALSE(CloseRequested(session, ui, steps));
     EXPECT_EQ(calls, (Calls{"saveAs"}));
     EXPECT_TRUE(ui.allAnswersUsed());
     EXPECT_TRUE(session.database.dirty);
 }
 
-TEST_F(ClosingTest, AFailedSaveOffersAnotherNameBeforeEnding)
+TEST_F(ClosingCommandsTest, AFailedSaveOffersAnotherNameBeforeEnding)
 {
     session.database.dirty = true;
     writable = false;
     ui.answerNext(true);  // end?
     ui.answerNext(true);  // save?
     ui.answerNext(true);  // failed: another name?
-    ui.chooseNextFile(QStringLiteral("/elsewhere/Jahrgang.ORK"));
+    ui.chooseNextFileToSave(QStringLiteral("/elsewhere/Jahrgang.ORK"));
     ui.answerNext(false);  // failed again: end without saving
     EXPECT_TRUE(CloseRequested(session, ui, steps));
     EXPECT_EQ(calls, (Calls{"save", "saveAs", "safety"}));
@@ -136,7 +136,7 @@ TEST_F(ClosingTest, AFailedSaveOffersAnotherNameBeforeEnding)
     ui.answerNext(true);
     ui.answerNext(true);
     ui.answerNext(true);
-    ui.chooseNextFile(QStringLiteral("/elsewhere/Jahrgang.ORK"));
+    ui.chooseNextFileToSave(QStringLiteral("/elsewhere/Jahrgang.ORK"));
     EXPECT_TRUE(CloseRequested(session, ui, steps));
     EXPECT_EQ(calls, (Calls{"save", "saveAs", "safety"}));
     EXPECT_FALSE(session.database.dirty);
@@ -144,7 +144,7 @@ TEST_F(ClosingTest, AFailedSaveOffersAnotherNameBeforeEnding)
 
 // The database file was written, only its XML copy failed (and was reported by the save):
 // nothing to ask any more, the data are in the file.
-TEST_F(ClosingTest, AFailedXmlCopyAfterTheSaveEndsTheProgram)
+TEST_F(ClosingCommandsTest, AFailedXmlCopyAfterTheSaveEndsTheProgram)
 {
     session.database.dirty = true;
     steps.saveDatabase = [this](Session&, Ui&) {
@@ -160,7 +160,7 @@ TEST_F(ClosingTest, AFailedXmlCopyAfterTheSaveEndsTheProgram)
 }
 
 // Edits still in the editor reach the record before the save question.
-TEST_F(ClosingTest, TheEditorIsStoredBeforeTheSaveQuestion)
+TEST_F(ClosingCommandsTest, TheEditorIsStoredBeforeTheSaveQuestion)
 {
     class EditingUi : public ScriptedUi {
     public:

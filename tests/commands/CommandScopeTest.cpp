@@ -7,7 +7,6 @@
 
 #include "commands/BllTotalCommand.h"
 #include "commands/ClipboardCommands.h"
-#include "commands/CommandFixture.h"
 #include "commands/CommandScope.h"
 #include "commands/FhrCommands.h"
 #include "commands/GradeMaintenance.h"
@@ -16,6 +15,7 @@
 #include "commands/RecordOperations.h"
 #include "commands/TemplateOperations.h"
 #include "commands/WhatIfCommands.h"
+#include "support/CommandFixture.h"
 
 namespace velmora::testing {
 namespace {
@@ -25,9 +25,10 @@ struct CommandCase {
     std::function<void(Session&, Ui&)> run;
 };
 
-class CommandScopeTest : public CommandFixture, public ::testing::WithParamInterface<CommandCase> {};
+class CommandScopeNoCurrentRecordTest : public CommandFixture,
+                                        public ::testing::WithParamInterface<CommandCase> {};
 
-TEST_P(CommandScopeTest, WithoutACurrentRecordNothingChanges)
+TEST_P(CommandScopeNoCurrentRecordTest, WithoutACurrentRecordNothingChanges)
 {
     useRecords({student("Berg"), student("Adam")}, 0);
     session.database.currentIndex = 2;  // behind the last record
@@ -44,7 +45,7 @@ TEST_P(CommandScopeTest, WithoutACurrentRecordNothingChanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Commands, CommandScopeTest,
+    Commands, CommandScopeNoCurrentRecordTest,
     ::testing::Values(
         CommandCase{"IntroductoryMarks", [](Session& s, Ui& u) { SetIntroductoryMarks(s, u, 1); }},
         CommandCase{"CoursesToOwnClass", [](Session& s, Ui& u) { CoursesToOwnClass(s, u); }},
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"OralExamRecommendations", [](Session& s, Ui& u) { OralExamRecommendations(s, u); }}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
-TEST(CommandScope, StoresOnEntryAndRefreshesOnEveryExit)
+TEST(CommandScopeTest, StoresOnEntryAndRefreshesOnEveryExit)
 {
     ScriptedUi ui;
     {

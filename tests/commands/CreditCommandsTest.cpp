@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "CommandFixture.h"
 #include "commands/CreditCommands.h"
-#include "compute/BlockFixture.h"
+#include "support/BlockBuilder.h"
+#include "support/CommandFixture.h"
 #include "support/QtPrinters.h"
 
 using namespace velmora;
@@ -33,7 +33,7 @@ protected:
     StudentRecord pupil(std::string_view name, Word aktiv = kActive, bool shortOfExams = false)
     {
         // clang-format off
-        StudentRecord record = BlockFixture()
+        StudentRecord record = BlockBuilder()
             .row(1, "Deutsch", "10 11 12 13").main().written("11").doubled()
             .row(2, "Mathematik", "09 09 09 09").main().written("09")
             .row(4, "Englisch", "12 12 12 12").main().written("12").doubled()

@@ -86,7 +86,7 @@ protected:
 TEST_F(DatabaseCommandsTest, SavingUnnamedDataAsksForANameFirst)
 {
     session.database.dirty = true;
-    ui.chooseNextFile(dataPath("Kurs"));  // the extension is added
+    ui.chooseNextFileToSave(dataPath("Kurs"));  // the extension is added
     ASSERT_TRUE(SaveDatabase(session, ui));
 
     ASSERT_EQ(ui.shown.size(), 1u);
@@ -114,8 +114,8 @@ TEST_F(DatabaseCommandsTest, CancellingTheSaveDialogKeepsTheDataUnsaved)
 {
     session.database.dirty = true;
     const Snapshot before = Snapshot::of(session.database);
-    ui.chooseNextFile(dataPath("unbenannte Abidaten.ORK"));  // refused: asked again
-    ui.chooseNextFile(std::nullopt);
+    ui.chooseNextFileToSave(dataPath("unbenannte Abidaten.ORK"));  // refused: asked again
+    ui.chooseNextFileToSave(std::nullopt);
     EXPECT_FALSE(SaveDatabase(session, ui));
 
     EXPECT_EQ(Snapshot::of(session.database), before);
@@ -181,7 +181,7 @@ TEST_F(DatabaseCommandsTest, FailedSaveUnderANewNameKeepsTheOldName)
     session.database.dirty = true;
     const Snapshot before = Snapshot::of(session.database);
     ASSERT_TRUE(WriteBytes(dataPath("plain-file"), "x"));
-    ui.chooseNextFile(dataPath("plain-file/b.ORK"));
+    ui.chooseNextFileToSave(dataPath("plain-file/b.ORK"));
     EXPECT_FALSE(SaveDatabaseAs(session, ui));
 
     EXPECT_EQ(ui.texts(),
@@ -233,7 +233,7 @@ TEST_F(DatabaseCommandsTest, OpeningTakesOverDataAndNameAndWritesBackups)
     const QByteArray file = DatabaseImage(3, 3, 1, Version3Body(records));
     ASSERT_TRUE(WriteBytes(dataPath("Jahrgang 2011.ORK"), file));
     session.database.currentIndex = 1;
-    ui.chooseNextFile(dataPath("Jahrgang 2011.ORK"));
+    ui.chooseNextFileToOpen(dataPath("Jahrgang 2011.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
 
     EXPECT_TRUE(ui.shown.empty());
@@ -261,7 +261,7 @@ TEST_F(DatabaseCommandsTest, OpeningAnOlderVersionBacksUpTheConvertedData)
     const StudentRecord old = SampleRecord(session, 4, "Dorn", "Dana");
     ASSERT_TRUE(WriteBytes(dataPath("alt.ORK"), DatabaseImage(1, 1, 1, Version1Bytes(old))));
     session.programSettings.zeigeGeloeschte = 1;
-    ui.chooseNextFile(dataPath("alt.ORK"));
+    ui.chooseNextFileToOpen(dataPath("alt.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
 
     EXPECT_EQ(session.database.visibleCount, 1);
@@ -277,7 +277,7 @@ TEST_F(DatabaseCommandsTest, NoBackupsWhenTheSettingSaysSo)
 {
     ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), EncodeDatabase(session.database.records, 2)));
     session.programSettings.KeineSicherung = 1;
-    ui.chooseNextFile(dataPath("a.ORK"));
+    ui.chooseNextFileToOpen(dataPath("a.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
     EXPECT_EQ(dataFiles(), QStringList{QStringLiteral("a.ORK")});
 }
@@ -289,7 +289,7 @@ TEST_F(DatabaseCommandsTest, FailedBackupIsReportedAndTheOpeningCompletes)
     ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("a.ORK.BAK")));  // no file can take its place
     session.database.currentIndex = 2;
     session.programSettings.zeigeGeloeschte = 1;
-    ui.chooseNextFile(dataPath("a.ORK"));
+    ui.chooseNextFileToOpen(dataPath("a.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
 
     ASSERT_EQ(ui.shown.size(), 1u);
@@ -316,7 +316,7 @@ TEST_F(DatabaseCommandsTest, DamagedOrMissingFilesLeaveTheSessionUnchanged)
         SCOPED_TRACE(damaged.label);
         ScriptedUi ui;
         ASSERT_TRUE(WriteBytes(dataPath("kaputt.ORK"), damaged.bytes));
-        ui.chooseNextFile(dataPath("kaputt.ORK"));
+        ui.chooseNextFileToOpen(dataPath("kaputt.ORK"));
         EXPECT_FALSE(OpenDatabase(session, ui));
         EXPECT_EQ(Snapshot::of(session.database), before);
         const QString reason = ReadDatabaseFile(dataPath("kaputt.ORK")).errorText;
@@ -325,7 +325,7 @@ TEST_F(DatabaseCommandsTest, DamagedOrMissingFilesLeaveTheSessionUnchanged)
                                        QStringLiteral("\r\rDie Datei wurde NICHT geöffnet!")});
         EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
     }
-    ui.chooseNextFile(dataPath("fehlt.ORK"));
+    ui.chooseNextFileToOpen(dataPath("fehlt.ORK"));
     EXPECT_FALSE(OpenDatabase(session, ui));
     EXPECT_EQ(Snapshot::of(session.database), before);
     EXPECT_EQ(ui.texts(), std::vector<QString>{kOpenFailed});
@@ -341,7 +341,7 @@ TEST_F(DatabaseCommandsTest, ChangedDataAreOfferedForSavingFirst)
     // No: the changes are dropped.
     session.database.dirty = true;
     ui.answerNext(false);
-    ui.chooseNextFile(dataPath("neu.ORK"));
+    ui.chooseNextFileToOpen(dataPath("neu.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
     EXPECT_FALSE(QFileInfo::exists(dataPath("alt.ORK")));
     EXPECT_EQ(session.database.records.size(), 1u);
@@ -349,7 +349,7 @@ TEST_F(DatabaseCommandsTest, ChangedDataAreOfferedForSavingFirst)
     // Yes: saved under the current name, then opened.
     session.database.dirty = true;
     ui.answerNext(true);
-    ui.chooseNextFile(dataPath("neu.ORK"));
+    ui.chooseNextFileToOpen(dataPath("neu.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
     EXPECT_EQ(ReadBytes(dataPath("neu.ORK.BAK")), EncodeDatabase(other, 1));
     EXPECT_EQ(ui.texts(), (std::vector<QString>{kSaveQuestion, kSaveQuestion}));
@@ -377,7 +377,7 @@ TEST_F(DatabaseCommandsTest, FileWithOnlyDeletedRecordsGetsAFreshRecordInFront)
     const std::vector<StudentRecord> records = {SampleRecord(session, 1, "Alt", "A", kDeleted),
                                                 SampleRecord(session, 2, "Alt", "B", kDeleted)};
     ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), EncodeDatabase(records, 0)));
-    ui.chooseNextFile(dataPath("a.ORK"));
+    ui.chooseNextFileToOpen(dataPath("a.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
 
     const StudentDatabase& db = session.database;
@@ -397,7 +397,7 @@ TEST_F(DatabaseCommandsTest, ReservedHeaderWordsAreWrittenAsZero)
     const std::vector<StudentRecord> records = {SampleRecord(session, 3, "Hahn", "Hugo")};
     ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), DatabaseImage(3, 1, 1, Version3Body(records), 0xffff)));
     session.programSettings.KeineSicherung = 1;
-    ui.chooseNextFile(dataPath("a.ORK"));
+    ui.chooseNextFileToOpen(dataPath("a.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
     ASSERT_TRUE(SaveDatabase(session, ui));
     EXPECT_EQ(ReadBytes(dataPath("a.ORK")), DatabaseImage(3, 1, 1, Version3Body(records)));
@@ -423,7 +423,7 @@ TEST_F(DatabaseCommandsTest, NewDatabaseHoldsOneActiveUnnamedRecord)
     EXPECT_FALSE(db.dirty);
     EXPECT_EQ(ui.texts(), std::vector<QString>{kSaveQuestion});
 
-    ui.chooseNextFile(dataPath("neu.ORK"));
+    ui.chooseNextFileToSave(dataPath("neu.ORK"));
     ASSERT_TRUE(SaveDatabaseAs(session, ui));
     EXPECT_EQ(ReadBytes(dataPath("neu.ORK")).left(6), QByteArray("\x03\x00\x01\x00\x01\x00", 6));
     EXPECT_EQ(ui.fileRequests[0].proposedPath, dataPath("unbenannte Abidaten.ORK"));

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "commands/EditorFields.h"
-#include "commands/EditorTestRecords.h"
 #include "storage/QtText.h"
+#include "support/EditorRecords.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 
@@ -33,7 +33,7 @@ protected:
         return record;
     }
 
-    EditorDefaults defaults;
+    BuiltInDefaults defaults;
     ScriptedUi ui;
     bool dirty = false;
 };

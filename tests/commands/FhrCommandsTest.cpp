@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "commands/FhrCommands.h"
-#include "compute/FHRRecords.h"
 #include "compute/FhrCompute.h"
 #include "data/Catalogue.h"
 #include "data/Cp1252.h"
 #include "data/Defaults.h"
+#include "support/CreditRecords.h"
+#include "support/FhrStudents.h"
 #include "support/QtPrinters.h"
 #include "support/RecordBuilder.h"
 #include "support/ScriptedUi.h"
@@ -27,24 +28,6 @@ const QString kNoValidPair =
 const QString kSearchQuestion =
     QStringLiteral("Die Anzahl der doppelt anzurechnenden Fächer\rist nicht vorschriftsmäßig erfolgt!\r\r"
                    "Soll das Programm die Auswahl für:\rAnna Muster (12a)\rselbstständig vornehmen?");
-
-std::string credits(const StudentRecord& record)
-{
-    std::string text;
-    for (int row = 1; row <= kSubjectRows; ++row) {
-        const SubjectSlot& slot = record.row(row);
-        std::string item;
-        for (int semester = 1; semester <= 4; ++semester) {
-            if (slot.Semesterdaten[semester - 1].Anrechnung == 1)
-                item += std::to_string(semester);
-        }
-        if (slot.doppeltWerten == 1)
-            item += "D";
-        if (!item.empty())
-            text += (text.empty() ? "" : " ") + std::to_string(row) + ":" + item;
-    }
-    return text;
-}
 
 // The typical student passes the subject-choice test; her stored credits are those of an
 // Abitur with every main subject credited, Deutsch and Englisch doubled.
@@ -134,7 +117,7 @@ TEST_F(FhrCommandsTest, FixedPairWithdrawsStoresAndTitles)
 
         EXPECT_EQ(outcome.followUp, c.followUp) << c.label;
         EXPECT_EQ(outcome.pair, 1) << c.label;
-        EXPECT_EQ(credits(stored()), c.credits) << c.label;
+        EXPECT_EQ(CreditItems(stored()), c.credits) << c.label;
         EXPECT_EQ(std::memcmp(&outcome.printRecord, &stored(), sizeof stored()), 0) << c.label;
         EXPECT_TRUE(session.database.dirty) << c.label;
         EXPECT_EQ(session.resultTexts.titel, "schul. Teil der FH-Reife 1.+ 2. Sem.") << c.label;
@@ -181,7 +164,7 @@ TEST_F(FhrCommandsTest, FollowUpByModeAndAlarm)
         outcome = FHRFromCreditsCommand(session, ui, 1, c.mode);
         EXPECT_EQ(outcome.followUp, c.alarming) << "mode " << c.mode;
         EXPECT_EQ(session.testResults.at(73), TestOutcome::Error);
-        EXPECT_EQ(credits(stored()), credits(typical())) << "gesetzt keeps the credits";
+        EXPECT_EQ(CreditItems(stored()), CreditItems(typical())) << "gesetzt keeps the credits";
         EXPECT_TRUE(ui.shown.empty()) << "no question without withdrawing";
     }
 }
@@ -195,7 +178,8 @@ TEST_F(FhrCommandsTest, FixedPairInPrintModesDoesNotWithdraw)
     EXPECT_EQ(outcome.result, (FHRResult{214, 120, 94, 0}));
     EXPECT_EQ(session.resultTexts.titel, "schul. Teil der FH-Reife 3.+ 4. Sem.");
     // Semesters 1 and 2 keep their Abitur credits.
-    EXPECT_EQ(credits(stored()), "1:1234D 2:1234 3:1234 4:1234D 5:1234 6:12 7:124 8:1234 9:134 11:12 12:12");
+    EXPECT_EQ(CreditItems(stored()),
+              "1:1234D 2:1234 3:1234 4:1234D 5:1234 6:12 7:124 8:1234 9:134 11:12 12:12");
 }
 
 TEST_F(FhrCommandsTest, BestPair)
@@ -226,7 +210,7 @@ TEST_F(FhrCommandsTest, BestPair)
         EXPECT_EQ(outcome.pair, 3) << "mode " << c.mode;
         EXPECT_EQ(outcome.result.gesamt, 214) << "mode " << c.mode;
         EXPECT_EQ(ui.texts(), c.messages) << "mode " << c.mode;
-        EXPECT_EQ(credits(stored()), "1:34D 2:34 3:34 4:34D 5:34 7:4 8:34 9:34") << "mode " << c.mode;
+        EXPECT_EQ(CreditItems(stored()), "1:34D 2:34 3:34 4:34D 5:34 7:4 8:34 9:34") << "mode " << c.mode;
         EXPECT_EQ(session.resultTexts.titel, "schul. Teil der FH-Reife 3.+ 4. Sem.");
         EXPECT_TRUE(session.database.dirty);
         expectEditorRoundTrip("best pair");
@@ -258,7 +242,7 @@ TEST_F(FhrCommandsTest, BestPairWithoutAnyPoints)
     EXPECT_EQ(ui.texts(), (std::vector<QString>{kWithdrawQuestion, kNoValidPair}));
     EXPECT_EQ(ui.shown[1].kind, MessageKind::Error);
     // The withdrawn credits stay withdrawn; the kept mark too.
-    EXPECT_EQ(credits(stored()), "1:D");
+    EXPECT_EQ(CreditItems(stored()), "1:D");
     EXPECT_TRUE(session.database.dirty);
 }
 
@@ -345,14 +329,14 @@ TEST_F(FhrCommandsTest, GroupFormsPerStudent)
     useRecord(typical());
     FHRResult result = GroupFHRPair(session, stored(), 1);
     EXPECT_EQ(result, (FHRResult{212, 116, 96, 0}));
-    EXPECT_EQ(credits(stored()), "1:1234D 2:1234 3:34 4:1234D 5:1234 6:34 7:12 8:1 9:12 11:12");
+    EXPECT_EQ(CreditItems(stored()), "1:1234D 2:1234 3:34 4:1234D 5:1234 6:34 7:12 8:1 9:12 11:12");
     EXPECT_TRUE(session.database.dirty);
     EXPECT_EQ(session.resultTexts.number(4).get(), "212");
 
     // Mode 22: a copy only.
     useRecord(typical());
     result = GroupFHRProjection(session, stored());
-    EXPECT_EQ(credits(stored()), credits(typical()));
+    EXPECT_EQ(CreditItems(stored()), CreditItems(typical()));
     EXPECT_FALSE(session.database.dirty);
     EXPECT_EQ(session.resultTexts.number(4).get(), std::to_string(result.gesamt));
     EXPECT_EQ(session.testResults.at(20), TestOutcome::Passed);
@@ -395,7 +379,7 @@ TEST_F(FhrCommandsTest, GroupBestPair)
         useRecord(record);
         const FhrGroupBest best = GroupFHRBestPair(session, stored(), c.varyDoubling);
         EXPECT_EQ(best.pair, 3) << c.varyDoubling;
-        EXPECT_EQ(credits(stored()), c.credits) << c.varyDoubling;
+        EXPECT_EQ(CreditItems(stored()), c.credits) << c.varyDoubling;
         EXPECT_TRUE(session.database.dirty);
     }
 
@@ -403,7 +387,7 @@ TEST_F(FhrCommandsTest, GroupBestPair)
     useRecord(empty);
     const FhrGroupBest none = GroupFHRBestPair(session, stored(), true);
     EXPECT_EQ(none.pair, 0);
-    EXPECT_EQ(credits(stored()), "1:1") << "the stored record stays as it was";
+    EXPECT_EQ(CreditItems(stored()), "1:1") << "the stored record stays as it was";
     EXPECT_EQ(FHRGroupPairText(none.pair), QStringLiteral("???"));
 }
 

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "commands/CommandFixture.h"
 #include "commands/FhrWindowCommands.h"
-#include "compute/FHRRecords.h"
 #include "compute/FhrCompute.h"
+#include "support/CommandFixture.h"
+#include "support/FhrStudents.h"
 #include "support/QtPrinters.h"
 #include "support/RecordBuilder.h"
 

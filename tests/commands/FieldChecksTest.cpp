@@ -7,7 +7,7 @@ using namespace velmora;
 
 namespace {
 
-TEST(FieldChecks, PointsAreTwoDigitsUpTo15OrNone)
+TEST(FieldChecksTest, PointsAreTwoDigitsUpTo15OrNone)
 {
     for (const char* valid : {"", "--", "00", "07", "15"})
         EXPECT_TRUE(PointsProblem(QString::fromLatin1(valid)).isEmpty()) << valid;
@@ -20,7 +20,7 @@ TEST(FieldChecks, PointsAreTwoDigitsUpTo15OrNone)
             << invalid;
 }
 
-TEST(FieldChecks, DatesAreCalendarDays)
+TEST(FieldChecksTest, DatesAreCalendarDays)
 {
     for (const char* valid : {"", "  .  .  ", "24.12.05", "29.02.00", "29.02.04", "01.08.2005", " 1. 8.05"})
         EXPECT_TRUE(DateProblem(QString::fromLatin1(valid)).isEmpty()) << valid;
@@ -34,7 +34,7 @@ TEST(FieldChecks, DatesAreCalendarDays)
             << noDate;
 }
 
-TEST(FieldChecks, SummaryNamesEveryPlace)
+TEST(FieldChecksTest, SummaryNamesEveryPlace)
 {
     EditorFields fields;
     EXPECT_TRUE(FieldProblemSummary(fields).isEmpty());

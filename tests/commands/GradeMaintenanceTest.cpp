@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CommandFixture.h"
 #include "commands/GradeMaintenance.h"
+#include "support/CommandFixture.h"
 #include "support/QtPrinters.h"
 
 using namespace velmora;
@@ -24,7 +24,7 @@ std::vector<std::string> entries(const SubjectSlot& slot)
     return result;
 }
 
-class GradeTest : public CommandFixture {
+class GradeMaintenanceTest : public CommandFixture {
 protected:
     // Rows 1 and 17 with all six entries filled, a course and both exams.
     StudentRecord graded()
@@ -56,11 +56,12 @@ struct DemotionCase {
     Word exams;
 };
 
-class DemotionTest : public GradeTest, public ::testing::WithParamInterface<DemotionCase> {};
+class GradeMaintenanceDemotionTest : public GradeMaintenanceTest,
+                                     public ::testing::WithParamInterface<DemotionCase> {};
 
 }  // namespace
 
-TEST_P(DemotionTest, SavesTheTwoSemestersAndClearsThem)
+TEST_P(GradeMaintenanceDemotionTest, SavesTheTwoSemestersAndClearsThem)
 {
     const DemotionCase& c = GetParam();
     useRecords({graded()}, 0);
@@ -83,7 +84,7 @@ TEST_P(DemotionTest, SavesTheTwoSemestersAndClearsThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Semesters, DemotionTest,
+    Semesters, GradeMaintenanceDemotionTest,
     ::testing::Values(
         DemotionCase{
             1,
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         return "IntoSemester" + std::to_string(info.param.k);
     });
 
-TEST_F(GradeTest, DemotionAnsweredNoChangesNothing)
+TEST_F(GradeMaintenanceTest, DemotionAnsweredNoChangesNothing)
 {
     useRecords({graded()}, 0);
     const StudentRecord before = record(0);
@@ -119,7 +120,7 @@ TEST_F(GradeTest, DemotionAnsweredNoChangesNothing)
     EXPECT_EQ(ui.storeCount, 0);
 }
 
-TEST_F(GradeTest, ClearingSemesterGradesKeepsTheSavedOnes)
+TEST_F(GradeMaintenanceTest, ClearingSemesterGradesKeepsTheSavedOnes)
 {
     useRecords({graded()}, 0);
     ui.answerNext(false);
@@ -139,7 +140,7 @@ TEST_F(GradeTest, ClearingSemesterGradesKeepsTheSavedOnes)
     EXPECT_TRUE(session.database.dirty);
 }
 
-TEST_F(GradeTest, ClearingDemotedGradesEndsTheDemotion)
+TEST_F(GradeMaintenanceTest, ClearingDemotedGradesEndsTheDemotion)
 {
     StudentRecord r = graded();
     r.zurueck = 2;
@@ -155,7 +156,7 @@ TEST_F(GradeTest, ClearingDemotedGradesEndsTheDemotion)
     EXPECT_TRUE(session.database.dirty);
 }
 
-TEST_F(GradeTest, IntroductoryMarksInEveryRow)
+TEST_F(GradeMaintenanceTest, IntroductoryMarksInEveryRow)
 {
     useRecords({graded()}, 0);
     for (const Word value : {Word{0}, Word{1}}) {
@@ -166,7 +167,7 @@ TEST_F(GradeTest, IntroductoryMarksInEveryRow)
     EXPECT_TRUE(session.database.dirty);
 }
 
-TEST_F(GradeTest, CoursesFollowTheOwnClassUnlessItIsEmpty)
+TEST_F(GradeMaintenanceTest, CoursesFollowTheOwnClassUnlessItIsEmpty)
 {
     useRecords({graded()}, 0);
     CoursesToOwnClass(session, ui);

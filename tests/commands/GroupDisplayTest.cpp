@@ -21,7 +21,7 @@ std::vector<std::string> headersOf(int mode)
 
 }  // namespace
 
-TEST(GroupDisplay, ColumnsFollowTheMode)
+TEST(GroupDisplayTest, ColumnsFollowTheMode)
 {
     using H = std::vector<std::string>;
     const H lead = {"Nr.", "Name", "Vorname", "Klasse"};
@@ -49,7 +49,7 @@ TEST(GroupDisplay, ColumnsFollowTheMode)
         EXPECT_FALSE(IsGroupDisplayMode(mode)) << mode;
 }
 
-TEST(GroupDisplay, RowsCountTheClassificationsAndShowTheNumberTexts)
+TEST(GroupDisplayTest, RowsCountTheClassificationsAndShowTheNumberTexts)
 {
     SubjectCatalogue catalogue{};
     ProgramSettings settings{};
@@ -88,7 +88,7 @@ TEST(GroupDisplay, RowsCountTheClassificationsAndShowTheNumberTexts)
     EXPECT_EQ(tests.cells[1][4], "Test oberhalb der Alarmschwelle bestanden!");
 }
 
-TEST(GroupDisplay, CopyTextTrimsCellsAndSeparatesRowsByCarriageReturns)
+TEST(GroupDisplayTest, CopyTextTrimsCellsAndSeparatesRowsByCarriageReturns)
 {
     GroupDisplay display;
     display.cells = {{" Nr.", "Name ", "  "}, {"1", "  Müller  ", " - - -"}};

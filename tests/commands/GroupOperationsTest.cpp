@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CommandFixture.h"
 #include "commands/GroupOperations.h"
+#include "support/CommandFixture.h"
 #include "support/QtPrinters.h"
 
 using namespace velmora;
@@ -15,7 +15,7 @@ const QString kWithdrawQuestion = QStringLiteral("Soll bei allen Schülern auch 
 const QString kClearQuestion = QStringLiteral(
     "Wollen Sie jetzt für alle Schüler der Gruppe wirklich\ralle Bewertungen und Anrechnungen löschen?");
 
-class GroupTest : public CommandFixture {
+class GroupOperationsTest : public CommandFixture {
 protected:
     StudentRecord graded(std::string_view name, Word aktiv = kActive)
     {
@@ -56,7 +56,7 @@ protected:
 
 }  // namespace
 
-TEST_F(GroupTest, IntroductoryMarksOnlyForActiveRecordsOfTheGroup)
+TEST_F(GroupOperationsTest, IntroductoryMarksOnlyForActiveRecordsOfTheGroup)
 {
     useGroup();
     GroupSetIntroductoryMarks(session, ui);
@@ -70,7 +70,7 @@ TEST_F(GroupTest, IntroductoryMarksOnlyForActiveRecordsOfTheGroup)
     EXPECT_EQ(ui.refreshCount, 1);
 }
 
-TEST_F(GroupTest, WithdrawingCreditsAsksAboutTheDoubleWeighting)
+TEST_F(GroupOperationsTest, WithdrawingCreditsAsksAboutTheDoubleWeighting)
 {
     for (const bool alsoDouble : {false, true}) {
         SCOPED_TRACE(alsoDouble);
@@ -92,7 +92,7 @@ TEST_F(GroupTest, WithdrawingCreditsAsksAboutTheDoubleWeighting)
     }
 }
 
-TEST_F(GroupTest, WithdrawingCreditsFollowsTheSettingWithoutAsking)
+TEST_F(GroupOperationsTest, WithdrawingCreditsFollowsTheSettingWithoutAsking)
 {
     session.programSettings.DoppeltNeuErmitteln = 1;
     useGroup();
@@ -101,7 +101,7 @@ TEST_F(GroupTest, WithdrawingCreditsFollowsTheSettingWithoutAsking)
     EXPECT_EQ(changed([](const StudentRecord& r) { return r.row(2).doppeltWerten == 0; }), "BD");
 }
 
-TEST_F(GroupTest, ClearingGradesOfTheGroup)
+TEST_F(GroupOperationsTest, ClearingGradesOfTheGroup)
 {
     useGroup();
     ui.answerNext(false);
@@ -120,7 +120,7 @@ TEST_F(GroupTest, ClearingGradesOfTheGroup)
     EXPECT_TRUE(session.database.dirty);
 }
 
-TEST_F(GroupTest, AnEmptyGroupAsksNothingAndChangesNothing)
+TEST_F(GroupOperationsTest, AnEmptyGroupAsksNothingAndChangesNothing)
 {
     useGroup();
     session.database.currentIndex = 4;  // " ???"
@@ -132,7 +132,7 @@ TEST_F(GroupTest, AnEmptyGroupAsksNothingAndChangesNothing)
     EXPECT_EQ(session.database.currentIndex, 4);
 }
 
-TEST_F(GroupTest, ReceiptDataGoesToTheFollowingActiveStudents)
+TEST_F(GroupOperationsTest, ReceiptDataGoesToTheFollowingActiveStudents)
 {
     struct Case {
         ReceiptData which;

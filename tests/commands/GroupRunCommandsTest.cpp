@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "CommandFixture.h"
 #include "commands/GroupRunCommands.h"
 #include "commands/UndoCommands.h"
-#include "compute/FHRRecords.h"
+#include "support/CommandFixture.h"
+#include "support/FhrStudents.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;

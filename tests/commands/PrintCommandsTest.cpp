@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "CommandFixture.h"
 #include "commands/PrintCommands.h"
 #include "commands/PrinterCommands.h"
 #include "compute/CreditWithdraw.h"
-#include "print/PageTexts.h"
 #include "rules/TestCatalogue.h"
+#include "support/CommandFixture.h"
+#include "support/PageTexts.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;

@@ -3,20 +3,20 @@
 #include <cstring>
 
 #include "commands/PrintOptionsCommands.h"
-#include "data/SupportFolder.h"
 #include "storage/PrintOptionsFile.h"
 #include "support/ScriptedUi.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
 using velmora::testing::ImageBytes;
 using velmora::testing::ScriptedUi;
-using velmora::testing::SupportFolder;
+using velmora::testing::TemporaryFolder;
 
 namespace {
 
 struct Fixture {
-    SupportFolder program;
-    SupportFolder data;
+    TemporaryFolder program;
+    TemporaryFolder data;
     Session session;
     ScriptedUi ui;
 
@@ -38,7 +38,7 @@ QByteArray patternedOptions()
 
 }  // namespace
 
-TEST(PrintOptions, DefaultsWithoutAFile)
+TEST(PrintOptionsCommandsTest, DefaultsWithoutAFile)
 {
     Fixture f;
     std::memset(&f.session.printOptions, 0x55, sizeof(DruckOptionen));
@@ -55,7 +55,7 @@ TEST(PrintOptions, DefaultsWithoutAFile)
     EXPECT_EQ(ImageBytes(Session().printOptions), ImageBytes(expected));
 }
 
-TEST(PrintOptions, EveryByteSurvivesLoadAndSave)
+TEST(PrintOptionsCommandsTest, EveryByteSurvivesLoadAndSave)
 {
     Fixture f;
     const QByteArray stored = patternedOptions();
@@ -69,7 +69,7 @@ TEST(PrintOptions, EveryByteSurvivesLoadAndSave)
     EXPECT_TRUE(f.ui.shown.empty());
 }
 
-TEST(PrintOptions, ReadFromTheDataFolderWhenTheProgramFolderHasNone)
+TEST(PrintOptionsCommandsTest, ReadFromTheDataFolderWhenTheProgramFolderHasNone)
 {
     Fixture f;
     const QByteArray stored = patternedOptions();
@@ -81,7 +81,7 @@ TEST(PrintOptions, ReadFromTheDataFolderWhenTheProgramFolderHasNone)
     EXPECT_EQ(f.program.read(kPrintOptionsFile), stored);
 }
 
-TEST(PrintOptions, FilesThatCannotBeUsedLeaveTheDefaults)
+TEST(PrintOptionsCommandsTest, FilesThatCannotBeUsedLeaveTheDefaults)
 {
     const struct {
         const char* name;
@@ -100,7 +100,7 @@ TEST(PrintOptions, FilesThatCannotBeUsedLeaveTheDefaults)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f;
-        const SupportFolder& folder = c.inDataFolder ? f.data : f.program;
+        const TemporaryFolder& folder = c.inDataFolder ? f.data : f.program;
         if (c.blocked)
             folder.blockWithFolder(kPrintOptionsFile);
         else
@@ -116,7 +116,7 @@ TEST(PrintOptions, FilesThatCannotBeUsedLeaveTheDefaults)
     }
 }
 
-TEST(PrintOptions, AFailedSaveIsReported)
+TEST(PrintOptionsCommandsTest, AFailedSaveIsReported)
 {
     Fixture f;
     f.program.blockWithFolder(kPrintOptionsFile);

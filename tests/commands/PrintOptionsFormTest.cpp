@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "commands/PrintOptionsForm.h"
-#include "data/SupportFolder.h"
 #include "storage/PrintOptionsFile.h"
 #include "support/ScriptedUi.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
 using velmora::testing::ImageBytes;
 using velmora::testing::ScriptedUi;
-using velmora::testing::SupportFolder;
+using velmora::testing::TemporaryFolder;
 
 namespace {
 
 struct Fixture {
-    SupportFolder program;
+    TemporaryFolder program;
     Session session;
     ScriptedUi ui;
 
@@ -31,7 +31,7 @@ int flagIndex(Word DruckOptionen::*flag)
 
 }  // namespace
 
-TEST(PrintOptionsForm, ShowsTheOptionsAndTakesThemBackOnFinish)
+TEST(PrintOptionsFormTest, ShowsTheOptionsAndTakesThemBackOnFinish)
 {
     Fixture f;
     DruckOptionen& options = f.session.printOptions;
@@ -71,7 +71,7 @@ TEST(PrintOptionsForm, ShowsTheOptionsAndTakesThemBackOnFinish)
     EXPECT_TRUE(f.ui.shown.empty());
 }
 
-TEST(PrintOptionsForm, AMarginThatIsNoNumberTakesNothing)
+TEST(PrintOptionsFormTest, AMarginThatIsNoNumberTakesNothing)
 {
     Fixture f;
     const QByteArray before = ImageBytes(f.session.printOptions);
@@ -87,7 +87,7 @@ TEST(PrintOptionsForm, AMarginThatIsNoNumberTakesNothing)
     EXPECT_FALSE(f.program.exists(kPrintOptionsFile));
 }
 
-TEST(PrintOptionsForm, EveryOptionHasItsOwnControl)
+TEST(PrintOptionsFormTest, EveryOptionHasItsOwnControl)
 {
     // A flag or margin bound twice would leave another one without a control.
     for (int i = 0; i < kPrintOptionFlagCount; ++i) {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "CommandFixture.h"
 #include "commands/GroupRange.h"
 #include "commands/PrintCommands.h"
 #include "commands/ProjectionCommands.h"
 #include "compute/CreditWithdraw.h"
 #include "data/sample/SampleCohort.h"
 #include "evaluation/ProjectionTexts.h"
+#include "support/CommandFixture.h"
 #include "support/DatabaseImages.h"
 #include "support/RecordBuilder.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CommandFixture.h"
 #include "commands/RecordOperations.h"
+#include "support/CommandFixture.h"
 #include "support/QtPrinters.h"
 
 using namespace velmora;

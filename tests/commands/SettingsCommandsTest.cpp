@@ -5,32 +5,18 @@
 #include "commands/SettingsCommands.h"
 #include "data/Catalogue.h"
 #include "data/Defaults.h"
-#include "data/SupportFolder.h"
 #include "storage/CatalogueFile.h"
 #include "storage/SchoolIdentityFile.h"
 #include "storage/SettingsFiles.h"
+#include "support/FolderSession.h"
 #include "support/QtPrinters.h"
-#include "support/ScriptedUi.h"
 
 using namespace velmora;
+using velmora::testing::FolderSession;
 using velmora::testing::ImageBytes;
-using velmora::testing::ScriptedUi;
-using velmora::testing::SupportFolder;
+using velmora::testing::TemporaryFolder;
 
 namespace {
-
-struct Fixture {
-    SupportFolder program;
-    SupportFolder data;
-    Session session;
-    ScriptedUi ui;
-
-    Fixture()
-    {
-        session.programFolder = program.path();
-        session.database.dataFolder = data.path();
-    }
-};
 
 ProgramSettings defaultProgramSettings()
 {
@@ -48,7 +34,7 @@ SchoolSettings defaultSchoolSettings()
 
 }  // namespace
 
-TEST(LoadSettings, MessagesForFilesThatCannotBeUsed)
+TEST(SettingsCommandsTest, LoadSettingsMessagesForFilesThatCannotBeUsed)
 {
     const QString programUnreadable = QStringLiteral("Die Einstellungs-Datei\rkonnte nicht geöffnet werden!");
     const QString dataUnreadable =
@@ -74,9 +60,9 @@ TEST(LoadSettings, MessagesForFilesThatCannotBeUsed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f;
+        FolderSession f;
         const QString name = c.school ? kSchoolSettingsFile : kProgramSettingsFile;
-        const SupportFolder& folder = c.inDataFolder ? f.data : f.program;
+        const TemporaryFolder& folder = c.inDataFolder ? f.data : f.program;
         if (c.blocked)
             folder.blockWithFolder(name);
         else
@@ -101,9 +87,9 @@ TEST(LoadSettings, MessagesForFilesThatCannotBeUsed)
     }
 }
 
-TEST(LoadSettings, MissingFilesGiveTheDefaultsSilently)
+TEST(SettingsCommandsTest, LoadSettingsMissingFilesGiveTheDefaultsSilently)
 {
-    Fixture f;
+    FolderSession f;
     LoadProgramSettings(f.session, f.ui);
     LoadSchoolSettings(f.session, f.ui);
     LoadSchoolIdentity(f.session, f.ui);
@@ -114,9 +100,9 @@ TEST(LoadSettings, MissingFilesGiveTheDefaultsSilently)
     EXPECT_EQ(f.session.schoolIdentity.Kurzname, "");
 }
 
-TEST(SaveSettings, CreateAndReplaceFailuresHaveTheirOwnMessages)
+TEST(SettingsCommandsTest, SaveSettingsCreateAndReplaceFailuresHaveTheirOwnMessages)
 {
-    Fixture f;
+    FolderSession f;
     f.session.programFolder = f.program.path() + "fehlt/";
     EXPECT_FALSE(SaveProgramSettings(f.session, f.ui));
     f.session.programFolder = f.program.path();
@@ -129,9 +115,9 @@ TEST(SaveSettings, CreateAndReplaceFailuresHaveTheirOwnMessages)
               }));
 }
 
-TEST(ProgramSettingsDialog, ThresholdAboveTwoIsShownAndStoredAsTwo)
+TEST(SettingsCommandsTest, ProgramSettingsThresholdAboveTwoIsShownAndStoredAsTwo)
 {
-    Fixture f;
+    FolderSession f;
     ProgramSettings stored = defaultProgramSettings();
     stored.AlarmSchwelle = 5;
     stored.Warnhinweise = 1;
@@ -164,9 +150,9 @@ TEST(ProgramSettingsDialog, ThresholdAboveTwoIsShownAndStoredAsTwo)
                  "für Neuen Datensatz eigene Vorlage verwenden (SONST leerer Datensatz)");
 }
 
-TEST(ProgramSettingsDialog, FailedSaveKeepsTheChosenValues)
+TEST(SettingsCommandsTest, ProgramSettingsFailedSaveKeepsTheChosenValues)
 {
-    Fixture f;
+    FolderSession f;
     LoadProgramSettings(f.session, f.ui);
     ProgramSettingsFields fields = ShowProgramSettings(f.session, f.ui);
     fields.ticked[7] = true;  // "doppelt gewertete Fächer ..."
@@ -179,9 +165,9 @@ TEST(ProgramSettingsDialog, FailedSaveKeepsTheChosenValues)
     EXPECT_EQ(f.session.programSettings.AlarmSchwelle, 0);
 }
 
-TEST(SchoolSettingsDialog, BeendenStoresCutTextsSetsArtSchoolAndRebuildsTheCatalogue)
+TEST(SettingsCommandsTest, SchoolSettingsBeendenStoresCutTextsSetsArtSchoolAndRebuildsTheCatalogue)
 {
-    Fixture f;
+    FolderSession f;
     SchoolSettings stored = defaultSchoolSettings();
     stored.reserved1[5] = 0x11;
     stored.reserved2[169] = 0x22;
@@ -225,9 +211,9 @@ TEST(SchoolSettingsDialog, BeendenStoresCutTextsSetsArtSchoolAndRebuildsTheCatal
     EXPECT_EQ(f.session.subjectLists.mainSubjects.size(), 14u);
 }
 
-TEST(SchoolSettingsDialog, CatalogueFileReplacesTheSchoolTypeAdjustments)
+TEST(SettingsCommandsTest, SchoolSettingsCatalogueFileReplacesTheSchoolTypeAdjustments)
 {
-    Fixture f;
+    FolderSession f;
     SubjectCatalogue catalogue;
     SetDefaultCatalogue(catalogue);
     f.program.write(kCatalogueFile, ImageBytes(catalogue));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CommandFixture.h"
 #include "commands/SortDatabase.h"
+#include "support/CommandFixture.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -24,7 +24,7 @@ const Row kRows[] = {
     {"Özdemir", "Can", 3, "1", "ä", "11a"},
 };
 
-class SortTest : public CommandFixture {
+class SortDatabaseTest : public CommandFixture {
 protected:
     void useRows()
     {
@@ -53,11 +53,11 @@ std::string SortCaseName(const ::testing::TestParamInfo<SortCase>& info)
     return names[static_cast<int>(info.param.order)];
 }
 
-class SortOrderTest : public SortTest, public ::testing::WithParamInterface<SortCase> {};
+class SortDatabaseOrderTest : public SortDatabaseTest, public ::testing::WithParamInterface<SortCase> {};
 
 }  // namespace
 
-TEST_P(SortOrderTest, StableByTheOrdersKey)
+TEST_P(SortDatabaseOrderTest, StableByTheOrdersKey)
 {
     useRows();
     SortDatabase(session, ui, GetParam().order);
@@ -69,7 +69,7 @@ TEST_P(SortOrderTest, StableByTheOrdersKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Orders, SortOrderTest,
+    Orders, SortDatabaseOrderTest,
     // Names alphabetically: Özdemir between Meier and Zander.
     ::testing::Values(SortCase{SortOrder::NameAscending, {1, 2, 4, 3, 7}},
                       SortCase{SortOrder::NameDescending, {7, 3, 4, 2, 1}},
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{SortOrder::ClassDescending, {4, 7, 2, 3, 1}}),
     SortCaseName);
 
-TEST_F(SortTest, SameSurnameIsOrderedByFirstNameBothWays)
+TEST_F(SortDatabaseTest, SameSurnameIsOrderedByFirstNameBothWays)
 {
     useRecords({student("Kühn", "Bernd"), student("Kühn", "Anna")});
     SortDatabase(session, ui, SortOrder::NameAscending);
@@ -94,7 +94,7 @@ TEST_F(SortTest, SameSurnameIsOrderedByFirstNameBothWays)
     EXPECT_EQ(cp1252::toUtf8(record(0).Vorname.view()), "Bernd");
 }
 
-TEST_F(SortTest, NamesSortByGermanAlphabeticalRules)
+TEST_F(SortDatabaseTest, NamesSortByGermanAlphabeticalRules)
 {
     useRecords({student("Schulze"), student("Petersen"), student("Özdemir"), student("Nowak"),
                 student("Schäfer"), student("Äbischer"), student("Adler"), student("Zöllner", "Ute"),
@@ -105,7 +105,7 @@ TEST_F(SortTest, NamesSortByGermanAlphabeticalRules)
     EXPECT_EQ(cp1252::toUtf8(record(7).Vorname.view()), "Änne");
 }
 
-TEST_F(SortTest, AlreadySortedLeavesTheDataUnchanged)
+TEST_F(SortDatabaseTest, AlreadySortedLeavesTheDataUnchanged)
 {
     useRecords({student("Abel"), student("Berg"), student("Berg")});
     SortDatabase(session, ui, SortOrder::NameAscending);
@@ -113,7 +113,7 @@ TEST_F(SortTest, AlreadySortedLeavesTheDataUnchanged)
     EXPECT_FALSE(session.database.dirty);
 }
 
-TEST_F(SortTest, HiddenDeletedRecordsStayAtTheEnd)
+TEST_F(SortDatabaseTest, HiddenDeletedRecordsStayAtTheEnd)
 {
     useRecords(
         {student("Zahn"), student("Mai"), student("Cohn", "", kDeleted), student("Abel", "", kDeleted)});
@@ -121,7 +121,7 @@ TEST_F(SortTest, HiddenDeletedRecordsStayAtTheEnd)
     EXPECT_EQ(names(), (std::vector<std::string>{"Mai", "Zahn", "Cohn", "Abel"}));
 }
 
-TEST_F(SortTest, ShownDeletedRecordsAreSortedBehindTheOthers)
+TEST_F(SortDatabaseTest, ShownDeletedRecordsAreSortedBehindTheOthers)
 {
     showDeleted(true);
     useRecords(
@@ -131,7 +131,7 @@ TEST_F(SortTest, ShownDeletedRecordsAreSortedBehindTheOthers)
     EXPECT_EQ(statuses(), (std::vector<Word>{kActive, kActive, kDeleted, kDeleted}));
 }
 
-TEST(SortRecords, OnlyTheGivenRangeMoves)
+TEST_F(SortDatabaseTest, SortRecordsOnlyTheGivenRangeMoves)
 {
     std::vector<StudentRecord> records(4);
     const Word keys[] = {9, 3, 2, 1};
@@ -144,7 +144,7 @@ TEST(SortRecords, OnlyTheGivenRangeMoves)
     EXPECT_FALSE(SortRecords(records, 3, 4, SortOrder::InternalKeyAscending));
 }
 
-TEST(SortOrders, MenuInTheOrderOfTheEnum)
+TEST_F(SortDatabaseTest, SortOrdersMenuInTheOrderOfTheEnum)
 {
     for (std::size_t i = 0; i < kSortOrders.size(); ++i)
         EXPECT_EQ(static_cast<std::size_t>(kSortOrders[i].order), i);

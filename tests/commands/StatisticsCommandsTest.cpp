@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "commands/CommandFixture.h"
 #include "commands/StatisticsCommands.h"
+#include "support/CommandFixture.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;

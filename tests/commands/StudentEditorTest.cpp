@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "commands/EditorTestRecords.h"
 #include "commands/StudentEditor.h"
+#include "support/EditorRecords.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 
@@ -25,7 +25,7 @@ protected:
         editor.load();
     }
 
-    EditorDefaults defaults;
+    BuiltInDefaults defaults;
     Session session;
     StudentEditor editor{session};
     ScriptedUi ui;

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-
-#include "CommandFixture.h"
-#include "commands/GroupRange.h"
 #include "commands/StudentList.h"
+#include "support/CommandFixture.h"
 #include "support/QtPrinters.h"
 
 using namespace velmora;
@@ -80,9 +77,10 @@ std::string NavigationCaseName(const ::testing::TestParamInfo<NavigationCase>& i
            "Of" + std::to_string(info.param.count);
 }
 
-class NavigationTest : public StudentListTest, public ::testing::WithParamInterface<NavigationCase> {};
+class StudentListNavigationTest : public StudentListTest,
+                                  public ::testing::WithParamInterface<NavigationCase> {};
 
-TEST_P(NavigationTest, MovesAndEnablesTheGroups)
+TEST_P(StudentListNavigationTest, MovesAndEnablesTheGroups)
 {
     const NavigationCase& c = GetParam();
     useCount(c.count, c.from);
@@ -99,7 +97,7 @@ constexpr NavigationState kUpperOff{false, true};
 constexpr NavigationState kLowerOff{true, false};
 constexpr NavigationState kBothOn{true, true};
 
-INSTANTIATE_TEST_SUITE_P(Buttons, NavigationTest,
+INSTANTIATE_TEST_SUITE_P(Buttons, StudentListNavigationTest,
                          ::testing::Values(NavigationCase{5, 3, NavigationMove::First, 0, kUpperOff},
                                            NavigationCase{5, 1, NavigationMove::Last, 4, kLowerOff},
                                            NavigationCase{5, 2, NavigationMove::Previous, 1, kBothOn},
@@ -128,65 +126,3 @@ TEST_F(StudentListTest, NavigationStaysInsideTheShownRecords)
     Navigate(session, ui, NavigationMove::BigJumpDown);
     EXPECT_EQ(session.database.currentIndex, 2);
 }
-
-struct GroupCase {
-    const char* label;
-    std::vector<std::string> names;  // "!" marks an inactive record, "-" a deleted one
-    bool showDeleted;
-    Word current;
-    int begin;
-    int end;
-};
-
-class GroupRangeTest : public StudentListTest, public ::testing::WithParamInterface<GroupCase> {};
-
-TEST_P(GroupRangeTest, EndsAtAnEmptyRecordOrTheListEnd)
-{
-    const GroupCase& c = GetParam();
-    std::vector<StudentRecord> records;
-    for (std::string name : c.names) {
-        Word aktiv = kActive;
-        if (!name.empty() && (name[0] == '!' || name[0] == '-')) {
-            aktiv = name[0] == '!' ? kInactive : kDeleted;
-            name.erase(0, 1);
-        }
-        records.push_back(student(name, "", aktiv));
-    }
-    session.programSettings.zeigeGeloeschte = c.showDeleted ? 1 : 0;
-    useRecords(records, c.current);
-    session.database.currentIndex = c.current;  // may lie behind the list on purpose
-
-    const IndexRange range = GroupRange(session.database);
-    if (c.begin == c.end) {
-        EXPECT_TRUE(range.empty()) << c.label;
-    } else {
-        EXPECT_EQ(range.begin, c.begin) << c.label;
-        EXPECT_EQ(range.end, c.end) << c.label;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GroupRangeTest,
-    ::testing::Values(GroupCase{"to the end", {"A", "B", "C"}, false, 0, 0, 3},
-                      GroupCase{"stops before the empty record", {"A", "B", " ???", "D"}, false, 0, 0, 2},
-                      GroupCase{"stops before a nameless record", {"A", "", "C"}, false, 0, 0, 1},
-                      GroupCase{"starts at the current record", {"A", "B", "C", "D"}, false, 2, 2, 4},
-                      GroupCase{"empty on a new record", {"A", " ???", "C"}, false, 1, 1, 1},
-                      GroupCase{"empty on a nameless record", {""}, false, 0, 0, 0},
-                      GroupCase{"inactive records do not end it", {"A", "!B", "C"}, false, 0, 0, 3},
-                      GroupCase{"hidden deleted records stay outside", {"A", "B", "-C"}, false, 0, 0, 2},
-                      GroupCase{"shown deleted records belong to it", {"A", "-B", "-C"}, true, 0, 0, 3},
-                      GroupCase{"empty behind the list", {"A", "-B"}, false, 1, 1, 1}),
-    [](const ::testing::TestParamInfo<GroupCase>& info) {
-        std::string name;
-        bool upper = true;
-        for (const char c : std::string(info.param.label)) {
-            if (c == ' ') {
-                upper = true;
-            } else {
-                name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-                upper = false;
-            }
-        }
-        return name;
-    });

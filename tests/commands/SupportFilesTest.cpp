@@ -3,7 +3,6 @@
 #include "commands/SupportFiles.h"
 #include "data/Catalogue.h"
 #include "data/Defaults.h"
-#include "data/SupportFolder.h"
 #include "storage/AbiturDefinitionsFile.h"
 #include "storage/CatalogueFile.h"
 #include "storage/SchoolIdentityFile.h"
@@ -11,15 +10,16 @@
 #include "storage/SettingsFiles.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
 using velmora::testing::ImageBytes;
 using velmora::testing::ScriptedUi;
-using velmora::testing::SupportFolder;
+using velmora::testing::TemporaryFolder;
 
-TEST(LoadSupportFiles, EmptyProgramFolderGivesTheBuiltInState)
+TEST(SupportFilesTest, EmptyProgramFolderGivesTheBuiltInState)
 {
-    SupportFolder program;
+    TemporaryFolder program;
     Session session;
     session.programFolder = program.path();
     ScriptedUi ui;
@@ -41,9 +41,9 @@ TEST(LoadSupportFiles, EmptyProgramFolderGivesTheBuiltInState)
     EXPECT_TRUE(QDir(program.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST(LoadSupportFiles, FilesAreReadInStartUpOrderWithTheirMessages)
+TEST(SupportFilesTest, FilesAreReadInStartUpOrderWithTheirMessages)
 {
-    SupportFolder program;
+    TemporaryFolder program;
     program.write(kSchoolSettingsFile, "x");
     program.write(kSchoolIdentityFile, "ohne Gleichheitszeichen");
     program.write(kAbiturDefinitionsFile, "xx");
@@ -76,9 +76,9 @@ TEST(LoadSupportFiles, FilesAreReadInStartUpOrderWithTheirMessages)
     EXPECT_EQ(session.templateRecord.row(9).Semesterzahl, 0);
 }
 
-TEST(LoadSupportFiles, MissingFoldersAreReported)
+TEST(SupportFilesTest, MissingFoldersAreReported)
 {
-    SupportFolder folder;
+    TemporaryFolder folder;
     Session session;
     session.programFolder = folder.path() + "programm/";
     session.database.dataFolder = folder.path() + "daten/";

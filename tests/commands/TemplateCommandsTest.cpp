@@ -7,10 +7,10 @@
 #include "commands/SupportFiles.h"
 #include "commands/TemplateCommands.h"
 #include "exchange/XmlExport.h"
-#include "exchange/XmlTestSupport.h"
 #include "storage/FileIo.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
+#include "support/XmlRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;

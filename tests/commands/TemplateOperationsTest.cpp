@@ -3,9 +3,9 @@
 #include <functional>
 #include <map>
 
-#include "CommandFixture.h"
 #include "commands/RecordOperations.h"
 #include "commands/TemplateOperations.h"
+#include "support/CommandFixture.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -61,7 +61,7 @@ const std::map<std::string, Probe>& probes()
     return table;
 }
 
-class TemplateTest : public CommandFixture {
+class TemplateOperationsTest : public CommandFixture {
 protected:
     // A student whose every probed field differs from the blank template.
     StudentRecord filledStudent()
@@ -106,11 +106,12 @@ struct CopyCase {
     std::vector<std::string> copied;  // probes that take the student's value
 };
 
-class CopyToTemplateTest : public TemplateTest, public ::testing::WithParamInterface<CopyCase> {};
+class TemplateOperationsCopyTest : public TemplateOperationsTest,
+                                   public ::testing::WithParamInterface<CopyCase> {};
 
 }  // namespace
 
-TEST_P(CopyToTemplateTest, CopiesExactlyTheButtonsFields)
+TEST_P(TemplateOperationsCopyTest, CopiesExactlyTheButtonsFields)
 {
     const CopyCase& c = GetParam();
     useRecords({filledStudent()}, 0);
@@ -130,7 +131,7 @@ TEST_P(CopyToTemplateTest, CopiesExactlyTheButtonsFields)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Buttons, CopyToTemplateTest,
+    Buttons, TemplateOperationsCopyTest,
     ::testing::Values(CopyCase{TemplateField::Geschlecht, 0, {"Geschlecht"}},
                       CopyCase{TemplateField::Geburtsort, 0, {"Geburtsort"}},
                       CopyCase{TemplateField::Klasse, 0, {"Klasse"}},
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(info.param.row);
     });
 
-TEST_F(TemplateTest, NewStudentsFollowTheTemplateWhenTheSettingIsOn)
+TEST_F(TemplateOperationsTest, NewStudentsFollowTheTemplateWhenTheSettingIsOn)
 {
     useRecords({filledStudent()}, 0);
     CopyToTemplate(session, ui, TemplateField::Klasse);
@@ -176,7 +177,7 @@ TEST_F(TemplateTest, NewStudentsFollowTheTemplateWhenTheSettingIsOn)
     EXPECT_EQ(record(2).interneNummer, 3);
 }
 
-TEST_F(TemplateTest, ResetGivesABlankTemplateWithoutTouchingTheEditor)
+TEST_F(TemplateOperationsTest, ResetGivesABlankTemplateWithoutTouchingTheEditor)
 {
     useRecords({filledStudent()}, 0);
     CopyToTemplate(session, ui, TemplateField::AllLanguages);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "CommandFixture.h"
 #include "commands/TestCommands.h"
 #include "compute/CreditWithdraw.h"
+#include "support/CommandFixture.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;

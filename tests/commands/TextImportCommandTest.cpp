@@ -61,7 +61,7 @@ public:
     std::vector<QString> events;
 };
 
-class TextImportTest : public ::testing::Test {
+class TextImportCommandTest : public ::testing::Test {
 protected:
     QTemporaryDir home;
     QTemporaryDir data;
@@ -119,13 +119,13 @@ protected:
 
 }  // namespace
 
-TEST_F(TextImportTest, AppendsOneStudentPerLineBeforeTheDeletedOnes)
+TEST_F(TextImportCommandTest, AppendsOneStudentPerLineBeforeTheDeletedOnes)
 {
-    ui.chooseNextFile(textFile("Liste.CSV",
-                               "Name;Vorname;Geburtsdatum;Geburtsort;Anrede;Straße;Ort;Klasse\r\n"
-                               "Dorn;Dana;03.02.88;Görlitz;w;Hauptstr. 5;01234 Neustadt;12A\r\n"
-                               "\r\n"
-                               "\"Engel\";\"Emil\";;;m;;;13b\r\n"));
+    ui.chooseNextFileToOpen(textFile("Liste.CSV",
+                                     "Name;Vorname;Geburtsdatum;Geburtsort;Anrede;Straße;Ort;Klasse\r\n"
+                                     "Dorn;Dana;03.02.88;Görlitz;w;Hauptstr. 5;01234 Neustadt;12A\r\n"
+                                     "\r\n"
+                                     "\"Engel\";\"Emil\";;;m;;;13b\r\n"));
     const TextImportResult result = ImportTextFile(session, ui);
 
     ASSERT_EQ(ui.fileRequests.size(), 1u);
@@ -165,7 +165,7 @@ TEST_F(TextImportTest, AppendsOneStudentPerLineBeforeTheDeletedOnes)
     EXPECT_TRUE(session.lists.classListChanged);
 }
 
-TEST_F(TextImportTest, ConfigurationAndTemplateOfTheProgramFolder)
+TEST_F(TextImportCommandTest, ConfigurationAndTemplateOfTheProgramFolder)
 {
     // Column 1 the first name, column 2 the surname, column 3 the class after "Kurs ".
     const QByteArray config = QByteArray(6, '\0') + QByteArray("\x02\x00\x00\x00\x00\x00", 6) +
@@ -177,7 +177,7 @@ TEST_F(TextImportTest, ConfigurationAndTemplateOfTheProgramFolder)
     session.templateRecord.Klasse.set("K ");
     session.templateRecord.aktiv = kInactive;
 
-    ui.chooseNextFile(textFile("Liste.TXT", "Dana;Dorn;12a"));
+    ui.chooseNextFileToOpen(textFile("Liste.TXT", "Dana;Dorn;12a"));
     const TextImportResult result = ImportTextFile(session, ui);
 
     EXPECT_EQ(result.imported, 1);
@@ -192,11 +192,11 @@ TEST_F(TextImportTest, ConfigurationAndTemplateOfTheProgramFolder)
     EXPECT_EQ(imported.aktiv, kActive);
 }
 
-TEST_F(TextImportTest, CancelledOrEmptyChangesNothing)
+TEST_F(TextImportCommandTest, CancelledOrEmptyChangesNothing)
 {
     const Snapshot before = Snapshot::of(session);
-    ui.chooseNextFile(std::nullopt);
-    ui.chooseNextFile(textFile("leer.TXT", ""));
+    ui.chooseNextFileToOpen(std::nullopt);
+    ui.chooseNextFileToOpen(textFile("leer.TXT", ""));
     EXPECT_EQ(ImportTextFile(session, ui).imported, 0);
     EXPECT_EQ(ImportTextFile(session, ui).imported, 0);
     EXPECT_EQ(ui.texts(),
@@ -204,7 +204,7 @@ TEST_F(TextImportTest, CancelledOrEmptyChangesNothing)
     EXPECT_TRUE(Snapshot::of(session) == before);
 }
 
-TEST_F(TextImportTest, RefusedFilesChangeNothing)
+TEST_F(TextImportCommandTest, RefusedFilesChangeNothing)
 {
     const QString list = textFile("Liste.TXT", "Dorn;Dana\r\n");
     const QString blocked = dataFile("Ordner.TXT");
@@ -237,7 +237,7 @@ TEST_F(TextImportTest, RefusedFilesChangeNothing)
             ASSERT_TRUE(QDir(home.path()).mkpath(kImportConfigFile + QStringLiteral("/innen")));
         }
         ScriptedUi scripted;
-        scripted.chooseNextFile(c.path);
+        scripted.chooseNextFileToOpen(c.path);
         const Snapshot before = Snapshot::of(session);
         const TextImportResult result = ImportTextFile(session, scripted);
         EXPECT_TRUE(result.refused);

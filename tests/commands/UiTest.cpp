@@ -2,18 +2,18 @@
 
 #include <functional>
 
-#include "CommandFixture.h"
 #include "commands/CreditCommands.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupOperations.h"
 #include "commands/RecordOperations.h"
+#include "support/CommandFixture.h"
 
 using namespace velmora;
 using namespace velmora::testing;
 
 namespace {
 
-class DestructiveQuestionTest : public CommandFixture {};
+class UiTest : public CommandFixture {};
 
 struct DestructiveCommand {
     const char* name;
@@ -21,7 +21,7 @@ struct DestructiveCommand {
 };
 
 // Every question that precedes taking data away has "Nein" as its default button.
-TEST_F(DestructiveQuestionTest, NoIsTheDefaultAnswer)
+TEST_F(UiTest, NoIsTheDefaultAnswer)
 {
     const DestructiveCommand commands[] = {
         {"delete", DeleteWithQuestion},
@@ -47,7 +47,7 @@ TEST_F(DestructiveQuestionTest, NoIsTheDefaultAnswer)
     }
 }
 
-TEST_F(DestructiveQuestionTest, OtherQuestionsKeepYesAsDefault)
+TEST_F(UiTest, OtherQuestionsKeepYesAsDefault)
 {
     useRecords({student("Adler", "Anna")});
     session.definitions.SchriftlichePruefungenDoppelfach = 2;

@@ -12,7 +12,6 @@
 #include <ostream>
 #include <vector>
 
-#include "CommandFixture.h"
 #include "commands/BllTotalCommand.h"
 #include "commands/ClipboardCommands.h"
 #include "commands/CreditCommands.h"
@@ -27,6 +26,7 @@
 #include "compute/CreditWithdraw.h"
 #include "data/sample/SampleCohort.h"
 #include "storage/DatabaseFile.h"
+#include "support/CommandFixture.h"
 
 namespace velmora::testing {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "CommandFixture.h"
 #include "commands/CommandScope.h"
 #include "commands/UndoCommands.h"
 #include "commands/UndoStack.h"
+#include "support/CommandFixture.h"
 
 namespace velmora::testing {
 namespace {

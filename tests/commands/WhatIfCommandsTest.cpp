@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "commands/CommandFixture.h"
 #include "commands/WhatIfCommands.h"
 #include "evaluation/WhatIfTexts.h"
+#include "support/CommandFixture.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;

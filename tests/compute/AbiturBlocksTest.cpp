@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "compute/AbiturBlocks.h"
-#include "compute/BlockFixture.h"
+#include "support/BlockBuilder.h"
 
 namespace velmora {
 
@@ -28,7 +28,7 @@ void PrintTo(const BlockCounts& c, std::ostream* os)
 }  // namespace velmora
 
 using namespace velmora;
-using velmora::testing::BlockFixture;
+using velmora::testing::BlockBuilder;
 using velmora::testing::ComputeDefaults;
 
 namespace {
@@ -48,9 +48,9 @@ bool sameBytes(const StudentRecord& a, const StudentRecord& b)
 // The records read best with one subject row per line.
 // clang-format off
 
-TEST(AbiturBlocks, CompleteRecordGivesAllSumsAndCounts)
+TEST(AbiturBlocksTest, CompleteRecordGivesAllSumsAndCounts)
 {
-    const StudentRecord record = BlockFixture()
+    const StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "10 11 12 13").credited("1111").main().doubled().written("12")
         .row(2, "Mathematik", "09 08 10 11").credited("1111").main().doubled().written("07")
         .row(3, "Geschichte und Politische Bildung", "12 12 13 14").credited("1111").written("11").oral("13")
@@ -72,7 +72,7 @@ TEST(AbiturBlocks, CompleteRecordGivesAllSumsAndCounts)
         .science = 4, .language = 4, .sport = 3, .sportMarked = 1}));
 }
 
-TEST(AbiturBlocks, RowRoles)
+TEST(AbiturBlocksTest, RowRoles)
 {
     struct Case {
         const char* what;
@@ -84,43 +84,43 @@ TEST(AbiturBlocks, RowRoles)
     };
     const Case cases[] = {
         {"doubled exam subject: semester 4 once in II (factor 1) and once in III",
-         BlockFixture().row(1, "Deutsch", "10 10 10 12").credited("1111").main().doubled().written("10"),
+         BlockBuilder().row(1, "Deutsch", "10 10 10 12").credited("1111").main().doubled().written("10"),
          {.gesamt = 114, .block1 = 0, .block2 = 72, .block3 = 42}, 2, 0, 4},
         {"credited 00 counts neither in I nor in II",
-         BlockFixture()
+         BlockBuilder()
              .row(1, "Deutsch", "00 10 10 00").credited("1111").main().doubled()
              .row(10, "Physik", "00 05 00 --").credited("1110"),
          {.gesamt = 45, .block1 = 5, .block2 = 40, .block3 = 0}, 0, 1, 2},
         {"credited semester 4 with 00 of an exam subject is a Block III part",
-         BlockFixture().row(4, "Englisch", "10 10 10 00").credited("1111").written("08"),
+         BlockBuilder().row(4, "Englisch", "10 10 10 00").credited("1111").written("08"),
          {.gesamt = 54, .block1 = 30, .block2 = 0, .block3 = 24}, 2, 3, 0},
         {"BLL subject without exam: only its semester 4 in III, the BLL through einbringen",
-         BlockFixture().row(5, "Physik", "10 10 10 12").credited("1111").bllSubject().bll("12", "12", "12"),
+         BlockBuilder().row(5, "Physik", "10 10 10 12").credited("1111").bllSubject().bll("12", "12", "12"),
          {.gesamt = 78, .block1 = 30, .block2 = 0, .block3 = 48}, 1, 3, 0},
         {"BLL subject with the BLL not included",
-         BlockFixture().row(5, "Physik", "10 10 10 12").credited("1111").bllSubject()
+         BlockBuilder().row(5, "Physik", "10 10 10 12").credited("1111").bllSubject()
              .bll("12", "12", "12", false),
          {.gesamt = 42, .block1 = 30, .block2 = 0, .block3 = 12}, 1, 3, 0},
         {"both exams chosen, one unrated: nothing from the exams",
-         BlockFixture().row(3, "Sozialkunde", "10 10 10 10").credited("1111").written("10").oral(),
+         BlockBuilder().row(3, "Sozialkunde", "10 10 10 10").credited("1111").written("10").oral(),
          {.gesamt = 40, .block1 = 30, .block2 = 0, .block3 = 10}, 1, 3, 0},
         {"oral rating without the oral exam adds nothing",
-         BlockFixture().row(4, "Englisch", "10 10 10 10").credited("1111").written("10").oralRating("12"),
+         BlockBuilder().row(4, "Englisch", "10 10 10 10").credited("1111").written("10").oralRating("12"),
          {.gesamt = 70, .block1 = 30, .block2 = 0, .block3 = 40}, 2, 3, 0},
         {"unrated single exam is still a part",
-         BlockFixture().row(4, "Englisch", "10 10 10 10").credited("1111").written(),
+         BlockBuilder().row(4, "Englisch", "10 10 10 10").credited("1111").written(),
          {.gesamt = 40, .block1 = 30, .block2 = 0, .block3 = 10}, 2, 3, 0},
         {"semester 4 not credited: no part from it",
-         BlockFixture().row(4, "Englisch", "10 10 10 10").credited("1110").written("10"),
+         BlockBuilder().row(4, "Englisch", "10 10 10 10").credited("1110").written("10"),
          {.gesamt = 60, .block1 = 30, .block2 = 0, .block3 = 30}, 1, 3, 0},
         {"ordinary subject: all four credited semesters in I, uncredited ones not",
-         BlockFixture().row(10, "Physik", "10 11 12 13").credited("1101"),
+         BlockBuilder().row(10, "Physik", "10 11 12 13").credited("1101"),
          {.gesamt = 34, .block1 = 34, .block2 = 0, .block3 = 0}, 0, 3, 0},
         {"row without a subject counts nothing",
-         BlockFixture().row(11, "   - - -", "15 15 15 15").credited("1111").written("15"),
+         BlockBuilder().row(11, "   - - -", "15 15 15 15").credited("1111").written("15"),
          {}, 0, 0, 0},
         {"no ratings, no credits",
-         BlockFixture().row(1, "Deutsch", "10 11 12 13"),
+         BlockBuilder().row(1, "Deutsch", "10 11 12 13"),
          {}, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -133,7 +133,7 @@ TEST(AbiturBlocks, RowRoles)
     }
 }
 
-TEST(AbiturBlocks, ExamRatingMismatchAndRatedExams)
+TEST(AbiturBlocksTest, ExamRatingMismatchAndRatedExams)
 {
     struct Case {
         const char* what;
@@ -143,15 +143,15 @@ TEST(AbiturBlocks, ExamRatingMismatchAndRatedExams)
     };
     const Case cases[] = {
         {"both chosen and rated",
-         BlockFixture().row(3, "Physik", "10 10 10 10").written("10").oral("11"), false, 1},
+         BlockBuilder().row(3, "Physik", "10 10 10 10").written("10").oral("11"), false, 1},
         {"both chosen, written open",
-         BlockFixture().row(3, "Physik", "10 10 10 10").written().oral("11"), true, 1},
+         BlockBuilder().row(3, "Physik", "10 10 10 10").written().oral("11"), true, 1},
         {"oral rating without oral exam",
-         BlockFixture().row(3, "Physik", "10 10 10 10").written("10").oralRating("12"), true, 1},
+         BlockBuilder().row(3, "Physik", "10 10 10 10").written("10").oralRating("12"), true, 1},
         {"written rating without written exam",
-         BlockFixture().row(3, "Physik", "10 10 10 10").oral().writtenRating("12"), true, 0},
+         BlockBuilder().row(3, "Physik", "10 10 10 10").oral().writtenRating("12"), true, 0},
         {"a text that is not points is no rating",
-         BlockFixture().row(3, "Physik", "10 10 10 10").written("7").oral("11"), true, 1},
+         BlockBuilder().row(3, "Physik", "10 10 10 10").written("7").oral("11"), true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,10 +161,10 @@ TEST(AbiturBlocks, ExamRatingMismatchAndRatedExams)
     }
 }
 
-TEST(AbiturBlocks, OwnExamSumThreshold)
+TEST(AbiturBlocksTest, OwnExamSumThreshold)
 {
     // Own sum: credited semester 4 + 3 x written. 5 + 15 = 20 reaches the threshold, 4 + 15 does not.
-    const StudentRecord record = BlockFixture()
+    const StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "05 05 05 05").credited("1111").main().doubled().written("05")
         .row(2, "Mathematik", "05 05 05 04").credited("1111").main().doubled().written("05")
         .row(4, "Englisch", "05 05 05 05").credited("1111").written("05")
@@ -174,9 +174,9 @@ TEST(AbiturBlocks, OwnExamSumThreshold)
     EXPECT_EQ(counts.mainReaching, 1);  // only doubled main subjects count here
 }
 
-TEST(AbiturBlocks, DoubledExamsAndCoreDoubledSubjects)
+TEST(AbiturBlocksTest, DoubledExamsAndCoreDoubledSubjects)
 {
-    const StudentRecord record = BlockFixture()
+    const StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "10 10 10 10").main().doubled().written("10")
         .row(4, "Englisch", "10 10 10 10").doubled().written("10")  // not a main subject
         .row(5, "Biologie", "10 10 10 10").doubled().oral("10")
@@ -191,10 +191,10 @@ TEST(AbiturBlocks, DoubledExamsAndCoreDoubledSubjects)
     EXPECT_EQ(ComputeAbiturBlocks(record, BlockVariant::Final, context).counts.coreDoubled, 3);
 }
 
-TEST(AbiturBlocks, CreditObligationCounts)
+TEST(AbiturBlocksTest, CreditObligationCounts)
 {
     // Sums over all rows of a mark; science and language take the best single row.
-    const StudentRecord record = BlockFixture()
+    const StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "10 10 -- --").credited("1111")
         .row(10, "Deutsch", "-- -- 10 10").credited("0011")
         .row(5, "Biologie", "10 10 10 10").credited("1110")
@@ -210,7 +210,7 @@ TEST(AbiturBlocks, CreditObligationCounts)
     EXPECT_EQ(counts.mathematik, 0);
 }
 
-TEST(AbiturBlocks, SportCounts)
+TEST(AbiturBlocksTest, SportCounts)
 {
     struct Case {
         const char* what;
@@ -221,12 +221,12 @@ TEST(AbiturBlocks, SportCounts)
     };
     const Case cases[] = {
         {"marked credited results",
-         BlockFixture().row(9, "Sport", "10 11 12 13").credited("1111").marked("0110"), 4, 2, false},
+         BlockBuilder().row(9, "Sport", "10 11 12 13").credited("1111").marked("0110"), 4, 2, false},
         {"a marked result that is not credited or has 0 points does not count",
-         BlockFixture().row(9, "Sport", "00 11 12 13").credited("1101").marked("1010"), 2, 0, false},
+         BlockBuilder().row(9, "Sport", "00 11 12 13").credited("1101").marked("1010"), 2, 0, false},
         // Sport as a main subject in an early row decides even when a later sport row is not one.
         {"sport main subject in row 6",
-         BlockFixture()
+         BlockBuilder()
              .row(6, "Sport", "10 10 10 10").credited("1111").main()
              .row(9, "Sport", "10 -- -- --").credited("1000"),
          5, 0, true},
@@ -240,23 +240,23 @@ TEST(AbiturBlocks, SportCounts)
     }
 }
 
-TEST(AbiturBlocks, LateLanguageMarksComeFromTheLastLanguageRow)
+TEST(AbiturBlocksTest, LateLanguageMarksComeFromTheLastLanguageRow)
 {
     // Default rules: semesters 3 and 4 must be credited, none is forbidden.
     ComputeDefaults defaults;
     BlockContext context = defaults.context();
     context.languageStatus[6 - 1] = 2;
-    const StudentRecord lateOnly = BlockFixture().row(6, "Französisch", "10 10 10 10").credited("1110");
+    const StudentRecord lateOnly = BlockBuilder().row(6, "Französisch", "10 10 10 10").credited("1110");
     BlockCounts counts = ComputeAbiturBlocks(lateOnly, BlockVariant::Final, context).counts;
     EXPECT_FALSE(counts.lateLanguageRequiredCredited);
     EXPECT_TRUE(counts.lateLanguageForbiddenFree);
 
     const StudentRecord creditedWithZero =
-        BlockFixture().row(6, "Französisch", "10 10 10 00").credited("1111");
+        BlockBuilder().row(6, "Französisch", "10 10 10 00").credited("1111");
     counts = ComputeAbiturBlocks(creditedWithZero, BlockVariant::Final, context).counts;
     EXPECT_FALSE(counts.lateLanguageRequiredCredited);
 
-    const StudentRecord laterLanguage = BlockFixture()
+    const StudentRecord laterLanguage = BlockBuilder()
         .row(6, "Französisch", "10 10 10 10").credited("1110")
         .row(10, "Latein", "10 10 10 10").credited("0000");
     counts = ComputeAbiturBlocks(laterLanguage, BlockVariant::Final, context).counts;
@@ -273,9 +273,9 @@ TEST(AbiturBlocks, LateLanguageMarksComeFromTheLastLanguageRow)
 }
 
 // Open chosen examinations and an open BLL under the three variants.
-TEST(AbiturBlocks, VariantsValueOpenResults)
+TEST(AbiturBlocksTest, VariantsValueOpenResults)
 {
-    const StudentRecord record = BlockFixture()
+    const StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "10 10 10 10").credited("1111").written()
         .row(3, "Geschichte und Politische Bildung", "10 10 10 10").credited("1111").written("09").oral()
         .row(5, "Biologie", "10 10 10 10").credited("1111").oral()
@@ -307,10 +307,10 @@ TEST(AbiturBlocks, VariantsValueOpenResults)
     }
 }
 
-TEST(AbiturBlocks, PrepareBlockVariantWritesTheAssumptions)
+TEST(AbiturBlocksTest, PrepareBlockVariantWritesTheAssumptions)
 {
     const ComputeDefaults defaults;
-    const StudentRecord record = BlockFixture()
+    const StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "10 10 10 10").written()
         .row(3, "Physik", "10 10 10 10").written("09").oral()
         .row(4, "Englisch", "10 10 10 10").oralRating("x")  // oral not chosen
@@ -337,7 +337,7 @@ TEST(AbiturBlocks, PrepareBlockVariantWritesTheAssumptions)
     EXPECT_TRUE(sameBytes(final, record));
 }
 
-TEST(AbiturBlocks, FactorsComeFromTheDefinitionsExceptTheAdmissionPair)
+TEST(AbiturBlocksTest, FactorsComeFromTheDefinitionsExceptTheAdmissionPair)
 {
     ComputeDefaults defaults;
     defaults.definitions.FaktorSchriftlichBeiZwei = 3;
@@ -346,7 +346,7 @@ TEST(AbiturBlocks, FactorsComeFromTheDefinitionsExceptTheAdmissionPair)
     defaults.definitions.BlockIIFaktorSem1bis3 = 3;
     defaults.definitions.BlockIIFaktorSem4 = 2;
     defaults.definitions.FaktorBLL = 2;
-    const StudentRecord record = BlockFixture()
+    const StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "10 10 10 10").credited("1111").main().doubled()
         .row(3, "Physik", "10 10 10 10").credited("0001").written("09").oral("12")
         .row(4, "Englisch", "10 10 10 10").credited("0001").written("05")

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "compute/BllPoints.h"
-#include "compute/BlockFixture.h"
+#include "support/BlockBuilder.h"
 
 using namespace velmora;
-using velmora::testing::BlockFixture;
+using velmora::testing::BlockBuilder;
 using velmora::testing::ComputeDefaults;
 
-TEST(BllPoints, ThreeRules)
+TEST(BllPointsTest, ThreeRules)
 {
     struct Case {
         const char* documentation;
@@ -31,27 +31,27 @@ TEST(BllPoints, ThreeRules)
     const ComputeDefaults defaults;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.documentation) + " " + c.colloquium + " " + c.total);
-        const StudentRecord record = BlockFixture().bll(c.documentation, c.colloquium, c.total);
+        const StudentRecord record = BlockBuilder().bll(c.documentation, c.colloquium, c.total);
         EXPECT_EQ(BLLPointsCurrent(record, defaults.definitions), c.current);
         EXPECT_EQ(BLLPointsProjected(record, defaults.definitions), c.projected);
         EXPECT_EQ(BLLPointsRecorded(record, defaults.definitions), c.recorded);
     }
 }
 
-TEST(BllPoints, WeightsOfTheDefinitions)
+TEST(BllPointsTest, WeightsOfTheDefinitions)
 {
     ComputeDefaults defaults;
     defaults.definitions.GewichtBLLDokumentation = 2;
     defaults.definitions.GewichtBLLKolloquium = 1;
     // (2*12 + 13) / 3 = 12.33 -> 12; (2*15 + 6) / 3 = 12.0
-    EXPECT_EQ(BLLPointsCurrent(BlockFixture().bll("12", "13", "--"), defaults.definitions), 12);
-    EXPECT_EQ(BLLPointsProjected(BlockFixture().bll("--", "06", "--"), defaults.definitions), 12);
+    EXPECT_EQ(BLLPointsCurrent(BlockBuilder().bll("12", "13", "--"), defaults.definitions), 12);
+    EXPECT_EQ(BLLPointsProjected(BlockBuilder().bll("--", "06", "--"), defaults.definitions), 12);
     // A single recorded part stays within 0..15 whatever its weight.
-    EXPECT_EQ(BLLPointsRecorded(BlockFixture().bll("12", "--", "--"), defaults.definitions), 12);
+    EXPECT_EQ(BLLPointsRecorded(BlockBuilder().bll("12", "--", "--"), defaults.definitions), 12);
 
     // Both weights 0 count as equal weights instead of dividing by zero.
     defaults.definitions.GewichtBLLDokumentation = 0;
     defaults.definitions.GewichtBLLKolloquium = 0;
-    EXPECT_EQ(BLLPointsCurrent(BlockFixture().bll("12", "13", "--"), defaults.definitions), 13);
+    EXPECT_EQ(BLLPointsCurrent(BlockBuilder().bll("12", "13", "--"), defaults.definitions), 13);
     EXPECT_DOUBLE_EQ(BLLWeightedAverage(12, 13, defaults.definitions), 12.5);
 }

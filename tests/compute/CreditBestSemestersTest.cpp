@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "compute/CreditBestSemesters.h"
-#include "compute/CreditFixture.h"
+#include "support/CreditRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;
 
-TEST(CreditBestSemesters, TakesTheBestPlacesOfTheRanking)
+TEST(CreditBestSemestersTest, TakesTheBestPlacesOfTheRanking)
 {
     const struct {
         const char* points;
@@ -40,24 +40,24 @@ TEST(CreditBestSemesters, TakesTheBestPlacesOfTheRanking)
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.points << " credited " << c.credited << " n " << c.n << " all " << c.all);
-        StudentRecord record = BlockFixture().row(1, "Deutsch", c.points).credited(c.credited);
+        StudentRecord record = BlockBuilder().row(1, "Deutsch", c.points).credited(c.credited);
         CreditBestSemesters(record.row(1), c.n, c.all);
         EXPECT_EQ(Credits(record.row(1)), c.expected);
     }
 }
 
-TEST(CreditBestSemesters, NeverTouchesTheSavedEntries)
+TEST(CreditBestSemestersTest, NeverTouchesTheSavedEntries)
 {
-    StudentRecord record = BlockFixture().row(1, "Deutsch", "10 11 12 13");
+    StudentRecord record = BlockBuilder().row(1, "Deutsch", "10 11 12 13");
     record.row(1).Semesterdaten[4].Anrechnung = 1;
     CreditBestSemesters(record.row(1), 2, true);
     CreditBestSemesters(record.row(1), 4, false);
     EXPECT_EQ(Credits(record.row(1), 6), "111110");
 }
 
-TEST(CreditBestSemesters, BestUncreditedPointsSumsTheFirstPlaces)
+TEST(CreditBestSemestersTest, BestUncreditedPointsSumsTheFirstPlaces)
 {
-    const StudentRecord record = BlockFixture().row(1, "Musik", "12 -- 14 09").credited("0010");
+    const StudentRecord record = BlockBuilder().row(1, "Musik", "12 -- 14 09").credited("0010");
     const SubjectSlot& slot = record.row(1);
     EXPECT_EQ(BestUncreditedPoints(slot, 1), 12);
     EXPECT_EQ(BestUncreditedPoints(slot, 2), 21);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "compute/CreditBlockI.h"
-#include "compute/CreditFixture.h"
+#include "support/CreditRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -16,10 +16,10 @@ std::string completed(StudentRecord record, int first, int last)
 }
 
 // Five plain rows 7..11 of 12 points each (Sport in row 9); 20 results for 13 places.
-BlockFixture twelves()
+BlockBuilder twelves()
 {
     // clang-format off
-    return BlockFixture()
+    return BlockBuilder()
         .row(7, "Kunst und Gestaltung", "12 12 12 12")
         .row(8, "evangelische Religion", "12 12 12 12")
         .row(9, "Sport", "12 12 12 12")
@@ -30,7 +30,7 @@ BlockFixture twelves()
 
 }  // namespace
 
-TEST(CompleteBlockI, TargetLeavesRoomForTheExaminationSubjects)
+TEST(CreditBlockITest, TargetLeavesRoomForTheExaminationSubjects)
 {
     CreditDefaults defaults;
     EXPECT_EQ(BlockIPlainTarget(defaults.definitions), 13);
@@ -38,7 +38,7 @@ TEST(CompleteBlockI, TargetLeavesRoomForTheExaminationSubjects)
     EXPECT_EQ(BlockIPlainTarget(defaults.definitions), 16);
 }
 
-TEST(CompleteBlockI, HigherPointsFirstThenSportThenRowAndSemesterOrder)
+TEST(CreditBlockITest, HigherPointsFirstThenSportThenRowAndSemesterOrder)
 {
     EXPECT_EQ(completed(twelves(), 7, 11), "1111 1111 1000 1111 0000");
     EXPECT_EQ(completed(twelves().row(11, "Sozialkunde", "13 12 12 12"), 7, 11), "1111 1111 1000 1110 1000");
@@ -68,10 +68,10 @@ TEST(CompleteBlockI, HigherPointsFirstThenSportThenRowAndSemesterOrder)
               "1000 0000 0000 1111 1111 1111");
 }
 
-TEST(CompleteBlockI, LeavesExaminationDoubledAndBllRowsAlone)
+TEST(CreditBlockITest, LeavesExaminationDoubledAndBllRowsAlone)
 {
     // clang-format off
-    const StudentRecord record = BlockFixture()
+    const StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "15 15 15 15").written()
         .row(2, "Mathematik", "15 15 15 15").oral()
         .row(4, "Englisch", "15 15 15 15").doubled()
@@ -82,7 +82,7 @@ TEST(CompleteBlockI, LeavesExaminationDoubledAndBllRowsAlone)
     EXPECT_EQ(completed(record, 10, 10), "0011") << "0 and open points are never added";
 }
 
-TEST(CompleteBlockI, RowsWithoutASubjectNeitherCountNorTakeCredits)
+TEST(CreditBlockITest, RowsWithoutASubjectNeitherCountNorTakeCredits)
 {
     // A maximum projection gives the points of empty rows 15; they never enter Block I, so
     // they must not take the places of real results, and credits left in them do not fill it.
@@ -100,7 +100,7 @@ TEST(CompleteBlockI, RowsWithoutASubjectNeitherCountNorTakeCredits)
     }
 }
 
-TEST(CompleteBlockI, SportWithinItsLimits)
+TEST(CreditBlockITest, SportWithinItsLimits)
 {
     const struct {
         const char* what;
@@ -126,7 +126,7 @@ TEST(CompleteBlockI, SportWithinItsLimits)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        BlockFixture record = BlockFixture().row(9, "Sport", c.points).credited(c.credited).marked(c.marked);
+        BlockBuilder record = BlockBuilder().row(9, "Sport", c.points).credited(c.credited).marked(c.marked);
         if (c.main)
             record.main();
         if (c.bll)
@@ -135,10 +135,10 @@ TEST(CompleteBlockI, SportWithinItsLimits)
     }
 }
 
-TEST(CompleteBlockI, SportRowsInRowOrder)
+TEST(CreditBlockITest, SportRowsInRowOrder)
 {
     // Two sport rows: the free result goes to the lower row, the marked one opens the others.
     const StudentRecord record =
-        BlockFixture().row(9, "Sport", "13 13 13 13").row(10, "Sport", "13 13 13 13").marked("0010");
+        BlockBuilder().row(9, "Sport", "13 13 13 13").row(10, "Sport", "13 13 13 13").marked("0010");
     EXPECT_EQ(completed(record, 9, 10), "1000 0011");
 }

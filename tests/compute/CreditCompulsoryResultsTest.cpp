@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "compute/CreditCompulsoryResults.h"
-#include "compute/CreditFixture.h"
+#include "support/CreditRecords.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;
@@ -42,7 +42,7 @@ void check(const std::vector<Case>& cases)
 StudentRecord withLateSpanisch(int tableRow)
 {
     // clang-format off
-    RecordBuilder builder(BlockFixture()
+    RecordBuilder builder(BlockBuilder()
         .row(4, "Englisch", "09 09 09 09").credited("1111")
         .row(6, "Spanisch", "10 10 10 10").build());
     // clang-format on
@@ -55,28 +55,28 @@ StudentRecord withLateSpanisch(int tableRow)
 
 }  // namespace
 
-TEST(CreditCompulsoryResults, CoreSubjectsGetTheirMissingBestSemesters)
+TEST(CreditCompulsoryResultsTest, CoreSubjectsGetTheirMissingBestSemesters)
 {
     check({
         {"Deutsch credited in 1 and 2: both others are added",
-         [] { return BlockFixture().row(1, "Deutsch", "10 11 09 12").credited("1100").build(); },
+         [] { return BlockBuilder().row(1, "Deutsch", "10 11 09 12").credited("1100").build(); },
          {1},
          "1111"},
         {"an empty place ranks before an open semester",
-         [] { return BlockFixture().row(2, "Mathematik", "10 11 -- 13").credited("1100").build(); },
+         [] { return BlockBuilder().row(2, "Mathematik", "10 11 -- 13").credited("1100").build(); },
          {2},
          "1101"},
         {"nothing credited: every graded semester",
-         [] { return BlockFixture().row(2, "Mathematik", "08 -- 00 07").build(); },
+         [] { return BlockBuilder().row(2, "Mathematik", "08 -- 00 07").build(); },
          {2},
          "1001"},
         {"a credited 00 is no result, but there is nothing left to credit",
-         [] { return BlockFixture().row(1, "Deutsch", "10 00 09 12").credited("1111").build(); },
+         [] { return BlockBuilder().row(1, "Deutsch", "10 00 09 12").credited("1111").build(); },
          {1},
          "1111"},
         {"satisfied: unchanged",
          [] {
-             return BlockFixture()
+             return BlockBuilder()
                  .row(3, "Geschichte und Politische Bildung", "10 11 09 12")
                  .credited("1111")
                  .build();
@@ -86,12 +86,12 @@ TEST(CreditCompulsoryResults, CoreSubjectsGetTheirMissingBestSemesters)
     });
 }
 
-TEST(CreditCompulsoryResults, ArtAndReligionGoToTheRowWithTheBestMissingSemesters)
+TEST(CreditCompulsoryResultsTest, ArtAndReligionGoToTheRowWithTheBestMissingSemesters)
 {
     check({
         {"equal values: the earlier row",
          [] {
-             return BlockFixture()
+             return BlockBuilder()
                  .row(7, "Kunst und Gestaltung", "10 12 11 09")
                  .row(10, "Musik", "12 10 11 09")
                  .build();
@@ -100,7 +100,7 @@ TEST(CreditCompulsoryResults, ArtAndReligionGoToTheRowWithTheBestMissingSemester
          "0110 0000"},
         {"a later row must be strictly better",
          [] {
-             return BlockFixture()
+             return BlockBuilder()
                  .row(7, "Kunst und Gestaltung", "10 12 11 09")
                  .row(10, "Musik", "12 12 09 09")
                  .build();
@@ -109,7 +109,7 @@ TEST(CreditCompulsoryResults, ArtAndReligionGoToTheRowWithTheBestMissingSemester
          "0000 1100"},
         {"the value is the sum of the missing semesters, however many are missing",
          [] {
-             return BlockFixture()
+             return BlockBuilder()
                  .row(7, "Kunst und Gestaltung", "10 12 11 09")
                  .credited("0100")
                  .row(10, "Musik", "13 13 13 13")
@@ -118,18 +118,18 @@ TEST(CreditCompulsoryResults, ArtAndReligionGoToTheRowWithTheBestMissingSemester
          {7, 10},
          "0100 1100"},
         {"0 points never win",
-         [] { return BlockFixture().row(7, "Kunst und Gestaltung", "00 00 -- 00").build(); },
+         [] { return BlockBuilder().row(7, "Kunst und Gestaltung", "00 00 -- 00").build(); },
          {7},
          "0000"},
         {"religion",
          [] {
-             return BlockFixture().row(8, "evangelische Religion", "11 11 12 12").credited("0000").build();
+             return BlockBuilder().row(8, "evangelische Religion", "11 11 12 12").credited("0000").build();
          },
          {8},
          "0011"},
         {"religion satisfied by one row: the other stays",
          [] {
-             return BlockFixture()
+             return BlockBuilder()
                  .row(8, "Philosophie", "11 11 12 12")
                  .credited("1100")
                  .row(11, "katholische Religion", "15 15 15 15")
@@ -140,12 +140,12 @@ TEST(CreditCompulsoryResults, ArtAndReligionGoToTheRowWithTheBestMissingSemester
     });
 }
 
-TEST(CreditCompulsoryResults, ScienceAndLanguageGoToTheBestFullyGradedRow)
+TEST(CreditCompulsoryResultsTest, ScienceAndLanguageGoToTheBestFullyGradedRow)
 {
     check({
         {"a row with an open semester is no candidate; equal sums: the earlier row",
          [] {
-             return BlockFixture()
+             return BlockBuilder()
                  .row(5, "Biologie", "12 12 12 --")
                  .row(10, "Chemie", "08 08 08 08")
                  .row(11, "Physik", "08 08 08 08")
@@ -154,12 +154,12 @@ TEST(CreditCompulsoryResults, ScienceAndLanguageGoToTheBestFullyGradedRow)
          {5, 10, 11},
          "0000 1111 0000"},
         {"a semester with 0 points makes no candidate",
-         [] { return BlockFixture().row(5, "Biologie", "12 00 12 12").build(); },
+         [] { return BlockBuilder().row(5, "Biologie", "12 00 12 12").build(); },
          {5},
          "0000"},
         {"three credited results are not enough; the best row is credited in full",
          [] {
-             return BlockFixture()
+             return BlockBuilder()
                  .row(5, "Biologie", "10 10 10 10")
                  .credited("1110")
                  .row(10, "Chemie", "09 09 09 09")
@@ -169,7 +169,7 @@ TEST(CreditCompulsoryResults, ScienceAndLanguageGoToTheBestFullyGradedRow)
          "1111 0000"},
         {"satisfied: another science stays",
          [] {
-             return BlockFixture()
+             return BlockBuilder()
                  .row(5, "Biologie", "10 10 10 10")
                  .credited("1111")
                  .row(10, "Chemie", "14 14 14 14")
@@ -179,7 +179,7 @@ TEST(CreditCompulsoryResults, ScienceAndLanguageGoToTheBestFullyGradedRow)
          "1111 0000"},
         {"languages",
          [] {
-             return BlockFixture()
+             return BlockBuilder()
                  .row(4, "Englisch", "09 09 09 09")
                  .row(6, "Französisch", "10 10 10 10")
                  .build();
@@ -189,7 +189,7 @@ TEST(CreditCompulsoryResults, ScienceAndLanguageGoToTheBestFullyGradedRow)
     });
 }
 
-TEST(CreditCompulsoryResults, LateLanguageAmongTheFirstTwoGetsItsRequiredSemesters)
+TEST(CreditCompulsoryResultsTest, LateLanguageAmongTheFirstTwoGetsItsRequiredSemesters)
 {
     check({
         {"second table entry: semesters 3 and 4 must be credited",

@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "compute/CreditFixture.h"
 #include "compute/CreditSequences.h"
 #include "compute/CreditWithdraw.h"
 #include "compute/Grades.h"
 #include "data/Cp1252.h"
 #include "data/sample/SampleCohort.h"
 #include "data/sample/SampleCredits.h"
+#include "support/CreditRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -28,11 +28,11 @@ const StudentRecord& studentNamed(const std::vector<StudentRecord>& cohort, std:
 
 }  // namespace
 
-TEST(CreditAutomatic, KeepsEarlierCreditsAndTheDoublingMarks)
+TEST(CreditSequencesTest, AutomaticKeepsEarlierCreditsAndTheDoublingMarks)
 {
     const CreditDefaults defaults;
     // clang-format off
-    StudentRecord record = BlockFixture()
+    StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "10 10 10 10").main().written("10").doubled()
         .row(2, "Mathematik", "09 09 09 09").main().written("09")
         .row(4, "Englisch", "12 12 12 12").main().written("12")
@@ -50,7 +50,7 @@ TEST(CreditAutomatic, KeepsEarlierCreditsAndTheDoublingMarks)
     EXPECT_EQ(record.row(4).doppeltWerten, 0) << "the doubled subjects are not chosen";
 }
 
-TEST(CreditAutomatic, MatchesCarefulCreditingOnASampleStudent)
+TEST(CreditSequencesTest, AutomaticMatchesCarefulCreditingOnASampleStudent)
 {
     const CreditDefaults defaults;
     const std::vector<StudentRecord> cohort =
@@ -79,11 +79,11 @@ TEST(CreditAutomatic, MatchesCarefulCreditingOnASampleStudent)
     EXPECT_EQ(std::memcmp(&again, &automatic, sizeof again), 0);
 }
 
-TEST(CreditOptimalBlockI, MeetsTheObligationsThenFillsBlockI)
+TEST(CreditSequencesTest, OptimalBlockIMeetsTheObligationsThenFillsBlockI)
 {
     const CreditDefaults defaults;
     // clang-format off
-    StudentRecord record = BlockFixture()
+    StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "08 08 08 08")
         .row(7, "Kunst und Gestaltung", "05 06 07 08")
         .row(10, "Informatik", "14 14 14 14")

@@ -10,7 +10,7 @@
 using namespace velmora;
 using namespace velmora::testing;
 
-TEST(FHRCandidates, PairOrderOfBothSearches)
+TEST(FhrCandidatesTest, PairOrderOfBothSearches)
 {
     const auto pairs = [](int k) {
         std::vector<std::pair<int, int>> seen;
@@ -24,7 +24,7 @@ TEST(FHRCandidates, PairOrderOfBothSearches)
     EXPECT_EQ(pairs(4), (Pairs{{3, 4}, {3, 2}, {2, 4}, {2, 3}, {1, 4}, {1, 3}, {1, 2}}));
 }
 
-TEST(FHRCandidates, SortKeepsTheOrderOfEqualSums)
+TEST(FhrCandidatesTest, SortKeepsTheOrderOfEqualSums)
 {
     FhrCandidateList list;
     list.add(1, 9, 9);
@@ -40,7 +40,7 @@ TEST(FHRCandidates, SortKeepsTheOrderOfEqualSums)
     EXPECT_EQ(list.countWithPoints(), 4);
 }
 
-TEST(FHRCandidates, RowMarksAnswerAsFindSubject)
+TEST(FhrCandidatesTest, RowMarksAnswerAsFindSubject)
 {
     SubjectCatalogue catalogue;
     SetDefaultCatalogue(catalogue);

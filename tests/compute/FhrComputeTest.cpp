@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "compute/FHRRecords.h"
 #include "compute/FhrCompute.h"
-#include "evaluation/FhrPairRun.h"
+#include "support/CreditRecords.h"
+#include "support/FhrStudents.h"
 #include "support/RecordBuilder.h"
 #include "support/RuleSetup.h"
 
@@ -14,26 +14,6 @@ using namespace velmora;
 using namespace velmora::testing;
 
 namespace {
-
-// The credits of semesters 1-4 and the doubling marks, one item per row that has any:
-// "4:12D" = row 4, semesters 1 and 2 credited, doppeltWerten set.
-std::string credits(const StudentRecord& record)
-{
-    std::string text;
-    for (int row = 1; row <= kSubjectRows; ++row) {
-        const SubjectSlot& slot = record.row(row);
-        std::string item;
-        for (int semester = 1; semester <= 4; ++semester) {
-            if (slot.Semesterdaten[semester - 1].Anrechnung == 1)
-                item += std::to_string(semester);
-        }
-        if (slot.doppeltWerten == 1)
-            item += "D";
-        if (!item.empty())
-            text += (text.empty() ? "" : " ") + std::to_string(row) + ":" + item;
-    }
-    return text;
-}
 
 class FhrComputeTest : public ::testing::Test {
 protected:
@@ -73,7 +53,7 @@ TEST_F(FhrComputeTest, CreditsTheStudentForEveryPair)
     for (const Case& c : cases) {
         StudentRecord record = FHRStudent();
         EXPECT_EQ(compute(record, c.n), (FHRResult{197, 107, 90, 0})) << "pair " << c.n;
-        EXPECT_EQ(credits(record), c.credits) << "pair " << c.n;
+        EXPECT_EQ(CreditItems(record), c.credits) << "pair " << c.n;
     }
     StudentRecord record = FHRStudent();
     compute(record, 1);
@@ -117,7 +97,7 @@ TEST_F(FhrComputeTest, ChoiceOfTheDoubledPair)
     for (const Case& c : cases) {
         StudentRecord record = c.record;
         EXPECT_EQ(compute(record, c.n).doppelt, c.doppelt) << c.label;
-        EXPECT_EQ(credits(record), c.credits) << c.label;
+        EXPECT_EQ(CreditItems(record), c.credits) << c.label;
     }
 }
 
@@ -159,7 +139,7 @@ TEST_F(FhrComputeTest, CompulsoryAreasAndFill)
     for (const Case& c : cases) {
         StudentRecord record = c.record;
         EXPECT_EQ(compute(record, 1), c.result) << c.label;
-        EXPECT_EQ(credits(record), c.credits) << c.label;
+        EXPECT_EQ(CreditItems(record), c.credits) << c.label;
     }
 }
 
@@ -168,7 +148,7 @@ TEST_F(FhrComputeTest, OnlyThePairsCreditsAndThePairsMarksChange)
     // Physik was credited by hand in the pair, Kunst outside it; Sport was marked doubled.
     StudentRecord record = FHRStudent().row(6).credited({1, 2}).row(7).credited({3, 4}).row(9).doubled();
     compute(record, 1);
-    EXPECT_EQ(credits(record), "1:12D 2:12 3:12 4:12D 5:12 7:1234 8:1 9:12D");
+    EXPECT_EQ(CreditItems(record), "1:12D 2:12 3:12 4:12D 5:12 7:1234 8:1 9:12D");
 }
 
 TEST_F(FhrComputeTest, PairOutsideOneToThreeChangesNothing)
@@ -177,7 +157,7 @@ TEST_F(FhrComputeTest, PairOutsideOneToThreeChangesNothing)
     EXPECT_EQ(compute(record, 0), FHRResult{});
     EXPECT_EQ(compute(record, 4), FHRResult{});
     EXPECT_EQ(FHRFromCredits(record, 4), FHRResult{});
-    EXPECT_EQ(credits(record), "1:4");
+    EXPECT_EQ(CreditItems(record), "1:4");
 }
 
 TEST_F(FhrComputeTest, FromCreditsAsSet)
@@ -211,51 +191,8 @@ TEST_F(FhrComputeTest, ProjectionFromSemester1)
     StudentRecord copy = FHRStudent().row(9).semesters({13, kNoGrade}).row(7).credited({3, 5});
     const FHRResult result = FHRProjectFromSemester1(copy, setup.catalogue, setup.definitions);
     EXPECT_EQ(result, (FHRResult{194, 106, 88, 0}));
-    EXPECT_EQ(credits(copy), "1:12D 2:12 3:12 4:12D 5:12 7:12 8:1 9:12");
+    EXPECT_EQ(CreditItems(copy), "1:12D 2:12 3:12 4:12D 5:12 7:12 8:1 9:12");
     EXPECT_EQ(copy.row(7).Semesterdaten[4].Anrechnung, 0) << "all six entries are cleared";
     EXPECT_EQ(copy.row(9).Semesterdaten[1].Bewertung.view(), "13");
     EXPECT_EQ(copy.row(1).Semesterdaten[1].Bewertung.view(), "10");
-}
-
-TEST_F(FhrComputeTest, BestPairMustBeStrictlyBetter)
-{
-    struct Case {
-        const char* label;
-        StudentRecord record;
-        int best;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"equal totals: 3 + 4", FHRStudent(), 3},
-        {"1 + 2 higher", FHRStudent().row(9).semesters({15, 13, 13, 13}), 1},
-        {"2 + 3 and 1 + 2 equal, 3 + 4 lower", FHRStudent().row(9).semesters({13, 15, 13, 13}), 2},
-        {"no points at all", RecordBuilder(), 0},
-    };
-    // clang-format on
-    ResultTexts texts;
-    for (const Case& c : cases) {
-        const StudentRecord stored = c.record;
-        EXPECT_EQ(FindBestFHRPair(stored, FhrClearing::Credits, setup.context(), setup.results, texts),
-                  c.best)
-            << c.label;
-        EXPECT_EQ(std::memcmp(&stored, &static_cast<const StudentRecord&>(c.record), sizeof stored), 0)
-            << c.label;
-    }
-}
-
-TEST_F(FhrComputeTest, PairRunCountsTheTestsOfTheComputedCopy)
-{
-    StudentRecord record = RecordBuilder::typicalStudent().build();
-    ResultTexts texts;
-    texts.number(7).set("alt");
-    const FhrPairRun run = RunFHRPairComputation(record, 1, setup.context(), setup.results, texts);
-
-    EXPECT_EQ(run.result, (FHRResult{212, 116, 96, 0}));
-    EXPECT_EQ(run.alarmCount, 0);
-    EXPECT_EQ(setup.results.counters.errors, 0);
-    EXPECT_EQ(setup.outcome(20), TestOutcome::Passed) << "the subject-choice test ran";
-    EXPECT_EQ(setup.outcome(70), TestOutcome::Passed);
-    const char* expected[] = {"116", "96", " - - -", "212", "1.9", " - - -", " - - -"};
-    for (int k = 1; k <= 7; ++k)
-        EXPECT_EQ(texts.number(k).view(), expected[k - 1]) << "number text " << k;
 }

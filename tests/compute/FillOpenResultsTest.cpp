@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "compute/BlockFixture.h"
 #include "compute/FillOpenResults.h"
+#include "support/BlockBuilder.h"
 
 using namespace velmora;
-using velmora::testing::BlockFixture;
+using velmora::testing::BlockBuilder;
 using velmora::testing::ComputeDefaults;
 
 namespace {
@@ -21,7 +21,7 @@ std::string semesters(const StudentRecord& record, int n)
 
 }  // namespace
 
-TEST(FillOpenResults, SemestersAndExaminations)
+TEST(FillOpenResultsTest, SemestersAndExaminations)
 {
     struct Case {
         const char* points;
@@ -42,7 +42,7 @@ TEST(FillOpenResults, SemestersAndExaminations)
     const ComputeDefaults defaults;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
-        const StudentRecord record = BlockFixture().row(10, "Physik", c.points).written().oral("08");
+        const StudentRecord record = BlockBuilder().row(10, "Physik", c.points).written().oral("08");
         StudentRecord average = record;
         FillWithAverage(average);
         EXPECT_EQ(semesters(average, 10), c.average);
@@ -57,11 +57,11 @@ TEST(FillOpenResults, SemestersAndExaminations)
     }
 }
 
-TEST(FillOpenResults, OnlyChosenExaminationsAndEveryRow)
+TEST(FillOpenResultsTest, OnlyChosenExaminationsAndEveryRow)
 {
     const ComputeDefaults defaults;
     // clang-format off
-    StudentRecord record = BlockFixture()
+    StudentRecord record = BlockBuilder()
         .row(1, "Deutsch", "10 10 -- --").oral()
         .row(17, "   - - -", "08 -- -- --");  // rows without a subject too
     // clang-format on
@@ -71,7 +71,7 @@ TEST(FillOpenResults, OnlyChosenExaminationsAndEveryRow)
     EXPECT_EQ(semesters(record, 17), "08 08 08 08");
 }
 
-TEST(FillOpenResults, BllTotal)
+TEST(FillOpenResultsTest, BllTotal)
 {
     struct Case {
         const char* documentation;
@@ -92,7 +92,7 @@ TEST(FillOpenResults, BllTotal)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.documentation) + " " + c.colloquium + " " + c.total);
         // clang-format off
-        const StudentRecord record = BlockFixture()
+        const StudentRecord record = BlockBuilder()
             .row(1, "Deutsch", "10 12 -- --")
             .row(2, "Mathematik", "02 02 02 02")
             .bll(c.documentation, c.colloquium, c.total, c.included);

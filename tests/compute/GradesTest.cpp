@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "compute/BlockFixture.h"
 #include "compute/Grades.h"
+#include "support/BlockBuilder.h"
 
 using namespace velmora;
 using velmora::testing::ComputeDefaults;
@@ -17,7 +17,7 @@ struct GradeCase {
 
 }  // namespace
 
-TEST(Grades, AbiturGradeLimits)
+TEST(GradesTest, AbiturGradeLimits)
 {
     const GradeCase cases[] = {
         {0, "0.0"},   {279, "0.0"}, {280, "4.0"}, {281, "3.9"}, {296, "3.9"}, {297, "3.8"}, {313, "3.8"},
@@ -30,7 +30,7 @@ TEST(Grades, AbiturGradeLimits)
         EXPECT_EQ(FormatGrade(AbiturGrade(c.total, defaults.definitions)), c.grade) << c.total;
 }
 
-TEST(Grades, FHRGradeLimits)
+TEST(GradesTest, FHRGradeLimits)
 {
     const GradeCase cases[] = {
         {94, "0.0"},  {95, "4.0"},  {96, "3.9"},  {100, "3.9"}, {101, "3.8"}, {106, "3.8"}, {118, "3.5"},
@@ -44,7 +44,7 @@ TEST(Grades, FHRGradeLimits)
 
 // Over the whole scale: the grade falls by exactly 0.1 per band, bands are 16 or 17 points wide
 // (FHR 5 or 6), and the value is the exact decimal, never below 1.0.
-TEST(Grades, BandsOverTheWholeScale)
+TEST(GradesTest, BandsOverTheWholeScale)
 {
     struct Scale {
         double (*grade)(int, const AbiturDefinitions&);
@@ -76,7 +76,7 @@ TEST(Grades, BandsOverTheWholeScale)
     }
 }
 
-TEST(Grades, FollowTheDefinitions)
+TEST(GradesTest, FollowTheDefinitions)
 {
     ComputeDefaults defaults;
     defaults.definitions.AbiturGesamtMinimum = 300;

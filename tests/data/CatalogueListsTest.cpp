@@ -3,10 +3,6 @@
 #include "data/Catalogue.h"
 #include "data/CatalogueLists.h"
 #include "data/Cp1252.h"
-#include "data/Defaults.h"
-#include "data/NewRecord.h"
-#include "data/SchoolTypeAdjustments.h"
-#include "data/WeeklyHours.h"
 
 using namespace velmora;
 
@@ -32,7 +28,7 @@ const std::string kBlank(kEmptyRow);
 
 }  // namespace
 
-TEST(SubjectLists, DefaultCatalogue)
+TEST(CatalogueListsTest, ListsOfTheDefaultCatalogue)
 {
     const SubjectLists lists = listsOf(defaultCatalogue());
     EXPECT_EQ(lists.allNames.size(), 31u);
@@ -79,7 +75,7 @@ TEST(SubjectLists, DefaultCatalogue)
     EXPECT_EQ(lists.furtherSubjects, further);
 }
 
-TEST(SubjectLists, ListWithoutQualifyingEntryOffersTheBlank)
+TEST(CatalogueListsTest, ListWithoutQualifyingEntryOffersTheBlank)
 {
     SubjectCatalogue catalogue = defaultCatalogue();
     catalogue[3].istFach1 = 0;  // Deutsch
@@ -90,57 +86,4 @@ TEST(SubjectLists, ListWithoutQualifyingEntryOffersTheBlank)
     // Deutsch is no longer a compulsory row's subject, so it becomes an ordinary choice.
     EXPECT_EQ(lists.mainSubjects[3], "Deutsch");
     EXPECT_EQ(lists.furtherSubjects[4], "Deutsch");
-}
-
-TEST(SchoolTypeAdjustments, EachSchoolTypeMakesItsSubjectsMainSubjects)
-{
-    const struct {
-        Word SchoolSettings::*schoolFlag;
-        const char* subject;
-        int index;
-    } cases[] = {
-        {&SchoolSettings::SportGymnasium, "Sport", 23},
-        {&SchoolSettings::MusikGymnasium, "Musik", 15},
-        {&SchoolSettings::KunstSchule, "Kunst und Gestaltung", 12},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.subject);
-        SchoolSettings school;
-        SetDefaultSchoolSettings(school);
-        SubjectCatalogue catalogue = defaultCatalogue();
-        ApplySpecialSchoolAdjustments(catalogue, school);
-        EXPECT_EQ(FindSubject(catalogue, c.subject, kAttrHauptfach), 0);
-
-        school.*c.schoolFlag = 1;
-        ApplySpecialSchoolAdjustments(catalogue, school);
-        EXPECT_EQ(FindSubject(catalogue, c.subject, kAttrHauptfach), c.index);
-        const SubjectLists lists = listsOf(catalogue);
-        EXPECT_NE(std::find(lists.mainSubjects.begin(), lists.mainSubjects.end(), c.subject),
-                  lists.mainSubjects.end());
-        // Only the subjects of that school type change.
-        EXPECT_EQ(lists.mainSubjects.size(), 13u);
-    }
-}
-
-TEST(WeeklyHours, MainAndOrdinaryHoursOfTheChosenSubjects)
-{
-    SubjectCatalogue catalogue = defaultCatalogue();
-    ProgramSettings settings;
-    SetDefaultProgramSettings(settings);
-    AbiturDefinitions definitions;
-    SetDefaultAbiturDefinitions(definitions);
-    StudentRecord record;
-    MakeBlankRecord(record, 1, {catalogue, settings, definitions});
-    // Rows 1..3 hold Deutsch, Mathematik, Geschichte as main subjects (rows 1..6 preset).
-    EXPECT_EQ(WeeklyHours(catalogue, record), 12);
-
-    record.row(4).Fachname.set("Englisch");    // main: 4
-    record.row(7).Fachname.set("Sport");       // ordinary: 2
-    record.row(8).Fachname.set("Astrologie");  // unknown: nothing
-    catalogue[23].StundenNormal = 3;
-    EXPECT_EQ(WeeklyHours(catalogue, record), 19);
-
-    // A name entered twice in the catalogue counts once.
-    catalogue[25].Fachname.set("Sport");
-    EXPECT_EQ(WeeklyHours(catalogue, record), 19);
 }

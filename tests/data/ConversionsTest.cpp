@@ -7,7 +7,7 @@
 
 using namespace velmora;
 
-TEST(PointsText, ValidRangeAndOutOfRange)
+TEST(ConversionsTest, PointsTextValidRangeAndOutOfRange)
 {
     EXPECT_EQ(PointsText(0), "00");
     EXPECT_EQ(PointsText(9), "09");
@@ -16,7 +16,7 @@ TEST(PointsText, ValidRangeAndOutOfRange)
     EXPECT_EQ(PointsText(-1), "--");
 }
 
-TEST(PointsValue, StrictAndLenient)
+TEST(ConversionsTest, PointsValueStrictAndLenient)
 {
     struct Case {
         const char* text;
@@ -31,7 +31,7 @@ TEST(PointsValue, StrictAndLenient)
         EXPECT_EQ(PointsValue(c.text, c.strict), c.expected) << c.text << " strict=" << c.strict;
 }
 
-TEST(YearGroupValue, OnlyOneToThirteen)
+TEST(ConversionsTest, YearGroupValueOnlyOneToThirteen)
 {
     EXPECT_EQ(YearGroupValue("01"), 1);
     EXPECT_EQ(YearGroupValue("13"), 13);
@@ -40,7 +40,7 @@ TEST(YearGroupValue, OnlyOneToThirteen)
     EXPECT_EQ(YearGroupValue("--"), 0);
 }
 
-TEST(GradeText, WordsMarksAndOthers)
+TEST(ConversionsTest, GradeTextWordsMarksAndOthers)
 {
     const auto utf8 = [](const std::string& text) { return cp1252::toUtf8(text); };
     EXPECT_EQ(GradeText("3", false), "3");
@@ -56,7 +56,7 @@ TEST(GradeText, WordsMarksAndOthers)
     EXPECT_EQ(GradeText("_", true), "---");
 }
 
-TEST(DigitWord, DigitsTenAndOthers)
+TEST(ConversionsTest, DigitWordDigitsTenAndOthers)
 {
     EXPECT_EQ(DigitWord(0), "null");
     EXPECT_EQ(cp1252::toUtf8(DigitWord(5)), "fünf");
@@ -66,7 +66,7 @@ TEST(DigitWord, DigitsTenAndOthers)
     EXPECT_EQ(DigitWord(-1), " -- ");
 }
 
-TEST(CharacterArrays, CutAtMaximumAndZeroFilled)
+TEST(ConversionsTest, CharacterArraysCutAtMaximumAndZeroFilled)
 {
     char array[8];
     std::memset(array, 'x', sizeof array);
@@ -75,18 +75,4 @@ TEST(CharacterArrays, CutAtMaximumAndZeroFilled)
     EXPECT_EQ(array[6], 'x');  // only maxChars + 1 bytes are touched
     EXPECT_EQ(ArrayToText(array, 5), "abcde");
     EXPECT_EQ(ArrayToText(array, 3), "abc");
-}
-
-TEST(Cp1252, RoundTripsEveryByte)
-{
-    std::string all;
-    for (int byte = 1; byte < 256; ++byte)
-        all += static_cast<char>(byte);
-    EXPECT_EQ(cp1252::fromUtf8(cp1252::toUtf8(all)), all);
-    EXPECT_EQ(cp1252::toUtf8("Stra\xDF"
-                             "e \x80"),
-              "Straße €");
-    EXPECT_EQ(cp1252::fromUtf8("Grüße"), "Gr\xFC\xDF"
-                                         "e");
-    EXPECT_EQ(cp1252::fromUtf8("\xE2\x88\x9E"), "?");  // no Windows-1252 byte for U+221E
 }

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/Catalogue.h"
+#include "data/Defaults.h"
 #include "data/NewRecord.h"
-#include "data/RecordRows.h"
 
 using namespace velmora;
 
@@ -18,14 +19,14 @@ std::vector<StudentRecord> recordsWithKeys(std::initializer_list<Word> keys)
 
 }  // namespace
 
-TEST(NextFreeKey, SmallestUnusedKey)
+TEST(NewRecordTest, NextFreeKeyIsTheSmallestUnusedKey)
 {
     EXPECT_EQ(NextFreeKey(recordsWithKeys({1, 2, 4})), 3);
     EXPECT_EQ(NextFreeKey(recordsWithKeys({})), 1);
     EXPECT_EQ(NextFreeKey(recordsWithKeys({kTemplateKey, 2})), 1);
 }
 
-TEST(NextFreeKey, ZeroWhenEveryKeyIsTaken)
+TEST(NewRecordTest, NextFreeKeyIsZeroWhenEveryKeyIsTaken)
 {
     std::vector<StudentRecord> records(kHighestKey);
     for (Word key = 1; key <= kHighestKey; ++key)
@@ -35,7 +36,7 @@ TEST(NextFreeKey, ZeroWhenEveryKeyIsTaken)
     EXPECT_EQ(NextFreeKey(records), 40001);
 }
 
-TEST(FreeKeys, TheKeysRecordsAppendedInTurnWouldGet)
+TEST(NewRecordTest, FreeKeysAreTheKeysRecordsAppendedInTurnWouldGet)
 {
     EXPECT_EQ(FreeKeys(recordsWithKeys({1, 2, 4, 7}), 4), (std::vector<Word>{3, 5, 6, 8}));
     EXPECT_EQ(FreeKeys(recordsWithKeys({}), 0), std::vector<Word>{});
@@ -46,26 +47,38 @@ TEST(FreeKeys, TheKeysRecordsAppendedInTurnWouldGet)
     EXPECT_EQ(FreeKeys(records, 5), (std::vector<Word>{kHighestKey - 1, kHighestKey}));  // no more
 }
 
-TEST(RowUse, PlaceholderNamesAndMarkedEntries)
+TEST(NewRecordTest, BlankRecordPresetsFromCatalogueSettingsAndDefinitions)
 {
-    SubjectSlot slot{};
-    slot.Fachname.set(kUnknownRow);
-    slot.Kursname.set("");
-    for (SemesterEntry& entry : slot.Semesterdaten)
-        entry.Bewertung.set(kNoPoints);
-    slot.Bewertung_prkt.set(kNoPoints);
-    slot.Bewertung_schr.set(kNoPoints);
-    slot.Bewertung_mdl.set(kNoPoints);
-    EXPECT_FALSE(QualificationRowInUse(slot));
-    EXPECT_FALSE(IntroductoryRowInUse(slot));
+    SubjectCatalogue catalogue;
+    SetDefaultCatalogue(catalogue);
+    ProgramSettings settings;
+    SetDefaultProgramSettings(settings);
+    AbiturDefinitions definitions;
+    SetDefaultAbiturDefinitions(definitions);
+    StudentRecord record;
+    MakeBlankRecord(record, 7, {catalogue, settings, definitions});
 
-    slot.Semesterdaten[2].Zusatzinfo = 1;  // marked without a grade still counts
-    EXPECT_TRUE(SemesterEntryInUse(slot.Semesterdaten[2]));
-    EXPECT_TRUE(QualificationRowInUse(slot));
+    EXPECT_EQ(record.aktiv, 1);
+    EXPECT_EQ(record.interneNummer, 7);
+    EXPECT_EQ(record.Name, " ???");
+    EXPECT_EQ(record.row(1).Fachname, "Deutsch");
+    EXPECT_EQ(record.row(2).Fachname, "Mathematik");
+    EXPECT_EQ(record.row(3).Fachname, "Geschichte und Politische Bildung");
+    EXPECT_EQ(record.row(4).Fachname, "   - - -");
+    EXPECT_EQ(record.row(6).Hauptfach, 1);
+    EXPECT_EQ(record.row(7).Hauptfach, 0);
+    EXPECT_EQ(record.row(17).Semesterzahl, 1);
+    EXPECT_EQ(record.row(17).Semesterdaten[5].Bewertung, "--");
+    EXPECT_EQ(record.Fremdsprachen[4].Abschlussnote.length, 0);
+    EXPECT_EQ(record.abgeschlosseneFaecher[0].Abschlussnote, "-");
+    EXPECT_EQ(std::string(record.Bemerkungen), "   - - -");
+    EXPECT_EQ(record.AbgangHalbjahr, "--");
 
-    slot.Semesterdaten[2].Zusatzinfo = 0;
-    slot.Kursname.set(kEmptyRow);
-    EXPECT_FALSE(QualificationRowInUse(slot));
-    slot.Pruefung_mdl = 1;
-    EXPECT_TRUE(QualificationRowInUse(slot));
+    // The last entry flagged for a row wins.
+    catalogue[25].Fachname.set("Deutsch als Fremdsprache");
+    catalogue[25].istFach1 = 1;
+    settings.EinfuehrungVorbelegt = 0;
+    MakeBlankRecord(record, 8, {catalogue, settings, definitions});
+    EXPECT_EQ(record.row(1).Fachname, "Deutsch als Fremdsprache");
+    EXPECT_EQ(record.row(1).Semesterzahl, 0);
 }

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "compute/BlockFixture.h"
 #include "compute/Grades.h"
 #include "data/Catalogue.h"
 #include "evaluation/StatisticsTables.h"
+#include "support/BlockBuilder.h"
 #include "support/RecordBuilder.h"
 #include "support/RuleSetup.h"
 
@@ -28,9 +28,9 @@ int subjectIndex(const SubjectCatalogue& catalogue, std::string_view name)
 
 }  // namespace
 
-TEST(Statistics, TakesActiveNamedStudentsAndTheirSex)
+TEST(StatisticsTablesTest, TakesActiveNamedStudentsAndTheirSex)
 {
-    const StudentRecord base = named(BlockFixture().build(), "Muster");
+    const StudentRecord base = named(BlockBuilder().build(), "Muster");
     StudentRecord inactive = base;
     inactive.aktiv = kInactive;
     StudentRecord deleted = base;
@@ -53,7 +53,7 @@ TEST(Statistics, TakesActiveNamedStudentsAndTheirSex)
         EXPECT_EQ(SexOf(named(base, "X", c.geschlecht)), c.sex) << c.geschlecht;
 }
 
-TEST(GradeTable, RowOfAGrade)
+TEST(StatisticsTablesTest, GradeTableRowOfAGrade)
 {
     RuleSetup setup;
     const struct {
@@ -79,7 +79,7 @@ TEST(GradeTable, RowOfAGrade)
     EXPECT_DOUBLE_EQ(GradeOfRow(31), 4.0);
 }
 
-TEST(GradeTable, CountsPassingStudentsByGradeAndTheOthersAsNotPassed)
+TEST(StatisticsTablesTest, GradeTableCountsPassingStudentsByGradeAndTheOthersAsNotPassed)
 {
     RuleSetup setup;
     const StudentRecord typical = RecordBuilder::typicalStudent();  // 584 points, passes
@@ -109,7 +109,7 @@ TEST(GradeTable, CountsPassingStudentsByGradeAndTheOthersAsNotPassed)
     EXPECT_EQ(table.rows[row][kGradeValue], GradeOfRow(row));
 }
 
-TEST(GradeTable, ATotalBelowTheMinimumWithoutAlarmIsNotPassed)
+TEST(StatisticsTablesTest, GradeTableATotalBelowTheMinimumWithoutAlarmIsNotPassed)
 {
     // No test judges the total itself: with the minimum total above the student's 584 points
     // the tests pass, the grade is 0.0 and the student counts in "n.best.".
@@ -122,7 +122,7 @@ TEST(GradeTable, ATotalBelowTheMinimumWithoutAlarmIsNotPassed)
     EXPECT_EQ(table.averageGrade, 0);
 }
 
-TEST(GradeTable, TheAlarmThresholdDecides)
+TEST(StatisticsTablesTest, GradeTableTheAlarmThresholdDecides)
 {
     // With nothing chosen ("alle Meldungen") every passed test raises the alarm.
     RuleSetup setup;
@@ -133,7 +133,7 @@ TEST(GradeTable, TheAlarmThresholdDecides)
     EXPECT_EQ(ComputeGradeTable(records, setup.context()).rows[kNotPassedRow][kGradeCount], 1);
 }
 
-TEST(GradeTable, NoStudents)
+TEST(StatisticsTablesTest, GradeTableNoStudents)
 {
     RuleSetup setup;
     const GradeTable table = ComputeGradeTable({}, setup.context());
@@ -144,10 +144,10 @@ TEST(GradeTable, NoStudents)
         EXPECT_EQ(table.rows[row][kGradePercentage], 0) << row;
 }
 
-TEST(CourseTable, AveragesEveryGivenValueCreditedOrNot)
+TEST(StatisticsTablesTest, CourseTableAveragesEveryGivenValueCreditedOrNot)
 {
     const ComputeDefaults defaults;
-    const StudentRecord first = named(BlockFixture()
+    const StudentRecord first = named(BlockBuilder()
                                           .row(1, "Deutsch", "10 11 -- 13")
                                           .credited("1000")
                                           .written("ab")
@@ -158,7 +158,7 @@ TEST(CourseTable, AveragesEveryGivenValueCreditedOrNot)
                                           .build(),
                                       "A", 3);
     const StudentRecord second =
-        named(BlockFixture().row(5, "Deutsch", "12 13 14 15").written("10").build(), "B", 1);
+        named(BlockBuilder().row(5, "Deutsch", "12 13 14 15").written("10").build(), "B", 1);
     StudentRecord inactive = second;
     inactive.aktiv = kInactive;
     const std::vector<StudentRecord> records = {first, second, inactive};
@@ -190,10 +190,10 @@ TEST(CourseTable, AveragesEveryGivenValueCreditedOrNot)
         EXPECT_EQ(table.counts[0][value], 0) << value;
 }
 
-TEST(PointsHistogram, ExamKindsByLevelAndSemesterKindsAsBasicLevel)
+TEST(StatisticsTablesTest, PointsHistogramExamKindsByLevelAndSemesterKindsAsBasicLevel)
 {
     const ComputeDefaults defaults;
-    const StudentRecord withExams = named(BlockFixture()
+    const StudentRecord withExams = named(BlockBuilder()
                                               .row(1, "Deutsch", "10 11 12 13")
                                               .written("ab")
                                               .doubled()
@@ -203,7 +203,7 @@ TEST(PointsHistogram, ExamKindsByLevelAndSemesterKindsAsBasicLevel)
                                               .oral("11")
                                               .build(),
                                           "A", 1);
-    const StudentRecord noExams = named(BlockFixture().row(1, "Deutsch", "05 05 05 05").build(), "B", 3);
+    const StudentRecord noExams = named(BlockBuilder().row(1, "Deutsch", "05 05 05 05").build(), "B", 3);
     const std::vector<StudentRecord> records = {withExams, noExams};
     const int deutsch = subjectIndex(defaults.catalogue, "Deutsch");
     const int mathematik = subjectIndex(defaults.catalogue, "Mathematik");

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "compute/BlockFixture.h"
 #include "data/Catalogue.h"
 #include "data/Cp1252.h"
 #include "evaluation/StatisticsGrid.h"
 #include "evaluation/StatisticsWindows.h"
+#include "support/BlockBuilder.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -32,37 +32,7 @@ int subjectIndex(const SubjectCatalogue& catalogue, std::string_view name)
 
 }  // namespace
 
-TEST(StatisticsGrid, FormatFixedIsPrintfInTheCLocale)
-{
-    const struct {
-        double value;
-        int width;
-        int precision;
-        std::string text;
-    } cases[] = {
-        {3, 30, 0, std::string(29, ' ') + "3"},
-        {2.5, 4, 1, " 2.5"},
-        {100.0 / 3, 15, 2, std::string(10, ' ') + "33.33"},
-        {2.345678, 8, 2, "    2.35"},
-        {12345.0, 3, 0, "12345"},  // wider than the field: not cut
-        {0.0, 10, 0, std::string(9, ' ') + "0"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatFixed(c.value, c.width, c.precision), c.text) << c.value;
-}
-
-TEST(StatisticsGrid, CopyTextTrimsCellsAndSeparatesByTabAndCarriageReturn)
-{
-    StatisticsGrid grid(3, {10, 10, 10});
-    grid.cell(0, 0) = "  Fach ";
-    grid.cell(0, 1) = "a b";
-    grid.cell(1, 2) = "   7";
-    grid.cell(2, 1) = "   ";
-    EXPECT_EQ(GridCopyText(grid), "Fach\ta b\t\r\t\t7\r\t\t");
-    EXPECT_EQ(GridCopyText(StatisticsGrid(1, {10})), "");
-}
-
-TEST(GradeStatisticsWindow, CellFormatsAndRowHeights)
+TEST(StatisticsWindowsTest, GradeStatisticsWindowCellFormatsAndRowHeights)
 {
     GradeTable table;
     for (int row = kFirstGradeRow; row <= kLastGradeRow; ++row)
@@ -109,7 +79,7 @@ TEST(GradeStatisticsWindow, CellFormatsAndRowHeights)
     EXPECT_EQ(copied.substr(copied.rfind('\r')), "\rn.best.\t1\t33.33\t0\t1");
 }
 
-TEST(GradeStatisticsWindow, NobodyPassed)
+TEST(StatisticsWindowsTest, GradeStatisticsWindowNobodyPassed)
 {
     const GradeStatisticsWindow window = MakeGradeStatisticsWindow(GradeTable{}, "T", "B");
     EXPECT_EQ(window.passing, "???");
@@ -118,17 +88,17 @@ TEST(GradeStatisticsWindow, NobodyPassed)
     EXPECT_EQ(window.grid.cell(32, 2), std::string(11, ' ') + "0.00");
 }
 
-TEST(CourseStatisticsWindow, RowsPerSubjectWithTheirFormats)
+TEST(StatisticsWindowsTest, CourseStatisticsWindowRowsPerSubjectWithTheirFormats)
 {
     const ComputeDefaults defaults;
     const std::vector<StudentRecord> records = {
-        named(BlockFixture()
+        named(BlockBuilder()
                   .row(1, "Deutsch", "10 11 -- 13")
                   .written("09")
                   .row(2, "Chemie", "-- -- -- --")
                   .build(),
               "A"),
-        named(BlockFixture().row(1, "Deutsch", "11 11 12 13").build(), "B"),
+        named(BlockBuilder().row(1, "Deutsch", "11 11 12 13").build(), "B"),
     };
     const CourseTable table = ComputeCourseTable(records, defaults.catalogue);
     const CohortStatisticsWindow window = MakeCourseStatisticsWindow(table, defaults.catalogue, "T", "B");
@@ -167,11 +137,11 @@ TEST(CourseStatisticsWindow, RowsPerSubjectWithTheirFormats)
     EXPECT_EQ(copied.substr(copied.size() - 9), "\r\t\t\t\t\t\t\t\t");
 }
 
-TEST(SubjectStatisticsWindow, LevelsForExamsAndOneRowForSemesters)
+TEST(StatisticsWindowsTest, SubjectStatisticsWindowLevelsForExamsAndOneRowForSemesters)
 {
     const ComputeDefaults defaults;
     const std::vector<StudentRecord> records = {
-        named(BlockFixture()
+        named(BlockBuilder()
                   .row(1, "Deutsch", "10 11 12 13")
                   .written("ab")
                   .doubled()
@@ -212,7 +182,7 @@ TEST(SubjectStatisticsWindow, LevelsForExamsAndOneRowForSemesters)
     EXPECT_EQ(semester.grid.rowHeights[deutsch + 1], 0);
 }
 
-TEST(StatisticsWindows, TitlesAndConditions)
+TEST(StatisticsWindowsTest, TitlesAndConditions)
 {
     EXPECT_EQ(GradeStatisticsTitle(), "Gesamt-Abitur-Ergebnis-Statistik");
     EXPECT_EQ(CourseStatisticsTitle(), "Kurs-Bewertungs-Statistik");

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "compute/BlockFixture.h"
 #include "compute/Grades.h"
 #include "data/Cp1252.h"
 #include "evaluation/WhatIfModel.h"
 #include "evaluation/WhatIfTexts.h"
+#include "support/BlockBuilder.h"
 #include "support/RecordBuilder.h"
 #include "support/RuleSetup.h"
 
@@ -35,7 +35,7 @@ bool sameBytes(const StudentRecord& a, const StudentRecord& b)
 
 }  // namespace
 
-TEST(WhatIfPrefill, RatingsOfARow)
+TEST(WhatIfModelTest, PrefillRatingsOfARow)
 {
     const struct {
         const char* semesters;
@@ -59,12 +59,12 @@ TEST(WhatIfPrefill, RatingsOfARow)
         {"10 10 10 10", "ab", WhatIfPrefill::WrittenRating, {"ab", 0}},
     };
     for (const auto& c : cases) {
-        const StudentRecord record = BlockFixture().row(1, "Deutsch", c.semesters).written(c.written).build();
+        const StudentRecord record = BlockBuilder().row(1, "Deutsch", c.semesters).written(c.written).build();
         EXPECT_EQ(PrefillRating(record.row(1), c.prefill), c.expected) << c.semesters << " / " << c.written;
     }
 }
 
-TEST(WhatIfModel, OpeningState)
+TEST(WhatIfModelTest, OpeningState)
 {
     RuleSetup setup;
     const StudentRecord record = oralOpen();
@@ -121,7 +121,7 @@ TEST(WhatIfModel, OpeningState)
     EXPECT_TRUE(sameBytes(model.printRecord(), record));
 }
 
-TEST(WhatIfModel, RatedOralExaminationsAreFixedAndOnlyTheBllProjectionDiffers)
+TEST(WhatIfModelTest, RatedOralExaminationsAreFixedAndOnlyTheBllProjectionDiffers)
 {
     RuleSetup setup;
     // Every examination subject also has a rated oral examination; the BLL is included with
@@ -149,7 +149,7 @@ TEST(WhatIfModel, RatedOralExaminationsAreFixedAndOnlyTheBllProjectionDiffers)
     EXPECT_EQ(clicked.possibleCaption(), "bestmögliches Ergebnis");
 }
 
-TEST(WhatIfModel, UpDownClicks)
+TEST(WhatIfModelTest, UpDownClicks)
 {
     RuleSetup setup;
     WhatIfModel model(oralOpen(), setup.context());
@@ -196,7 +196,7 @@ TEST(WhatIfModel, UpDownClicks)
     EXPECT_EQ(model.possibleCaption(), "mögliches Ergebnis");
 }
 
-TEST(WhatIfModel, Prefills)
+TEST(WhatIfModelTest, Prefills)
 {
     RuleSetup setup;
     WhatIfModel model(oralOpen(), setup.context());
@@ -230,7 +230,7 @@ TEST(WhatIfModel, Prefills)
     EXPECT_EQ(model.possibleNumber(3), "219");
 }
 
-TEST(WhatIfModel, OnlyTheFirstFiveExaminationSubjectsAreShown)
+TEST(WhatIfModelTest, OnlyTheFirstFiveExaminationSubjectsAreShown)
 {
     RuleSetup setup;
     // Physik (row 6) as a sixth, oral examination without rating: not shown, counts 15.
@@ -242,10 +242,10 @@ TEST(WhatIfModel, OnlyTheFirstFiveExaminationSubjectsAreShown)
     EXPECT_EQ(model.workingCopy().row(6).Pruefung_mdl, 1);
 }
 
-TEST(WhatIfModel, FewerExaminationSubjectsLeaveEmptyRows)
+TEST(WhatIfModelTest, FewerExaminationSubjectsLeaveEmptyRows)
 {
     RuleSetup setup;
-    const StudentRecord record = BlockFixture().row(2, "Mathematik", "10 10 10 10").oral("--").build();
+    const StudentRecord record = BlockBuilder().row(2, "Mathematik", "10 10 10 10").oral("--").build();
     WhatIfModel model(record, setup.context());
     EXPECT_EQ(model.rowNumber(1), 2);
     for (int k = 2; k <= kWhatIfRows; ++k) {
@@ -261,7 +261,7 @@ TEST(WhatIfModel, FewerExaminationSubjectsLeaveEmptyRows)
     EXPECT_EQ(model.possibleCaption(), "bestmögliches Ergebnis");
 }
 
-TEST(WhatIfModel, AlarmMarksThePossibleGrade)
+TEST(WhatIfModelTest, AlarmMarksThePossibleGrade)
 {
     RuleSetup setup;
     // Mathematik and Biologie with 3 written points stay below the threshold of 20: with
@@ -279,7 +279,7 @@ TEST(WhatIfModel, AlarmMarksThePossibleGrade)
     EXPECT_EQ(model.possibleGrade(), "(" + model.possibleNumber(5) + ")  fehlerbehaftet");
 }
 
-TEST(WhatIfModel, NeverChangesTheRecordItWasGiven)
+TEST(WhatIfModelTest, NeverChangesTheRecordItWasGiven)
 {
     RuleSetup setup;
     const StudentRecord record = oralOpen();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/SupportFolder.h"
 #include "exchange/ImportConfig.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -28,7 +28,7 @@ std::vector<Word> codes(const ImportConfig& config)
 
 }  // namespace
 
-TEST(ImportConfig, DefaultFillsTheFirstEightColumns)
+TEST(ImportConfigTest, DefaultFillsTheFirstEightColumns)
 {
     const ImportConfig config = DefaultImportConfig();
     EXPECT_EQ(codes(config),
@@ -37,7 +37,7 @@ TEST(ImportConfig, DefaultFillsTheFirstEightColumns)
         EXPECT_EQ(column.parameter.view(), "");
 }
 
-TEST(ImportConfig, ReadsWholeRecordsFromTheStart)
+TEST(ImportConfigTest, ReadsWholeRecordsFromTheStart)
 {
     QByteArray bytes = columnBytes(8, 0, "zzz") +  // entry 0: read, not used
                        columnBytes(2, 2, "++z") +  // bytes behind the length are ignored
@@ -61,9 +61,9 @@ TEST(ImportConfig, ReadsWholeRecordsFromTheStart)
     EXPECT_EQ(codes(ImportConfigFromBytes({})), std::vector<Word>(21, 0));
 }
 
-TEST(ReadImportConfig, MissingLoadedOrUnreadable)
+TEST(ImportConfigTest, ReadImportConfigMissingLoadedOrUnreadable)
 {
-    SupportFolder folder;
+    TemporaryFolder folder;
     ImportConfigRead read = ReadImportConfig(folder.file(kImportConfigFile));
     EXPECT_EQ(read.status, ImportConfigStatus::Missing);
     EXPECT_EQ(codes(read.config), codes(DefaultImportConfig()));

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "exchange/ImportLine.h"
-#include "exchange/XmlTestSupport.h"
+#include "support/XmlRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -69,7 +69,7 @@ Personal with(Personal p, std::string Personal::*field, std::string value)
 
 }  // namespace
 
-TEST(NextField, CutsAtSeparatorsAndClosingQuotes)
+TEST(ImportLineTest, NextFieldCutsAtSeparatorsAndClosingQuotes)
 {
     const struct {
         const char* line;
@@ -97,7 +97,7 @@ TEST(NextField, CutsAtSeparatorsAndClosingQuotes)
     }
 }
 
-TEST(ParseImportLine, FillsTheConfiguredFields)
+TEST(ImportLineTest, ParseImportLineFillsTheConfiguredFields)
 {
     const ImportConfig standard = DefaultImportConfig();
     const Personal full{"Müller", "Anna", "03.02.88", "Görlitz", 1, "Hauptstr. 5, 01234 Neustadt", "12b"};
@@ -160,7 +160,7 @@ TEST(ParseImportLine, FillsTheConfiguredFields)
     }
 }
 
-TEST(ParseImportLine, FormOfAddressByTheFirstLetter)
+TEST(ImportLineTest, ParseImportLineFormOfAddressByTheFirstLetter)
 {
     const struct {
         const char* value;

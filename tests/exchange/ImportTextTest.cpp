@@ -2,16 +2,16 @@
 
 #include <QFile>
 
-#include "data/SupportFolder.h"
 #include "exchange/ImportText.h"
-#include "exchange/XmlTestSupport.h"
+#include "support/TemporaryFolder.h"
+#include "support/XmlRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;
 
 using Lines = std::vector<std::string>;
 
-TEST(ImportTextLines, LinesInWindows1252)
+TEST(ImportTextTest, ImportTextLinesInWindows1252)
 {
     const QByteArray bom8("\xEF\xBB\xBF");
     const struct {
@@ -34,9 +34,9 @@ TEST(ImportTextLines, LinesInWindows1252)
     EXPECT_EQ(ImportTextLines(bom8 + "M\xFCller"), std::nullopt);     // not the UTF-8 it claims
 }
 
-TEST(ReadImportText, RefusesWhatIsNoReadableList)
+TEST(ImportTextTest, ReadImportTextRefusesWhatIsNoReadableList)
 {
-    SupportFolder folder;
+    TemporaryFolder folder;
     folder.write(QStringLiteral("Liste.TXT"), "Adams;Anna\r\nBauer;Ben\r\n");
     ImportTextRead read = ReadImportText(folder.file(QStringLiteral("Liste.TXT")));
     EXPECT_EQ(read.status, ImportTextStatus::Loaded);
@@ -55,7 +55,7 @@ TEST(ReadImportText, RefusesWhatIsNoReadableList)
     EXPECT_EQ(ReadImportText(large.fileName()).status, ImportTextStatus::TooLarge);
 }
 
-TEST(ImportRecords, OneRecordPerLineFromTheNewRecord)
+TEST(ImportTextTest, ImportRecordsOneRecordPerLineFromTheNewRecord)
 {
     StudentRecord newRecord = BlankTemplate(BuiltInDefaults().get());
     newRecord.interneNummer = 0;

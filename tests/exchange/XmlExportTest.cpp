@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "exchange/XmlExport.h"
-#include "exchange/XmlTestSupport.h"
 #include "storage/FileIo.h"
+#include "support/XmlRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -206,14 +206,14 @@ const std::vector<std::string> kSmallRecordShort = {
 
 }  // namespace
 
-TEST(XmlExport, SingleRecordShortLayoutByteForByte)
+TEST(XmlExportTest, SingleRecordShortLayoutByteForByte)
 {
     const SmallRecord small;
     const QByteArray bytes = XmlSchuelerExportBytes(small.record, XmlLayout::Short, "VorlageDS.XML");
     EXPECT_EQ(bytes.toStdString(), crlfLines(kSmallRecordShort));
 }
 
-TEST(XmlExport, FullLayoutSplitsEveryLeafIntoThreeLines)
+TEST(XmlExportTest, FullLayoutSplitsEveryLeafIntoThreeLines)
 {
     const SmallRecord small;
     const QByteArray full = XmlSchuelerExportBytes(small.record, XmlLayout::Full, "VorlageDS.XML");
@@ -231,7 +231,7 @@ TEST(XmlExport, FullLayoutSplitsEveryLeafIntoThreeLines)
               splitLines(XmlSchuelerExportBytes(rich, XmlLayout::Short, "a.XML")));
 }
 
-TEST(XmlExport, EmptyDatabaseHasOnlyTheParameters)
+TEST(XmlExportTest, EmptyDatabaseHasOnlyTheParameters)
 {
     EXPECT_EQ(XmlGesamtExportBytes({}, XmlLayout::Short, "Abi.XML").toStdString(),
               crlfLines({R"(<?xml version="1.0" encoding="ISO-8859-1" ?>)", "<!-- Dateiname: Abi.XML -->", "",
@@ -247,7 +247,7 @@ TEST(XmlExport, EmptyDatabaseHasOnlyTheParameters)
 
 // Every record, deleted ones included, in database order, exactly as the single-record form
 // writes it two levels deeper.
-TEST(XmlExport, DatabaseFormHoldsEveryRecordTwoLevelsDeep)
+TEST(XmlExportTest, DatabaseFormHoldsEveryRecordTwoLevelsDeep)
 {
     BuiltInDefaults defaults;
     const SmallRecord small;
@@ -270,7 +270,7 @@ TEST(XmlExport, DatabaseFormHoldsEveryRecordTwoLevelsDeep)
               -1);
 }
 
-TEST(XmlExport, BlankRecordWritesOnlyThePresetRows)
+TEST(XmlExportTest, BlankRecordWritesOnlyThePresetRows)
 {
     BuiltInDefaults defaults;
     const std::string text =
@@ -288,7 +288,7 @@ TEST(XmlExport, BlankRecordWritesOnlyThePresetRows)
     EXPECT_NE(text.find("<Fachname>Deutsch</Fachname>"), std::string::npos);
 }
 
-TEST(XmlExport, CommentNamesTheFileWithoutBreakingTheComment)
+TEST(XmlExportTest, CommentNamesTheFileWithoutBreakingTheComment)
 {
     EXPECT_NE(XmlSchuelerExportBytes({}, XmlLayout::Short, QStringLiteral("Jahrgang 2026 Übersicht.XML"))
                   .indexOf("\r\n<!-- Dateiname: Jahrgang 2026 \xDC"
@@ -299,7 +299,7 @@ TEST(XmlExport, CommentNamesTheFileWithoutBreakingTheComment)
               -1);
 }
 
-TEST(XmlExport, WritesTheFileAndReportsFailure)
+TEST(XmlExportTest, WritesTheFileAndReportsFailure)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

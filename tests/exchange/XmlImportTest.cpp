@@ -8,9 +8,9 @@
 #include "data/RecordRows.h"
 #include "exchange/XmlExport.h"
 #include "exchange/XmlImport.h"
-#include "exchange/XmlTestSupport.h"
 #include "storage/FileIo.h"
 #include "support/QtPrinters.h"
+#include "support/XmlRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -402,7 +402,7 @@ TEST_F(XmlImportTest, EmptyRootElementLeavesTheBlankRecord)
     EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
 }
 
-TEST(XmlImportFile, UnreadableFileIsRefused)
+TEST(XmlImportFileTest, UnreadableFileIsRefused)
 {
     QTemporaryDir dir;
     BuiltInDefaults defaults;

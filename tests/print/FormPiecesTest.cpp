@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "PageTexts.h"
 #include "print/FormPieces.h"
+#include "support/PageTexts.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;
 using namespace velmora::print;
 using namespace velmora::testing;
 
-TEST(PlaceAndDateLine, PlaceAndTheDateTheOptionsChoose)
+TEST(FormPiecesTest, PlaceAndDateLinePlaceAndTheDateTheOptionsChoose)
 {
     PrintJob job = TestPrintJob(RecordBuilder());
     job.options.Zeugnisdatum.set("05.07.2024");
@@ -45,7 +45,7 @@ TEST(PlaceAndDateLine, PlaceAndTheDateTheOptionsChoose)
     EXPECT_EQ(PlaceAndDateLine(job).size(), 62);
 }
 
-TEST(Footer, ProgramMakerAndShortNameInAtMost78Characters)
+TEST(FormPiecesTest, FooterProgramMakerAndShortNameInAtMost78Characters)
 {
     EXPECT_EQ(FooterText(QStringLiteral("Dom-Gymnasium")),
               QStringLiteral("Orvak V.4.x. (Velmora-Projekt) / Dom-Gymnasium"));
@@ -53,7 +53,7 @@ TEST(Footer, ProgramMakerAndShortNameInAtMost78Characters)
     EXPECT_LE(FooterText(QString(80, QLatin1Char('X'))).size(), kFooterLength);
 }
 
-TEST(StudentLine, NameFirstNameBirthPlaceAndClassAsStored)
+TEST(FormPiecesTest, StudentLineNameFirstNameBirthPlaceAndClassAsStored)
 {
     StudentRecord record = RecordBuilder().name("Anna", "Muster");
     record.Geburtsdatum.set("01.02.2006");

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "PageTexts.h"
 #include "data/Cp1252.h"
 #include "print/InternalPrintouts.h"
+#include "support/PageTexts.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;
@@ -39,7 +39,7 @@ QStringList textsOf(InternalForm form, const PrintJob& job)
 
 }  // namespace
 
-TEST(InternalPrintouts, OverviewReadsTopToBottom)
+TEST(InternalPrintoutsTest, OverviewReadsTopToBottom)
 {
     PrintJob job = jobFor(withBll(true), "aktueller Leistungsstand");
     job.texts.number(4).set("612");
@@ -69,7 +69,7 @@ TEST(InternalPrintouts, OverviewReadsTopToBottom)
     EXPECT_TRUE(InOrder(texts, {"Sport", " 13 ", "(13)", "(12)", "(13)"}));
 }
 
-TEST(InternalPrintouts, BllSectionOnlyWhenTheBllIsIncluded)
+TEST(InternalPrintoutsTest, BllSectionOnlyWhenTheBllIsIncluded)
 {
     for (InternalForm form :
          {InternalForm::LeistungsUebersicht, InternalForm::Anmeldung, InternalForm::Zulassung}) {
@@ -84,7 +84,7 @@ TEST(InternalPrintouts, BllSectionOnlyWhenTheBllIsIncluded)
     }
 }
 
-TEST(InternalPrintouts, AdmissionFormAlwaysCaptionsItsTextsAndSignsOnlyWhenAsked)
+TEST(InternalPrintoutsTest, AdmissionFormAlwaysCaptionsItsTextsAndSignsOnlyWhenAsked)
 {
     PrintJob job = jobFor(withBll(false), "Vorschlag einer optimierten Kursauswahl");
     job.mitUnterschriften = false;
@@ -99,7 +99,7 @@ TEST(InternalPrintouts, AdmissionFormAlwaysCaptionsItsTextsAndSignsOnlyWhenAsked
     EXPECT_TRUE(InOrder(texts, {kAcknowledged, "Ort, Datum:", kTutor, kBoard, kStudent}));
 }
 
-TEST(InternalPrintouts, ExamChoiceLeavesTheExaminationsForMarkingByHand)
+TEST(InternalPrintoutsTest, ExamChoiceLeavesTheExaminationsForMarkingByHand)
 {
     PrintJob job = jobFor(RecordBuilder::typicalStudent(), "Wahl der Prüfungsfächer");
     job.alleBewertungenNormal = true;
@@ -121,7 +121,7 @@ TEST(InternalPrintouts, ExamChoiceLeavesTheExaminationsForMarkingByHand)
     EXPECT_FALSE(texts.contains(kBoard));
 }
 
-TEST(InternalPrintouts, CheckAfterSemester3NamesTheBllOnlyWhenIncluded)
+TEST(InternalPrintoutsTest, CheckAfterSemester3NamesTheBllOnlyWhenIncluded)
 {
     PrintJob job = jobFor(withBll(true), "Überprüfung am Ende des 3. Semesters");
     job.texts.testergebnis = "Befund";
@@ -141,7 +141,7 @@ TEST(InternalPrintouts, CheckAfterSemester3NamesTheBllOnlyWhenIncluded)
     EXPECT_FALSE(texts.contains(QStringLiteral("weitere Bedingungen:")));
 }
 
-TEST(InternalPrintouts, RegistrationShowsBlocksIIAndIIIAndMarksRow9)
+TEST(InternalPrintoutsTest, RegistrationShowsBlocksIIAndIIIAndMarksRow9)
 {
     StudentRecord record = RecordBuilder(RecordBuilder::typicalStudent()).row(9).marked({2});
     PrintJob job = jobFor(record, "Anmeldung zur Prüfung");
@@ -170,7 +170,7 @@ TEST(InternalPrintouts, RegistrationShowsBlocksIIAndIIIAndMarksRow9)
     EXPECT_FALSE(sport[2]->font.bold);
 }
 
-TEST(InternalPrintouts, JobIsNamedForTheTitleAndTheStudent)
+TEST(InternalPrintoutsTest, JobIsNamedForTheTitleAndTheStudent)
 {
     const Document document = BuildInternalPrintout(
         InternalForm::Zulassung, jobFor(RecordBuilder().name("Anna", "Muster"), "Abitur-Ergebnis"));

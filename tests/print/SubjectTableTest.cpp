@@ -35,7 +35,7 @@ QStringList cellsOf(const SubjectRowCells& c)
 
 }  // namespace
 
-TEST(SubjectTable, CellsOfARow)
+TEST(SubjectTableTest, CellsOfARow)
 {
     const AbiturDefinitions d = definitions();
     const RowCase cases[] = {
@@ -87,7 +87,7 @@ TEST(SubjectTable, CellsOfARow)
     }
 }
 
-TEST(SubjectTable, SumsCountRows16And17AndSkipRowsWithoutSubject)
+TEST(SubjectTableTest, SumsCountRows16And17AndSkipRowsWithoutSubject)
 {
     const StudentRecord record = RecordBuilder()
                                      .subject(1, "Deutsch")

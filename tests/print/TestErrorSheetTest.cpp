@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PageTexts.h"
 #include "print/TestErrorSheet.h"
+#include "support/PageTexts.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;
@@ -35,7 +35,7 @@ TestResultTable errors(int count)
 
 }  // namespace
 
-TEST(TestErrorSheet, HowMuchEachEntryShowsDependsOnTheAlarmCount)
+TEST(TestErrorSheetTest, HowMuchEachEntryShowsDependsOnTheAlarmCount)
 {
     const TestCatalogue catalogue = numberedCatalogue();
     const int threshold = 1;  // "erst ab Warnungen"
@@ -64,7 +64,7 @@ TEST(TestErrorSheet, HowMuchEachEntryShowsDependsOnTheAlarmCount)
     EXPECT_EQ(ErrorSheetLines(errors(15), catalogue, 15, threshold).size(), 45);
 }
 
-TEST(TestErrorSheet, ListsTheTestsAboveTheThresholdInAscendingOrder)
+TEST(TestErrorSheetTest, ListsTheTestsAboveTheThresholdInAscendingOrder)
 {
     const TestCatalogue catalogue = numberedCatalogue();
     TestResultTable table;
@@ -91,7 +91,7 @@ TEST(TestErrorSheet, ListsTheTestsAboveTheThresholdInAscendingOrder)
     EXPECT_TRUE(ErrorSheetLines(table, catalogue, 2, 1).contains(QStringLiteral("  -->  Warnung 150")));
 }
 
-TEST(TestErrorSheet, PageFieldsAndFixedTexts)
+TEST(TestErrorSheetTest, PageFieldsAndFixedTexts)
 {
     PrintJob job = TestPrintJob(RecordBuilder().name("Anna", "Muster"));
     job.Druckdatensatz.Klasse.set("12a");

@@ -26,7 +26,7 @@ const char* nameOf(Kind kind)
     return kind == Kind::Written ? "written admission" : kind == Kind::Oral ? "oral admission" : "final test";
 }
 
-class AdmissionTestsTest : public ::testing::Test {
+class AdmissionRulesTest : public ::testing::Test {
 protected:
     // Runs one test of the family on a copy of `record`; the copy is kept in `tested`.
     AbiturBlockResult run(Kind kind, const StudentRecord& record)
@@ -81,7 +81,7 @@ constexpr AbiturBlockResult kTypicalBlocks{.gesamt = 584, .block1 = 215, .block2
 
 }  // namespace
 
-TEST_F(AdmissionTestsTest, TypicalStudentPassesEveryTestOfTheFamily)
+TEST_F(AdmissionRulesTest, TypicalStudentPassesEveryTestOfTheFamily)
 {
     for (Kind kind : {Kind::Written, Kind::Oral, Kind::Final}) {
         SCOPED_TRACE(nameOf(kind));
@@ -108,7 +108,7 @@ TEST_F(AdmissionTestsTest, TypicalStudentPassesEveryTestOfTheFamily)
     }
 }
 
-TEST_F(AdmissionTestsTest, ExaminationsRatedAndBlockIIIParts)
+TEST_F(AdmissionRulesTest, ExaminationsRatedAndBlockIIIParts)
 {
     struct Case {
         const char* what;
@@ -137,7 +137,7 @@ TEST_F(AdmissionTestsTest, ExaminationsRatedAndBlockIIIParts)
     }
 }
 
-TEST_F(AdmissionTestsTest, MissingBllTotalDependsOnTheTest)
+TEST_F(AdmissionRulesTest, MissingBllTotalDependsOnTheTest)
 {
     const StudentRecord record = bllStudent().bllPoints("13", "12", "--");
     EXPECT_EQ(outcome(Kind::Final, record, 160), O::Error);
@@ -154,7 +154,7 @@ TEST_F(AdmissionTestsTest, MissingBllTotalDependsOnTheTest)
     EXPECT_EQ(outcome(Kind::Oral, RecordBuilder(record).row(2).noExam(), 160), O::Error);
 }
 
-TEST_F(AdmissionTestsTest, AdmissionAssumesFifteenPointsForOpenRatings)
+TEST_F(AdmissionRulesTest, AdmissionAssumesFifteenPointsForOpenRatings)
 {
     const StudentRecord open = typical().row(2).written("--").row(3).oral("--");
     // Mathematik 9 + 3 * 15 and Geschichte 10 + 3 * 15 in place of 36 and 40.
@@ -172,7 +172,7 @@ TEST_F(AdmissionTestsTest, AdmissionAssumesFifteenPointsForOpenRatings)
     EXPECT_EQ(tested.row(3).Bewertung_mdl.view(), "--");
 }
 
-TEST_F(AdmissionTestsTest, OralAdmissionShowsTheBestReachableResult)
+TEST_F(AdmissionRulesTest, OralAdmissionShowsTheBestReachableResult)
 {
     // Written 03 everywhere: own sums Deutsch 21, Mathematik 18, Englisch 22, Biologie 19;
     // Geschichte's oral examination is still ahead.
@@ -196,7 +196,7 @@ TEST_F(AdmissionTestsTest, OralAdmissionShowsTheBestReachableResult)
     EXPECT_EQ(setup.outcome(167), O::Passed);  // Geschichte 10 + 45
 }
 
-TEST_F(AdmissionTestsTest, RatingsMatchTheChosenExaminationsInTheFinalTestOnly)
+TEST_F(AdmissionRulesTest, RatingsMatchTheChosenExaminationsInTheFinalTestOnly)
 {
     StudentRecord hiddenOral = typical();
     hiddenOral.row(2).Bewertung_mdl.set("12");  // Mathematik: written examination only
@@ -222,7 +222,7 @@ TEST_F(AdmissionTestsTest, RatingsMatchTheChosenExaminationsInTheFinalTestOnly)
     }
 }
 
-TEST_F(AdmissionTestsTest, LimitsOfTheDefinitions)
+TEST_F(AdmissionRulesTest, LimitsOfTheDefinitions)
 {
     // The typical student's values against limits just reached and just missed.
     struct Case {
@@ -275,7 +275,7 @@ TEST_F(AdmissionTestsTest, LimitsOfTheDefinitions)
     }
 }
 
-TEST_F(AdmissionTestsTest, SubjectsCountedDouble)
+TEST_F(AdmissionRulesTest, SubjectsCountedDouble)
 {
     const RecordBuilder full =
         typical().row(1).semesters({15, 15, 15, 15}).row(4).semesters({15, 15, 15, 15});
@@ -298,7 +298,7 @@ TEST_F(AdmissionTestsTest, SubjectsCountedDouble)
     EXPECT_EQ(final(typical().row(4).doubled(false).row(6).doubled(), 140), O::Error);
 }
 
-TEST_F(AdmissionTestsTest, CoreSubjectAmongTheDoubledOnes)
+TEST_F(AdmissionRulesTest, CoreSubjectAmongTheDoubledOnes)
 {
     const RecordBuilder noCore = typical().row(1).doubled(false).row(4).doubled(false).row(3).doubled();
     struct Case {
@@ -323,7 +323,7 @@ TEST_F(AdmissionTestsTest, CoreSubjectAmongTheDoubledOnes)
     }
 }
 
-TEST_F(AdmissionTestsTest, BlockIResults)
+TEST_F(AdmissionRulesTest, BlockIResults)
 {
     struct Case {
         const char* what;
@@ -357,7 +357,7 @@ TEST_F(AdmissionTestsTest, BlockIResults)
     }
 }
 
-TEST_F(AdmissionTestsTest, CreditObligations)
+TEST_F(AdmissionRulesTest, CreditObligations)
 {
     struct Case {
         const char* what;
@@ -387,7 +387,7 @@ TEST_F(AdmissionTestsTest, CreditObligations)
     }
 }
 
-TEST_F(AdmissionTestsTest, LateBeginningLanguage)
+TEST_F(AdmissionRulesTest, LateBeginningLanguage)
 {
     struct Case {
         const char* what;
@@ -426,7 +426,7 @@ TEST_F(AdmissionTestsTest, LateBeginningLanguage)
     EXPECT_EQ(final(lateSpanish().row(6).credited({2, 3, 4}), 132), O::Passed);
 }
 
-TEST_F(AdmissionTestsTest, Sport)
+TEST_F(AdmissionRulesTest, Sport)
 {
     struct Case {
         const char* what;
@@ -463,7 +463,7 @@ TEST_F(AdmissionTestsTest, Sport)
     }
 }
 
-TEST_F(AdmissionTestsTest, LanguageDataTest26)
+TEST_F(AdmissionRulesTest, LanguageDataTest26)
 {
     // Russisch is a subject but missing from the language table.
     const StudentRecord record = typical().subject(13, "Russisch").normal().semesters({9, 9, 9, 9});

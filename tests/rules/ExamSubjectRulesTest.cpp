@@ -12,7 +12,7 @@ namespace {
 
 using O = TestOutcome;
 
-class ExamSubjectsTest : public ::testing::Test {
+class ExamSubjectRulesTest : public ::testing::Test {
 protected:
     TestOutcome run(const StudentRecord& record, int number)
     {
@@ -28,7 +28,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ExamSubjectsTest, TypicalStudentPassesEveryTest)
+TEST_F(ExamSubjectRulesTest, TypicalStudentPassesEveryTest)
 {
     setup.random = FixedRandomSource({4, 1});
     run(typical(), 40);
@@ -41,7 +41,7 @@ TEST_F(ExamSubjectsTest, TypicalStudentPassesEveryTest)
         EXPECT_EQ(setup.outcome(number), O::NotRun) << "test " << number;
 }
 
-TEST_F(ExamSubjectsTest, NumberOfExaminations)
+TEST_F(ExamSubjectRulesTest, NumberOfExaminations)
 {
     struct Case {
         const char* what;
@@ -65,7 +65,7 @@ TEST_F(ExamSubjectsTest, NumberOfExaminations)
         EXPECT_EQ(run(c.record, 40), c.expected) << c.what;
 }
 
-TEST_F(ExamSubjectsTest, BllTestsOnlyWhenTheBllIsIncluded)
+TEST_F(ExamSubjectRulesTest, BllTestsOnlyWhenTheBllIsIncluded)
 {
     EXPECT_EQ(run(typical().row(6).bll(), 52), O::NotRun);
     EXPECT_EQ(setup.outcome(53), O::NotRun);
@@ -81,7 +81,7 @@ TEST_F(ExamSubjectsTest, BllTestsOnlyWhenTheBllIsIncluded)
     EXPECT_EQ(run(RecordBuilder(included).row(6).bll().doubled(), 53), O::Error);
 }
 
-TEST_F(ExamSubjectsTest, WrittenExaminationsInMainSubjects)
+TEST_F(ExamSubjectRulesTest, WrittenExaminationsInMainSubjects)
 {
     // Written examinations in Deutsch and three ordinary subjects: one in a main subject only.
     // clang-format off
@@ -95,7 +95,7 @@ TEST_F(ExamSubjectsTest, WrittenExaminationsInMainSubjects)
     EXPECT_EQ(run(RecordBuilder(oneMain).row(6).written(), 41), O::Passed);
 }
 
-TEST_F(ExamSubjectsTest, IntroductoryPhase)
+TEST_F(ExamSubjectRulesTest, IntroductoryPhase)
 {
     EXPECT_EQ(run(typical().row(2).introductory(false), 43), O::Error);
     EXPECT_EQ(run(typical().row(7).introductory(false), 43), O::Passed);  // no examination subject
@@ -108,7 +108,7 @@ TEST_F(ExamSubjectsTest, IntroductoryPhase)
     EXPECT_EQ(run(RecordBuilder(fourRows).row(5).oral(), 43), O::Error);  // the error stays above the warning
 }
 
-TEST_F(ExamSubjectsTest, CoreSubjectAmongTheWrittenMainExaminations)
+TEST_F(ExamSubjectRulesTest, CoreSubjectAmongTheWrittenMainExaminations)
 {
     // clang-format off
     const RecordBuilder historyOnly = typical()
@@ -120,7 +120,7 @@ TEST_F(ExamSubjectsTest, CoreSubjectAmongTheWrittenMainExaminations)
     EXPECT_EQ(run(RecordBuilder(historyOnly).row(6).written(), 44), O::Passed);  // Physik
 }
 
-TEST_F(ExamSubjectsTest, WrittenMainExaminationInALateLanguage)
+TEST_F(ExamSubjectRulesTest, WrittenMainExaminationInALateLanguage)
 {
     const RecordBuilder late =
         typical().subject(6, "Spanisch").main().written().language(3, "Spanisch", "10", "12");
@@ -137,7 +137,7 @@ TEST_F(ExamSubjectsTest, WrittenMainExaminationInALateLanguage)
     EXPECT_EQ(run(RecordBuilder(late).subject(13, "Spanisch").main().written().doubled(), 45), O::Error);
 }
 
-TEST_F(ExamSubjectsTest, ObligatoryExaminationSubjects)
+TEST_F(ExamSubjectRulesTest, ObligatoryExaminationSubjects)
 {
     EXPECT_EQ(run(typical().row(1).noExam(), 46), O::Error);
     EXPECT_EQ(run(typical().row(1).noExam().oral(), 46), O::Passed);
@@ -146,7 +146,7 @@ TEST_F(ExamSubjectsTest, ObligatoryExaminationSubjects)
     EXPECT_EQ(run(typical().row(3).noExam().row(8).oral(), 48), O::Passed);  // Religion
 }
 
-TEST_F(ExamSubjectsTest, LanguageOrScienceExamination)
+TEST_F(ExamSubjectRulesTest, LanguageOrScienceExamination)
 {
     const RecordBuilder noScience = typical().row(5).noExam();
     EXPECT_EQ(run(noScience, 49), O::Passed);
@@ -159,7 +159,7 @@ TEST_F(ExamSubjectsTest, LanguageOrScienceExamination)
     EXPECT_EQ(run(RecordBuilder(noScience).row(4).noExam().row(6).oral(), 49), O::Passed);
 }
 
-TEST_F(ExamSubjectsTest, OralExamination)
+TEST_F(ExamSubjectRulesTest, OralExamination)
 {
     EXPECT_EQ(run(typical().row(3).noExam(), 50), O::Warning);
     EXPECT_EQ(run(typical().row(3).noExam().written(), 50), O::Warning);
@@ -167,7 +167,7 @@ TEST_F(ExamSubjectsTest, OralExamination)
     EXPECT_EQ(run(typical().row(3).noExam().written(), 50), O::Passed);
 }
 
-TEST_F(ExamSubjectsTest, WrittenExaminationsCountedDouble)
+TEST_F(ExamSubjectRulesTest, WrittenExaminationsCountedDouble)
 {
     EXPECT_EQ(run(typical().row(2).doubled(), 51), O::Warning);
     EXPECT_EQ(run(typical().row(4).doubled(false), 51), O::Error);

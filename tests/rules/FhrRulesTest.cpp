@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "compute/FHRRecords.h"
 #include "rules/FhrRules.h"
+#include "support/FhrStudents.h"
 #include "support/RecordBuilder.h"
 #include "support/RulePrinters.h"
 #include "support/RuleSetup.h"

@@ -16,7 +16,7 @@ using O = TestOutcome;
 using M = GroupTestMode;
 using C = StudentClassification;
 
-class GroupTestsTest : public ::testing::Test {
+class GroupRunsTest : public ::testing::Test {
 protected:
     GroupStudentResult run(GroupTestMode mode, StudentRecord& record, GroupFhrTest* fhr = nullptr)
     {
@@ -44,7 +44,7 @@ public:
 
 }  // namespace
 
-TEST_F(GroupTestsTest, ClassifiesByTheAlarmCount)
+TEST_F(GroupRunsTest, ClassifiesByTheAlarmCount)
 {
     struct Case {
         const char* what;
@@ -78,7 +78,7 @@ TEST_F(GroupTestsTest, ClassifiesByTheAlarmCount)
     }
 }
 
-TEST_F(GroupTestsTest, EachModeRunsItsTests)
+TEST_F(GroupRunsTest, EachModeRunsItsTests)
 {
     struct Case {
         GroupTestMode mode;
@@ -123,7 +123,7 @@ TEST_F(GroupTestsTest, EachModeRunsItsTests)
     }
 }
 
-TEST_F(GroupTestsTest, AdmissionModesWorkOnACopy)
+TEST_F(GroupRunsTest, AdmissionModesWorkOnACopy)
 {
     // Row 14 still to be chosen (the subject-choice test empties it), the oral examination in
     // Geschichte still ahead (the admission tests assume 15 points).
@@ -145,7 +145,7 @@ TEST_F(GroupTestsTest, AdmissionModesWorkOnACopy)
     EXPECT_EQ(setup.outcome(160), O::Error);
 }
 
-TEST_F(GroupTestsTest, FhrModesRunTheFhrTestAfterTheSubjectChoice)
+TEST_F(GroupRunsTest, FhrModesRunTheFhrTestAfterTheSubjectChoice)
 {
     RecordingFhrTest fhr;
     for (GroupTestMode mode : {M::FHRSemesters12, M::FHRSemesters23, M::FHRSemesters34}) {
@@ -169,7 +169,7 @@ TEST_F(GroupTestsTest, FhrModesRunTheFhrTestAfterTheSubjectChoice)
     EXPECT_EQ(setup.outcome(70), O::NotRun);
 }
 
-TEST(GroupTests, ModesAndTitles)
+TEST_F(GroupRunsTest, ModesAndTitles)
 {
     EXPECT_FALSE(GroupTestModeNumbered(0));
     EXPECT_FALSE(GroupTestModeNumbered(12));
@@ -185,7 +185,7 @@ TEST(GroupTests, ModesAndTitles)
     EXPECT_EQ(GroupTestTitle(M::AbiturResult, true), "Test des Abiturergebnisses");
 }
 
-TEST(GroupTests, RunEndsBeforeANewOrUnnamedRecord)
+TEST_F(GroupRunsTest, RunEndsBeforeANewOrUnnamedRecord)
 {
     EXPECT_TRUE(EndsGroupRun(RecordBuilder().build()));  // " ???"
     EXPECT_TRUE(EndsGroupRun(RecordBuilder().name("Anna", "")));

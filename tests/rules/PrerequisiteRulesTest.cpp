@@ -13,7 +13,7 @@ namespace {
 using O = TestOutcome;
 using PrerequisiteTest = void (*)(const StudentRecord&, const TestContext&, TestResultTable&);
 
-class PrerequisiteTestsTest : public ::testing::Test {
+class PrerequisiteRulesTest : public ::testing::Test {
 protected:
     TestOutcome run(PrerequisiteTest test, const StudentRecord& record, int number)
     {
@@ -41,7 +41,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PrerequisiteTestsTest, TypicalStudentPassesEveryVariant)
+TEST_F(PrerequisiteRulesTest, TypicalStudentPassesEveryVariant)
 {
     struct Case {
         const char* variant;
@@ -69,7 +69,7 @@ TEST_F(PrerequisiteTestsTest, TypicalStudentPassesEveryVariant)
     }
 }
 
-TEST_F(PrerequisiteTestsTest, ExaminationSubjectsGradedInEverySemesterSoFar)
+TEST_F(PrerequisiteRulesTest, ExaminationSubjectsGradedInEverySemesterSoFar)
 {
     // 01 points fail after the 2nd semester only.
     const RecordBuilder onePoint = typical().row(2).semesters({9, 1});
@@ -90,7 +90,7 @@ TEST_F(PrerequisiteTestsTest, ExaminationSubjectsGradedInEverySemesterSoFar)
     EXPECT_EQ(after2(typical().row(1).semesterText(1, "7"), 60), O::Error);
 }
 
-TEST_F(PrerequisiteTestsTest, OnlyExaminationSubjectsAreLookedAt)
+TEST_F(PrerequisiteRulesTest, OnlyExaminationSubjectsAreLookedAt)
 {
     EXPECT_EQ(after2(typical().row(7).semesters({kNoGrade, 0}), 60), O::Passed);
     // An examination flag in an empty row does not count.
@@ -101,7 +101,7 @@ TEST_F(PrerequisiteTestsTest, OnlyExaminationSubjectsAreLookedAt)
     EXPECT_EQ(admission(bllOnly, 60), O::Error);
 }
 
-TEST_F(PrerequisiteTestsTest, DoubledSubjectsAfterTheSecondSemester)
+TEST_F(PrerequisiteRulesTest, DoubledSubjectsAfterTheSecondSemester)
 {
     // Semesters 1-2 of the written main examinations: Deutsch, Mathematik, Englisch, Biologie.
     // clang-format off
@@ -139,7 +139,7 @@ TEST_F(PrerequisiteTestsTest, DoubledSubjectsAfterTheSecondSemester)
     }
 }
 
-TEST_F(PrerequisiteTestsTest, DoubledSubjectsLater)
+TEST_F(PrerequisiteRulesTest, DoubledSubjectsLater)
 {
     // Semesters 1-3 of the doubled examination subjects need four results of 05 points or more.
     const RecordBuilder three = typical().row(1).semesters({5, 5, 4}).row(4).semesters({5, 4, 4});
@@ -155,7 +155,7 @@ TEST_F(PrerequisiteTestsTest, DoubledSubjectsLater)
     EXPECT_EQ(after3(three, 63), O::Passed);
 }
 
-TEST_F(PrerequisiteTestsTest, MinimumCreditingObligations)
+TEST_F(PrerequisiteRulesTest, MinimumCreditingObligations)
 {
     struct Case {
         int test;

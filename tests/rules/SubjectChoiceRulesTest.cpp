@@ -12,7 +12,7 @@ namespace {
 
 using O = TestOutcome;
 
-class SubjectChoiceTest : public ::testing::Test {
+class SubjectChoiceRulesTest : public ::testing::Test {
 protected:
     // Runs the test on a fresh table and returns the outcome of `number`.
     TestOutcome run(StudentRecord record, int number)
@@ -37,7 +37,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SubjectChoiceTest, TypicalStudentPassesEveryTest)
+TEST_F(SubjectChoiceRulesTest, TypicalStudentPassesEveryTest)
 {
     run(typical(), 20);
     for (int number = 20; number <= 36; ++number) {
@@ -48,7 +48,7 @@ TEST_F(SubjectChoiceTest, TypicalStudentPassesEveryTest)
         EXPECT_EQ(setup.outcome(number), O::NotRun) << "test " << number;
 }
 
-TEST_F(SubjectChoiceTest, BlindTestRunsFirst)
+TEST_F(SubjectChoiceRulesTest, BlindTestRunsFirst)
 {
     setup.random = FixedRandomSource({2, 3});
     run(typical(), 1);
@@ -57,7 +57,7 @@ TEST_F(SubjectChoiceTest, BlindTestRunsFirst)
     EXPECT_EQ(setup.random.draws, 2);
 }
 
-TEST_F(SubjectChoiceTest, PlaceholdersInRowsTenToSeventeenAreCleared)
+TEST_F(SubjectChoiceRulesTest, PlaceholdersInRowsTenToSeventeenAreCleared)
 {
     EXPECT_EQ(run(typical().subject(13, "   ???").subject(17, "   ???"), 22), O::Passed);
     EXPECT_EQ(lastRecord.row(13).Fachname.view(), kEmptyRow);
@@ -68,7 +68,7 @@ TEST_F(SubjectChoiceTest, PlaceholdersInRowsTenToSeventeenAreCleared)
     EXPECT_EQ(lastRecord.row(7).Fachname.view(), kUnknownRow);
 }
 
-TEST_F(SubjectChoiceTest, WeeklyHours)
+TEST_F(SubjectChoiceRulesTest, WeeklyHours)
 {
     // The typical student has exactly the 36 hours required.
     EXPECT_EQ(run(typical(), 20), O::Passed);
@@ -80,14 +80,14 @@ TEST_F(SubjectChoiceTest, WeeklyHours)
     EXPECT_EQ(run(typical().clear(12).subject(13, "Astronomie"), 20), O::Error);
 }
 
-TEST_F(SubjectChoiceTest, ManyHoursNeverHideTooFew)
+TEST_F(SubjectChoiceRulesTest, ManyHoursNeverHideTooFew)
 {
     setup.definitions.MindestWochenstunden = 44;
     EXPECT_EQ(run(typical().subject(13, "Wirtschaft").subject(14, "Philosophie").subject(15, "Musik"), 20),
               O::Error);
 }
 
-TEST_F(SubjectChoiceTest, DuplicateSubjects)
+TEST_F(SubjectChoiceRulesTest, DuplicateSubjects)
 {
     EXPECT_EQ(run(typical().subject(13, "Sozialkunde"), 21), O::Error);
     EXPECT_EQ(run(typical().subject(17, "Deutsch"), 21), O::Error);  // rows 16 and 17 count too
@@ -95,7 +95,7 @@ TEST_F(SubjectChoiceTest, DuplicateSubjects)
     EXPECT_EQ(run(typical().subject(7, "   ???").subject(8, "   ???"), 21), O::Passed);
 }
 
-TEST_F(SubjectChoiceTest, Availability)
+TEST_F(SubjectChoiceRulesTest, Availability)
 {
     EXPECT_EQ(run(typical().row(11).main(), 22), O::Error);                  // Sozialkunde is no main subject
     EXPECT_EQ(run(typical().subject(10, "Chemie").normal(), 22), O::Error);  // Chemie only as main subject
@@ -103,7 +103,7 @@ TEST_F(SubjectChoiceTest, Availability)
     EXPECT_EQ(run(typical().row(6).normal(), 22), O::Error);
 }
 
-TEST_F(SubjectChoiceTest, ObligatorySubjectsInTheirRows)
+TEST_F(SubjectChoiceRulesTest, ObligatorySubjectsInTheirRows)
 {
     run(typical().subject(1, "Mathematik").main().subject(2, "Deutsch").main(), 23);
     EXPECT_EQ(setup.outcome(23), O::Error);
@@ -115,7 +115,7 @@ TEST_F(SubjectChoiceTest, ObligatorySubjectsInTheirRows)
     EXPECT_EQ(run(typical().subject(8, "Informatik"), 31), O::Error);
 }
 
-TEST_F(SubjectChoiceTest, LanguageData)
+TEST_F(SubjectChoiceRulesTest, LanguageData)
 {
     EXPECT_EQ(run(typical(), 26), O::Passed);
     EXPECT_EQ(run(typical().language(1, "Französisch", "07", "10").language(2, "Englisch", "05", "12"), 26),
@@ -123,7 +123,7 @@ TEST_F(SubjectChoiceTest, LanguageData)
     EXPECT_EQ(run(typical().subject(13, "Latein"), 26), O::Warning);
 }
 
-TEST_F(SubjectChoiceTest, LanguageAsMainSubject)
+TEST_F(SubjectChoiceRulesTest, LanguageAsMainSubject)
 {
     EXPECT_EQ(run(typical(), 27), O::Passed);
     // No language among the fixed main-subject rows.
@@ -138,7 +138,7 @@ TEST_F(SubjectChoiceTest, LanguageAsMainSubject)
     EXPECT_EQ(run(typical().language(1, "Englisch", "10", "12", true), 27), O::Passed);
 }
 
-TEST_F(SubjectChoiceTest, FurtherMainSubjectInRowSix)
+TEST_F(SubjectChoiceRulesTest, FurtherMainSubjectInRowSix)
 {
     EXPECT_EQ(run(typical().subject(6, "Chemie").main(), 29), O::Passed);
     EXPECT_EQ(run(typical().subject(6, "Französisch").main(), 29), O::Passed);
@@ -149,14 +149,14 @@ TEST_F(SubjectChoiceTest, FurtherMainSubjectInRowSix)
     EXPECT_EQ(run(typical().subject(6, "Sport").main(), 29), O::Passed);
 }
 
-TEST_F(SubjectChoiceTest, ArtOrMusic)
+TEST_F(SubjectChoiceRulesTest, ArtOrMusic)
 {
     EXPECT_EQ(run(typical().subject(7, "Musik"), 30), O::Passed);
     EXPECT_EQ(run(typical().subject(7, "Wirtschaft").subject(6, "Musik").main(), 30), O::Hint);
     EXPECT_EQ(run(typical().subject(7, "Wirtschaft"), 30), O::Error);
 }
 
-TEST_F(SubjectChoiceTest, Sport)
+TEST_F(SubjectChoiceRulesTest, Sport)
 {
     struct Case {
         const char* what;
@@ -199,7 +199,7 @@ TEST_F(SubjectChoiceTest, Sport)
     }
 }
 
-TEST_F(SubjectChoiceTest, SecondLanguage)
+TEST_F(SubjectChoiceRulesTest, SecondLanguage)
 {
     // Französisch 07-10 is continuous beside the main-subject language.
     EXPECT_EQ(run(typical(), 35), O::Passed);
@@ -218,7 +218,7 @@ TEST_F(SubjectChoiceTest, SecondLanguage)
               O::Passed);
 }
 
-TEST_F(SubjectChoiceTest, LateLanguageCarriedOn)
+TEST_F(SubjectChoiceRulesTest, LateLanguageCarriedOn)
 {
     EXPECT_EQ(run(typical().language(2, "Spanisch", "10", "--", true), 36), O::Error);
     EXPECT_EQ(run(typical().language(2, "Spanisch", "11", "11", true), 36), O::Error);
@@ -229,7 +229,7 @@ TEST_F(SubjectChoiceTest, LateLanguageCarriedOn)
     EXPECT_EQ(run(typical().language(2, "Spanisch", "10", "11"), 36), O::Error);
 }
 
-TEST_F(SubjectChoiceTest, LanguageDataHelpers)
+TEST_F(SubjectChoiceRulesTest, LanguageDataHelpers)
 {
     TestResultTable table;
     SetLanguageDataOutcome(table, kLanguagesDoubtful);

@@ -7,7 +7,7 @@ using namespace velmora;
 
 namespace {
 
-TEST(Cp1252Transliteration, ForeignLettersBecomeTheirClosestLatinLetters)
+TEST(Cp1252TransliterationTest, ForeignLettersBecomeTheirClosestLatinLetters)
 {
     struct Case {
         const char* typed;
@@ -31,7 +31,7 @@ TEST(Cp1252Transliteration, ForeignLettersBecomeTheirClosestLatinLetters)
     }
 }
 
-TEST(Cp1252Transliteration, CharactersOutsideTheBasicPlaneCountOnce)
+TEST(Cp1252TransliterationTest, CharactersOutsideTheBasicPlaneCountOnce)
 {
     const cp1252::Transliteration result = cp1252::Transliterate(QStringLiteral("a😀b😀"));
     EXPECT_EQ(result.text, QStringLiteral("a?b?"));

@@ -3,13 +3,13 @@
 #include <cstring>
 
 #include "data/Defaults.h"
-#include "data/SupportFolder.h"
 #include "storage/SettingsFiles.h"
 #include "support/QtPrinters.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
 using velmora::testing::ImageBytes;
-using velmora::testing::SupportFolder;
+using velmora::testing::TemporaryFolder;
 
 namespace {
 
@@ -26,9 +26,9 @@ ProgramSettings settingsWithMarks()
 
 }  // namespace
 
-TEST(ImageFile, FileOfExactSizeIsReadWholeWithReservedBytes)
+TEST(ImageFileTest, FileOfExactSizeIsReadWholeWithReservedBytes)
 {
-    SupportFolder folder;
+    TemporaryFolder folder;
     const ProgramSettings stored = settingsWithMarks();
     folder.write(kProgramSettingsFile, ImageBytes(stored));
 
@@ -44,7 +44,7 @@ TEST(ImageFile, FileOfExactSizeIsReadWholeWithReservedBytes)
     EXPECT_EQ(folder.read(kProgramSettingsFile), ImageBytes(stored));
 }
 
-TEST(ImageFile, DamagedFilesLeaveTheRecordUntouched)
+TEST(ImageFileTest, DamagedFilesLeaveTheRecordUntouched)
 {
     const QByteArray whole = ImageBytes(settingsWithMarks());
     const struct {
@@ -59,7 +59,7 @@ TEST(ImageFile, DamagedFilesLeaveTheRecordUntouched)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SupportFolder folder;
+        TemporaryFolder folder;
         folder.write(kProgramSettingsFile, c.bytes);
         ProgramSettings read;
         SetDefaultProgramSettings(read);
@@ -72,10 +72,10 @@ TEST(ImageFile, DamagedFilesLeaveTheRecordUntouched)
     }
 }
 
-TEST(ImageFile, ProgramFolderFirstThenDataFolder)
+TEST(ImageFileTest, ProgramFolderFirstThenDataFolder)
 {
-    SupportFolder program;
-    SupportFolder data;
+    TemporaryFolder program;
+    TemporaryFolder data;
     SchoolSettings inData;
     SetDefaultSchoolSettings(inData);
     inData.Schulort.set("Datenort");
@@ -97,13 +97,13 @@ TEST(ImageFile, ProgramFolderFirstThenDataFolder)
     EXPECT_EQ(read.Schulort, "Schulort");
 
     // No data folder known yet: only the program folder is looked at.
-    SupportFolder empty;
+    TemporaryFolder empty;
     EXPECT_EQ(ReadSchoolSettings(empty.path(), QString(), read).status, ImageReadStatus::Missing);
 }
 
-TEST(ImageFile, UnreadableFileAndFailedWrites)
+TEST(ImageFileTest, UnreadableFileAndFailedWrites)
 {
-    SupportFolder folder;
+    TemporaryFolder folder;
     folder.blockWithFolder(kProgramSettingsFile);
     ProgramSettings settings = settingsWithMarks();
     EXPECT_EQ(ReadProgramSettings(folder.path(), QString(), settings).status, ImageReadStatus::Unreadable);

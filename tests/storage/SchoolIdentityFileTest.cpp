@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "data/Cp1252.h"
-#include "data/SupportFolder.h"
 #include "storage/SchoolIdentityFile.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
-using velmora::testing::SupportFolder;
+using velmora::testing::TemporaryFolder;
 
-TEST(SchoolIdentityFile, WrittenAsKeyValueLinesAndReadBack)
+TEST(SchoolIdentityFileTest, WrittenAsKeyValueLinesAndReadBack)
 {
-    SupportFolder folder;
+    TemporaryFolder folder;
     SchoolIdentity identity;
     SetSchoolIdentity(identity, cp1252::fromUtf8("Gymnasium am Schloß"), "Schlossgymnasium", "GaS");
     ASSERT_TRUE(WriteSchoolIdentity(folder.file(kSchoolIdentityFile), identity));
@@ -24,7 +24,7 @@ TEST(SchoolIdentityFile, WrittenAsKeyValueLinesAndReadBack)
     EXPECT_EQ(read.Kurzname, "GaS");
 }
 
-TEST(SchoolIdentityFile, NamesAreCutAndKeptOnOneLine)
+TEST(SchoolIdentityFileTest, NamesAreCutAndKeptOnOneLine)
 {
     SchoolIdentity identity;
     SetSchoolIdentity(identity, std::string(60, 'Z'), "zwei\r\nZeilen", std::string(30, 'K'));
@@ -32,7 +32,7 @@ TEST(SchoolIdentityFile, NamesAreCutAndKeptOnOneLine)
     EXPECT_EQ(identity.NameReserve, "zwei  Zeilen");
     EXPECT_EQ(identity.Kurzname, std::string(25, 'K'));
 
-    SupportFolder folder;
+    TemporaryFolder folder;
     folder.write(kSchoolIdentityFile, "Kurzname=" + QByteArray(40, 'k') + "\nNeuerSchluessel=x\n\n");
     SchoolIdentity read;
     read.Zeugnisname = "bleibt";
@@ -41,14 +41,14 @@ TEST(SchoolIdentityFile, NamesAreCutAndKeptOnOneLine)
     EXPECT_EQ(read.Zeugnisname, "bleibt");  // a key the file does not hold keeps its value
 }
 
-TEST(SchoolIdentityFile, DamagedFileChangesNothing)
+TEST(SchoolIdentityFileTest, DamagedFileChangesNothing)
 {
     const QByteArray cases[] = {
         "Kurzname=GaS\r\nkein Schluessel\r\n",
         QByteArray(kSchoolIdentityMaxFileSize + 1, '='),
     };
     for (const QByteArray& bytes : cases) {
-        SupportFolder folder;
+        TemporaryFolder folder;
         folder.write(kSchoolIdentityFile, bytes);
         SchoolIdentity read;
         read.Kurzname = "alt";
@@ -56,7 +56,7 @@ TEST(SchoolIdentityFile, DamagedFileChangesNothing)
                   SchoolIdentityReadStatus::Damaged);
         EXPECT_EQ(read.Kurzname, "alt");
     }
-    SupportFolder folder;
+    TemporaryFolder folder;
     SchoolIdentity read;
     EXPECT_EQ(ReadSchoolIdentity(folder.file(kSchoolIdentityFile), read), SchoolIdentityReadStatus::Missing);
 }

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "data/Cp1252.h"
-#include "data/SupportFolder.h"
 #include "storage/SchoolListFiles.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
-using velmora::testing::SupportFolder;
+using velmora::testing::TemporaryFolder;
 
 using Lines = std::vector<std::string>;
 
-TEST(SchoolListFiles, EveryLineIsOneEntry)
+TEST(SchoolListFilesTest, EveryLineIsOneEntry)
 {
     const struct {
         QByteArray bytes;
@@ -30,9 +30,9 @@ TEST(SchoolListFiles, EveryLineIsOneEntry)
     }
 }
 
-TEST(SchoolListFiles, WrittenWithCrLfAndReadBackByteForByte)
+TEST(SchoolListFilesTest, WrittenWithCrLfAndReadBackByteForByte)
 {
-    SupportFolder folder;
+    TemporaryFolder folder;
     const Lines classes = {"10a", cp1252::fromUtf8("Ü-Kl"), "???"};
     ASSERT_TRUE(WriteClassList(folder.path(), classes));
     EXPECT_EQ(folder.read(kClassListFile), QByteArray("10a\r\n\xDC-Kl\r\n???\r\n"));
@@ -45,16 +45,16 @@ TEST(SchoolListFiles, WrittenWithCrLfAndReadBackByteForByte)
     EXPECT_FALSE(WriteClassList(folder.path() + "fehlt/", classes));
 }
 
-TEST(SchoolListFiles, OversizedOrUnreadableFileIsRefused)
+TEST(SchoolListFilesTest, OversizedOrUnreadableFileIsRefused)
 {
-    SupportFolder folder;
+    TemporaryFolder folder;
     folder.write(kTutorListFile, QByteArray(kListFileMaxSize + 1, 'x'));
     EXPECT_EQ(ReadListFile(folder.file(kTutorListFile)).status, ListReadStatus::TooLarge);
     folder.blockWithFolder(kClassListFile);
     EXPECT_EQ(ReadListFile(folder.file(kClassListFile)).status, ListReadStatus::Unreadable);
 }
 
-TEST(SchoolListFiles, DefaultCompletedSubjects)
+TEST(SchoolListFilesTest, DefaultCompletedSubjects)
 {
     const Lines subjects = DefaultCompletedSubjects();
     ASSERT_EQ(subjects.size(), 19u);

@@ -1,22 +1,15 @@
 #include "support/RecordBuilder.h"
 
-#include "data/Catalogue.h"
 #include "data/Conversions.h"
 #include "data/Cp1252.h"
-#include "data/Defaults.h"
 #include "data/NewRecord.h"
+#include "support/BuiltInDefaults.h"
 
 namespace velmora::testing {
 
 RecordBuilder::RecordBuilder()
 {
-    SubjectCatalogue catalogue;
-    SetDefaultCatalogue(catalogue);
-    ProgramSettings settings;
-    SetDefaultProgramSettings(settings);
-    AbiturDefinitions definitions;
-    SetDefaultAbiturDefinitions(definitions);
-    MakeBlankRecord(blank_, 1, {catalogue, settings, definitions});
+    MakeBlankRecord(blank_, 1, BuiltInDefaults().get());
     record_ = blank_;
 }
 
@@ -47,6 +40,12 @@ RecordBuilder RecordBuilder::typicalStudent()
         .language(2, "Französisch", "07", "10");
     // clang-format on
     return builder;
+}
+
+RecordBuilder RecordBuilder::typicalStudentWithBll(std::string_view documentation,
+                                                   std::string_view colloquium)
+{
+    return typicalStudent().row(5).noExam().bll().includeBll().bllPoints(documentation, colloquium, "--");
 }
 
 RecordBuilder& RecordBuilder::name(std::string_view firstName, std::string_view surname)

@@ -36,6 +36,9 @@ public:
     // every semester of the main subjects, Sport 1, Geografie none, the others 1 and 2
     // (22 Block I results, 8 doubled results).
     static RecordBuilder typicalStudent();
+    // The typical student with a BLL in Biologie in place of its written examination, the
+    // colloquium and the total given as texts ("--" = open).
+    static RecordBuilder typicalStudentWithBll(std::string_view documentation, std::string_view colloquium);
 
     // Personal data.
     RecordBuilder& name(std::string_view firstName, std::string_view surname);

@@ -31,15 +31,16 @@ bool ScriptedUi::askDestructive(MessageKind kind, const QString& text)
     return answer;
 }
 
-std::optional<QString> ScriptedUi::nextFile(const FileDialogRequest& request)
+std::optional<QString> ScriptedUi::nextFile(const FileDialogRequest& request, ScriptedFiles& files,
+                                            const char* kind)
 {
     fileRequests.push_back(request);
-    if (files_.empty()) {
-        ADD_FAILURE() << "unexpected file dialog";
+    if (files.empty()) {
+        ADD_FAILURE() << "unexpected " << kind << " dialog";
         return std::nullopt;
     }
-    const ScriptedFile file = files_.front();
-    files_.pop_front();
+    const ScriptedFile file = files.front();
+    files.pop_front();
     if (file.cancelled)
         return std::nullopt;
     return file.path;
@@ -47,12 +48,12 @@ std::optional<QString> ScriptedUi::nextFile(const FileDialogRequest& request)
 
 std::optional<QString> ScriptedUi::chooseFileToOpen(const FileDialogRequest& request)
 {
-    return nextFile(request);
+    return nextFile(request, filesToOpen_, "open");
 }
 
 std::optional<QString> ScriptedUi::chooseFileToSave(const FileDialogRequest& request)
 {
-    return nextFile(request);
+    return nextFile(request, filesToSave_, "save");
 }
 
 void ScriptedUi::showTestResults(const TestResultView& view)

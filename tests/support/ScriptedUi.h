@@ -64,11 +64,10 @@ class ScriptedUi : public Ui {
 public:
     // Answers given to questions in order; a question without a scripted answer fails the test.
     void answerNext(bool yes) { answers_.push_back(yes); }
-    // Paths returned by the next file dialogs in order; std::nullopt means "cancelled".
-    void chooseNextFile(std::optional<QString> path)
-    {
-        files_.push_back({!path.has_value(), path.value_or(QString())});
-    }
+    // Paths chosen in the next open dialogs, and in the next save dialogs, in order;
+    // std::nullopt means "cancelled". A dialog of a kind without a scripted path fails the test.
+    void chooseNextFileToOpen(const std::optional<QString>& path) { filesToOpen_.push_back(scripted(path)); }
+    void chooseNextFileToSave(const std::optional<QString>& path) { filesToSave_.push_back(scripted(path)); }
 
     void message(MessageKind kind, const QString& text) override;
     bool ask(MessageKind kind, const QString& text) override;
@@ -110,7 +109,7 @@ public:
     print::PrinterFigures printerFigures() override { return figures; }
 
     std::vector<ShownMessage> shown;
-    std::vector<FileDialogRequest> fileRequests;
+    std::vector<FileDialogRequest> fileRequests;  // open and save dialogs, in order
     int storeCount = 0;
     int refreshCount = 0;
     std::vector<PrintRequest> printed;  // every preview, print and printout window, in order
@@ -130,18 +129,24 @@ public:
     std::vector<QString> texts() const;
     // The kinds of the windows shown, in order.
     std::vector<WindowKind> windowKinds() const;
-    bool allAnswersUsed() const { return answers_.empty() && files_.empty(); }
+    bool allAnswersUsed() const { return answers_.empty() && filesToOpen_.empty() && filesToSave_.empty(); }
 
 private:
     void recordWindow(WindowKind kind, const QString& caption);
-    std::optional<QString> nextFile(const FileDialogRequest& request);
-
-    std::deque<bool> answers_;
     struct ScriptedFile {
         bool cancelled;
         QString path;
     };
-    std::deque<ScriptedFile> files_;
+    using ScriptedFiles = std::deque<ScriptedFile>;
+    static ScriptedFile scripted(const std::optional<QString>& path)
+    {
+        return {!path.has_value(), path.value_or(QString())};
+    }
+    std::optional<QString> nextFile(const FileDialogRequest& request, ScriptedFiles& files, const char* kind);
+
+    std::deque<bool> answers_;
+    ScriptedFiles filesToOpen_;
+    ScriptedFiles filesToSave_;
     std::optional<int> cancelAt_;
 };
 

@@ -24,7 +24,7 @@ struct ApplicationRestorer {
     QTranslator* translator = nullptr;
 };
 
-TEST(Application, StandardButtonsSpeakGermanAndTitlesGetNothingAppended)
+TEST(ApplicationTest, StandardButtonsSpeakGermanAndTitlesGetNothingAppended)
 {
     ApplicationRestorer restorer;
     restorer.translator = SetUpApplication(*qApp);

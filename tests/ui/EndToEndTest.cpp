@@ -130,7 +130,7 @@ TEST_F(EndToEndTest, EditNavigateSortDeleteRestoreSaveAndReopen)
 
     // Saving unnamed data asks for a name.
     const QString path = folder.filePath(QStringLiteral("Jahrgang.ORK"));
-    dialogs.chooseNextFile(path);
+    dialogs.chooseNextFileToSave(path);
     menu(QStringLiteral("&Speichern"));
     EXPECT_TRUE(dialogs.texts().back().startsWith(QStringLiteral("Verwenden Sie für Ihre Daten")));
     EXPECT_FALSE(session.database.dirty);
@@ -149,7 +149,7 @@ TEST_F(EndToEndTest, EditNavigateSortDeleteRestoreSaveAndReopen)
     // A new database, then the saved file opened again.
     menu(QStringLiteral("&Neu"));
     EXPECT_EQ(listLines(), QStringList{QStringLiteral(" ???, ")});
-    dialogs.chooseNextFile(path);
+    dialogs.chooseNextFileToOpen(path);
     menu(QStringLiteral("&Öffnen..."));
     ASSERT_EQ(session.database.records.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i)

@@ -154,7 +154,7 @@ TEST_F(GroupTestWindowTest, ComputationRunShowsOnlyTheTotalsThatCount)
     EXPECT_EQ(windows, 2);
 }
 
-TEST(RunProgressDialog, CancelStopsTheRun)
+TEST(GroupTestWindowProgressDialogTest, CancelStopsTheRun)
 {
     RunProgressDialog progress(QStringLiteral("Test der Fächerauswahl"), 10, nullptr);
     EXPECT_EQ(progress.dialog().minimumDuration(), 500);

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "commands/EditorTestRecords.h"
+#include "support/EditorRecords.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 #include "ui/MainWindow.h"
@@ -126,7 +126,7 @@ protected:
 
     void showPage(EditorWidget::Page page) { window->editor()->showPage(page); }
 
-    EditorDefaults defaults;
+    BuiltInDefaults defaults;
     QTemporaryDir folder;
     Session session;
     ScriptedUi dialogs;

@@ -127,7 +127,7 @@ TEST_F(PrintWindowsTest, PreviewPagesThroughTheDocumentAndSavesItAsPdf)
         EXPECT_NE(preview.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
 
     const QString pdf = session.programFile(QStringLiteral("Zulassung.pdf"));
-    dialogs.chooseNextFile(pdf);
+    dialogs.chooseNextFileToSave(pdf);
     preview.findChild<QPushButton*>(QStringLiteral("AlsPdfSpeichern"))->click();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_TRUE(dialogs.fileRequests[0].proposedPath.endsWith(

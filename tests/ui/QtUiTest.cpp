@@ -8,7 +8,7 @@ using namespace velmora;
 
 namespace {
 
-TEST(QtUi, QuestionsBeforeDestructiveActionsDefaultToNo)
+TEST(QtUiTest, QuestionsBeforeDestructiveActionsDefaultToNo)
 {
     for (const bool destructive : {false, true}) {
         QMessageBox box;

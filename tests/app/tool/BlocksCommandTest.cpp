@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ToolRun.h"
-#include "compute/BlockFixture.h"
+#include "support/BlockBuilder.h"
 
 using namespace velmora;
-using velmora::testing::BlockFixture;
+using velmora::testing::BlockBuilder;
 
 using namespace velmora::testing;
 
@@ -42,17 +42,17 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 
 }  // namespace
 
-TEST(BlocksCommand, PrintsActiveRecordsPerVariant)
+TEST(BlocksCommandTest, PrintsActiveRecordsPerVariant)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // clang-format off
-    const StudentRecord student = BlockFixture()
+    const StudentRecord student = BlockBuilder()
         .row(1, "Deutsch", "10 11 12 13").credited("1111").main().doubled().written("12")
         .row(4, "Englisch", "08 09 10 11").credited("1111").written();
     // clang-format on
-    const StudentRecord inactive = BlockFixture(student).status(kInactive);
-    const StudentRecord deleted = BlockFixture(student).status(kDeleted);
+    const StudentRecord inactive = BlockBuilder(student).status(kInactive);
+    const StudentRecord deleted = BlockBuilder(student).status(kDeleted);
     const QString path =
         writeFile(dir, QStringLiteral("Kurs.ORK"), databaseFile({student, inactive, student, deleted}));
 
@@ -74,11 +74,11 @@ TEST(BlocksCommand, PrintsActiveRecordsPerVariant)
     EXPECT_EQ(file.readAll(), databaseFile({student, inactive, student, deleted}));
 }
 
-TEST(BlocksCommand, RefusesBadInput)
+TEST(BlocksCommandTest, RefusesBadInput)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QByteArray complete = databaseFile({BlockFixture().build()});
+    const QByteArray complete = databaseFile({BlockBuilder().build()});
     QByteArray noRecords = complete.left(20);
     noRecords[2] = 0;
     noRecords[4] = 0;

@@ -15,7 +15,7 @@ using namespace velmora::testing;
 
 namespace {
 
-class CreditToolTest : public ::testing::Test {
+class CreditCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -43,7 +43,7 @@ protected:
 
 }  // namespace
 
-TEST_F(CreditToolTest, AutomatikCreditsTheStudentsStillOpen)
+TEST_F(CreditCommandTest, AutomatikCreditsTheStudentsStillOpen)
 {
     const QString out = dir.filePath(QStringLiteral("Automatik.ORK"));
     const ToolRun run = credit({QStringLiteral("--routine"), QStringLiteral("auto")}, out);
@@ -72,7 +72,7 @@ TEST_F(CreditToolTest, AutomatikCreditsTheStudentsStillOpen)
     }
 }
 
-TEST_F(CreditToolTest, QuestionsAreAnsweredByYesOrNo)
+TEST_F(CreditCommandTest, QuestionsAreAnsweredByYesOrNo)
 {
     const auto doubledRows = [](const std::vector<StudentRecord>& records) {
         int count = 0;
@@ -105,7 +105,7 @@ TEST_F(CreditToolTest, QuestionsAreAnsweredByYesOrNo)
     }
 }
 
-TEST_F(CreditToolTest, RefusesBadCallsAndDamagedFilesWithoutWriting)
+TEST_F(CreditCommandTest, RefusesBadCallsAndDamagedFilesWithoutWriting)
 {
     const QString out = dir.filePath(QStringLiteral("Ziel.ORK"));
     const QStringList badCalls[] = {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ToolRun.h"
-#include "compute/FHRRecords.h"
 #include "support/DatabaseImages.h"
+#include "support/FhrStudents.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;
@@ -20,7 +20,7 @@ ToolRun runFhr(const QTemporaryDir& home, const char* pair, const QString& path)
 
 }  // namespace
 
-TEST(FhrCommand, PrintsTheComputationOfEveryActiveRecord)
+TEST(FhrCommandTest, PrintsTheComputationOfEveryActiveRecord)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -47,7 +47,7 @@ TEST(FhrCommand, PrintsTheComputationOfEveryActiveRecord)
     EXPECT_EQ(ReadBytes(path), image) << "the file is never written";
 }
 
-TEST(FhrCommand, RefusesBadInput)
+TEST(FhrCommandTest, RefusesBadInput)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -24,7 +24,7 @@ QByteArray swappedNames()
 
 }  // namespace
 
-TEST(ImportTool, ImportsIntoACopyWithTheChosenConfiguration)
+TEST(ImportCommandTest, ImportsIntoACopyWithTheChosenConfiguration)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -16,20 +16,9 @@ using namespace velmora::testing;
 
 namespace {
 
-class ProjectCommandTest : public ::testing::Test {
+class ProjectCommandTest : public SampleCohortFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        sample = home.filePath(QStringLiteral("Jahrgang.ORK"));
-        const ToolRun made = RunTool(home, {QStringLiteral("sample"), sample});
-        ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
-    }
-
     ToolRun project(const QString& kind) { return RunTool(home, {QStringLiteral("project"), kind, sample}); }
-
-    QTemporaryDir home;  // no support files: the built-in settings apply
-    QString sample;
 };
 
 }  // namespace

@@ -32,23 +32,12 @@ QStringList goldenRows(const QString& kind)
     return text.split(QLatin1Char('\n'));
 }
 
-class StatsCommandTest : public ::testing::Test {
+class StatsCommandTest : public SampleCohortFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        sample = home.filePath(QStringLiteral("Jahrgang.ORK"));
-        const ToolRun made = RunTool(home, {QStringLiteral("sample"), sample});
-        ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
-    }
-
     ToolRun stats(const QString& kind, const QString& path)
     {
         return RunTool(home, {QStringLiteral("stats"), QStringLiteral("--kind"), kind, path});
     }
-
-    QTemporaryDir home;  // no support files: the built-in settings apply
-    QString sample;
 };
 
 }  // namespace

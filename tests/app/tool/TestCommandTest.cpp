@@ -24,24 +24,13 @@ QString golden(int mode)
     return GoldenFile(QStringLiteral("test-mode-%1").arg(mode));
 }
 
-class TestCommandTest : public ::testing::Test {
+class TestCommandTest : public SampleCohortFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        sample = home.filePath(QStringLiteral("Jahrgang.ORK"));
-        const ToolRun made = RunTool(home, {QStringLiteral("sample"), sample});
-        ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
-    }
-
     ToolRun test(const QString& mode, const QStringList& more = {})
     {
         return RunTool(home, QStringList{QStringLiteral("test"), QStringLiteral("--mode"), mode} + more +
                                  QStringList{sample});
     }
-
-    QTemporaryDir home;  // no support files: the built-in settings apply
-    QString sample;
 };
 
 }  // namespace
@@ -88,9 +77,8 @@ TEST_F(TestCommandTest, RefusesBadArguments)
     EXPECT_TRUE(missing.err.contains(QStringLiteral("Fehlt.ORK")));
 }
 
-TEST(TestCommand, PrintsEveryActiveRecordWithTheBlocksInMode9)
+TEST_F(TestCommandTest, PrintsEveryActiveRecordWithTheBlocksInMode9)
 {
-    QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const velmora::StudentRecord student = velmora::testing::RecordBuilder::typicalStudent();
     // A record still named " ???" ends the group run in the program; the tool lists it.

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace velmora::testing {
 
@@ -34,5 +35,21 @@ inline QString GoldenFile(const QString& name)
     QFile file(QStringLiteral(VELMORA_SOURCE_DIR "/tests/golden/") + name + QStringLiteral(".txt"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
+
+// A tool home holding the sample cohort as velmora-tool makes it, for the runs pinned to the
+// golden files.
+class SampleCohortFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        sample = home.filePath(QStringLiteral("Jahrgang.ORK"));
+        const ToolRun made = RunTool(home, {QStringLiteral("sample"), sample});
+        ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    }
+
+    QTemporaryDir home;  // no support files: the built-in settings apply
+    QString sample;
+};
 
 }  // namespace velmora::testing

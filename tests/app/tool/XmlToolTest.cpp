@@ -6,9 +6,9 @@
 
 #include "exchange/XmlExport.h"
 #include "exchange/XmlImport.h"
-#include "exchange/XmlTestSupport.h"
 #include "storage/FileIo.h"
 #include "support/QtPrinters.h"
+#include "support/XmlRecords.h"
 
 using namespace velmora;
 using namespace velmora::testing;

@@ -4,18 +4,21 @@
 #include <cstring>
 #include <functional>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "compute/FhrCompute.h"
 #include "data/Catalogue.h"
 #include "data/Conversions.h"
 #include "data/Defaults.h"
 #include "data/RecordRows.h"
 #include "data/sample/SampleCohort.h"
-#include "data/sample/SampleFill.h"
+#include "rules/FhrRules.h"
+#include "support/RulePrinters.h"
+#include "support/RuleSetup.h"
 
 using namespace velmora;
+using velmora::testing::RuleSetup;
 
 namespace {
 
@@ -37,6 +40,29 @@ protected:
     SubjectCatalogue catalogue;
     ProgramSettings settings;
     AbiturDefinitions definitions;
+};
+
+// The leavers of the sample cohort against the FHR tests.
+class SampleCohortFhrTest : public ::testing::Test {
+protected:
+    StudentRecord student(Word key) const
+    {
+        const auto found = std::find_if(cohort.begin(), cohort.end(), [key](const StudentRecord& record) {
+            return record.interneNummer == key;
+        });
+        EXPECT_NE(found, cohort.end()) << "key " << key;
+        return found != cohort.end() ? *found : StudentRecord{};
+    }
+    void expectEveryFHRTestPassed(const char* label)
+    {
+        for (int number : {70, 71, 72, 73, 74, 75, 76, 81, 82, 83, 84, 85})
+            EXPECT_EQ(setup.outcome(number), TestOutcome::Passed) << label << ", test " << number;
+        EXPECT_EQ(setup.outcome(86), TestOutcome::Done) << label;
+    }
+
+    RuleSetup setup;
+    std::vector<StudentRecord> cohort =
+        MakeSampleCohort({setup.catalogue, setup.settings, setup.definitions});
 };
 
 bool anyRow(const StudentRecord& record, const std::function<bool(const SubjectSlot&)>& test)
@@ -101,15 +127,6 @@ TEST_F(SampleCohortTest, TextsFitAndAreWindows1252)
         EXPECT_LT(std::strlen(record.Bemerkungen), 1001u);
         EXPECT_LT(std::strlen(record.interneNotizen), 2001u);
     }
-}
-
-TEST(SampleText, RefusesTextsThatWouldBeCutOrReplaced)
-{
-    EXPECT_EQ(sample::Fit("Weißenbach", 10), "Wei\xDF"
-                                             "enbach");  // ten characters, eleven UTF-8 bytes
-    EXPECT_THROW(sample::Fit("Weißenbach-Lüdtke", 10), std::length_error);
-    EXPECT_THROW(sample::Fit("Łukasz", 30), std::invalid_argument);
-    EXPECT_EQ(sample::Fit("Wer? Wie?", 10), "Wer? Wie?");
 }
 
 // Every subject and language is a catalogue name, and rows 1..5 hold what their place asks for.
@@ -220,4 +237,26 @@ TEST_F(SampleCohortTest, HoldsTheCasesItIsMeantToShow)
     for (const StudentRecord& record : cohort)
         classes.insert(record.Klasse.get());
     EXPECT_GE(classes.size(), 3u);
+}
+
+// The leaver after year 11 carries the credits her school set by hand for semesters 1 + 2:
+// exactly eleven credited single results, so test 73 passes.
+TEST_F(SampleCohortFhrTest, LeaverWithCreditsSetByHandPasses)
+{
+    StudentRecord record = student(37);
+    TestFHR(record, 1, false, false, setup.context(), setup.results);
+    expectEveryFHRTestPassed("credits as set");
+}
+
+// The leaver after semester 3 has no credits yet; the computation for 1 + 2 passes the test.
+TEST_F(SampleCohortFhrTest, LeaverWithoutCreditsPassesAfterTheComputation)
+{
+    StudentRecord record = student(38);
+    TestFHR(record, 1, false, false, setup.context(), setup.results);
+    EXPECT_EQ(setup.outcome(73), TestOutcome::Error) << "nothing credited yet";
+
+    FHRCompute(record, 1, setup.catalogue, setup.definitions);
+    setup.results.reset();
+    TestFHR(record, 1, false, false, setup.context(), setup.results);
+    expectEveryFHRTestPassed("computed");
 }

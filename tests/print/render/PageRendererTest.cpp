@@ -5,10 +5,10 @@
 
 #include "data/Cp1252.h"
 #include "print/InternalPrintouts.h"
-#include "print/PageTexts.h"
 #include "print/PrinterInfoPage.h"
 #include "print/TestErrorSheet.h"
 #include "print/render/PageRenderer.h"
+#include "support/PageTexts.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;
@@ -99,7 +99,7 @@ QImage blankImage(const Page& page)
 
 }  // namespace
 
-TEST(PageRenderer, TheLiberationFacesAreInstalled)
+TEST(PageRendererTest, TheLiberationFacesAreInstalled)
 {
     for (FontRole role : {FontRole::Sans, FontRole::Serif, FontRole::Mono}) {
         const QFont font(FontFamily(role));
@@ -107,7 +107,7 @@ TEST(PageRenderer, TheLiberationFacesAreInstalled)
     }
 }
 
-TEST(PageRenderer, NoTextOverflowsItsBoxAtTheLongestContent)
+TEST(PageRendererTest, NoTextOverflowsItsBoxAtTheLongestContent)
 {
     for (const Document& document : longestDocuments()) {
         SCOPED_TRACE(document.title.toStdString());
@@ -120,7 +120,7 @@ TEST(PageRenderer, NoTextOverflowsItsBoxAtTheLongestContent)
     }
 }
 
-TEST(PageRenderer, UsualContentKeepsTheDesignedTypeSizes)
+TEST(PageRendererTest, UsualContentKeepsTheDesignedTypeSizes)
 {
     PrintJob job = TestPrintJob(RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster"));
     job.texts.titel = "Zulassung zur Prüfung";
@@ -134,7 +134,7 @@ TEST(PageRenderer, UsualContentKeepsTheDesignedTypeSizes)
     }
 }
 
-TEST(PageRenderer, PaintsInMillimetresAndShiftsThePage)
+TEST(PageRendererTest, PaintsInMillimetresAndShiftsThePage)
 {
     Page page;
     RectItem& square = page.frame({20, 30, 10, 10}, 0);

@@ -6,32 +6,17 @@
 
 #include <cstring>
 
-#include "data/Catalogue.h"
 #include "data/Conversions.h"
 #include "data/Cp1252.h"
-#include "data/Defaults.h"
 #include "data/NewRecord.h"
+#include "support/BuiltInDefaults.h"
 
 namespace velmora::testing {
 
-struct EditorDefaults {
-    SubjectCatalogue catalogue{};
-    ProgramSettings settings{};
-    AbiturDefinitions definitions{};
-
-    EditorDefaults()
-    {
-        SetDefaultCatalogue(catalogue);
-        SetDefaultProgramSettings(settings);
-        SetDefaultAbiturDefinitions(definitions);
-    }
-    RecordDefaults recordDefaults() const { return {catalogue, settings, definitions}; }
-};
-
-inline StudentRecord BlankTestRecord(const EditorDefaults& defaults, Word key = 1)
+inline StudentRecord BlankTestRecord(const BuiltInDefaults& defaults, Word key = 1)
 {
     StudentRecord record;
-    MakeBlankRecord(record, key, defaults.recordDefaults());
+    MakeBlankRecord(record, key, defaults.get());
     return record;
 }
 
@@ -40,7 +25,7 @@ inline void SetText(auto& field, const char* utf8)
     field.set(cp1252::fromUtf8(utf8));
 }
 
-inline StudentRecord RichTestRecord(const EditorDefaults& defaults, Word key = 7)
+inline StudentRecord RichTestRecord(const BuiltInDefaults& defaults, Word key = 7)
 {
     StudentRecord record = BlankTestRecord(defaults, key);
     // Bytes the editor never shows, filled so that a stray write would be seen.

@@ -1,6 +1,7 @@
 #pragma once
 
-// A temporary program folder for support-file tests.
+// A temporary folder that stands in for the program or the data folder in the tests that
+// read and write files.
 
 #include <QByteArray>
 #include <QDir>
@@ -11,9 +12,9 @@
 
 namespace velmora::testing {
 
-class SupportFolder {
+class TemporaryFolder {
 public:
-    SupportFolder() { EXPECT_TRUE(dir_.isValid()); }
+    TemporaryFolder() { EXPECT_TRUE(dir_.isValid()); }
 
     // The folder with trailing '/'.
     QString path() const { return dir_.path() + QLatin1Char('/'); }

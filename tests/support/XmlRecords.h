@@ -6,26 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "data/Catalogue.h"
 #include "data/Cp1252.h"
-#include "data/Defaults.h"
 #include "data/NewRecord.h"
+#include "support/BuiltInDefaults.h"
 
 namespace velmora::testing {
-
-struct BuiltInDefaults {
-    SubjectCatalogue catalogue{};
-    ProgramSettings settings{};
-    AbiturDefinitions definitions{};
-
-    BuiltInDefaults()
-    {
-        SetDefaultCatalogue(catalogue);
-        SetDefaultProgramSettings(settings);
-        SetDefaultAbiturDefinitions(definitions);
-    }
-    RecordDefaults get() const { return {catalogue, settings, definitions}; }
-};
 
 inline StudentRecord BlankTemplate(const RecordDefaults& defaults)
 {

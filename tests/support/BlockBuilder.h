@@ -4,7 +4,7 @@
 // credits, examinations and the BLL in one readable expression. It starts from a blank record
 // whose rows are all empty and not main subjects, so a test states everything it relies on.
 //
-//   StudentRecord record = BlockFixture()
+//   StudentRecord record = BlockBuilder()
 //       .row(1, "Deutsch", "10 11 12 13").credited("1111").main().doubled().written("12")
 //       .row(9, "Sport", "13 14 15 12").credited("1110").marked("0100")
 //       .bll("12", "13", "--")
@@ -15,34 +15,22 @@
 #include <string_view>
 
 #include "compute/AbiturBlocks.h"
-#include "data/Catalogue.h"
 #include "data/Cp1252.h"
-#include "data/Defaults.h"
 #include "data/NewRecord.h"
+#include "support/BuiltInDefaults.h"
 
 namespace velmora::testing {
 
-// The built-in definitions, catalogue and settings the computations read.
-struct ComputeDefaults {
-    AbiturDefinitions definitions{};
-    SubjectCatalogue catalogue{};
-    ProgramSettings settings{};
-
-    ComputeDefaults()
-    {
-        SetDefaultAbiturDefinitions(definitions);
-        SetDefaultCatalogue(catalogue);
-        SetDefaultProgramSettings(settings);
-    }
+// The built-in parameters with the context the block computations read.
+struct ComputeDefaults : BuiltInDefaults {
     BlockContext context() const { return {definitions, catalogue}; }
 };
 
-class BlockFixture {
+class BlockBuilder {
 public:
-    BlockFixture()
+    BlockBuilder()
     {
-        const ComputeDefaults defaults;
-        MakeBlankRecord(record_, 1, {defaults.catalogue, defaults.settings, defaults.definitions});
+        MakeBlankRecord(record_, 1, BuiltInDefaults().get());
         for (int n = 1; n <= kSubjectRows; ++n) {
             record_.row(n).Fachname.set(kEmptyRow);
             record_.row(n).Hauptfach = 0;
@@ -50,11 +38,11 @@ public:
     }
 
     // Continues from an existing record.
-    explicit BlockFixture(const StudentRecord& record) : record_(record) {}
+    explicit BlockBuilder(const StudentRecord& record) : record_(record) {}
 
     // Row n gets the subject (UTF-8) and the points of semesters 1..4, separated by blanks
     // ("--" = open). The calls that follow refer to this row.
-    BlockFixture& row(int n, std::string_view name, std::string_view points)
+    BlockBuilder& row(int n, std::string_view name, std::string_view points)
     {
         current_ = n;
         slot().Fachname.set(cp1252::fromUtf8(name));
@@ -65,37 +53,37 @@ public:
         return *this;
     }
     // Anrechnung of semesters 1..4, e.g. "1101".
-    BlockFixture& credited(std::string_view mask) { return flags(mask, &SemesterEntry::Anrechnung); }
+    BlockBuilder& credited(std::string_view mask) { return flags(mask, &SemesterEntry::Anrechnung); }
     // Zusatzinfo of semesters 1..4.
-    BlockFixture& marked(std::string_view mask) { return flags(mask, &SemesterEntry::Zusatzinfo); }
-    BlockFixture& main() { return set(slot().Hauptfach); }
-    BlockFixture& doubled() { return set(slot().doppeltWerten); }
-    BlockFixture& bllSubject() { return set(slot().BLLFach); }
+    BlockBuilder& marked(std::string_view mask) { return flags(mask, &SemesterEntry::Zusatzinfo); }
+    BlockBuilder& main() { return set(slot().Hauptfach); }
+    BlockBuilder& doubled() { return set(slot().doppeltWerten); }
+    BlockBuilder& bllSubject() { return set(slot().BLLFach); }
     // A chosen examination with its rating ("--" = not yet rated).
-    BlockFixture& written(std::string_view rating = "--")
+    BlockBuilder& written(std::string_view rating = "--")
     {
         slot().Pruefung_schr = 1;
         return writtenRating(rating);
     }
-    BlockFixture& oral(std::string_view rating = "--")
+    BlockBuilder& oral(std::string_view rating = "--")
     {
         slot().Pruefung_mdl = 1;
         return oralRating(rating);
     }
     // A rating without choosing the examination.
-    BlockFixture& writtenRating(std::string_view rating)
+    BlockBuilder& writtenRating(std::string_view rating)
     {
         slot().Bewertung_schr.set(rating);
         return *this;
     }
-    BlockFixture& oralRating(std::string_view rating)
+    BlockBuilder& oralRating(std::string_view rating)
     {
         slot().Bewertung_mdl.set(rating);
         return *this;
     }
 
     // The BLL parts and total; `included` sets `einbringen`.
-    BlockFixture& bll(std::string_view documentation, std::string_view colloquium, std::string_view total,
+    BlockBuilder& bll(std::string_view documentation, std::string_view colloquium, std::string_view total,
                       bool included = true)
     {
         record_.Bewertung_Doku.set(documentation);
@@ -104,7 +92,7 @@ public:
         record_.einbringen = included ? 1 : 0;
         return *this;
     }
-    BlockFixture& status(Word aktiv)
+    BlockBuilder& status(Word aktiv)
     {
         record_.aktiv = aktiv;
         return *this;
@@ -115,12 +103,12 @@ public:
 
 private:
     SubjectSlot& slot() { return record_.row(current_); }
-    BlockFixture& set(Word& flag)
+    BlockBuilder& set(Word& flag)
     {
         flag = 1;
         return *this;
     }
-    BlockFixture& flags(std::string_view mask, Word SemesterEntry::*field)
+    BlockBuilder& flags(std::string_view mask, Word SemesterEntry::*field)
     {
         for (int s = 1; s <= 4 && s <= static_cast<int>(mask.size()); ++s)
             slot().Semesterdaten[s - 1].*field = mask[s - 1] == '1' ? 1 : 0;

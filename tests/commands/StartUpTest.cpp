@@ -2,7 +2,6 @@
 
 #include <QTemporaryDir>
 
-#include "commands/ShellCommands.h"
 #include "commands/StartUp.h"
 #include "commands/TemplateCommands.h"
 #include "data/Defaults.h"
@@ -16,7 +15,7 @@ using namespace velmora::testing;
 
 namespace {
 
-TEST(StartUp, LeavesOneNewUnnamedRecord)
+TEST(StartUpTest, LeavesOneNewUnnamedRecord)
 {
     QTemporaryDir folder;
     Session session;
@@ -38,7 +37,7 @@ TEST(StartUp, LeavesOneNewUnnamedRecord)
     EXPECT_FALSE(database.dirty);
 }
 
-TEST(StartUp, TheFirstRecordFollowsALoadedTemplate)
+TEST(StartUpTest, TheFirstRecordFollowsALoadedTemplate)
 {
     QTemporaryDir folder;
     Session session;
@@ -58,7 +57,7 @@ TEST(StartUp, TheFirstRecordFollowsALoadedTemplate)
     EXPECT_EQ(session.database.records[0].interneNummer, 1);
 }
 
-TEST(StartUp, FillsTheTestTextsUnlessAnErrorFileIsThere)
+TEST(StartUpTest, FillsTheTestTextsUnlessAnErrorFileIsThere)
 {
     QTemporaryDir folder;
     Session session;
@@ -74,7 +73,7 @@ TEST(StartUp, FillsTheTestTextsUnlessAnErrorFileIsThere)
     EXPECT_TRUE(withErrorFile.testCatalogue[20].description.empty());
 }
 
-TEST(StartUp, MissingFoldersAreReportedAndStartUpGoesOn)
+TEST(StartUpTest, MissingFoldersAreReportedAndStartUpGoesOn)
 {
     Session session;
     session.programFolder = QStringLiteral("/nonexistent/velmora/");
@@ -90,50 +89,6 @@ TEST(StartUp, MissingFoldersAreReportedAndStartUpGoesOn)
                              "/nonexistent/velmora/\r"
                              "Eventuell können bestimmte Daten-Dateien nicht benutzt werden!"));
     EXPECT_EQ(session.database.recordCount(), 1);
-}
-
-TEST(AlarmIndicator, FollowsShowAllAndThreshold)
-{
-    struct Case {
-        Word showAll;
-        Word threshold;
-        const char* text;
-        IndicatorColour colour;
-        const char* hint;
-    };
-    const Case cases[] = {
-        {1, 2, " A", IndicatorColour::Green, "bei Test´s werden alle Meldungen angezeigt"},
-        {0, 0, " H", IndicatorColour::Purple, "bei Test´s werden Hinweise, Warnungen und Fehler angezeigt"},
-        {0, 1, " W", IndicatorColour::Fuchsia, "bei Test´s werden nur Warnungen und Fehler angezeigt!"},
-        {0, 2, " F", IndicatorColour::Red, "bei Test´s werden NUR Fehler angezeigt!!!"},
-        {0, 5, " ?", IndicatorColour::Green, "Alarmstufe bei Test´s nicht eingestellt!!!"},
-    };
-    ProgramSettings settings;
-    SetDefaultProgramSettings(settings);
-    for (const Case& c : cases) {
-        settings.alleTestergebnisse = c.showAll;
-        settings.AlarmSchwelle = c.threshold;
-        const AlarmIndicator indicator = AlarmIndicatorFor(settings);
-        EXPECT_EQ(indicator.text, QString::fromUtf8(c.text));
-        EXPECT_EQ(indicator.colour, c.colour) << c.text;
-        EXPECT_EQ(indicator.hint, QString::fromUtf8(c.hint));
-    }
-    EXPECT_FALSE(NotCumulativeLabelVisible(settings));
-    settings.kumulativ = 0;
-    EXPECT_TRUE(NotCumulativeLabelVisible(settings));
-}
-
-TEST(HelpDocument, FoundInTheProgramFolderOrReported)
-{
-    QTemporaryDir folder;
-    Session session;
-    session.programFolder = folder.path() + QLatin1Char('/');
-    ScriptedUi ui;
-    EXPECT_FALSE(HelpDocument(session, ui).has_value());
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_TRUE(ui.shown[0].text.endsWith(QStringLiteral("Bedienungsanleitung.pdf")));
-    ASSERT_TRUE(WriteFileAtomically(session.programFile(QStringLiteral("Bedienungsanleitung.pdf")), "%PDF"));
-    EXPECT_EQ(HelpDocument(session, ui), session.programFile(QStringLiteral("Bedienungsanleitung.pdf")));
 }
 
 }  // namespace
