@@ -61,6 +61,12 @@ QString xmlCopyFailed(const QString& folder)
                          QStringLiteral("Die XML-Kopie wurde NICHT gespeichert!"));
 }
 
+// A failure message followed by the system's reason for it.
+QString withReason(const QString& message, const QString& reason)
+{
+    return reason.isEmpty() ? message : message + QStringLiteral("\r\r") + reason;
+}
+
 QString damagedFile(const QString& fileName, const QString& detail)
 {
     return kOpenFailed + QStringLiteral("\r\r") + fileName + QStringLiteral(":\r") + detail +
@@ -108,9 +114,11 @@ FileDialogRequest databaseDialog(const StudentDatabase& database, bool forSaving
 void finishSave(Session& session, Ui& ui)
 {
     StudentDatabase& database = session.database;
-    if (!XmlGesamtExport(database.records, xmlLayout(session), database.dataFolder + database.xmlCopyName)) {
+    QString reason;
+    if (!XmlGesamtExport(database.records, xmlLayout(session), database.dataFolder + database.xmlCopyName,
+                         &reason)) {
         // The database file is written; dirty stays set so the next save writes the copy again.
-        ui.message(MessageKind::Error, xmlCopyFailed(database.dataFolder));
+        ui.message(MessageKind::Error, withReason(xmlCopyFailed(database.dataFolder), reason));
         return;
     }
     database.dirty = false;
@@ -125,9 +133,9 @@ void finishSave(Session& session, Ui& ui)
     SaveTemplateOrReport(session, ui);
 }
 
-bool writeDatabaseTo(const Session& session, const QString& path)
+bool writeDatabaseTo(const Session& session, const QString& path, QString* reason)
 {
-    return WriteDatabaseFile(path, session.database.records, session.database.activeCount);
+    return WriteDatabaseFile(path, session.database.records, session.database.activeCount, reason);
 }
 
 bool saveUnderNewName(Session& session, Ui& ui)
@@ -143,8 +151,9 @@ bool saveUnderNewName(Session& session, Ui& ui)
             continue;
         }
         // The name is taken over only once the data are in the file.
-        if (!writeDatabaseTo(session, target.folder + target.fileName)) {
-            ui.message(MessageKind::Error, kCreateFailed);
+        QString reason;
+        if (!writeDatabaseTo(session, target.folder + target.fileName, &reason)) {
+            ui.message(MessageKind::Error, withReason(kCreateFailed, reason));
             return false;
         }
         database.dataFolder = target.folder;
@@ -162,8 +171,9 @@ bool saveUnderCurrentName(Session& session, Ui& ui)
         ui.message(MessageKind::Information, kUnnamedInformation + database.fileName);
         return saveUnderNewName(session, ui);
     }
-    if (!writeDatabaseTo(session, database.dataFolder + database.fileName)) {
-        ui.message(MessageKind::Error, saveFailed(database.dataFolder));
+    QString reason;
+    if (!writeDatabaseTo(session, database.dataFolder + database.fileName, &reason)) {
+        ui.message(MessageKind::Error, withReason(saveFailed(database.dataFolder), reason));
         return false;
     }
     finishSave(session, ui);
@@ -181,12 +191,13 @@ bool offerToSaveChanges(Session& session, Ui& ui)
 void writeBackups(Session& session, Ui& ui)
 {
     const StudentDatabase& database = session.database;
+    QString reason;
     const bool written =
-        writeDatabaseTo(session, database.dataFolder + database.fileName + QStringLiteral(".BAK")) &&
+        writeDatabaseTo(session, database.dataFolder + database.fileName + QStringLiteral(".BAK"), &reason) &&
         XmlGesamtExport(database.records, xmlLayout(session),
-                        database.dataFolder + database.xmlCopyName + QStringLiteral(".BAK"));
+                        database.dataFolder + database.xmlCopyName + QStringLiteral(".BAK"), &reason);
     if (!written)
-        ui.message(MessageKind::Error, backupFailed(database.dataFolder));
+        ui.message(MessageKind::Error, withReason(backupFailed(database.dataFolder), reason));
 }
 
 // A file whose records are all deleted gets a fresh record in front, as deleting the last
@@ -288,8 +299,9 @@ bool SaveDatabaseAs(Session& session, Ui& ui)
 bool WriteSafetyCopy(Session& session, Ui& ui)
 {
     ui.storeEditor();
-    if (!writeDatabaseTo(session, session.programFile(kSafetyCopyFile))) {
-        ui.message(MessageKind::Error, kSafetyCopyFailed);
+    QString reason;
+    if (!writeDatabaseTo(session, session.programFile(kSafetyCopyFile), &reason)) {
+        ui.message(MessageKind::Error, withReason(kSafetyCopyFailed, reason));
         return false;
     }
     return true;

@@ -386,7 +386,10 @@ StoreResult StoreEditor(EditorFields& fields, StudentRecord& record, Ui& ui, boo
 
     changed |= storeText(fields.eigeneKennung, record.NutzerSchluessel);
     changed |= storeStatus(fields, record, ui, result);
-    if (storeText(fields.name, record.Name) | storeText(fields.vorname, record.Vorname)) {
+    // Both names are stored, whichever of them changed.
+    const bool nameStored = storeText(fields.name, record.Name);
+    const bool firstNameStored = storeText(fields.vorname, record.Vorname);
+    if (nameStored || firstNameStored) {
         result.nameChanged = true;
         changed = true;
     }

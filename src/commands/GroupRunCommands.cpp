@@ -1,7 +1,5 @@
 #include "commands/GroupRunCommands.h"
 
-#include <cstring>
-
 #include "commands/CommandScope.h"
 #include "commands/FhrCommands.h"
 #include "commands/GroupRange.h"
@@ -53,7 +51,7 @@ public:
                                                            NeedsFhrTest(*test) ? &fhrStep_ : nullptr);
             if (result.blocks)
                 SetAbiturNumbers(session_.resultTexts, *result.blocks, session_.definitions);
-            if (GroupRunChangesRecords(mode_) || std::memcmp(&before, &stored, sizeof stored) != 0)
+            if (GroupRunChangesRecords(mode_) || !SameRecordBytes(before, stored))
                 session_.database.dirty = true;
         } else {
             pair = compute(stored);

@@ -30,7 +30,7 @@ StoreResult StudentEditor::store(Ui& ui, const QString& caption)
         return {};
     const StudentRecord before = session_.database.current();
     const bool changedBefore = session_.database.dirty && !markedChangedAhead_;
-    const StoreResult result = StoreEditor(fields_, session_.database.current(), ui, session_.database.dirty);
+    StoreResult result = StoreEditor(fields_, session_.database.current(), ui, session_.database.dirty);
     recordStep(before, changedBefore, caption);
     markedChangedAhead_ = false;
     return result;
@@ -38,7 +38,7 @@ StoreResult StudentEditor::store(Ui& ui, const QString& caption)
 
 StoreResult StudentEditor::acceptEdits(Ui& ui)
 {
-    const StoreResult result = store(ui, kAcceptCaption);
+    StoreResult result = store(ui, kAcceptCaption);
     load();
     return result;
 }
@@ -64,7 +64,7 @@ bool StudentEditor::pageChanged(Ui& ui)
 
 StoreResult StudentEditor::selectRecord(Ui& ui, int index)
 {
-    const StoreResult result = store(ui);
+    StoreResult result = store(ui);
     if (index >= 0 && index < session_.database.visibleCount && index < session_.database.recordCount())
         session_.database.currentIndex = static_cast<Word>(index);
     load();

@@ -2,9 +2,10 @@
 
 namespace velmora {
 
-QString SaveFailedMessage(const QString& path)
+QString SaveFailedMessage(const QString& path, const QString& reason)
 {
-    return QStringLiteral(" Fehler beim Speichern von: \r") + path;
+    const QString message = QStringLiteral(" Fehler beim Speichern von: \r") + path;
+    return reason.isEmpty() ? message : message + QStringLiteral("\r\r") + reason;
 }
 
 QString ReadFailedMessage(const QString& path)
@@ -28,11 +29,11 @@ bool ReportSettingsWrite(Ui& ui, const ImageWrite& write)
     case ImageWriteStatus::Written:
         return true;
     case ImageWriteStatus::CreateFailed:
-        ui.message(MessageKind::Error,
-                   QStringLiteral("Fehler beim Erzeugen einer neuen Einstellungs-Datei!"));
+        ui.message(MessageKind::Error, QStringLiteral("Fehler beim Erzeugen einer neuen Einstellungs-Datei!\r\r") +
+                                           write.errorString);
         return false;
     case ImageWriteStatus::WriteFailed:
-        ui.message(MessageKind::Error, SaveFailedMessage(write.path));
+        ui.message(MessageKind::Error, SaveFailedMessage(write.path, write.errorString));
         return false;
     }
     return false;
@@ -42,7 +43,7 @@ bool ReportImageWrite(Ui& ui, const ImageWrite& write)
 {
     if (write.ok())
         return true;
-    ui.message(MessageKind::Error, SaveFailedMessage(write.path));
+    ui.message(MessageKind::Error, SaveFailedMessage(write.path, write.errorString));
     return false;
 }
 

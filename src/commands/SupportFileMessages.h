@@ -10,7 +10,7 @@
 namespace velmora {
 
 // " Fehler beim Speichern von: \r" + path.
-QString SaveFailedMessage(const QString& path);
+QString SaveFailedMessage(const QString& path, const QString& reason = {});
 // "Fehler beim Lesen von: \r" + path.
 QString ReadFailedMessage(const QString& path);
 

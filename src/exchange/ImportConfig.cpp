@@ -1,4 +1,5 @@
 #include "exchange/ImportConfig.h"
+#include "storage/FileIo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ ImportConfigRead ReadImportConfig(const QString& path)
     if (!QFileInfo::exists(path))
         return result;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!OpenRegularFileForReading(file)) {
         result.status = ImportConfigStatus::Unreadable;
         return result;
     }

@@ -5,6 +5,7 @@
 
 #include "data/Cp1252.h"
 #include "exchange/ImportLine.h"
+#include "storage/FileIo.h"
 #include "storage/SchoolListFiles.h"
 
 namespace velmora {
@@ -41,7 +42,7 @@ ImportTextRead ReadImportText(const QString& path)
 {
     ImportTextRead result;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!OpenRegularFileForReading(file)) {
         result.status = ImportTextStatus::Unreadable;
         return result;
     }

@@ -147,7 +147,7 @@ DatabaseReadResult ReadDatabase(QIODevice& device)
 DatabaseReadResult ReadDatabaseFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!OpenRegularFileForReading(file))
         return failure(DatabaseReadStatus::CannotOpen,
                        QStringLiteral("Die Datei kann nicht geöffnet werden."));
     return ReadDatabase(file);

@@ -16,7 +16,7 @@ ImageRead ReadImageBytes(const QString& path, void* image, std::size_t size)
         return result;
     result.path = path;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!OpenRegularFileForReading(file)) {
         result.status = ImageReadStatus::Unreadable;
         return result;
     }

@@ -39,7 +39,7 @@ SchoolIdentityReadStatus ReadSchoolIdentity(const QString& path, SchoolIdentity&
     if (!QFileInfo::exists(path))
         return SchoolIdentityReadStatus::Missing;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!OpenRegularFileForReading(file))
         return SchoolIdentityReadStatus::Unreadable;
     if (file.size() > kSchoolIdentityMaxFileSize)
         return SchoolIdentityReadStatus::Damaged;

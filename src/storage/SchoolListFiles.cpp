@@ -61,7 +61,7 @@ ListRead ReadListFile(const QString& path)
     if (!QFileInfo::exists(path))
         return result;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!OpenRegularFileForReading(file)) {
         result.status = ListReadStatus::Unreadable;
         return result;
     }

@@ -3,6 +3,7 @@
 #include "commands/AbiturSettingsCommands.h"
 #include "data/Defaults.h"
 #include "storage/AbiturDefinitionsFile.h"
+#include "storage/FileIo.h"
 #include "support/FolderSession.h"
 #include "support/QtPrinters.h"
 
@@ -91,5 +92,6 @@ TEST(AbiturSettingsCommandsTest, SaveAbiturDefinitionsFailedWriteIsReported)
     f.program.blockWithFolder(kAbiturDefinitionsFile);
     EXPECT_FALSE(SaveAbiturDefinitions(f.session, f.ui, QDate(2011, 4, 5)));
     EXPECT_EQ(f.ui.texts(), std::vector<QString>{QStringLiteral(" Fehler beim Speichern von: \r") +
-                                                 f.program.file("Abi4Def.DAT")});
+                                                 f.program.file("Abi4Def.DAT") + QStringLiteral("\r\r") +
+                                                 NotARegularFileReason(f.program.file("Abi4Def.DAT"))});
 }

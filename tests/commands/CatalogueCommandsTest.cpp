@@ -6,6 +6,7 @@
 #include "data/Catalogue.h"
 #include "data/Defaults.h"
 #include "storage/CatalogueFile.h"
+#include "storage/FileIo.h"
 #include "support/FolderSession.h"
 #include "support/QtPrinters.h"
 
@@ -116,6 +117,8 @@ TEST(CatalogueCommandsTest, SaveCatalogueFileWritesTheWholeImageOrReportsThePath
 
     f.session.programFolder = f.program.path() + "fehlt/";
     EXPECT_FALSE(SaveCatalogueFile(f.session, f.ui));
-    EXPECT_EQ(f.ui.texts(), std::vector<QString>{QStringLiteral(" Fehler beim Speichern von: \r") +
-                                                 f.program.path() + "fehlt/FachDef4.DAT"});
+    EXPECT_EQ(f.ui.texts(),
+              std::vector<QString>{QStringLiteral(" Fehler beim Speichern von: \r") + f.program.path() +
+                                   "fehlt/FachDef4.DAT" + QStringLiteral("\r\r") +
+                                   WriteFailureReason(ENOENT, f.program.path() + "fehlt/FachDef4.DAT")});
 }

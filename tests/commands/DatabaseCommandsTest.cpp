@@ -6,7 +6,9 @@
 
 #include "commands/DatabaseCommands.h"
 #include "storage/DatabaseFile.h"
+#include "storage/FileIo.h"
 #include "support/DatabaseImages.h"
+#include "support/FileSizeLimit.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 
@@ -139,6 +141,36 @@ TEST_F(DatabaseCommandsTest, SavingReplacesTheFileWhole)
     EXPECT_FALSE(session.database.dirty);
 }
 
+// A disk that fills up in the middle of a save: the message says so, the file on the disk
+// is the previous one, the data stay marked as changed, and once there is room the next save
+// goes through.
+TEST_F(DatabaseCommandsTest, SaveOnAFullDiskIsReportedAndTheNextSaveSucceeds)
+{
+    nameSession(QStringLiteral("a.ORK"));
+    session.database.dirty = true;
+    const QByteArray previous = EncodeDatabase({SampleRecord(session, 9, "Alt", "Alt")}, 1);
+    ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), previous));
+
+    {
+        const FileSizeLimit full(expectedFile().size() / 2);
+        EXPECT_FALSE(SaveDatabase(session, ui));
+    }
+    EXPECT_EQ(ui.texts(),
+              std::vector<QString>{QStringLiteral("Beim Versuch der Datenspeicherung im Ordner:\r\r") +
+                                   dataFolder() +
+                                   QStringLiteral("\r\rist ein Fehler aufgetreten!\r\rDie Daten sind "
+                                                  "noch NICHT gespeichert!\r\rDie Datei ist für den "
+                                                  "Datenträger zu groß.")});
+    EXPECT_EQ(ReadBytes(dataPath("a.ORK")), previous);
+    EXPECT_TRUE(session.database.dirty);
+
+    ui = ScriptedUi();
+    EXPECT_TRUE(SaveDatabase(session, ui));
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(ReadBytes(dataPath("a.ORK")), expectedFile());
+    EXPECT_FALSE(session.database.dirty);
+}
+
 TEST_F(DatabaseCommandsTest, FailedSaveKeepsTheDataDirtyAndNamesTheFolder)
 {
     ASSERT_TRUE(WriteBytes(dataPath("plain-file"), "x"));
@@ -154,7 +186,8 @@ TEST_F(DatabaseCommandsTest, FailedSaveKeepsTheDataDirtyAndNamesTheFolder)
               QStringLiteral("Beim Versuch der Datenspeicherung im Ordner:\r\r") +
                   session.database.dataFolder +
                   QStringLiteral("\r\rist ein Fehler aufgetreten!\r\rDie Daten sind noch NICHT "
-                                 "gespeichert!"));
+                                 "gespeichert!\r\r") +
+                  WriteFailureReason(ENOTDIR, session.database.dataFolder + "a.ORK"));
     EXPECT_TRUE(session.database.dirty);
     EXPECT_TRUE(session.templateChanged);
 }
@@ -171,7 +204,8 @@ TEST_F(DatabaseCommandsTest, FailedXmlCopyIsReportedAndKeepsTheDataMarkedChanged
               std::vector<QString>{
                   QStringLiteral("Beim Versuch des Speicherns der XML-Kopie im Ordner:\r\r") + dataFolder() +
                   QStringLiteral("\r\rist ein Fehler aufgetreten!\r\rDie XML-Kopie "
-                                 "wurde NICHT gespeichert!")});
+                                 "wurde NICHT gespeichert!\r\r") +
+                  NotARegularFileReason(dataPath("a.XML"))});
     EXPECT_TRUE(session.database.dirty);  // the next save writes the copy again
 }
 
@@ -185,9 +219,11 @@ TEST_F(DatabaseCommandsTest, FailedSaveUnderANewNameKeepsTheOldName)
     EXPECT_FALSE(SaveDatabaseAs(session, ui));
 
     EXPECT_EQ(ui.texts(),
-              std::vector<QString>{QStringLiteral(
-                  "Beim Versuch eine neue Datei zu erzeugen\rist ein Fehler aufgetreten!\r\rDie Daten "
-                  "sind noch NICHT gespeichert!")});
+              std::vector<QString>{
+                  QStringLiteral(
+                      "Beim Versuch eine neue Datei zu erzeugen\rist ein Fehler aufgetreten!\r\rDie Daten "
+                      "sind noch NICHT gespeichert!\r\r") +
+                  WriteFailureReason(ENOTDIR, dataPath("plain-file/b.ORK"))});
     EXPECT_EQ(ui.fileRequests[0].proposedPath, dataPath("a.ORK"));
     EXPECT_EQ(Snapshot::of(session.database), before);
 }
@@ -298,7 +334,8 @@ TEST_F(DatabaseCommandsTest, FailedBackupIsReportedAndTheOpeningCompletes)
               QStringLiteral("Beim Versuch des Speichern einer Datensicherung im Ordner:\r\r") +
                   dataFolder() +
                   QStringLiteral("\r\rist ein Fehler aufgetreten!\r\rDie Datensicherung wurde "
-                                 "NICHT angelegt!"));
+                                 "NICHT angelegt!\r\r") +
+                  NotARegularFileReason(dataPath("a.ORK.BAK")));
     const StudentDatabase& db = session.database;
     ASSERT_EQ(db.records.size(), 1u);
     EXPECT_EQ(db.records[0].interneNummer, 5);
@@ -440,7 +477,9 @@ TEST_F(DatabaseCommandsTest, SafetyCopyIsWrittenWhateverTheBackupSetting)
     session.programFolder = homePath("plain-file") + QLatin1Char('/');
     EXPECT_FALSE(WriteSafetyCopy(session, ui));
     EXPECT_EQ(ui.texts(),
-              std::vector<QString>{QStringLiteral(
-                  "Beim Versuch eine Sicherungsdatei zu speichern\rist ein Fehler aufgetreten!\r\rDie "
-                  "Sicherungsdatei wurde NICHT gespeichert!")});
+              std::vector<QString>{
+                  QStringLiteral(
+                      "Beim Versuch eine Sicherungsdatei zu speichern\rist ein Fehler aufgetreten!\r\rDie "
+                      "Sicherungsdatei wurde NICHT gespeichert!\r\r") +
+                  WriteFailureReason(ENOTDIR, homePath("plain-file/Orvak4.SIC"))});
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "commands/PrintOptionsCommands.h"
+#include "storage/FileIo.h"
 #include "storage/PrintOptionsFile.h"
 #include "support/ScriptedUi.h"
 #include "support/TemporaryFolder.h"
@@ -122,13 +123,15 @@ TEST(PrintOptionsCommandsTest, AFailedSaveIsReported)
     f.program.blockWithFolder(kPrintOptionsFile);
     EXPECT_FALSE(SavePrintOptions(f.session, f.ui));
     ASSERT_EQ(f.ui.texts().size(), 1u);
-    EXPECT_EQ(f.ui.texts()[0],
-              QStringLiteral(" Fehler beim Speichern von: \r") + f.program.file(kPrintOptionsFile));
+    EXPECT_EQ(f.ui.texts()[0], QStringLiteral(" Fehler beim Speichern von: \r") +
+                                   f.program.file(kPrintOptionsFile) + QStringLiteral("\r\r") +
+                                   NotARegularFileReason(f.program.file(kPrintOptionsFile)));
 
     Fixture missingFolder;
     missingFolder.session.programFolder = missingFolder.program.path() + QStringLiteral("fehlt/");
     EXPECT_FALSE(SavePrintOptions(missingFolder.session, missingFolder.ui));
     ASSERT_EQ(missingFolder.ui.texts().size(), 1u);
     EXPECT_EQ(missingFolder.ui.texts()[0],
-              QStringLiteral("Fehler beim Erzeugen einer neuen Einstellungs-Datei!"));
+              QStringLiteral("Fehler beim Erzeugen einer neuen Einstellungs-Datei!\r\r") +
+                  WriteFailureReason(ENOENT, missingFolder.session.programFolder + kPrintOptionsFile));
 }

@@ -6,6 +6,7 @@
 #include "data/Catalogue.h"
 #include "data/Defaults.h"
 #include "storage/CatalogueFile.h"
+#include "storage/FileIo.h"
 #include "storage/SchoolIdentityFile.h"
 #include "storage/SettingsFiles.h"
 #include "support/FolderSession.h"
@@ -110,8 +111,10 @@ TEST(SettingsCommandsTest, SaveSettingsCreateAndReplaceFailuresHaveTheirOwnMessa
     EXPECT_FALSE(SaveSchoolSettings(f.session, f.ui));
     EXPECT_EQ(f.ui.texts(),
               (std::vector<QString>{
-                  QStringLiteral("Fehler beim Erzeugen einer neuen Einstellungs-Datei!"),
-                  QStringLiteral(" Fehler beim Speichern von: \r") + f.program.file("Schule.DAT"),
+                  QStringLiteral("Fehler beim Erzeugen einer neuen Einstellungs-Datei!\r\r") +
+                      WriteFailureReason(ENOENT, f.program.path() + "fehlt/" + kProgramSettingsFile),
+                  QStringLiteral(" Fehler beim Speichern von: \r") + f.program.file("Schule.DAT") +
+                      QStringLiteral("\r\r") + NotARegularFileReason(f.program.file("Schule.DAT")),
               }));
 }
 
@@ -159,8 +162,9 @@ TEST(SettingsCommandsTest, ProgramSettingsFailedSaveKeepsTheChosenValues)
     fields.alarmThreshold = 0;
     f.session.programFolder = f.program.path() + "fehlt/";
     FinishProgramSettings(f.session, f.ui, fields);
-    EXPECT_EQ(f.ui.texts(),
-              std::vector<QString>{QStringLiteral("Fehler beim Erzeugen einer neuen Einstellungs-Datei!")});
+    EXPECT_EQ(f.ui.texts(), std::vector<QString>{
+                                QStringLiteral("Fehler beim Erzeugen einer neuen Einstellungs-Datei!\r\r") +
+                                WriteFailureReason(ENOENT, f.session.programFolder + kProgramSettingsFile)});
     EXPECT_EQ(f.session.programSettings.DoppeltNeuErmitteln, 1);
     EXPECT_EQ(f.session.programSettings.AlarmSchwelle, 0);
 }

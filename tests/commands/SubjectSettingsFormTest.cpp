@@ -3,6 +3,7 @@
 #include "commands/SubjectSettingsForm.h"
 #include "data/Catalogue.h"
 #include "storage/CatalogueFile.h"
+#include "storage/FileIo.h"
 #include "support/FolderSession.h"
 #include "support/QtPrinters.h"
 
@@ -145,7 +146,8 @@ TEST(SubjectSettingsFormTest, FailedWriteKeepsTheDialogAndTheChanges)
     f.program.blockWithFolder(kCatalogueFile);
     EXPECT_FALSE(dialog.finish(f.session, f.ui, shown));
     EXPECT_EQ(f.ui.texts(), std::vector<QString>{QStringLiteral(" Fehler beim Speichern von: \r") +
-                                                 f.program.file("FachDef4.DAT")});
+                                                 f.program.file("FachDef4.DAT") + QStringLiteral("\r\r") +
+                                                 NotARegularFileReason(f.program.file("FachDef4.DAT"))});
     EXPECT_EQ(f.session.catalogue[1].Fachname, "Bio");
 }
 

@@ -44,6 +44,13 @@ public:
 
     bool exists(const QString& name) const { return QFile::exists(file(name)); }
 
+    // The names of the files and folders in it, sorted.
+    QStringList entries() const
+    {
+        return QDir(dir_.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden, QDir::Name);
+    }
+
     // A folder where the file should be: the file exists but cannot be opened or replaced.
     void blockWithFolder(const QString& name) const { QDir(dir_.path()).mkpath(name + "/inside"); }
 

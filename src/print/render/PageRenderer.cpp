@@ -14,7 +14,6 @@ namespace {
 // sizes where hinting plays no part, so a text fits the same way on every device.
 constexpr double kUnitsPerMm = 100.0;
 constexpr double kMmPerInch = 25.4;
-constexpr double kPointsPerInch = 72.0;
 // Rounding slack when a measured text is compared with its box.
 constexpr double kSlack = 5.0;  // units
 
