@@ -24,6 +24,25 @@ bool ScriptedUi::ask(MessageKind kind, const QString& text)
     return answer;
 }
 
+// Out of line: inlined into a test with a literal std::nullopt, GCC 12 with the sanitizers
+// warns that the disengaged optional's string may be read uninitialized.
+ScriptedUi::ScriptedFile ScriptedUi::scripted(const std::optional<QString>& path)
+{
+    if (!path.has_value())
+        return {true, QString()};
+    return {false, *path};
+}
+
+void ScriptedUi::chooseNextFileToOpen(const std::optional<QString>& path)
+{
+    filesToOpen_.push_back(scripted(path));
+}
+
+void ScriptedUi::chooseNextFileToSave(const std::optional<QString>& path)
+{
+    filesToSave_.push_back(scripted(path));
+}
+
 bool ScriptedUi::askDestructive(MessageKind kind, const QString& text)
 {
     const bool answer = ask(kind, text);

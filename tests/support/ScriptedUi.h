@@ -66,8 +66,8 @@ public:
     void answerNext(bool yes) { answers_.push_back(yes); }
     // Paths chosen in the next open dialogs, and in the next save dialogs, in order;
     // std::nullopt means "cancelled". A dialog of a kind without a scripted path fails the test.
-    void chooseNextFileToOpen(const std::optional<QString>& path) { filesToOpen_.push_back(scripted(path)); }
-    void chooseNextFileToSave(const std::optional<QString>& path) { filesToSave_.push_back(scripted(path)); }
+    void chooseNextFileToOpen(const std::optional<QString>& path);
+    void chooseNextFileToSave(const std::optional<QString>& path);
 
     void message(MessageKind kind, const QString& text) override;
     bool ask(MessageKind kind, const QString& text) override;
@@ -138,10 +138,7 @@ private:
         QString path;
     };
     using ScriptedFiles = std::deque<ScriptedFile>;
-    static ScriptedFile scripted(const std::optional<QString>& path)
-    {
-        return {!path.has_value(), path.value_or(QString())};
-    }
+    static ScriptedFile scripted(const std::optional<QString>& path);
     std::optional<QString> nextFile(const FileDialogRequest& request, ScriptedFiles& files, const char* kind);
 
     std::deque<bool> answers_;
