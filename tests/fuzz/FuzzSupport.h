@@ -46,10 +46,13 @@ inline Session BuiltInSession(const QString& programFolder)
     return session;
 }
 
+// A new file each time: rewriting a file in place makes ext4 flush it on close, which slows
+// a fuzzer down a hundredfold.
 inline bool WriteInputFile(const QString& path, const QByteArray& bytes)
 {
+    QFile::remove(path);
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 }  // namespace velmora::fuzz

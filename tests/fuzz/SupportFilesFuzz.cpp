@@ -1,7 +1,8 @@
 // The fixed-size support files (settings, school settings, Abitur definitions, subject
 // catalogue, print options) through the program's start-up: the input becomes the file whose
 // record it fits by size (any other size goes to one of them by its size), and the support
-// files are loaded from the folder as the program does when it starts.
+// files are loaded from the folder as the program does when it starts. The other support files
+// are missing, as on a fresh installation.
 
 #include <QTemporaryDir>
 #include <array>
@@ -44,10 +45,12 @@ const QString& fileFor(std::size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace velmora;
-    const QTemporaryDir folder;
+    static const QTemporaryDir folder;
     if (!folder.isValid())
         return 0;
     const QString programFolder = folder.path() + QLatin1Char('/');
+    for (const SupportFile& file : kSupportFiles)
+        QFile::remove(programFolder + file.name);
     fuzz::WriteInputFile(programFolder + fileFor(size), fuzz::InputBytes(data, size));
     Session session = fuzz::BuiltInSession(programFolder);
     fuzz::SilentUi ui;
