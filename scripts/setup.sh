@@ -4,7 +4,7 @@
 
 VELMORA_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
                   xvfb xauth poppler-utils clang-format clang-tidy fonts-liberation2
-                  qt6-translations-l10n)
+                  qt6-translations-l10n clang libclang-rt-14-dev)
 
 velmora_install_packages() {
   local missing=()
@@ -21,10 +21,17 @@ velmora_install_packages() {
 
 velmora_build() {
   local dir="$1"; shift
+  velmora_build_targets "$dir" all "$@"
+}
+
+# Configures BUILD_DIR with the options and builds only TARGET.
+# Usage: velmora_build_targets BUILD_DIR TARGET [cmake options...]
+velmora_build_targets() {
+  local dir="$1" target="$2"; shift 2
   velmora_install_packages || return 1
   local launcher=()
   # A compiler cache, when the machine has one, makes rebuilds of other checkouts cheap.
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S "$VELMORA_ROOT" -B "$dir" "${launcher[@]}" "$@" >/dev/null || return 1
-  cmake --build "$dir" -j "$(nproc)" || return 1
+  cmake --build "$dir" -j "$(nproc)" --target "$target" || return 1
 }

@@ -1,7 +1,8 @@
 #include "commands/TemplateCommands.h"
 
+#include <QFileInfo>
+
 #include "exchange/XmlExport.h"
-#include "storage/FileIo.h"
 
 namespace velmora {
 
@@ -21,7 +22,8 @@ void LoadTemplate(Session& session, Ui& ui)
     session.templateChanged = false;
 
     const QString path = session.programFile(kTemplateFileName);
-    if (!FileExists(path))
+    // A folder or other non-file in its place is reported by the reader.
+    if (!QFileInfo::exists(path))
         return;
     StudentRecord read = session.templateRecord;
     const XmlImportResult result = XmlSchuelerImport(path, read, defaults);

@@ -1,5 +1,6 @@
 #include "exchange/XmlExport.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <initializer_list>
 #include <string>
@@ -54,6 +55,16 @@ public:
     void number(int level, int tag, int value) { leaf(level, tag, std::to_string(value)); }
 
     QByteArray bytes() const { return QByteArray::fromStdString(out_); }
+
+    // Hands the text written so far to `device` and starts afresh; false when the device
+    // takes fewer bytes than offered.
+    bool writeTo(QIODevice& device)
+    {
+        const auto size = static_cast<qint64>(out_.size());
+        const bool written = device.write(out_.data(), size) == size;
+        out_.clear();
+        return written;
+    }
 
 private:
     static std::string startTag(int tag) { return joined({"<", XmlTagNames[tag], ">"}); }
@@ -257,8 +268,8 @@ void writeHead(XmlTextWriter& w, const QString& fileName)
 
 }  // namespace
 
-QByteArray XmlGesamtExportBytes(const std::vector<StudentRecord>& records, XmlLayout layout,
-                                const QString& fileName)
+bool WriteXmlGesamt(QIODevice& device, const std::vector<StudentRecord>& records, XmlLayout layout,
+                    const QString& fileName)
 {
     XmlTextWriter w(layout);
     writeHead(w, fileName);
@@ -267,12 +278,25 @@ QByteArray XmlGesamtExportBytes(const std::vector<StudentRecord>& records, XmlLa
     w.open(2, Parameter);
     w.text(3, Gesamtexport, "1");
     w.close(2, Parameter);
-    for (const StudentRecord& record : records)
+    for (const StudentRecord& record : records) {
         writeSchueler(w, 2, record);
+        if (!w.writeTo(device))
+            return false;
+    }
     w.close(1, Alle_Schueler);
     w.close(0, SchulAbiturDaten);
     w.line(0, "");
-    return w.bytes();
+    return w.writeTo(device);
+}
+
+QByteArray XmlGesamtExportBytes(const std::vector<StudentRecord>& records, XmlLayout layout,
+                                const QString& fileName)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    WriteXmlGesamt(buffer, records, layout, fileName);
+    return bytes;
 }
 
 QByteArray XmlSchuelerExportBytes(const StudentRecord& record, XmlLayout layout, const QString& fileName)
@@ -288,7 +312,9 @@ bool XmlGesamtExport(const std::vector<StudentRecord>& records, XmlLayout layout
                      QString* errorString)
 {
     const QString fileName = QFileInfo(path).fileName();
-    return WriteFileAtomically(path, XmlGesamtExportBytes(records, layout, fileName), errorString);
+    return WriteFileAtomically(
+        path, [&](QIODevice& device) { return WriteXmlGesamt(device, records, layout, fileName); },
+        errorString);
 }
 
 bool XmlSchuelerExport(const StudentRecord& record, XmlLayout layout, const QString& path,

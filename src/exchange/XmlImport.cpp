@@ -3,6 +3,8 @@
 #include <optional>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include "data/Conversions.h"
 #include "exchange/XmlPartReader.h"
@@ -16,6 +18,9 @@ namespace {
 
 const QString kParserFault =
     QStringLiteral("Der Parser hat einen Fehler in der XML-Datei\rbzw. in der XML-Struktur festgestellt!");
+const QString kEntitiesRefused =
+    QStringLiteral("XML-Import abgebrochen, da die Datei\reigene Entity-Deklarationen enthält!\r\r"
+                   "Solche Dateien werden aus Sicherheitsgründen nicht gelesen.");
 const QString kNotStudentData = QStringLiteral(
     "XML-Import abgebrochen, da die Datei\rscheinbar keine Schüler-Daten enthält!\r\rRoot-Tag: ");
 
@@ -166,6 +171,9 @@ XmlImportResult SchuelerReader::read(const QByteArray& fileBytes)
                 }
             }
             stop_ = true;
+            break;
+        case XmlPart::Entities:
+            refuse(XmlImportMessageKind::Error, kEntitiesRefused);
             break;
         case XmlPart::End:
             stop_ = true;
@@ -538,6 +546,25 @@ void SchuelerReader::bllContent(const FieldText& f)
     }
 }
 
+XmlImportResult refusedImport(const QString& message)
+{
+    XmlImportResult refused;
+    refused.messages.push_back({XmlImportMessageKind::Error, message});
+    return refused;
+}
+
+QString unreadableMessage(const QString& shownPath)
+{
+    return QStringLiteral("Die XML-Datei\r%1\rkann nicht gelesen werden!").arg(shownPath);
+}
+
+QString tooLargeMessage(const QString& shownPath)
+{
+    return QStringLiteral("Die XML-Datei\r%1\rist zu groß für eine Schüler-Vorlage (mehr als %2 KB)!")
+        .arg(shownPath)
+        .arg(kXmlTemplateMaxSize / 1024);
+}
+
 }  // namespace
 
 XmlImportResult XmlSchuelerImportBytes(const QByteArray& fileBytes, StudentRecord& record,
@@ -546,17 +573,31 @@ XmlImportResult XmlSchuelerImportBytes(const QByteArray& fileBytes, StudentRecor
     return SchuelerReader(record, defaults).read(fileBytes);
 }
 
+XmlImportResult XmlSchuelerImport(QIODevice& device, const QString& path, StudentRecord& record,
+                                  const RecordDefaults& defaults)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    // The size is checked before anything is read; a device that grows while it is read is
+    // cut off one byte past the limit and refused all the same.
+    if (device.size() > kXmlTemplateMaxSize)
+        return refusedImport(tooLargeMessage(shown));
+    const QByteArray bytes = device.read(kXmlTemplateMaxSize + 1);
+    if (bytes.size() > kXmlTemplateMaxSize)
+        return refusedImport(tooLargeMessage(shown));
+    if (bytes.size() < device.size())
+        return refusedImport(unreadableMessage(shown));
+    return XmlSchuelerImportBytes(bytes, record, defaults);
+}
+
 XmlImportResult XmlSchuelerImport(const QString& path, StudentRecord& record, const RecordDefaults& defaults)
 {
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
-    if (!bytes) {
-        XmlImportResult refused;
-        refused.messages.push_back(
-            {XmlImportMessageKind::Error, QStringLiteral("Die XML-Datei\r%1\rkann nicht gelesen werden!")
-                                              .arg(QDir::toNativeSeparators(path))});
-        return refused;
-    }
-    return XmlSchuelerImportBytes(*bytes, record, defaults);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (QFileInfo(path).isDir())
+        return refusedImport(QStringLiteral("Die XML-Datei\r%1\rist ein Ordner und keine Datei!").arg(shown));
+    QFile file(path);
+    if (!OpenRegularFileForReading(file))
+        return refusedImport(unreadableMessage(shown));
+    return XmlSchuelerImport(file, path, record, defaults);
 }
 
 }  // namespace velmora

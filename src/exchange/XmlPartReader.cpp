@@ -125,12 +125,17 @@ XmlPartReader::XmlPartReader(const QByteArray& fileBytes) : data_(XmlBytesForPar
 XmlPartReader::Token XmlPartReader::fetch()
 {
     if (finished_)
-        return {QXmlStreamReader::EndDocument, {}, {}, false, 0};
+        return {QXmlStreamReader::EndDocument, {}, {}, false, 0, false};
     const QXmlStreamReader::TokenType type = reader_.readNext();
     if (type == QXmlStreamReader::Invalid || type == QXmlStreamReader::EndDocument)
         finished_ = true;
-    return {type, reader_.qualifiedName().toString(), reader_.text().toString(), reader_.isCDATA(),
-            reader_.characterOffset()};
+    const bool declaresEntities = type == QXmlStreamReader::DTD && !reader_.entityDeclarations().isEmpty();
+    return {type,
+            reader_.qualifiedName().toString(),
+            reader_.text().toString(),
+            reader_.isCDATA(),
+            reader_.characterOffset(),
+            declaresEntities};
 }
 
 XmlPartReader::Token XmlPartReader::take()
@@ -166,6 +171,10 @@ XmlPart XmlPartReader::next()
         case QXmlStreamReader::Characters:
             part = characters(token);
             break;
+        case QXmlStreamReader::DTD:
+            done_ = token.declaresEntities;
+            part = token.declaresEntities ? XmlPart::Entities : XmlPart::Other;
+            break;
         case QXmlStreamReader::Invalid:
             done_ = true;
             part = XmlPart::Error;
@@ -174,7 +183,7 @@ XmlPart XmlPartReader::next()
             done_ = true;
             part = XmlPart::End;
             break;
-        default:  // DTD, processing instructions, unresolved entity references
+        default:  // processing instructions, unresolved entity references
             part = XmlPart::Other;
             break;
         }

@@ -18,13 +18,15 @@
 
 namespace velmora {
 
-enum class XmlPart { Prolog, Comment, StartTag, EmptyTag, EndTag, Content, Other, Error, End };
+// Entities: the document type declares entities of its own. Their expansion could grow a
+// small file into gigabytes, so reading ends there, like after Error.
+enum class XmlPart { Prolog, Comment, StartTag, EmptyTag, EndTag, Content, Other, Entities, Error, End };
 
 class XmlPartReader {
 public:
     explicit XmlPartReader(const QByteArray& fileBytes);
 
-    // The next part; after Error or End every further call returns the same again.
+    // The next part; after Entities, Error or End every further call returns the same again.
     XmlPart next();
 
     // Tags: the element's name; content: the name of the enclosing element.
@@ -45,6 +47,7 @@ private:
         QString text;
         bool cdata;
         qint64 offset;
+        bool declaresEntities;
     };
     Token fetch();
     Token take();

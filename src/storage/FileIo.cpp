@@ -68,6 +68,12 @@ bool WriteAll(QIODevice& device, const QByteArray& bytes)
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* errorString)
 {
+    return WriteFileAtomically(
+        path, [&bytes](QIODevice& device) { return WriteAll(device, bytes); }, errorString);
+}
+
+bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QString* errorString)
+{
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
         return fail(errorString, NotARegularFileReason(path));
@@ -79,7 +85,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     // A write below the device's buffer only fills the buffer: the bytes reach the file in
     // flush(), which must succeed before the temporary file may replace the target.
     errno = 0;
-    if (!WriteAll(file, bytes) || !file.flush()) {
+    if (!writeTo(file) || !file.flush()) {
         const int errorNumber = errorNumberOr(ENOSPC);
         file.cancelWriting();
         return fail(errorString, WriteFailureReason(errorNumber, path));

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace velmora {
@@ -17,6 +18,12 @@ namespace velmora {
 // Writes `bytes` to `path` atomically. On failure `errorString` (when given) says why, in
 // German, and the file at `path` is as it was.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* errorString = nullptr);
+
+// Writes what `writeTo` puts into the device, piece by piece, the same way: a large file is
+// written as a stream and never held whole in memory. `writeTo` returns false as soon as the
+// device refuses a write.
+using DeviceWriter = std::function<bool(QIODevice& device)>;
+bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QString* errorString = nullptr);
 
 // Writes every byte to an open device: false as soon as the device takes fewer bytes than
 // offered.

@@ -41,11 +41,18 @@ SchoolIdentityReadStatus ReadSchoolIdentity(const QString& path, SchoolIdentity&
     QFile file(path);
     if (!OpenRegularFileForReading(file))
         return SchoolIdentityReadStatus::Unreadable;
-    if (file.size() > kSchoolIdentityMaxFileSize)
+    return ReadSchoolIdentity(file, identity);
+}
+
+SchoolIdentityReadStatus ReadSchoolIdentity(QIODevice& device, SchoolIdentity& identity)
+{
+    if (device.size() > kSchoolIdentityMaxFileSize)
         return SchoolIdentityReadStatus::Damaged;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size())
+    const QByteArray bytes = device.read(kSchoolIdentityMaxFileSize + 1);
+    if (bytes.size() < device.size())
         return SchoolIdentityReadStatus::Unreadable;
+    if (bytes.size() > kSchoolIdentityMaxFileSize)
+        return SchoolIdentityReadStatus::Damaged;
 
     SchoolIdentity read = identity;
     for (QByteArray line : bytes.split('\n')) {

@@ -11,6 +11,7 @@
 // later version may add keys; a line without '=' makes the file damaged.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include "data/ProgramSettings.h"
@@ -24,6 +25,8 @@ enum class SchoolIdentityReadStatus { Missing, Loaded, Unreadable, Damaged };
 
 // `identity` changes only when the file was read completely.
 SchoolIdentityReadStatus ReadSchoolIdentity(const QString& path, SchoolIdentity& identity);
+// The names in `device` (open for reading); Missing is the path version's alone.
+SchoolIdentityReadStatus ReadSchoolIdentity(QIODevice& device, SchoolIdentity& identity);
 
 QByteArray SchoolIdentityBytes(const SchoolIdentity& identity);
 bool WriteSchoolIdentity(const QString& path, const SchoolIdentity& identity, QString* errorString = nullptr);

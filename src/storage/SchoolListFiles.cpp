@@ -55,6 +55,27 @@ std::vector<std::string> SplitListLines(const QByteArray& bytes)
     return lines;
 }
 
+ListRead ReadListFile(QIODevice& device)
+{
+    ListRead result;
+    if (device.size() > kListFileMaxSize) {
+        result.status = ListReadStatus::TooLarge;
+        return result;
+    }
+    const QByteArray bytes = device.read(kListFileMaxSize + 1);
+    if (bytes.size() < device.size()) {
+        result.status = ListReadStatus::Unreadable;
+        return result;
+    }
+    if (bytes.size() > kListFileMaxSize) {
+        result.status = ListReadStatus::TooLarge;
+        return result;
+    }
+    result.status = ListReadStatus::Loaded;
+    result.entries = SplitListLines(bytes);
+    return result;
+}
+
 ListRead ReadListFile(const QString& path)
 {
     ListRead result;
@@ -65,18 +86,7 @@ ListRead ReadListFile(const QString& path)
         result.status = ListReadStatus::Unreadable;
         return result;
     }
-    if (file.size() > kListFileMaxSize) {
-        result.status = ListReadStatus::TooLarge;
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size()) {
-        result.status = ListReadStatus::Unreadable;
-        return result;
-    }
-    result.status = ListReadStatus::Loaded;
-    result.entries = SplitListLines(bytes);
-    return result;
+    return ReadListFile(file);
 }
 
 QByteArray ListFileBytes(const std::vector<std::string>& entries)

@@ -2,6 +2,7 @@
 
 // The school list files in the program folder: one Windows-1252 entry per line, CR LF.
 
+#include <QIODevice>
 #include <QString>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ struct ListRead {
 
 // Lines may end in CR LF, LF or CR; a line break at the end of the file ends the last line.
 ListRead ReadListFile(const QString& path);
+// The list in `device` (open for reading); Missing is the path version's alone.
+ListRead ReadListFile(QIODevice& device);
 std::vector<std::string> SplitListLines(const QByteArray& bytes);
 
 // Every entry followed by CR LF.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/sample/SampleCohort.h"
 #include "exchange/XmlExport.h"
 #include "storage/FileIo.h"
 #include "support/XmlRecords.h"
@@ -315,4 +316,19 @@ TEST(XmlExportTest, WritesTheFileAndReportsFailure)
     QString reason;
     EXPECT_FALSE(XmlGesamtExport({}, XmlLayout::Short, dir.filePath("missing/Abi.XML"), &reason));
     EXPECT_FALSE(reason.isEmpty());
+}
+
+// The database form goes to the file one student at a time; the file holds the same bytes as
+// the text built whole.
+TEST(XmlExportTest, DatabaseFormIsStreamedByteForByte)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const BuiltInDefaults defaults;
+    const std::vector<StudentRecord> cohort = MakeSampleCohort(defaults.get());
+    for (const XmlLayout layout : {XmlLayout::Full, XmlLayout::Short}) {
+        const QString path = dir.filePath("Musterjahrgang.XML");
+        ASSERT_TRUE(XmlGesamtExport(cohort, layout, path));
+        EXPECT_EQ(ReadWholeFile(path).value(), XmlGesamtExportBytes(cohort, layout, "Musterjahrgang.XML"));
+    }
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "data/Conversions.h"
@@ -417,4 +420,67 @@ TEST(XmlImportFileTest, UnreadableFileIsRefused)
         WriteFileAtomically(path, xmlFile("<Schueler><Schuelernummer>X1</Schuelernummer></Schueler>")));
     EXPECT_TRUE(XmlSchuelerImport(path, record, defaults.get()).accepted);
     EXPECT_EQ(record.Schuelernummer.get(), "X1");
+}
+
+// Files built to exhaust the machine are refused before they are read whole or expanded:
+// a sparse file of 1 GB (it costs no disk), 100 000 references to a 4 KB entity, entities
+// nested a billion times deep, and a folder in the place of the file.
+TEST(XmlImportFileTest, HostileFilesAreRefusedUnread)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const BuiltInDefaults defaults;
+    const QString entitiesRefused =
+        QStringLiteral("XML-Import abgebrochen, da die Datei\reigene Entity-Deklarationen enthält!\r\r"
+                       "Solche Dateien werden aus Sicherheitsgründen nicht gelesen.");
+    const QByteArray manyReferences = "<!DOCTYPE Schueler [<!ENTITY e \"" + QByteArray(4096, 'x') +
+                                      "\">]><Schueler><Name>" + QByteArray("&e;").repeated(100000) +
+                                      "</Name></Schueler>";
+    QByteArray nested = "<!DOCTYPE Schueler [<!ENTITY l0 \"lol\">";
+    for (int level = 1; level <= 9; ++level)
+        nested += QStringLiteral("<!ENTITY l%1 \"%2\">")
+                      .arg(level)
+                      .arg(QStringLiteral("&l%1;").arg(level - 1).repeated(10))
+                      .toLatin1();
+    nested += "]><Schueler><Name>&l9;</Name></Schueler>";
+
+    const struct {
+        const char* what;
+        QString file;
+        std::function<bool(const QString&)> make;
+        QString message;
+    } cases[] = {
+        {"1 GB of zeros", "Riesig.XML",
+         [](const QString& path) {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 30);
+         },
+         "Die XML-Datei\r%1\rist zu groß für eine Schüler-Vorlage (mehr als 1024 KB)!"},
+        {"100 000 references to a 4 KB entity", "Verweise.XML",
+         [&](const QString& path) { return WriteFileAtomically(path, manyReferences); }, entitiesRefused},
+        {"nested entities", "Verschachtelt.XML",
+         [&](const QString& path) { return WriteFileAtomically(path, nested); }, entitiesRefused},
+        {"folder", "Ordner.XML", [](const QString& path) { return QDir().mkdir(path); },
+         "Die XML-Datei\r%1\rist ein Ordner und keine Datei!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(c.file);
+        ASSERT_TRUE(c.make(path));
+        const StudentRecord before = RichRecord(defaults.get());
+        StudentRecord record = before;
+        const XmlImportResult result = XmlSchuelerImport(path, record, defaults.get());
+        EXPECT_FALSE(result.accepted);
+        ASSERT_EQ(result.messages.size(), 1u);
+        EXPECT_EQ(result.messages[0].kind, XmlImportMessageKind::Error);
+        EXPECT_EQ(result.messages[0].text, c.message.contains("%1") ? c.message.arg(path) : c.message);
+        EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
+    }
+
+    // A document type that declares nothing is read as before.
+    StudentRecord record = BlankTemplate(defaults.get());
+    EXPECT_TRUE(XmlSchuelerImportBytes("<!DOCTYPE Schueler><Schueler><Name>Alt</Name></Schueler>", record,
+                                       defaults.get())
+                    .accepted);
+    EXPECT_EQ(record.Name.get(), "Alt");
 }

@@ -7,7 +7,6 @@
 #include "commands/TemplateCommands.h"
 #include "exchange/XmlExport.h"
 #include "exchange/XmlImport.h"
-#include "storage/FileIo.h"
 
 namespace velmora::tool {
 
@@ -40,7 +39,7 @@ int TemplateImportCommand(const ToolArgs& args)
     if (args.positional.size() != 2)
         return FailUsage("template DATEI.XML AUSGABE.ORK");
     const QString& input = args.positional[0];
-    if (!FileExists(input))
+    if (!QFileInfo::exists(input))
         return Fail(QStringLiteral("Die Datei\r%1\rgibt es nicht!").arg(QDir::toNativeSeparators(input)));
 
     Session session;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstring>
@@ -134,5 +135,11 @@ TEST_F(XmlToolTest, RefusedTemplateFileWritesNothing)
     EXPECT_FALSE(FileExists(path("Vorlage.ORK")));
 
     EXPECT_EQ(run({"template", path("fehlt.XML"), path("Vorlage.ORK")}).exitCode, 1);
+    EXPECT_FALSE(FileExists(path("Vorlage.ORK")));
+
+    ASSERT_TRUE(QDir().mkdir(path("Ordner.XML")));
+    const ToolRun folder = run({"template", path("Ordner.XML"), path("Vorlage.ORK")});
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_TRUE(folder.errors.contains("ist ein Ordner und keine Datei!")) << folder.errors.toStdString();
     EXPECT_FALSE(FileExists(path("Vorlage.ORK")));
 }
