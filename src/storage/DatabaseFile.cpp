@@ -56,9 +56,9 @@ bool readCurrentRecords(QIODevice& device, std::vector<StudentRecord>& records)
     std::size_t unread = records.size();
     while (unread > 0) {
         const std::size_t count = std::min(kChunkRecords, unread);
+        const std::size_t bytes = count * sizeof(StudentRecord);
         StudentRecord* chunk = records.data() + (unread - count);
-        if (!readExactly(device, reinterpret_cast<char*>(chunk),
-                         static_cast<qint64>(count * sizeof(StudentRecord))))
+        if (!readExactly(device, reinterpret_cast<char*>(chunk), static_cast<qint64>(bytes)))
             return false;
         std::reverse(chunk, chunk + count);
         unread -= count;
