@@ -28,11 +28,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Velmora")
 set(CPACK_PACKAGE_CONTACT "Velmora-Entwicklung <entwicklung@velmora.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Abiturdaten der gymnasialen Oberstufe")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Abiturdaten der gymnasialen Oberstufe
- Velmora führt die Daten eines Abiturjahrgangs: es prüft jede Stufe gegen die
- Abiturverordnung, berechnet Blöcke, Gesamtpunktzahl, Note und den schulischen
- Teil der Fachhochschulreife und druckt Zeugnisse und interne Formulare.
- velmora-tool bietet dieselben Funktionen auf der Kommandozeile.")
+set(CPACK_PACKAGE_DESCRIPTION "Velmora führt die Daten eines Abiturjahrgangs: es prüft jede Stufe gegen die
+Abiturverordnung, berechnet Blöcke, Gesamtpunktzahl, Note und den schulischen
+Teil der Fachhochschulreife und druckt Zeugnisse und interne Formulare.
+velmora-tool bietet dieselben Funktionen auf der Kommandozeile.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
