@@ -2,7 +2,7 @@
 # configures and builds into the given build folder.
 # Usage: source scripts/setup.sh; velmora_build BUILD_DIR [cmake options...]
 
-VELMORA_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+VELMORA_PACKAGES=(cmake g++ make dpkg-dev qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
                   xvfb xauth poppler-utils clang-format clang-tidy fonts-liberation2
                   qt6-translations-l10n clang libclang-rt-14-dev)
 

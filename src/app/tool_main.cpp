@@ -22,6 +22,7 @@
 #include "app/tool/TestCommand.h"
 #include "app/tool/ToolCommands.h"
 #include "app/tool/XmlTool.h"
+#include "storage/ProgramFolder.h"
 
 using namespace velmora::tool;
 
@@ -77,13 +78,8 @@ ToolArgs parseArguments(const QStringList& arguments, QString& commandName)
             args.positional << argument;
         }
     }
-    if (const auto home = args.value(QStringLiteral("home")))
-        args.home = *home;
-    else if (const QString env = qEnvironmentVariable("VELMORA_HOME"); !env.isEmpty())
-        args.home = env;
-    else
-        args.home = QCoreApplication::applicationDirPath();
-    args.home = QDir::cleanPath(QDir(args.home).absolutePath()) + QLatin1Char('/');
+    args.home =
+        velmora::ProgramFolderOfRunningProgram(args.value(QStringLiteral("home")).value_or(QString()));
     return args;
 }
 

@@ -5,25 +5,10 @@
 #include <QDir>
 
 #include "commands/Session.h"
+#include "storage/ProgramFolder.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
 #include "ui/QtUi.h"
-
-namespace {
-
-// The program folder: --home DIR, else VELMORA_HOME, else the folder of the executable.
-QString programFolder(const QCommandLineParser& parser)
-{
-    QString folder = parser.value(QStringLiteral("home"));
-    if (folder.isEmpty())
-        folder = qEnvironmentVariable("VELMORA_HOME");
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
-    folder = QDir::cleanPath(QDir(folder).absolutePath());
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -42,7 +27,7 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     velmora::Session session;
-    session.programFolder = programFolder(parser);
+    session.programFolder = velmora::ProgramFolderOfRunningProgram(parser.value(QStringLiteral("home")));
 
     velmora::QtUi dialogs;
     velmora::MainWindow window(session, dialogs);

@@ -47,13 +47,22 @@ bool readExactly(QIODevice& device, char* into, qint64 size)
     return true;
 }
 
-// Version 3 (and every unknown version): the records are the file's bytes, in one transfer.
+// Version 3 (and every unknown version): the file holds the records last to first. They are read
+// in chunks straight into the slots where they belong, and each chunk is turned round while it
+// is still in the cache; turning the whole array round afterwards costs a third of the read.
 bool readCurrentRecords(QIODevice& device, std::vector<StudentRecord>& records)
 {
-    if (!readExactly(device, reinterpret_cast<char*>(records.data()),
-                     static_cast<qint64>(records.size()) * static_cast<qint64>(sizeof(StudentRecord))))
-        return false;
-    std::reverse(records.begin(), records.end());
+    constexpr std::size_t kChunkRecords = 64;
+    std::size_t unread = records.size();
+    while (unread > 0) {
+        const std::size_t count = std::min(kChunkRecords, unread);
+        const std::size_t bytes = count * sizeof(StudentRecord);
+        StudentRecord* chunk = records.data() + (unread - count);
+        if (!readExactly(device, reinterpret_cast<char*>(chunk), static_cast<qint64>(bytes)))
+            return false;
+        std::reverse(chunk, chunk + count);
+        unread -= count;
+    }
     return true;
 }
 
@@ -157,9 +166,11 @@ QByteArray EncodeDatabase(const std::vector<StudentRecord>& records, Word active
 {
     if (records.empty() || records.size() > kMaxRecords)
         return {};
+    // Every byte is written below: the header first (reserved Words zero), then the records.
     QByteArray bytes(static_cast<qsizetype>(kDatabaseHeaderSize + records.size() * sizeof(StudentRecord)),
-                     '\0');
+                     Qt::Uninitialized);
     char* out = bytes.data();
+    std::memset(out, 0, kDatabaseHeaderSize);
     putWord(out + 0, kCurrentDatabaseVersion);
     putWord(out + 2, static_cast<Word>(records.size()));
     putWord(out + 4, activeCount);

@@ -1,6 +1,7 @@
 #include "ui/Application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -12,6 +13,10 @@ namespace velmora {
 QTranslator* SetUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(kApplicationTitle);
+    // The installed program's desktop entry and icon (share/applications, share/icons/hicolor);
+    // a program run from its build folder finds no icon and keeps the platform's.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velmora")));
     // The program speaks German whatever the desktop's language: file dialogs, standard
     // buttons and dates of the standard dialogs follow.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -110,6 +110,22 @@ TEST_F(DatabaseFileTest, WritesRecordsLastFirstAndReadsThemBackByteForByte)
         EXPECT_EQ(FirstDifference(read.records[i], records[i]), -1) << "record " << i;
 }
 
+// The records are read in chunks of 64; the order must survive every chunk boundary.
+TEST_F(DatabaseFileTest, LargeDatabasesKeepTheirOrderAcrossChunks)
+{
+    for (const Word count : {Word{63}, Word{64}, Word{65}, Word{200}}) {
+        std::vector<StudentRecord> records;
+        for (Word i = 1; i <= count; ++i)
+            records.push_back(ScrambledRecord(i, i, kActive));
+        ASSERT_TRUE(WriteDatabaseFile(path("viele.ORK"), records, count));
+        const DatabaseReadResult read = ReadDatabaseFile(path("viele.ORK"));
+        ASSERT_TRUE(read.ok()) << read.errorText.toStdString();
+        ASSERT_EQ(read.records.size(), records.size());
+        for (std::size_t i = 0; i < records.size(); ++i)
+            ASSERT_EQ(FirstDifference(read.records[i], records[i]), -1) << count << " records, record " << i;
+    }
+}
+
 TEST_F(DatabaseFileTest, IgnoresReservedHeaderWordsAndTrailingBytes)
 {
     const StudentRecord record = ScrambledRecord(21, 5);
