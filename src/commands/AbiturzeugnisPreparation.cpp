@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kTitelLength = 78;
 constexpr int kFirstListedTest = 10;  // test 1 is the blind test, never judged
-constexpr qint64 kLargestWappen = 8 * 1024 * 1024;
+constexpr qint64 kLargestWappen = qint64{8} * 1024 * 1024;
 
 // The school's picture of the coat of arms; nothing when there is none or it cannot be read.
 QByteArray readWappen(const Session& session)
