@@ -25,13 +25,10 @@ QByteArray readWappen(const Session& session)
     return file.readAll();
 }
 
-void addMessage(QString& messages, const std::string& message)
+void addMessage(QStringList& messages, const std::string& message)
 {
-    if (message.empty())
-        return;
-    if (!messages.isEmpty())
-        messages += QStringLiteral("\r\r");
-    messages += QString::fromStdString(message);
+    if (!message.empty())
+        messages << QString::fromStdString(message);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // talks to the person; the certificate commands and velmora-tool deliver what it prepares.
 
 #include <QString>
+#include <QStringList>
 
 #include "commands/Session.h"
 #include "print/PrintJob.h"
@@ -15,7 +16,7 @@ struct PreparedAbiturzeugnis {
     print::PrintJob job;
     int findings = 0;       // warnings and errors of the tests
     bool refused = false;   // findings, and the options do not allow printing anyway
-    QString tableMessages;  // the error messages of the tables ('\r' line breaks), "" when none
+    QStringList tableMessages;  // the error messages of the tables ('\r' line breaks)
 };
 
 // Resets and runs the tests of the Abitur result on a copy of `stored` (the session keeps the

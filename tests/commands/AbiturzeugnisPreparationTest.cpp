@@ -32,7 +32,7 @@ TEST_F(AbiturzeugnisPreparationTest, APassingStudentGetsTheNumbersAndTables)
         PrepareAbiturzeugnis(session, RecordBuilder::typicalStudent(), print::kDruckmodusPrint);
     EXPECT_FALSE(p.refused);
     EXPECT_EQ(p.findings, 0);
-    EXPECT_EQ(p.tableMessages, QString());
+    EXPECT_TRUE(p.tableMessages.isEmpty());
     EXPECT_EQ(session.resultTexts.titel, "Abiturergebnis (Anna Muster)");
     EXPECT_NE(p.job.texts.number(4).get(), "");
     EXPECT_EQ(p.job.faecherTabelle[1], 1);  // Deutsch
@@ -70,6 +70,6 @@ TEST_F(AbiturzeugnisPreparationTest, TableErrorsAndTheSchoolsCoatOfArms)
     StudentRecord record = RecordBuilder(RecordBuilder::typicalStudent()).subject(13, "Astronomie");
     const PreparedAbiturzeugnis p = PrepareAbiturzeugnis(session, record, print::kDruckmodusPreview);
     EXPECT_EQ(p.job.wappen, QByteArray("\x89PNG"));
-    EXPECT_TRUE(p.tableMessages.contains(QStringLiteral("(Code:10000 (13))")))
-        << p.tableMessages.toStdString();
+    ASSERT_EQ(p.tableMessages.size(), 1);
+    EXPECT_TRUE(p.tableMessages[0].contains(QStringLiteral("(Code:10000 (13))")));
 }

@@ -57,8 +57,8 @@ int PrintCertificates(Session& session, CertificateForm form, bool all, int inde
         }
         if (prepared.findings > 0)
             warn(PrintDespiteFindingsWarning(prepared.findings));
-        if (!prepared.tableMessages.isEmpty())
-            warn(prepared.tableMessages);
+        for (const QString& message : prepared.tableMessages)
+            warn(message);
         documents.push_back(form == CertificateForm::AbiturA4 ? print::BuildAbiturzeugnisA4(prepared.job)
                                                               : print::BuildAbiturzeugnisA3(prepared.job));
     }
