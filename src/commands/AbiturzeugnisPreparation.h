@@ -14,8 +14,8 @@ namespace velmora {
 
 struct PreparedAbiturzeugnis {
     print::PrintJob job;
-    int findings = 0;       // warnings and errors of the tests
-    bool refused = false;   // findings, and the options do not allow printing anyway
+    int findings = 0;           // warnings and errors of the tests
+    bool refused = false;       // findings, and the options do not allow printing anyway
     QStringList tableMessages;  // the error messages of the tables ('\r' line breaks)
 };
 

@@ -131,14 +131,14 @@ void addPlaceholderShield(Page& page, const Rect& box)
     page.line(box.x, box.y, box.right(), box.y, w);
     page.line(box.x, box.y, box.x, shoulder, w);
     page.line(box.right(), box.y, box.right(), shoulder, w);
-    constexpr int kSteps = 6;
+    constexpr int kSteps = 8;
     const double tipX = box.x + box.width / 2;
+    // Each side leaves its shoulder straight down and bends towards the tip.
+    const auto dy = [&](double t) { return shoulder + (box.bottom() - shoulder) * (1.5 * t - 0.5 * t * t); };
+    const auto dx = [&](double t) { return box.width / 2 * t * t; };
     for (int i = 0; i < kSteps; ++i) {
-        // A flattening curve from each shoulder to the tip.
         const double t0 = static_cast<double>(i) / kSteps;
         const double t1 = static_cast<double>(i + 1) / kSteps;
-        const auto dy = [&](double t) { return shoulder + (box.bottom() - shoulder) * t * t; };
-        const auto dx = [&](double t) { return box.width / 2 * t; };
         page.line(box.x + dx(t0), dy(t0), box.x + dx(t1), dy(t1), w);
         page.line(box.right() - dx(t0), dy(t0), box.right() - dx(t1), dy(t1), w);
     }
