@@ -4,10 +4,12 @@
 // Layouts are functions of a PrintJob (and, for the test error sheet, the test catalogue);
 // they read nothing else, so the same job always gives the same pages.
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <string>
 
+#include "compute/CertificateTables.h"
 #include "compute/ResultTexts.h"
 #include "data/AbiturDefinitions.h"
 #include "data/PrintOptions.h"
@@ -48,6 +50,12 @@ struct PrintJob {
     int alarmThreshold = 1;  // AlarmThreshold of the program settings; -1 none chosen
 
     QDate today;  // the date of the run, for "aktuelles Tagesdatum"
+
+    // The certificates: the rows the command placed the subjects on, and the coat of arms
+    // (the bytes of the school's picture file; empty: the built-in placeholder is drawn).
+    FaecherTabelle faecherTabelle{};
+    PruefungsfaecherTabelle pruefungsfaecherTabelle{};
+    QByteArray wappen;
 };
 
 }  // namespace velmora::print

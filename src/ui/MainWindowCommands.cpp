@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
+#include "commands/AbiturzeugnisCommands.h"
 #include "commands/BllTotalCommand.h"
 #include "commands/ClipboardCommands.h"
 #include "commands/CreditCommands.h"
@@ -195,6 +196,9 @@ void MainWindow::runCommand(Command command, int argument)
         break;
     case Command::PrinterInfoPage:
         PreviewPrinterInfoPage(commandUi);
+        break;
+    case Command::Abiturzeugnis:
+        AbiturzeugnisDruckVorbereitung(session_, commandUi, static_cast<PrintDelivery>(argument));
         break;
     case Command::StudentTest:
         RunStudentTest(session_, commandUi, static_cast<StudentTest>(argument));

@@ -2,6 +2,7 @@
 
 #include "commands/CreditCommands.h"
 #include "commands/GroupRunCommands.h"
+#include "commands/PrintCommands.h"
 #include "commands/PrintJobs.h"
 #include "commands/ProjectionCommands.h"
 #include "commands/SchoolListCommands.h"
@@ -227,7 +228,7 @@ std::vector<MenuEntry> druckenMenu()
              {item(s("aus &1. und 2. Semester (gesetzt)")), item(s("aus &2. und 3. Semester (gesetzt)")),
               item(s("aus &3. und 4. Semester (gesetzt)")), item(s("&beste Variante berechnen"))}),
         item(s("Ab&gangs-Zeugnis")),
-        item(s("Abitur-&Zeugnis")),
+        item(s("Abitur-&Zeugnis"), Command::Abiturzeugnis, static_cast<int>(PrintDelivery::Preview)),
         separator(),
         item(s("&Info-Seite zu Druck(er)"), Command::PrinterInfoPage),
     };
@@ -263,7 +264,7 @@ std::vector<MenuEntry> druckenMenu()
              {item(s("für &1. und 2. Semester (gesetzt)")), item(s("für &2. und 3. Semester (gesetzt)")),
               item(s("für &3. und 4. Semester (gesetzt)")), item(s("beste Variante berechnen"))}),
         item(s("Ab&gangs-Zeugnis")),
-        item(s("Abitur-&Zeugnis")),
+        item(s("Abitur-&Zeugnis"), Command::Abiturzeugnis, static_cast<int>(PrintDelivery::Print)),
         separator(),
         menu(s("Druck&vorschau"), std::move(preview)),
         menu(s("f&ür GRUPPE ..."), std::move(group),

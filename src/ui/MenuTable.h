@@ -58,8 +58,9 @@ enum class Command {
     PrinterSetup,
     PrintOptions,
     PrinterInfoPage,
-    StudentTest,  // argument: StudentTest, for the current student
-    GroupRun,     // argument: the mode of the group run (1..11 tests, 20..27 computations)
+    Abiturzeugnis,  // argument: PrintDelivery, the current student's Abitur certificate
+    StudentTest,    // argument: StudentTest, for the current student
+    GroupRun,       // argument: the mode of the group run (1..11 tests, 20..27 computations)
 };
 
 struct MenuEntry {

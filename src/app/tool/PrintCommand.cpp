@@ -1,5 +1,7 @@
 #include "app/tool/PrintCommand.h"
 
+#include "app/tool/CertificatePrint.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -94,7 +96,8 @@ int RunPrintCommand(const ToolArgs& args)
         if (*form == QLatin1String(entry.name))
             printForm = entry.form;
     }
-    if (!printForm && !errorSheetOnly)
+    const std::optional<CertificateForm> certificate = CertificateFormNamed(*form);
+    if (!printForm && !errorSheetOnly && !certificate)
         return FailUsage(kPrintUsage);
     const bool all = args.hasFlag(QStringLiteral("all"));
     int index = 0;
@@ -125,6 +128,8 @@ int RunPrintCommand(const ToolArgs& args)
     else
         database.visibleCount = database.recordCount();
 
+    if (certificate)
+        return PrintCertificates(session, *certificate, all, index, output);
     CollectingUi ui(args.hasFlag(QStringLiteral("yes")));
     if (errorSheetOnly) {
         const IndexRange range = all ? GroupRange(database) : IndexRange{index, index + 1};

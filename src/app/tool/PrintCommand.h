@@ -7,6 +7,7 @@
 // FORM "fehlerblatt" is the sheet of the final Abitur test alone, "info" the printer
 // information page of the PDF writer. Settings, school values and print options come from
 // the program folder. Without any page to print: exit 1, a German message and no file.
+// The certificate forms are printed by app/tool/CertificatePrint.h.
 
 #include "app/tool/ToolSupport.h"
 
@@ -14,7 +15,8 @@ namespace velmora::tool {
 
 inline constexpr const char* kPrintUsage =
     "print --form leistungsstand|pruefungsfaecher|ueberpruefung|anmeldung|zulassung|"
-    "zulassung-muendlich|abiturergebnis|vorschlag|fehlerblatt|info [--index N|--all] [--yes|--no] "
+    "zulassung-muendlich|abiturergebnis|vorschlag|fehlerblatt|info|abiturzeugnis|abiturzeugnis-a3 "
+    "[--index N|--all] [--yes|--no] "
     "DATEI.ORK AUSGABE.PDF";
 
 int RunPrintCommand(const ToolArgs& args);

@@ -3,7 +3,9 @@
 #include <QFontInfo>
 #include <QImage>
 
+#include "data/Conversions.h"
 #include "data/Cp1252.h"
+#include "print/Abiturzeugnis.h"
 #include "print/InternalPrintouts.h"
 #include "print/PrinterInfoPage.h"
 #include "print/TestErrorSheet.h"
@@ -76,10 +78,37 @@ std::pair<PrintJob, TestCatalogue> longestErrorSheet()
     return {job, catalogue};
 }
 
+// The certificate with every position filled, an 80-character address and topic, five
+// languages with 40-character names and 20-character kinds, and 1000 characters of remarks.
+PrintJob longestCertificateJob()
+{
+    PrintJob job = longestJob();
+    StudentRecord& record = job.Druckdatensatz;
+    for (int position = 1; position <= kCertificatePositions; ++position)
+        job.faecherTabelle[position] = static_cast<Word>((position - 1) % kSubjectRows + 1);
+    for (int row = 1; row <= 5; ++row)
+        job.pruefungsfaecherTabelle[row] = static_cast<Word>(row);
+    record.Vollanschrift.set(std::string(80, 'W'));
+    record.Thema.set(std::string(80, 'W'));
+    for (ForeignLanguageRow& language : record.Fremdsprachen) {
+        language.Fremdsprache.set(std::string(40, 'W'));
+        language.Abschlussart.set(std::string(20, 'W'));
+    }
+    std::string remarks;
+    while (remarks.size() < 1000)
+        remarks += "Bemerkungstext ";
+    TextToArray(remarks.substr(0, 1000), record.Bemerkungen, 1000);
+    job.school.Zeugnisname = QString(50, QLatin1Char('W'));
+    job.school.Namenszusatz = QString(50, QLatin1Char('W'));
+    job.options.Wappen = 1;
+    return job;
+}
+
 std::vector<Document> longestDocuments()
 {
     const PrintJob job = longestJob();
-    std::vector<Document> documents;
+    std::vector<Document> documents = {BuildAbiturzeugnisA4(longestCertificateJob()),
+                                       BuildAbiturzeugnisA3(longestCertificateJob())};
     for (InternalForm form : {InternalForm::LeistungsUebersicht, InternalForm::WahlDerPruefungsfaecher,
                               InternalForm::Ueberpruefung, InternalForm::Anmeldung, InternalForm::Zulassung})
         documents.push_back(BuildInternalPrintout(form, job));

@@ -1,0 +1,75 @@
+#include "app/tool/CertificatePrint.h"
+
+#include <vector>
+
+#include "app/tool/ToolSupport.h"
+#include "commands/AbiturzeugnisPreparation.h"
+#include "commands/GroupRange.h"
+#include "print/Abiturzeugnis.h"
+#include "print/render/PdfExport.h"
+#include "storage/QtText.h"
+
+namespace velmora::tool {
+
+namespace {
+
+QString studentName(const StudentRecord& record)
+{
+    return toQString(record.Vorname.view()) + QStringLiteral(" ") + toQString(record.Name.view());
+}
+
+void warn(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    fprintf(stderr, "%s\n", shown.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+std::optional<CertificateForm> CertificateFormNamed(const QString& name)
+{
+    if (name == QLatin1String("abiturzeugnis"))
+        return CertificateForm::AbiturA4;
+    if (name == QLatin1String("abiturzeugnis-a3"))
+        return CertificateForm::AbiturA3;
+    return std::nullopt;
+}
+
+int PrintCertificates(Session& session, CertificateForm form, bool all, int index, const QString& output)
+{
+    const StudentDatabase& database = session.database;
+    const IndexRange range = all ? GroupRange(database) : IndexRange{index, index + 1};
+    std::vector<print::Document> documents;
+    int refused = 0;
+    for (int i = range.begin; i < range.end; ++i) {
+        const StudentRecord& record = database.records[i];
+        if (all && record.aktiv != kActive)
+            continue;
+        const PreparedAbiturzeugnis prepared = PrepareAbiturzeugnis(session, record, print::kDruckmodusPrint);
+        if (prepared.refused) {
+            ++refused;
+            warn(QStringLiteral("Kein Zeugnis für %1: die Tests des Abiturergebnisses fanden %2 Fehler.\n%3")
+                     .arg(studentName(record))
+                     .arg(prepared.findings)
+                     .arg(FailedTestsText(session)));
+            continue;
+        }
+        if (prepared.findings > 0)
+            warn(PrintDespiteFindingsWarning(prepared.findings));
+        for (const QString& message : prepared.tableMessages)
+            warn(message);
+        documents.push_back(form == CertificateForm::AbiturA4 ? print::BuildAbiturzeugnisA4(prepared.job)
+                                                              : print::BuildAbiturzeugnisA3(prepared.job));
+    }
+    if (documents.empty())
+        return refused > 0
+                   ? 1
+                   : Fail(QStringLiteral("Es wurde nichts gedruckt: keine Seite für %1.").arg(output));
+    QString reason;
+    if (!print::WritePdf(documents, output, &reason))
+        return Fail(QStringLiteral("Die Datei %1 wurde NICHT geschrieben:\r%2").arg(output, reason));
+    return 0;
+}
+
+}  // namespace velmora::tool

@@ -1,0 +1,93 @@
+#include "commands/AbiturzeugnisPreparation.h"
+
+#include <QFile>
+
+#include "commands/PrintJobs.h"
+#include "compute/CertificateTables.h"
+#include "rules/TestCatalogue.h"
+#include "rules/TestSequences.h"
+#include "storage/QtText.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kTitelLength = 78;
+constexpr int kFirstListedTest = 10;  // test 1 is the blind test, never judged
+constexpr qint64 kLargestWappen = qint64{8} * 1024 * 1024;
+
+// The school's picture of the coat of arms; nothing when there is none or it cannot be read.
+QByteArray readWappen(const Session& session)
+{
+    QFile file(session.programFile(QStringLiteral("Wappen.png")));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestWappen)
+        return {};
+    return file.readAll();
+}
+
+void addMessage(QStringList& messages, const std::string& message)
+{
+    if (!message.empty())
+        messages << QString::fromStdString(message);
+}
+
+}  // namespace
+
+PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord& stored, int druckmodus)
+{
+    PreparedAbiturzeugnis p;
+    ResetTestResults(session.testResults);
+    ResultTexts& texts = session.resultTexts;
+    texts.titel =
+        ("Abiturergebnis (" + stored.Vorname.get() + " " + stored.Name.get() + ")").substr(0, kTitelLength);
+    texts.bedingungen.clear();
+    texts.testergebnis.clear();
+    texts.ergebnisLabel.clear();
+
+    StudentRecord work = stored;
+    const std::optional<AbiturBlockResult> result =
+        RunTestSequence(TestSequence::AbiturResult, work, session.testContext(), session.testResults);
+    if (result)
+        SetAbiturNumbers(texts, *result, session.definitions);
+    CountTestResults(session.testResults);
+    session.alarmCount = AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
+    const TestCounters& counters = session.testResults.counters;
+    p.findings = counters.warnings + counters.errors;
+    p.refused = p.findings > 0 && !(session.programSettings.ZeugnisTrotzFehler == 1 &&
+                                    session.printOptions.ZeugnisTrotzTestfehler == 1);
+
+    p.job = NewPrintJob(session, stored, druckmodus);
+    p.job.faecherTabelle = BuildFaecherTabelle(stored, session.catalogue);
+    p.job.pruefungsfaecherTabelle = BuildPruefungsfaecherTabelle(stored, session.definitions);
+    p.job.wappen = readWappen(session);
+    addMessage(p.tableMessages, FaecherTabelleMessage(p.job.faecherTabelle));
+    addMessage(p.tableMessages, PruefungsfaecherTabelleMessage(p.job.pruefungsfaecherTabelle));
+    session.printJob = p.job;
+    return p;
+}
+
+QString PrintDespiteFindingsWarning(int findings)
+{
+    return QStringLiteral(
+               "Bei der Berechnung des Abiturergebnis trat(en) %1 Fehler auf!\r"
+               "Laut eingestellter Druck- und Programm-Optionen wird trotzdem ein Zeugnis gedruckt!\r"
+               "Prüfen Sie unbedingt die Rechtmäßigkeit dieses Zeugnisses!")
+        .arg(findings);
+}
+
+QString FailedTestsText(const Session& session)
+{
+    QStringList lines;
+    for (int number = kFirstListedTest; number < kTestNumbers; ++number) {
+        const TestOutcome outcome = session.testResults.at(number);
+        if (outcome != TestOutcome::Warning && outcome != TestOutcome::Error)
+            continue;
+        lines << QStringLiteral("[%1] %2  -->  %3")
+                     .arg(number)
+                     .arg(toQString(session.testCatalogue[number].description),
+                          toQString(OutcomeText(session.testCatalogue, session.testResults, number)));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace velmora

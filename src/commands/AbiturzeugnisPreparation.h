@@ -1,0 +1,37 @@
+#pragma once
+
+// The first steps of printing an Abitur certificate for one record: the final tests with the
+// numbers they compute, the test gate, and the subject and examination tables. Nothing here
+// talks to the person; the certificate commands and velmora-tool deliver what it prepares.
+
+#include <QString>
+#include <QStringList>
+
+#include "commands/Session.h"
+#include "print/PrintJob.h"
+
+namespace velmora {
+
+struct PreparedAbiturzeugnis {
+    print::PrintJob job;
+    int findings = 0;           // warnings and errors of the tests
+    bool refused = false;       // findings, and the options do not allow printing anyway
+    QStringList tableMessages;  // the error messages of the tables ('\r' line breaks)
+};
+
+// Resets and runs the tests of the Abitur result on a copy of `stored` (the session keeps the
+// counted results and the texts: titel "Abiturergebnis (Vorname Name)", number texts 1-4 the
+// blocks and the total, 5 the grade), then builds the tables into the job. A certificate with
+// findings is refused unless both the program setting and the print option "Zeugnisse auch bei
+// Test-Fehlern drucken" are on. The coat of arms is "Wappen.png" in the program folder, when
+// there is one.
+PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord& stored, int druckmodus);
+
+// "Bei der Berechnung des Abiturergebnis trat(en) N Fehler auf!" and the rest of the warning
+// shown when the options let a certificate with findings be printed.
+QString PrintDespiteFindingsWarning(int findings);
+
+// The failed tests of the session's result table, one per line: number and text.
+QString FailedTestsText(const Session& session);
+
+}  // namespace velmora

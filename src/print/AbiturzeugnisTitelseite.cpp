@@ -1,0 +1,116 @@
+// Page 1 of the Abitur certificate: the school, the state and its coat of arms, the title, the
+// student and the legal basis of the certificate.
+
+#include "print/Abiturzeugnis.h"
+#include "print/CertificateParts.h"
+#include "print/FormPieces.h"
+
+namespace velmora::print {
+
+using namespace certificate;
+
+namespace {
+
+const char* const kLegalBasis[] = {
+    "Schulgesetz für das Land Mecklenburg-Vorpommern in der jeweils geltenden Fassung",
+    "Verordnung über die Arbeit in der gymnasialen Oberstufe und die Abiturprüfung "
+    "(Abiturprüfungsverordnung) in der jeweils geltenden Fassung",
+    "Vereinbarung zur Gestaltung der gymnasialen Oberstufe in der Sekundarstufe II "
+    "(Beschluss der Kultusministerkonferenz vom 7.7.1972 in der jeweils geltenden Fassung)",
+    "Vereinbarung über die Abiturprüfung der gymnasialen Oberstufe in der Sekundarstufe II "
+    "(Beschluss der Kultusministerkonferenz vom 13.12.1973 in der jeweils geltenden Fassung)",
+};
+
+constexpr Font kSchoolLine{FontRole::Sans, 12.0, true, false};
+constexpr Font kState{FontRole::Sans, 12.0, false, false};
+constexpr Font kTitle{FontRole::Serif, 28.0, true, false};
+constexpr Font kSubtitle{FontRole::Sans, 14.0, true, false};
+constexpr Font kName{FontRole::Sans, 14.0, true, false};
+
+// The two school lines: Zeugnisname above the Namenszusatz, or alone on the lower line.
+double addSchool(Page& page, const PrintJob& job, double top)
+{
+    const bool withAddition = !job.school.Namenszusatz.trimmed().isEmpty();
+    const QString upper = withAddition ? job.school.Zeugnisname : QString();
+    const QString lower = withAddition ? job.school.Namenszusatz : job.school.Zeugnisname;
+    page.text({kLeft, top, kWidth, 6.0}, upper, kSchoolLine, HAlign::Centre, VAlign::Bottom);
+    page.text({kLeft, top + 6.5, kWidth, 6.0}, lower, kSchoolLine, HAlign::Centre, VAlign::Bottom);
+    const double rule = top + 13.0;
+    if (!job.school.Zeugnisname.isEmpty()) {
+        page.line(kLeft + 10.0, rule, kRight - 10.0, rule, 0.2);
+        page.text({kLeft, rule + 0.6, kWidth, 3.5}, QStringLiteral("(Name der Schule, Schulort)"), kCaption,
+                  HAlign::Centre);
+    }
+    return rule + 5.0;
+}
+
+// A caption at the left and a value that may take two lines beside it.
+double addLabelledValue(Page& page, double top, double labelWidth, const QString& label, const QString& value)
+{
+    page.text({kLeft, top, labelWidth, 5.5}, label, kBody, HAlign::Left, VAlign::Bottom);
+    page.wrappedText({kLeft + labelWidth, top, kWidth - labelWidth, 11.0}, value, kValue);
+    page.line(kLeft + labelWidth, top + 5.8, kRight, top + 5.8, 0.15, LineStyle::Dotted);
+    return top + 12.0;
+}
+
+double addStudent(Page& page, const StudentRecord& record, double top)
+{
+    page.text({kLeft, top, kWidth, 7.0}, NameLine(record), kName, HAlign::Centre, VAlign::Bottom);
+    page.line(kLeft + 10.0, top + 7.5, kRight - 10.0, top + 7.5, 0.2);
+    page.text({kLeft, top + 8.1, kWidth, 3.5}, QStringLiteral("(Vorname Name)"), kCaption, HAlign::Centre);
+
+    double y = top + 16.0;
+    page.text({kLeft, y, 16.0, 5.5}, QStringLiteral("geb. am"), kBody, HAlign::Left, VAlign::Bottom);
+    page.text({kLeft + 16.0, y, 26.0, 5.5}, Printed(record.Geburtsdatum), kValue, HAlign::Left,
+              VAlign::Bottom);
+    page.line(kLeft + 16.0, y + 5.8, kLeft + 42.0, y + 5.8, 0.15, LineStyle::Dotted);
+    page.text({kLeft + 44.0, y, 6.0, 5.5}, QStringLiteral("in"), kBody, HAlign::Left, VAlign::Bottom);
+    page.wrappedText({kLeft + 50.0, y, kWidth - 50.0, 11.0}, Printed(record.Geburtsort), kValue);
+    page.line(kLeft + 50.0, y + 5.8, kRight, y + 5.8, 0.15, LineStyle::Dotted);
+    y += 12.0;
+    return addLabelledValue(page, y, 22.0, QStringLiteral("wohnhaft in"), Printed(record.Vollanschrift));
+}
+
+double addLegalBasis(Page& page, double top)
+{
+    page.text({kLeft, top, kWidth, 5.0}, QStringLiteral("Dem Zeugnis liegen zugrunde:"), kBody);
+    double y = top + 7.0;
+    int number = 1;
+    for (const char* text : kLegalBasis) {
+        page.text({kLeft, y, 6.0, 4.0}, QStringLiteral("%1.").arg(number++), kSmall);
+        page.wrappedText({kLeft + 6.0, y, kWidth - 6.0, 8.0}, QString::fromUtf8(text), kSmall);
+        y += 9.5;
+    }
+    return y;
+}
+
+}  // namespace
+
+Page AbiturzeugnisTitelseite(const PrintJob& job)
+{
+    Page page;
+    const StudentRecord& record = job.Druckdatensatz;
+    if (job.options.BlattRahmen == 1)
+        AddPageFrame(page);
+    addSchool(page, job, 22.0);
+    const bool preprinted = job.options.ohneZeugnisname == 1;
+    if (!preprinted)
+        page.text({kLeft, 48.0, kWidth, 6.0}, QStringLiteral("Mecklenburg-Vorpommern"), kState,
+                  HAlign::Centre);
+    AddWappen(page, job, 57.0);
+    if (!preprinted) {
+        page.text({kLeft, 96.0, kWidth, 13.0}, QStringLiteral("ZEUGNIS"), kTitle, HAlign::Centre,
+                  VAlign::Middle);
+        page.text({kLeft, 110.0, kWidth, 8.0}, QStringLiteral("DER  ALLGEMEINEN  HOCHSCHULREIFE"), kSubtitle,
+                  HAlign::Centre, VAlign::Middle);
+    }
+    const double y = addStudent(page, record, 132.0);
+    page.wrappedText({kLeft, y + 6.0, kWidth, 10.0},
+                     QStringLiteral("hat sich nach dem Besuch der gymnasialen Oberstufe der Abiturprüfung "
+                                    "unterzogen."),
+                     kBody, HAlign::Centre);
+    addLegalBasis(page, 222.0);
+    return page;
+}
+
+}  // namespace velmora::print

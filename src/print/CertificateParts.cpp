@@ -1,0 +1,288 @@
+#include "print/CertificateParts.h"
+
+#include <array>
+
+#include "print/FormPieces.h"
+
+namespace velmora::print::certificate {
+
+namespace {
+
+// The rows of the subject table: the fixed name of a position (empty: the placed subject's
+// name) and the heading of the field that starts there.
+struct PositionRow {
+    const char* name;
+    const char* fieldHeading;
+};
+
+constexpr std::array<PositionRow, kCertificatePositions> kPositionRows = {{
+    {"Deutsch", "sprachlich - literarisch - künstlerisches Aufgabenfeld"},
+    {"Englisch", nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {"Musik", nullptr},
+    {"Kunst und Gestaltung", nullptr},
+    {"Geschichte und Politische Bildung", "gesellschaftswissenschaftliches Aufgabenfeld"},
+    {"Sozialkunde", nullptr},
+    {"Geografie", nullptr},
+    {"Wirtschaft", nullptr},
+    {nullptr, nullptr},  // religion
+    {"Philosophie", nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {"Mathematik", "mathematisch - naturwissenschaftliches Aufgabenfeld"},
+    {"Biologie", nullptr},
+    {"Chemie", nullptr},
+    {"Physik", nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {"Sport", nullptr},
+    {"Informatik", nullptr},
+    {nullptr, nullptr},
+}};
+constexpr int kReligionRow = 13;
+constexpr int kSportRow = 23;  // the rows without a field start here
+
+const QString kReligionCaption = QStringLiteral("Evangelische / Katholische Religion");
+
+// Column edges of the subject table: name, HF, four semesters.
+constexpr double kNameWidth = 68.0;
+constexpr double kHfWidth = 10.0;
+constexpr double kSemesterWidth = (kWidth - kNameWidth - kHfWidth) / 4;
+constexpr double kRowHeight = 5.5;
+constexpr double kOuterRule = 0.35;
+constexpr double kInnerRule = 0.15;
+
+double semesterLeft(int semester)
+{
+    return kLeft + kNameWidth + kHfWidth + (semester - 1) * kSemesterWidth;
+}
+
+QString rowName(int position, const StudentRecord& record, Word slot)
+{
+    const PositionRow& row = kPositionRows[position - 1];
+    if (row.name != nullptr)
+        return QString::fromUtf8(row.name);
+    if (slot != 0)
+        return Printed(record.row(slot).Fachname);
+    return position == kReligionRow ? kReligionCaption : kNothing;
+}
+
+QString hfCell(const PrintJob& job, Word slot)
+{
+    if (slot != 0 && job.Druckdatensatz.row(slot).Hauptfach == 1)
+        return QStringLiteral("HF");
+    return job.options.erweiterteStreichungen == 1 ? QStringLiteral("--") : QString();
+}
+
+double addTableHeading(Page& page, double top)
+{
+    const double bottom = top + 15.0;
+    page.frame({kLeft, top, kWidth, bottom - top}, kOuterRule);
+    const double hfLeft = kLeft + kNameWidth;
+    const double semestersLeft = hfLeft + kHfWidth;
+    page.line(hfLeft, top, hfLeft, bottom, kInnerRule);
+    page.line(semestersLeft, top, semestersLeft, bottom, kInnerRule);
+    page.text({kLeft + 2.0, top, kNameWidth - 4.0, bottom - top}, QStringLiteral("Unterrichtsfächer"),
+              kCellHeading, HAlign::Left, VAlign::Middle);
+    page.text({hfLeft, top, kHfWidth - 2.5, bottom - top}, QStringLiteral("HF"), kCellHeading, HAlign::Centre,
+              VAlign::Middle);
+    page.text({hfLeft + kHfWidth - 3.0, top + 4.5, 2.5, 3.0}, QStringLiteral("*"), kCaption);
+    page.text({semestersLeft, top + 0.6, 4 * kSemesterWidth, 3.6}, QStringLiteral("Bewertung"), kCellHeading,
+              HAlign::Centre);
+    page.text({semestersLeft, top + 4.2, 4 * kSemesterWidth, 3.6},
+              QStringLiteral("Punktzahlen in einfacher Wertung"), kSmall, HAlign::Centre);
+    const double semesterTop = top + 8.5;
+    page.line(semestersLeft, semesterTop, kRight, semesterTop, kInnerRule);
+    for (int semester = 1; semester <= 4; ++semester) {
+        const double x = semesterLeft(semester);
+        if (semester > 1)
+            page.line(x, semesterTop, x, bottom, kInnerRule);
+        page.text({x, semesterTop, kSemesterWidth, bottom - semesterTop},
+                  QStringLiteral("%1. Schulhalbjahr").arg(semester), kSmall, HAlign::Centre, VAlign::Middle);
+    }
+    return bottom;
+}
+
+double addFieldHeading(Page& page, double top, const QString& heading)
+{
+    page.line(kLeft, top, kRight, top, kOuterRule);
+    page.text({kLeft + 2.0, top, kWidth - 4.0, kRowHeight}, heading, kFieldHeading, HAlign::Left,
+              VAlign::Middle);
+    return top + kRowHeight;
+}
+
+void addRowRules(Page& page, double top, bool firmTop)
+{
+    page.line(kLeft, top, kRight, top, firmTop ? kOuterRule : kInnerRule);
+    const double bottom = top + kRowHeight;
+    page.line(kLeft + kNameWidth, top, kLeft + kNameWidth, bottom, kInnerRule);
+    for (int semester = 1; semester <= 4; ++semester)
+        page.line(semesterLeft(semester), top, semesterLeft(semester), bottom, kInnerRule);
+}
+
+// Straight lines standing in for the curves of a shield: a quartered escutcheon.
+void addPlaceholderShield(Page& page, const Rect& box)
+{
+    const double w = 0.4;
+    const double shoulder = box.y + box.height * 0.55;
+    page.line(box.x, box.y, box.right(), box.y, w);
+    page.line(box.x, box.y, box.x, shoulder, w);
+    page.line(box.right(), box.y, box.right(), shoulder, w);
+    constexpr int kSteps = 8;
+    const double tipX = box.x + box.width / 2;
+    // Each side leaves its shoulder straight down and bends towards the tip.
+    const auto dy = [&](double t) { return shoulder + (box.bottom() - shoulder) * (1.5 * t - 0.5 * t * t); };
+    const auto dx = [&](double t) { return box.width / 2 * t * t; };
+    for (int i = 0; i < kSteps; ++i) {
+        const double t0 = static_cast<double>(i) / kSteps;
+        const double t1 = static_cast<double>(i + 1) / kSteps;
+        page.line(box.x + dx(t0), dy(t0), box.x + dx(t1), dy(t1), w);
+        page.line(box.right() - dx(t0), dy(t0), box.right() - dx(t1), dy(t1), w);
+    }
+    page.line(tipX, box.y, tipX, box.bottom(), 0.25);
+    page.line(box.x, box.y + box.height * 0.4, box.right(), box.y + box.height * 0.4, 0.25);
+}
+
+}  // namespace
+
+QString NameLine(const StudentRecord& record)
+{
+    return (Printed(record.Vorname) + QStringLiteral(" ") + Printed(record.Name)).left(61);
+}
+
+double AddNameBlock(Page& page, const StudentRecord& record, double top)
+{
+    const double valueLeft = kLeft + 28.0;
+    const double valueWidth = kRight - valueLeft;
+    const QString values[] = {NameLine(record), Printed(record.Geburtsdatum), Printed(record.Geburtsort)};
+    const QString labels[] = {QStringLiteral("Vorname Name:"), QStringLiteral("Geburtstag:"),
+                              QStringLiteral("Geburtsort:")};
+    double y = top;
+    for (int i = 0; i < 3; ++i) {
+        page.text({kLeft, y, 28.0, 5.0}, labels[i], kLabel, HAlign::Left, VAlign::Bottom);
+        page.text({valueLeft, y, valueWidth, 5.0}, values[i], kValue, HAlign::Left, VAlign::Bottom);
+        page.line(valueLeft, y + 5.3, kRight, y + 5.3, kInnerRule, LineStyle::Dotted);
+        y += 6.0;
+    }
+    return y;
+}
+
+double AddSection(Page& page, double top, const QString& heading)
+{
+    page.text({kLeft, top, kWidth, 6.0}, heading, kSection);
+    return top + 7.5;
+}
+
+void AddWappen(Page& page, const PrintJob& job, double top)
+{
+    if (job.options.Wappen != 1)
+        return;
+    const Rect box{kCentre - kWappenWidth / 2, top, kWappenWidth, kWappenHeight};
+    if (!job.wappen.isEmpty())
+        page.picture(box, job.wappen);
+    else
+        addPlaceholderShield(page, box);
+}
+
+void AddPageFrame(Page& page)
+{
+    constexpr double kMargin = 10.0;
+    page.frame({kMargin, kMargin, page.width() - 2 * kMargin, page.height() - 2 * kMargin}, 0.7);
+}
+
+double AddGradeScale(Page& page, double top)
+{
+    page.text({kLeft, top, kWidth, 4.5}, QStringLiteral("Für die Umsetzung der Noten in Punkte gilt:"),
+              kSmall);
+    const double y = top + 5.0;
+    constexpr double kLabelWidth = 18.0;
+    constexpr double kColumn = 9.0;
+    const double lastWidth = kWidth - kLabelWidth - 15 * kColumn;
+    constexpr double kRow = 4.2;
+    const char* grades[] = {"sehr gut", "gut", "befriedigend", "ausreichend", "mangelhaft", "ungenügend"};
+    page.frame({kLeft, y, kWidth, 3 * kRow}, kInnerRule);
+    page.text({kLeft + 1.0, y, kLabelWidth, 2 * kRow}, QStringLiteral("Noten"), kSmall, HAlign::Left,
+              VAlign::Middle);
+    page.text({kLeft + 1.0, y + 2 * kRow, kLabelWidth, kRow}, QStringLiteral("Punkte"), kSmall, HAlign::Left,
+              VAlign::Middle);
+    for (int grade = 1; grade <= 6; ++grade) {
+        const double x = kLeft + kLabelWidth + (grade - 1) * 3 * kColumn;
+        const double width = grade == 6 ? lastWidth : 3 * kColumn;
+        page.line(x, y, x, y + 3 * kRow, kInnerRule);
+        page.text({x, y, width, kRow}, QString::fromUtf8(grades[grade - 1]), kCaption, HAlign::Centre,
+                  VAlign::Middle);
+        const int marks = grade == 6 ? 1 : 3;
+        for (int k = 0; k < marks; ++k) {
+            const double cx = x + k * kColumn;
+            const double cw = grade == 6 ? lastWidth : kColumn;
+            const QString mark = grade == 6 ? QStringLiteral("6")
+                                 : k == 0   ? QStringLiteral("%1+").arg(grade)
+                                 : k == 1   ? QString::number(grade)
+                                            : QStringLiteral("%1-").arg(grade);
+            const int points = grade == 6 ? 0 : 15 - (grade - 1) * 3 - k;
+            page.text({cx, y + kRow, cw, kRow}, mark, kCaption, HAlign::Centre, VAlign::Middle);
+            page.text({cx, y + 2 * kRow, cw, kRow}, QStringLiteral("%1").arg(points, 2, 10, QLatin1Char('0')),
+                      kCaption, HAlign::Centre, VAlign::Middle);
+        }
+    }
+    page.line(kLeft + kLabelWidth, y + kRow, kRight, y + kRow, kInnerRule);
+    page.line(kLeft, y + 2 * kRow, kRight, y + 2 * kRow, kInnerRule);
+    return y + 3 * kRow;
+}
+
+double AddCertificateSubjectTable(Page& page, double top, const PrintJob& job, const SubjectRowsSpec& spec)
+{
+    double y = addTableHeading(page, top);
+    const double tableTop = top;
+    for (int position = 1; position <= kCertificatePositions; ++position) {
+        const PositionRow& row = kPositionRows[position - 1];
+        if (row.fieldHeading != nullptr)
+            y = addFieldHeading(page, y, QString::fromUtf8(row.fieldHeading));
+        addRowRules(page, y, position == kSportRow);
+        const Word slot = job.faecherTabelle[position];
+        page.text({kLeft + 2.0, y, kNameWidth - 3.0, kRowHeight}, rowName(position, job.Druckdatensatz, slot),
+                  kCell, HAlign::Left, VAlign::Middle);
+        page.text({kLeft + kNameWidth, y, kHfWidth, kRowHeight}, hfCell(job, slot), kCell, HAlign::Centre,
+                  VAlign::Middle);
+        for (int semester = 1; semester <= 4; ++semester) {
+            const QString cell =
+                slot != 0 ? spec.semesterCell(job.Druckdatensatz.row(slot), semester) : spec.emptyCell;
+            page.text({semesterLeft(semester), y, kSemesterWidth, kRowHeight}, cell, kCell, HAlign::Centre,
+                      VAlign::Middle);
+        }
+        y += kRowHeight;
+    }
+    page.frame({kLeft, tableTop, kWidth, y - tableTop}, kOuterRule);
+    return y;
+}
+
+double AddSubjectTableNotes(Page& page, double top, bool parenthesesNote)
+{
+    double y = top;
+    if (parenthesesNote) {
+        page.text({kLeft, y, kWidth, 4.0},
+                  QStringLiteral(
+                      "Die Punktzahlen in Klammern sind nicht in die Gesamtqualifikation einbezogen worden."),
+                  kSmall);
+        y += 4.5;
+    }
+    page.text({kLeft, y, 4.0, 4.0}, QStringLiteral("*"), kSmall);
+    page.text({kLeft + 4.0, y, kWidth - 4.0, 4.0}, QStringLiteral("Hauptfächer mit  \"HF\" kennzeichnen."),
+              kSmall);
+    return y + 4.5;
+}
+
+void AddCertificateSignature(Page& page, double x, double y, double width, const QStringList& caption)
+{
+    page.line(x, y, x + width, y, 0.25);
+    double lineTop = y + 0.8;
+    for (const QString& text : caption) {
+        page.text({x, lineTop, width, 3.5}, text, kCaption, HAlign::Centre);
+        lineTop += 3.2;
+    }
+}
+
+}  // namespace velmora::print::certificate

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <vector>
+
+#include "ToolRun.h"
+#include "support/DatabaseImages.h"
+#include "support/RecordBuilder.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+QString runProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of each page as pdftotext reads it.
+QStringList pdfPages(const QString& path)
+{
+    QStringList pages =
+        runProgram(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// Each page's size in whole millimetres, as pdfinfo reports it.
+std::vector<std::pair<int, int>> pageSizes(const QString& path)
+{
+    const QString info =
+        runProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                               QStringLiteral("-l"), QStringLiteral("999"), path});
+    static const QRegularExpression size(QStringLiteral(R"(Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts)"));
+    std::vector<std::pair<int, int>> sizes;
+    for (auto match = size.globalMatch(info); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        const auto mm = [](const QString& points) { return qRound(points.toDouble() / 72.0 * 25.4); };
+        sizes.emplace_back(mm(m.captured(1)), mm(m.captured(2)));
+    }
+    return sizes;
+}
+
+class CertificatePrintTest : public SampleCohortFixture {
+protected:
+    ToolRun print(const QString& form, const QString& output)
+    {
+        return RunTool(home, {QStringLiteral("print"), QStringLiteral("--form"), form,
+                              QStringLiteral("--all"), sample, output});
+    }
+};
+
+}  // namespace
+
+TEST_F(CertificatePrintTest, SampleCohortOnA4PagesAndA3Sheets)
+{
+    const QString a4 = home.filePath(QStringLiteral("A4.pdf"));
+    const ToolRun a4Run = print(QStringLiteral("abiturzeugnis"), a4);
+    ASSERT_EQ(a4Run.exitCode, 0) << a4Run.err.toStdString();
+    const QStringList pages = pdfPages(a4);
+    ASSERT_GT(pages.size(), 0);
+    ASSERT_EQ(pages.size() % 4, 0);
+    for (const auto& [width, height] : pageSizes(a4))
+        EXPECT_EQ(std::make_pair(width, height), std::make_pair(210, 297));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("ZEUGNIS")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("HOCHSCHULREIFE")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Leistungen in der Qualifikationsphase")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Durchschnittsnote:")));
+    EXPECT_TRUE(pages[3].contains(QStringLiteral("Schulleiterin / Schulleiter")));
+
+    const QString a3 = home.filePath(QStringLiteral("A3.pdf"));
+    const ToolRun a3Run = print(QStringLiteral("abiturzeugnis-a3"), a3);
+    ASSERT_EQ(a3Run.exitCode, 0) << a3Run.err.toStdString();
+    const QStringList sheets = pdfPages(a3);
+    ASSERT_EQ(sheets.size() * 2, pages.size());
+    for (const auto& [width, height] : pageSizes(a3))
+        EXPECT_EQ(std::make_pair(width, height), std::make_pair(420, 297));
+    // Sheet 1: page 4 beside page 1.
+    EXPECT_TRUE(sheets[0].contains(QStringLiteral("Schulleiterin / Schulleiter")));
+    EXPECT_TRUE(sheets[0].contains(QStringLiteral("ZEUGNIS")));
+    EXPECT_TRUE(sheets[1].contains(QStringLiteral("Durchschnittsnote:")));
+}
+
+TEST(CertificatePrintRefusalTest, ARefusedCertificateWritesNoFileAndNamesTheFailedTests)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    StudentRecord failing = RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Offen");
+    for (int n = 1; n <= 12; ++n)
+        failing.row(n).Bewertung_schr.set("--");
+    const QString database = home.filePath(QStringLiteral("Kurs.ORK"));
+    ASSERT_TRUE(WriteBytes(database,
+                           DatabaseImage(3, 2, 2, Version3Body({failing, RecordBuilder::typicalStudent()}))));
+    const QString output = home.filePath(QStringLiteral("Zeugnis.pdf"));
+
+    ToolRun run =
+        RunTool(home, {QStringLiteral("print"), QStringLiteral("--form"), QStringLiteral("abiturzeugnis"),
+                       QStringLiteral("--index"), QStringLiteral("0"), database, output});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(QFile::exists(output));
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Kein Zeugnis für Ben Offen"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QRegularExpression(QStringLiteral(R"(\[\d+\] )")))) << run.err.toStdString();
+
+    // The group prints the others.
+    run = RunTool(home, {QStringLiteral("print"), QStringLiteral("--form"), QStringLiteral("abiturzeugnis"),
+                         QStringLiteral("--all"), database, output});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Kein Zeugnis für Ben Offen")));
+    EXPECT_EQ(pdfPages(output).size(), 4);
+}
