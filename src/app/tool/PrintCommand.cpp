@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 #include <vector>
 
+#include "app/tool/FhrPrintCommand.h"
 #include "commands/GroupRange.h"
 #include "commands/PrintCommands.h"
 #include "commands/StudentList.h"
@@ -77,6 +78,23 @@ void collectFinalErrorSheet(Session& session, const StudentRecord& record, Colle
         ui.documents.push_back(print::BuildTestErrorSheet(printout.job, session.testCatalogue));
 }
 
+// The FHR form for the current student, or for every active student of the group; false when
+// the single student was refused (the refused students of a group are listed on stderr).
+bool printFhr(Session& session, CollectingUi& ui, const FhrPrintRequest& request, bool all)
+{
+    StudentDatabase& database = session.database;
+    if (!all)
+        return PrintFhrForCurrent(session, ui, request);
+    const IndexRange range = GroupRange(database);
+    for (int index = range.begin; index < range.end; ++index) {
+        if (database.records[index].aktiv != kActive)
+            continue;
+        database.currentIndex = static_cast<Word>(index);
+        PrintFhrForCurrent(session, ui, request);
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunPrintCommand(const ToolArgs& args)
@@ -89,12 +107,15 @@ int RunPrintCommand(const ToolArgs& args)
         return writeDocuments({print::BuildPrinterInfoPage(pdfWriterFigures())}, output);
 
     const bool errorSheetOnly = *form == QLatin1String("fehlerblatt");
+    bool validPair = true;
+    const std::optional<FhrPrintRequest> fhr =
+        FhrPrintRequestOf(*form, args.value(QStringLiteral("pair")), validPair);
     std::optional<PrintForm> printForm;
     for (const FormName& entry : kForms) {
         if (*form == QLatin1String(entry.name))
             printForm = entry.form;
     }
-    if (!printForm && !errorSheetOnly)
+    if ((!printForm && !errorSheetOnly && !fhr) || !validPair)
         return FailUsage(kPrintUsage);
     const bool all = args.hasFlag(QStringLiteral("all"));
     int index = 0;
@@ -125,8 +146,12 @@ int RunPrintCommand(const ToolArgs& args)
     else
         database.visibleCount = database.recordCount();
 
-    CollectingUi ui(args.hasFlag(QStringLiteral("yes")));
-    if (errorSheetOnly) {
+    // The certificates ask page by page: yes unless --no.
+    CollectingUi ui(fhr ? !args.hasFlag(QStringLiteral("no")) : args.hasFlag(QStringLiteral("yes")));
+    if (fhr) {
+        if (!printFhr(session, ui, *fhr, all))
+            return 1;
+    } else if (errorSheetOnly) {
         const IndexRange range = all ? GroupRange(database) : IndexRange{index, index + 1};
         for (int i = range.begin; i < range.end; ++i) {
             if (!all || database.records[i].aktiv == kActive)
