@@ -29,8 +29,9 @@ bool ReportSettingsWrite(Ui& ui, const ImageWrite& write)
     case ImageWriteStatus::Written:
         return true;
     case ImageWriteStatus::CreateFailed:
-        ui.message(MessageKind::Error, QStringLiteral("Fehler beim Erzeugen einer neuen Einstellungs-Datei!\r\r") +
-                                           write.errorString);
+        ui.message(MessageKind::Error,
+                   QStringLiteral("Fehler beim Erzeugen einer neuen Einstellungs-Datei!\r\r") +
+                       write.errorString);
         return false;
     case ImageWriteStatus::WriteFailed:
         ui.message(MessageKind::Error, SaveFailedMessage(write.path, write.errorString));

@@ -1,7 +1,5 @@
 #include "commands/TestCommands.h"
 
-#include <cstring>
-
 #include "commands/CommandScope.h"
 #include "commands/ResultWindows.h"
 #include "data/Cp1252.h"
@@ -62,7 +60,7 @@ void countAndAlarm(Session& session)
 // be chosen; such a change is kept like any other.
 void markChanged(Session& session, const StudentRecord& before)
 {
-    if (std::memcmp(&before, &session.database.current(), sizeof before) != 0)
+    if (!SameRecordBytes(before, session.database.current()))
         session.database.dirty = true;
 }
 
@@ -143,7 +141,8 @@ void abiturResultSequence(Session& session, Ui& ui)
 
 void RunStudentTest(Session& session, Ui& ui, StudentTest test)
 {
-    CommandScope scope(ui);
+    // The subject-choice test may tidy rows still to be chosen: such a change can be undone.
+    CommandScope scope(session, ui, QStringLiteral("Testen"));
     if (!session.database.hasCurrent())
         return;
     ResetTestResults(session.testResults);

@@ -5,28 +5,19 @@
 #include "commands/PrintOptionsCommands.h"
 #include "storage/FileIo.h"
 #include "storage/PrintOptionsFile.h"
+#include "support/FolderSession.h"
 #include "support/ScriptedUi.h"
 #include "support/TemporaryFolder.h"
 
 using namespace velmora;
+using velmora::testing::FolderSession;
 using velmora::testing::ImageBytes;
 using velmora::testing::ScriptedUi;
 using velmora::testing::TemporaryFolder;
 
 namespace {
 
-struct Fixture {
-    TemporaryFolder program;
-    TemporaryFolder data;
-    Session session;
-    ScriptedUi ui;
-
-    Fixture()
-    {
-        session.programFolder = program.path();
-        session.database.dataFolder = data.path();
-    }
-};
+using Fixture = FolderSession;
 
 // 772 bytes that differ from byte to byte, reserved bytes included.
 QByteArray patternedOptions()

@@ -18,6 +18,7 @@
 #include "commands/FhrCommands.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupOperations.h"
+#include "commands/GroupRunCommands.h"
 #include "commands/RecordOperations.h"
 #include "commands/SortDatabase.h"
 #include "commands/StudentEditor.h"
@@ -218,6 +219,10 @@ std::vector<UndoCase> undoCases()
                       noPreparation,
                       {true},
                       [](Session& s, Ui& u) { FHRBestPairCommand(s, u, kFHRShowWindow); }},
+                     {"GroupFhrPair",
+                      noPreparation,
+                      {},
+                      [](Session& s, Ui& u) { RunGroupCommand(s, u, kGroupFhrPair12); }},
                  });
     return cases;
 }

@@ -18,19 +18,6 @@ using namespace velmora::testing;
 
 namespace {
 
-QAction* findAction(const QList<QAction*>& actions, const QString& caption)
-{
-    for (QAction* action : actions) {
-        if (action->text().trimmed() == caption)
-            return action;
-        if (QMenu* menu = action->menu()) {
-            if (QAction* found = findAction(menu->actions(), caption))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);

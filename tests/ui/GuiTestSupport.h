@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -20,6 +21,34 @@
 #include "ui/editor/EditorWidget.h"
 
 namespace velmora::testing {
+
+// The menu action at the end of a path of captions ("&Testen", "f&ür GRUPPE ...", ...).
+inline QAction* findAction(const QList<QAction*>& actions, const QStringList& path)
+{
+    for (QAction* action : actions) {
+        if (action->text() != path.front())
+            continue;
+        if (path.size() == 1)
+            return action;
+        if (QMenu* menu = action->menu())
+            return findAction(menu->actions(), path.mid(1));
+    }
+    return nullptr;
+}
+
+// The first action with this caption (blanks around it aside) in the menus, depth first.
+inline QAction* findAction(const QList<QAction*>& actions, const QString& caption)
+{
+    for (QAction* action : actions) {
+        if (action->text() == caption || action->text().trimmed() == caption)
+            return action;
+        if (QMenu* menu = action->menu()) {
+            if (QAction* found = findAction(menu->actions(), caption))
+                return found;
+        }
+    }
+    return nullptr;
+}
 
 // Selection lists as the catalogue and the list files would give them.
 inline void FillTestLists(Session& session)

@@ -16,19 +16,6 @@ using namespace velmora::testing;
 
 namespace {
 
-QAction* findAction(const QList<QAction*>& actions, const QString& caption)
-{
-    for (QAction* action : actions) {
-        if (action->text() == caption)
-            return action;
-        if (QMenu* menu = action->menu()) {
-            if (QAction* found = findAction(menu->actions(), caption))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
 QMenu* topMenu(MainWindow& window, const QString& title)
 {
     for (QAction* action : window.menuBar()->actions()) {

@@ -19,19 +19,6 @@ using namespace velmora::testing;
 
 namespace {
 
-QAction* findAction(const QList<QAction*>& actions, const QStringList& path)
-{
-    for (QAction* action : actions) {
-        if (action->text() != path.front())
-            continue;
-        if (path.size() == 1)
-            return action;
-        if (QMenu* menu = action->menu())
-            return findAction(menu->actions(), path.mid(1));
-    }
-    return nullptr;
-}
-
 class ResultWindowsTest : public GuiTest {
 protected:
     void SetUp() override
