@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "commands/GroupDisplay.h"
+#include "commands/PrintoutActions.h"
 #include "compute/AbiturResultView.h"
 #include "print/Page.h"
 #include "print/PrinterFigures.h"
@@ -71,6 +72,9 @@ public:
     virtual void printDocument(const print::Document&) {}
     // A small window of one printout with "Vorschau", "Drucken" and "Beenden".
     virtual void showPrintoutWindow(const QString& /*caption*/, const print::Document&) {}
+    // A printout window with a button for each way of printing (a certificate's pages and the
+    // combined job), and "Beenden".
+    virtual void showPrintoutActions(const PrintoutActionsWindow&) {}
     // "Drucker einrichten": the platform's printer dialog; the printer chosen is kept for the run.
     virtual void setUpPrinter() {}
     // The figures of the current printer for the printer information page.

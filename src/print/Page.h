@@ -119,6 +119,7 @@ struct Document {
     QString title;
     QString jobName;
     std::vector<Page> pages;
+    bool duplex = false;  // printed on both sides of the sheet
 };
 
 }  // namespace velmora::print

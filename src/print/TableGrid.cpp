@@ -28,9 +28,12 @@ void addHeading(Page& page, const Grid& grid)
     while (i < columns.size()) {
         const double left = grid.columnLeft(i);
         if (columns[i].group.isEmpty()) {
-            page.text(cellBox(left, grid.y, columns[i].width, grid.headerHeight()), columns[i].heading,
-                      grid.headingFont, columns[i].align == HAlign::Left ? HAlign::Left : HAlign::Centre,
-                      VAlign::Middle);
+            const Rect box = cellBox(left, grid.y, columns[i].width, grid.headerHeight());
+            const HAlign align = columns[i].align == HAlign::Left ? HAlign::Left : HAlign::Centre;
+            if (columns[i].wrapHeading)
+                page.wrappedText(box, columns[i].heading, grid.headingFont, align).valign = VAlign::Middle;
+            else
+                page.text(box, columns[i].heading, grid.headingFont, align, VAlign::Middle);
             ++i;
             continue;
         }

@@ -16,6 +16,7 @@ struct GridColumn {
     QString heading;  // the column's own heading
     double width = 10.0;
     HAlign align = HAlign::Centre;
+    bool wrapHeading = false;  // a long heading breaks into lines at its blanks
 };
 
 struct GridCell {

@@ -70,6 +70,10 @@ public:
     {
         dialogs_.showPrintoutWindow(caption, document);
     }
+    void showPrintoutActions(const PrintoutActionsWindow& window) override
+    {
+        dialogs_.showPrintoutActions(window);
+    }
     void setUpPrinter() override { dialogs_.setUpPrinter(); }
     print::PrinterFigures printerFigures() override { return dialogs_.printerFigures(); }
     void showTestResults(const TestResultView& view) override

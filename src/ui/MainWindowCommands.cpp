@@ -9,6 +9,7 @@
 #include "commands/ClipboardCommands.h"
 #include "commands/CreditCommands.h"
 #include "commands/DatabaseCommands.h"
+#include "commands/FhrPrintCommands.h"
 #include "commands/FhrWindowCommands.h"
 #include "commands/FieldChecks.h"
 #include "commands/GradeMaintenance.h"
@@ -187,6 +188,9 @@ void MainWindow::runCommand(Command command, int argument)
         break;
     case Command::PrintGroup:
         PrintGroup(session_, commandUi, static_cast<PrintForm>(argument));
+        break;
+    case Command::FhrPrint:
+        RunFhrPrintItem(session_, commandUi, DecodeFhrPrintItem(argument));
         break;
     case Command::PrinterSetup:
         SetUpPrinter(commandUi);

@@ -1,6 +1,7 @@
 #include "ui/MenuTable.h"
 
 #include "commands/CreditCommands.h"
+#include "commands/FhrPrintCommands.h"
 #include "commands/GroupRunCommands.h"
 #include "commands/PrintCommands.h"
 #include "commands/PrintJobs.h"
@@ -84,7 +85,7 @@ std::vector<MenuEntry> setzenMenu()
     return single;
 }
 
-std::vector<MenuEntry> fhrPairs(const char* prefix, Command command = Command::NotRealised)
+std::vector<MenuEntry> fhrPairs(const char* prefix, Command command)
 {
     const QString p = s(prefix);
     return {item(p + s(" &1. und 2. Semester"), command, 1), item(p + s(" &2. und 3. Semester"), command, 2),
@@ -197,11 +198,38 @@ std::vector<MenuEntry> berechnenMenu()
     };
 }
 
-std::vector<MenuEntry> fhrPrintComputed()
+MenuEntry fhrPrintItem(const QString& caption, FhrPrintFamily family, int pair, bool print)
 {
-    std::vector<MenuEntry> entries = fhrPairs("aus");
-    entries.push_back(item(s("&beste Variante ermitteln")));
-    return entries;
+    return item(caption, Command::FhrPrint, EncodeFhrPrintItem({family, pair, print}));
+}
+
+// "Schul. Teil der &Fachhochschulreife (berechnen)": the three pairs and the best pair.
+std::vector<MenuEntry> fhrPrintComputed(bool print)
+{
+    return {fhrPrintItem(s("aus &1. und 2. Semester"), FhrPrintFamily::Computed, 1, print),
+            fhrPrintItem(s("aus &2. und 3. Semester"), FhrPrintFamily::Computed, 2, print),
+            fhrPrintItem(s("aus &3. und 4. Semester"), FhrPrintFamily::Computed, 3, print),
+            fhrPrintItem(s("&beste Variante ermitteln"), FhrPrintFamily::Computed, 0, print)};
+}
+
+// "Schul. Teil der Fachhochschulreife (gesetzt)".
+std::vector<MenuEntry> fhrPrintFromCredits(bool print)
+{
+    return {fhrPrintItem(s("für &1. und 2. Semester"), FhrPrintFamily::FromCredits, 1, print),
+            fhrPrintItem(s("für &2. und 3. Semester"), FhrPrintFamily::FromCredits, 2, print),
+            fhrPrintItem(s("für &3. und 4. Semester"), FhrPrintFamily::FromCredits, 3, print)};
+}
+
+// "&Bescheinigung schul. Teil Fachhochschulreife": the preview family says "aus", the print
+// family "für".
+std::vector<MenuEntry> fhrPrintCertificate(bool print)
+{
+    const QString p = print ? s("für") : s("aus");
+    return {fhrPrintItem(p + s(" &1. und 2. Semester (gesetzt)"), FhrPrintFamily::Certificate, 1, print),
+            fhrPrintItem(p + s(" &2. und 3. Semester (gesetzt)"), FhrPrintFamily::Certificate, 2, print),
+            fhrPrintItem(p + s(" &3. und 4. Semester (gesetzt)"), FhrPrintFamily::Certificate, 3, print),
+            fhrPrintItem(print ? s("beste Variante berechnen") : s("&beste Variante berechnen"),
+                         FhrPrintFamily::Certificate, 0, print)};
 }
 
 MenuEntry print(const QString& caption, Command command, PrintForm form)
@@ -213,8 +241,8 @@ std::vector<MenuEntry> druckenMenu()
 {
     std::vector<MenuEntry> preview = {
         print(s("&Leistungsstand"), Command::PrintPreview, PrintForm::Leistungsstand),
-        menu(s("Schul. Teil der &Fachhochschulreife (berechnen)"), fhrPrintComputed()),
-        menu(s("Schul. Teil der Fachhochschulreife (gesetzt)"), fhrPairs("für")),
+        menu(s("Schul. Teil der &Fachhochschulreife (berechnen)"), fhrPrintComputed(false)),
+        menu(s("Schul. Teil der Fachhochschulreife (gesetzt)"), fhrPrintFromCredits(false)),
         print(s("(Schüler-) Wahl der Prüfungsfächer (nach &3. Sem.)"), Command::PrintPreview,
               PrintForm::Pruefungsfaecher),
         print(s("Überprüfung &nach 3. Semester"), Command::PrintPreview, PrintForm::Ueberpruefung),
@@ -224,9 +252,7 @@ std::vector<MenuEntry> druckenMenu()
         print(s("Zulassung zur &mündlichen Prüfung"), Command::PrintPreview, PrintForm::ZulassungMuendlich),
         print(s("&Abiturergebnis"), Command::PrintPreview, PrintForm::Abiturergebnis),
         separator(),
-        menu(s("&Bescheinigung schul. Teil Fachhochschulreife"),
-             {item(s("aus &1. und 2. Semester (gesetzt)")), item(s("aus &2. und 3. Semester (gesetzt)")),
-              item(s("aus &3. und 4. Semester (gesetzt)")), item(s("&beste Variante berechnen"))}),
+        menu(s("&Bescheinigung schul. Teil Fachhochschulreife"), fhrPrintCertificate(false)),
         item(s("Ab&gangs-Zeugnis")),
         item(s("Abitur-&Zeugnis"), Command::Abiturzeugnis, static_cast<int>(PrintDelivery::Preview)),
         separator(),
@@ -248,8 +274,8 @@ std::vector<MenuEntry> druckenMenu()
     };
     return {
         print(s("&Leistungsstand"), Command::PrintDirect, PrintForm::Leistungsstand),
-        menu(s("Schul. Teil der &Fachhochschulreife (berechnen)"), fhrPrintComputed()),
-        menu(s("Schul. Teil der Fachhochschulreife (gesetzt)"), fhrPairs("für")),
+        menu(s("Schul. Teil der &Fachhochschulreife (berechnen)"), fhrPrintComputed(true)),
+        menu(s("Schul. Teil der Fachhochschulreife (gesetzt)"), fhrPrintFromCredits(true)),
         print(s("(Schüler-) Wahl der &Prüfungsfächer (nach &3. Sem.)"), Command::PrintDirect,
               PrintForm::Pruefungsfaecher),
         print(s("Überprüfung &nach 3. Semester"), Command::PrintDirect, PrintForm::Ueberpruefung),
@@ -260,9 +286,7 @@ std::vector<MenuEntry> druckenMenu()
         print(s("Zulassung zur &mündlichen Prüfung"), Command::PrintDirect, PrintForm::ZulassungMuendlich),
         print(s("&Abiturergebnis"), Command::PrintDirect, PrintForm::Abiturergebnis),
         separator(),
-        menu(s("&Bescheinigung schul. Teil Fachhochschulreife"),
-             {item(s("für &1. und 2. Semester (gesetzt)")), item(s("für &2. und 3. Semester (gesetzt)")),
-              item(s("für &3. und 4. Semester (gesetzt)")), item(s("beste Variante berechnen"))}),
+        menu(s("&Bescheinigung schul. Teil Fachhochschulreife"), fhrPrintCertificate(true)),
         item(s("Ab&gangs-Zeugnis")),
         item(s("Abitur-&Zeugnis"), Command::Abiturzeugnis, static_cast<int>(PrintDelivery::Print)),
         separator(),

@@ -55,6 +55,7 @@ enum class Command {
     PrintPreview,  // argument: PrintForm, the current student in the preview
     PrintDirect,   // argument: PrintForm, the current student printed
     PrintGroup,    // argument: PrintForm, every active student of the group printed
+    FhrPrint,      // argument: an encoded FhrPrintItem (family, pair, preview or print)
     PrinterSetup,
     PrintOptions,
     PrinterInfoPage,

@@ -6,6 +6,7 @@
 
 #include "commands/ShellCommands.h"
 #include "ui/print/PagePreviewDialog.h"
+#include "ui/print/PrintoutActionsDialog.h"
 #include "ui/print/PrintoutDialog.h"
 
 namespace velmora {
@@ -147,6 +148,12 @@ void QtUi::printDocument(const print::Document& document)
 void QtUi::showPrintoutWindow(const QString& caption, const print::Document& document)
 {
     PrintoutDialog dialog(caption, document, printers_, *this, parent_);
+    dialog.exec();
+}
+
+void QtUi::showPrintoutActions(const PrintoutActionsWindow& window)
+{
+    PrintoutActionsDialog dialog(window, parent_);
     dialog.exec();
 }
 

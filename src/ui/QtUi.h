@@ -27,6 +27,7 @@ public:
     void previewDocument(const print::Document& document) override;
     void printDocument(const print::Document& document) override;
     void showPrintoutWindow(const QString& caption, const print::Document& document) override;
+    void showPrintoutActions(const PrintoutActionsWindow& window) override;
     void setUpPrinter() override;
     print::PrinterFigures printerFigures() override;
 

@@ -105,6 +105,15 @@ public:
     {
         printed.push_back({PrintWay::Window, document, caption});
     }
+    // A printout window with its buttons: recorded, then `onPrintoutActions` may press them.
+    void showPrintoutActions(const PrintoutActionsWindow& window) override
+    {
+        actionWindows.push_back(window);
+        if (onPrintoutActions)
+            onPrintoutActions(window);
+    }
+    std::function<void(const PrintoutActionsWindow&)> onPrintoutActions;
+    std::vector<PrintoutActionsWindow> actionWindows;
     void setUpPrinter() override { ++printerSetups; }
     print::PrinterFigures printerFigures() override { return figures; }
 

@@ -87,6 +87,28 @@ TEST_F(PrintWindowsTest, MenuItemsPreviewPrintAndPrintTheGroup)
     EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("NICHT realisiert")));
 }
 
+TEST_F(PrintWindowsTest, FachhochschulreifeItemsRunTheirCommandsInTheirModes)
+{
+    useRecords({RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster")});
+    session.programSettings.DoppeltNeuErmitteln = 1;  // the best pair asks nothing first
+    const QString menu = QStringLiteral("D&rucken");
+    menuAction(*window, {menu, QStringLiteral("Druck&vorschau"),
+                         QStringLiteral("Schul. Teil der &Fachhochschulreife (berechnen)"),
+                         QStringLiteral("aus &1. und 2. Semester")})
+        ->trigger();
+    ASSERT_EQ(dialogs.printed.size(), 1u);
+    EXPECT_EQ(dialogs.printed[0].way, PrintWay::Preview);
+    EXPECT_EQ(dialogs.printed[0].document.jobName,
+              QStringLiteral("Schulischer Teil der Fachhochschulreife (Anna Muster)"));
+
+    menuAction(*window, {menu, QStringLiteral("&Bescheinigung schul. Teil Fachhochschulreife"),
+                         QStringLiteral("beste Variante berechnen")})
+        ->trigger();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("noch nicht realisiert!"));
+    EXPECT_EQ(dialogs.printed.size(), 1u);
+}
+
 TEST_F(PrintWindowsTest, PrintOptionsDialogStoresWhatWasChosen)
 {
     window->setDialogRunner([](QDialog& dialog) {

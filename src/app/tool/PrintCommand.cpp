@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <vector>
 
+#include "app/tool/FhrPrintCommand.h"
 #include "commands/GroupRange.h"
 #include "commands/PrintCommands.h"
 #include "commands/StudentList.h"
@@ -79,6 +80,23 @@ void collectFinalErrorSheet(Session& session, const StudentRecord& record, Colle
         ui.documents.push_back(print::BuildTestErrorSheet(printout.job, session.testCatalogue));
 }
 
+// The FHR form for the current student, or for every active student of the group; false when
+// the single student was refused (the refused students of a group are listed on stderr).
+bool printFhr(Session& session, CollectingUi& ui, const FhrPrintRequest& request, bool all)
+{
+    StudentDatabase& database = session.database;
+    if (!all)
+        return PrintFhrForCurrent(session, ui, request);
+    const IndexRange range = GroupRange(database);
+    for (int index = range.begin; index < range.end; ++index) {
+        if (database.records[index].aktiv != kActive)
+            continue;
+        database.currentIndex = static_cast<Word>(index);
+        PrintFhrForCurrent(session, ui, request);
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunPrintCommand(const ToolArgs& args)
@@ -91,13 +109,16 @@ int RunPrintCommand(const ToolArgs& args)
         return writeDocuments({print::BuildPrinterInfoPage(pdfWriterFigures())}, output);
 
     const bool errorSheetOnly = *form == QLatin1String("fehlerblatt");
+    bool validPair = true;
+    const std::optional<FhrPrintRequest> fhr =
+        FhrPrintRequestOf(*form, args.value(QStringLiteral("pair")), validPair);
     std::optional<PrintForm> printForm;
     for (const FormName& entry : kForms) {
         if (*form == QLatin1String(entry.name))
             printForm = entry.form;
     }
     const std::optional<CertificateForm> certificate = CertificateFormNamed(*form);
-    if (!printForm && !errorSheetOnly && !certificate)
+    if ((!printForm && !errorSheetOnly && !fhr && !certificate) || !validPair)
         return FailUsage(kPrintUsage);
     const bool all = args.hasFlag(QStringLiteral("all"));
     int index = 0;
@@ -130,8 +151,12 @@ int RunPrintCommand(const ToolArgs& args)
 
     if (certificate)
         return PrintCertificates(session, *certificate, all, index, output);
-    CollectingUi ui(args.hasFlag(QStringLiteral("yes")));
-    if (errorSheetOnly) {
+    // The certificates ask page by page: yes unless --no.
+    CollectingUi ui(fhr ? !args.hasFlag(QStringLiteral("no")) : args.hasFlag(QStringLiteral("yes")));
+    if (fhr) {
+        if (!printFhr(session, ui, *fhr, all))
+            return 1;
+    } else if (errorSheetOnly) {
         const IndexRange range = all ? GroupRange(database) : IndexRange{index, index + 1};
         for (int i = range.begin; i < range.end; ++i) {
             if (!all || database.records[i].aktiv == kActive)

@@ -5,7 +5,10 @@
 // group that starts at the first record (--all), as the program prints it, into one PDF with
 // the pages in print order, the test error sheet included where the command prints one.
 // FORM "fehlerblatt" is the sheet of the final Abitur test alone, "info" the printer
-// information page of the PDF writer. Settings, school values and print options come from
+// information page of the PDF writer. "fhr-intern" and "fhr-bescheinigung" need --pair
+// 1|2|3|best and answer the certificate's page questions with yes unless --no is given; a
+// student refused by the FHR test gets no page and his failed tests on stderr (exit 1 for a
+// single student). Settings, school values and print options come from
 // the program folder. Without any page to print: exit 1, a German message and no file.
 // The certificate forms are printed by app/tool/CertificatePrint.h.
 
@@ -15,8 +18,8 @@ namespace velmora::tool {
 
 inline constexpr const char* kPrintUsage =
     "print --form leistungsstand|pruefungsfaecher|ueberpruefung|anmeldung|zulassung|"
-    "zulassung-muendlich|abiturergebnis|vorschlag|fehlerblatt|info|abiturzeugnis|abiturzeugnis-a3 "
-    "[--index N|--all] [--yes|--no] "
+    "zulassung-muendlich|abiturergebnis|vorschlag|fehlerblatt|info|abiturzeugnis|abiturzeugnis-a3|"
+    "fhr-intern|fhr-bescheinigung [--pair 1|2|3|best] [--index N|--all] [--yes|--no] "
     "DATEI.ORK AUSGABE.PDF";
 
 int RunPrintCommand(const ToolArgs& args);

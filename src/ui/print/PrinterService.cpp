@@ -64,7 +64,13 @@ bool PrinterService::print(const print::Document& document, QString* errorString
 {
     QPrinter& target = printer();
     target.setDocName(document.jobName);
-    if (PaintDocument(target, document))
+    const QPrinter::DuplexMode chosen = target.duplex();
+    // A duplex job turns the sheet on its long edge; the printer's own choice returns afterwards.
+    if (document.duplex)
+        target.setDuplex(QPrinter::DuplexLongSide);
+    const bool printed = PaintDocument(target, document);
+    target.setDuplex(chosen);
+    if (printed)
         return true;
     if (errorString) {
         *errorString = QPrinterInfo::availablePrinterNames().isEmpty()

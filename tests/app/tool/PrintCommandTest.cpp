@@ -14,19 +14,6 @@ using namespace velmora::testing;
 
 namespace {
 
-// The text of a PDF as pdftotext reads it (layout kept), one string per page.
-QStringList pdfPages(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(60000))
-        return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
 class PrintCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -63,7 +50,7 @@ TEST_F(PrintCommandTest, OneStudentsFormAndItsErrorSheetReadBackFromThePdf)
     const ToolRun run = print({QStringLiteral("--form"), QStringLiteral("abiturergebnis"),
                                QStringLiteral("--index"), QStringLiteral("1")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QStringList pages = pdfPages(output);
+    const QStringList pages = PdfPages(output);
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Gymnasium am Dom")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Abitur-Ergebnis")));
@@ -80,7 +67,7 @@ TEST_F(PrintCommandTest, TheGroupPrintsEveryActiveStudentInOrder)
     const ToolRun run =
         print({QStringLiteral("--form"), QStringLiteral("leistungsstand"), QStringLiteral("--all")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QStringList pages = pdfPages(output);
+    const QStringList pages = PdfPages(output);
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Muster, Anna")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Offen, Ben")));

@@ -29,6 +29,19 @@ inline ToolRun RunTool(const QTemporaryDir& home, const QStringList& arguments)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// The text of a PDF as pdftotext reads it (layout kept), one string per page.
+inline QStringList PdfPages(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000))
+        return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
 // The text of tests/golden/NAME.txt, empty when it is missing.
 inline QString GoldenFile(const QString& name)
 {

@@ -6,6 +6,8 @@
 #include "data/Conversions.h"
 #include "data/Cp1252.h"
 #include "print/Abiturzeugnis.h"
+#include "print/FhrCertificate.h"
+#include "print/FhrInternalPrintout.h"
 #include "print/InternalPrintouts.h"
 #include "print/PrinterInfoPage.h"
 #include "print/TestErrorSheet.h"
@@ -112,6 +114,13 @@ std::vector<Document> longestDocuments()
     for (InternalForm form : {InternalForm::LeistungsUebersicht, InternalForm::WahlDerPruefungsfaecher,
                               InternalForm::Ueberpruefung, InternalForm::Anmeldung, InternalForm::Zulassung})
         documents.push_back(BuildInternalPrintout(form, job));
+    PrintJob fhr = job;
+    fhr.SemesterVon = 1;
+    fhr.SemesterBis = 2;
+    fhr.Druckdatensatz.Vollanschrift.set(std::string(80, 'W'));
+    fhr.school.Zeugnisname = QString(50, QLatin1Char('W'));
+    documents.push_back(BuildFhrInternalPrintout(fhr));
+    documents.push_back(BuildFhrCertificate(fhr));
     const auto [sheetJob, catalogue] = longestErrorSheet();
     documents.push_back(BuildTestErrorSheet(sheetJob, catalogue));
     PrinterFigures figures;
@@ -159,6 +168,38 @@ TEST(PageRendererTest, UsualContentKeepsTheDesignedTypeSizes)
     for (const TextItem* item : document.pages[0].texts()) {
         if (item->font.role == FontRole::Sans && item->font.size >= 9.0) {
             EXPECT_DOUBLE_EQ(FitText(*item, &image).size, item->font.size) << item->text.toStdString();
+        }
+    }
+}
+
+TEST(PageRendererTest, FhrFormsKeepTheirTypeSizesForLongNames)
+{
+    // 30-character names and the subjects of the typical student, "Geschichte und Politische
+    // Bildung" among the main subjects; a usual place and address. (40-character subjects are
+    // set smaller, never cut: see the test above.)
+    StudentRecord record = RecordBuilder(RecordBuilder::typicalStudent())
+                               .name("Maximiliane-Theodora Wilhelmin", "Schwarzenberg-Hohenlohe-Waldbu")
+                               .row(3)
+                               .doubled();
+    PrintJob job = TestPrintJob(record);
+    job.Druckdatensatz.Geburtsdatum.set("30.12.2006");
+    job.Druckdatensatz.Geburtsort.set("Ludwigslust");
+    job.Druckdatensatz.Vollanschrift.set("Lindenstraße 12, 19288 Ludwigslust");
+    job.SemesterVon = 2;
+    job.SemesterBis = 3;
+    job.texts.number(1).set("165");
+    job.texts.number(2).set("120");
+    job.texts.number(4).set("285");
+    job.texts.number(5).set("1.0");
+    for (const Document& document : {BuildFhrInternalPrintout(job), BuildFhrCertificate(job)}) {
+        for (const Page& page : document.pages) {
+            const QImage image = blankImage(page);
+            for (const TextItem* item : page.texts()) {
+                if (item->font.role == FontRole::Sans && item->font.size >= 9.0) {
+                    EXPECT_DOUBLE_EQ(FitText(*item, &image).size, item->font.size)
+                        << item->text.toStdString();
+                }
+            }
         }
     }
 }

@@ -1,0 +1,139 @@
+#include "commands/FhrPrintCommands.h"
+
+#include "commands/FhrWindowCommands.h"
+#include "commands/PrintCommands.h"
+#include "print/FhrCertificate.h"
+#include "print/FhrInternalPrintout.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Word kPaperWindow = 1;  // "Papierzuführung" "--": the printout's window
+constexpr Word kPaperDuplex = 3;
+
+FhrCommandOutcome runCommand(Session& session, Ui& ui, const FhrPrintItem& item)
+{
+    const int mode = FhrPrintMode(item);
+    if (item.pair == 0)
+        return FHRBestPairCommand(session, ui, mode);
+    if (item.family == FhrPrintFamily::Computed)
+        return FHRFixedPairCommand(session, ui, item.pair, mode);
+    return FHRFromCreditsCommand(session, ui, item.pair, mode);
+}
+
+void deliverInternal(Ui& ui, const print::PrintJob& job)
+{
+    const print::Document document = print::BuildFhrInternalPrintout(job);
+    if (job.Druckmodus == kFHRInternalPrint)
+        ui.printDocument(document);
+    else if (job.options.Papierzufuehrung == kPaperWindow)
+        ui.showPrintoutWindow(print::kFhrWindowCaption, document);
+    else
+        ui.previewDocument(document);
+}
+
+// The certificate's window: page 1, page 2 and the combined job. Every button builds its pages
+// from the job the command left, so the window shows that job for as long as it is open.
+PrintoutActionsWindow certificateWindow(Ui& ui, const print::PrintJob& job)
+{
+    const QString page1 = QStringLiteral("Seite 1 (Bescheinigung)");
+    const QString page2 = QStringLiteral("Seite 2 (LEISTUNGEN)");
+    PrintoutActionsWindow window;
+    window.caption = print::kFhrWindowCaption;
+    window.title = print::BuildFhrCertificate(job).title;
+    window.actions = {
+        {page1, QStringLiteral("Vorschau"),
+         [&ui, job] { ui.previewDocument(print::BuildFhrCertificatePage1(job)); }},
+        {page1, QStringLiteral("Drucken"),
+         [&ui, job] { ui.printDocument(print::BuildFhrCertificatePage1(job)); }},
+        {page2, QStringLiteral("Vorschau"),
+         [&ui, job] { ui.previewDocument(print::BuildFhrCertificatePage2(job)); }},
+        {page2, QStringLiteral("Drucken"),
+         [&ui, job] { ui.printDocument(print::BuildFhrCertificatePage2(job)); }},
+        {{},
+         QStringLiteral("Gesamt-Vorschau"),
+         [&ui, job] { ui.previewDocument(print::BuildFhrCertificate(job)); }},
+        {{}, QStringLiteral("Gesamt-Ausdruck"), [&ui, job] { PrintFhrCertificate(ui, job); }},
+    };
+    return window;
+}
+
+void deliverCertificate(Ui& ui, const print::PrintJob& job)
+{
+    if (job.Druckmodus == kFHRCertificatePrint)
+        PrintFhrCertificate(ui, job);
+    else if (job.options.Papierzufuehrung == kPaperWindow)
+        ui.showPrintoutActions(certificateWindow(ui, job));
+    else
+        ui.previewDocument(print::BuildFhrCertificate(job));
+}
+
+}  // namespace
+
+int EncodeFhrPrintItem(const FhrPrintItem& item)
+{
+    return (item.print ? 100 : 0) + static_cast<int>(item.family) * 10 + item.pair;
+}
+
+FhrPrintItem DecodeFhrPrintItem(int argument)
+{
+    FhrPrintItem item;
+    item.print = argument >= 100;
+    item.family = static_cast<FhrPrintFamily>(argument % 100 / 10);
+    item.pair = argument % 10;
+    return item;
+}
+
+int FhrPrintMode(const FhrPrintItem& item)
+{
+    if (item.family == FhrPrintFamily::Certificate)
+        return item.print ? kFHRCertificatePrint : kFHRCertificatePreview;
+    return item.print ? kFHRInternalPrint : kFHRInternalPreview;
+}
+
+void RunFhrPrintItem(Session& session, Ui& ui, const FhrPrintItem& item)
+{
+    DeliverFhrPrintout(session, ui, runCommand(session, ui, item));
+}
+
+print::PrintJob FhrPrintJob(const Session& session, const FhrCommandOutcome& outcome)
+{
+    print::PrintJob job = NewPrintJob(session, outcome.printRecord, outcome.mode);
+    job.SemesterVon = outcome.pair;
+    job.SemesterBis = outcome.pair + 1;
+    return job;
+}
+
+void DeliverFhrPrintout(Session& session, Ui& ui, const FhrCommandOutcome& outcome)
+{
+    if (DeliverFhrErrorSheet(session, ui, outcome))
+        return;
+    switch (outcome.followUp) {
+    case FhrFollowUp::InternalPrintout:
+        session.printJob = FhrPrintJob(session, outcome);
+        deliverInternal(ui, session.printJob);
+        break;
+    case FhrFollowUp::Certificate:
+        session.printJob = FhrPrintJob(session, outcome);
+        deliverCertificate(ui, session.printJob);
+        break;
+    default:
+        ShowFhrFollowUp(session, ui, outcome);
+        break;
+    }
+}
+
+void PrintFhrCertificate(Ui& ui, const print::PrintJob& job)
+{
+    if (job.options.Papierzufuehrung == kPaperDuplex) {
+        ui.printDocument(print::BuildFhrCertificate(job));
+        return;
+    }
+    if (job.options.nurNotwendigeDialoge == 1 || ui.ask(MessageKind::Confirmation, kFhrPage1Question))
+        ui.printDocument(print::BuildFhrCertificatePage1(job));
+    if (ui.ask(MessageKind::Confirmation, kFhrPage2Question))
+        ui.printDocument(print::BuildFhrCertificatePage2(job));
+}
+
+}  // namespace velmora

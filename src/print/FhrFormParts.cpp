@@ -1,0 +1,117 @@
+#include "print/FhrFormParts.h"
+
+#include "data/Conversions.h"
+#include "print/FormPieces.h"
+#include "print/FormStyle.h"
+
+namespace velmora::print {
+
+namespace {
+
+const QStringList kGradeWords = {QStringLiteral("sehr gut"),     QStringLiteral("gut"),
+                                 QStringLiteral("befriedigend"), QStringLiteral("ausreichend"),
+                                 QStringLiteral("mangelhaft"),   QStringLiteral("ungenügend")};
+const QStringList kGradePoints = {QStringLiteral("15    14    13"), QStringLiteral("12    11    10"),
+                                  QStringLiteral("09    08    07"), QStringLiteral("06    05    04"),
+                                  QStringLiteral("03    02    01"), QStringLiteral("00")};
+
+constexpr double kKeyLabelWidth = 20.0;
+constexpr Font kKeyFont{FontRole::Sans, 8.0, false, false};
+constexpr Font kKeyFigures{FontRole::Mono, 7.0, false, false};
+
+int digitOf(std::string_view text, std::size_t index)
+{
+    if (index >= text.size() || text[index] < '0' || text[index] > '9')
+        return -1;
+    return text[index] - '0';
+}
+
+}  // namespace
+
+std::vector<std::vector<GridCell>> FhrCountedCells(const std::vector<FhrRowEntry>& list, std::size_t count,
+                                                   const QString& zeroText)
+{
+    std::vector<std::vector<GridCell>> rows;
+    for (std::size_t i = 0; i < count; ++i) {
+        const FhrRowEntry entry = FhrEntryAt(list, i);
+        rows.push_back({{entry.name}, {FhrCountText(entry, zeroText)}, {entry.first}, {entry.second}});
+    }
+    return rows;
+}
+
+std::vector<std::vector<GridCell>> FhrPointsCells(const std::vector<FhrRowEntry>& list, std::size_t from,
+                                                  std::size_t count)
+{
+    std::vector<std::vector<GridCell>> rows;
+    for (std::size_t i = from; i < from + count; ++i) {
+        const FhrRowEntry entry = FhrEntryAt(list, i);
+        rows.push_back({{entry.name}, {entry.first}, {entry.second}});
+    }
+    return rows;
+}
+
+QString FhrSemesterHeading(int semester)
+{
+    return QStringLiteral("%1. Sem.").arg(semester);
+}
+
+void AddNumberBox(Page& page, const Rect& box, const QString& number, const Font& font)
+{
+    page.frame(box, style::kOuterRule);
+    page.text(box, number, font, HAlign::Centre, VAlign::Middle);
+}
+
+double AddFhrGradeKey(Page& page, double top, const QString& caption, const QStringList& symbols)
+{
+    page.text({style::kLeft, top, style::kWidth, 4.0}, caption, style::withStyle(kKeyFont, true, false));
+    const double tableTop = top + 5.0;
+    const double columnWidth = (style::kWidth - kKeyLabelWidth) / static_cast<double>(kGradeWords.size());
+    const double rowHeight = 8.0;
+    const auto columnLeft = [&](qsizetype column) {
+        return style::kLeft + kKeyLabelWidth + columnWidth * static_cast<double>(column);
+    };
+
+    page.text({style::kLeft + 1.0, tableTop, kKeyLabelWidth - 2.0, rowHeight}, QStringLiteral("Noten"),
+              style::withStyle(kKeyFont, true, false), HAlign::Left, VAlign::Middle);
+    for (qsizetype i = 0; i < kGradeWords.size(); ++i) {
+        const Rect cell{columnLeft(i) + 0.5, tableTop + 0.3, columnWidth - 1.0, rowHeight / 2.0};
+        page.text(cell, kGradeWords[i], kKeyFont, HAlign::Centre, VAlign::Middle);
+    }
+    for (qsizetype i = 0; i < kGradeWords.size() && i < symbols.size(); ++i) {
+        const Rect cell{columnLeft(i) + 0.5, tableTop + rowHeight / 2.0, columnWidth - 1.0,
+                        rowHeight / 2.0 - 0.3};
+        page.text(cell, symbols[i], kKeyFigures, HAlign::Centre, VAlign::Middle);
+    }
+    const double pointsTop = tableTop + rowHeight;
+    page.text({style::kLeft + 1.0, pointsTop, kKeyLabelWidth - 2.0, rowHeight / 2.0 + 1.0},
+              QStringLiteral("Punkte"), style::withStyle(kKeyFont, true, false), HAlign::Left,
+              VAlign::Middle);
+    for (qsizetype i = 0; i < kGradePoints.size(); ++i) {
+        const Rect cell{columnLeft(i) + 0.5, pointsTop, columnWidth - 1.0, rowHeight / 2.0 + 1.0};
+        page.text(cell, kGradePoints[i], kKeyFigures, HAlign::Centre, VAlign::Middle);
+    }
+
+    const double bottom = pointsTop + rowHeight / 2.0 + 1.0;
+    page.frame({style::kLeft, tableTop, style::kWidth, bottom - tableTop}, style::kOuterRule);
+    page.line(style::kLeft, pointsTop, style::kRight, pointsTop, style::kInnerRule);
+    for (qsizetype i = 0; i < kGradeWords.size(); ++i)
+        page.line(columnLeft(i), tableTop, columnLeft(i), bottom, style::kInnerRule);
+    return bottom;
+}
+
+QStringList FhrGradeSymbols(int blanks)
+{
+    const QString gap(blanks, QLatin1Char(' '));
+    QStringList symbols;
+    for (int grade = 1; grade <= 5; ++grade)
+        symbols << QStringLiteral("+") + gap + QString::number(grade) + gap + QStringLiteral("-");
+    symbols << QStringLiteral("6");
+    return symbols;
+}
+
+QString FhrGradeInWords(std::string_view grade)
+{
+    return Printed(DigitWord(digitOf(grade, 0)) + "," + DigitWord(digitOf(grade, 2)));
+}
+
+}  // namespace velmora::print

@@ -1,0 +1,161 @@
+#include "print/FhrInternalPrintout.h"
+
+#include "print/FhrFormParts.h"
+#include "print/FormPieces.h"
+#include "print/FormStyle.h"
+
+namespace velmora::print {
+
+namespace {
+
+const QString kRating = QStringLiteral("Bewertung (1fach)");
+const QString kNoCount = QStringLiteral("0");
+// The counted list at the left, the main subjects at the right, 6 mm apart.
+constexpr double kTableGap = 5.0;
+constexpr double kRightTableLeft = 117.5;
+constexpr double kSemesterWidth = 11.0;
+constexpr double kRowHeight = 6.0;
+constexpr std::size_t kCountedEntries = 7;
+constexpr std::size_t kMainEntries = 2;
+constexpr std::size_t kOutsidePerGroup = 3;
+
+Grid gridAt(double x, double y, std::vector<GridColumn> columns)
+{
+    Grid grid;
+    grid.x = x;
+    grid.y = y;
+    grid.columns = std::move(columns);
+    grid.groupHeadingHeight = 5.0;
+    grid.headingHeight = 6.0;
+    grid.rowHeight = kRowHeight;
+    grid.font = style::kTable;
+    grid.headingFont = style::kTableHeading;
+    return grid;
+}
+
+GridColumn semesterColumn(int semester, double width)
+{
+    return {kRating, FhrSemesterHeading(semester), width, HAlign::Centre};
+}
+
+// The caption, the block's roman number and its points in a box, on one line.
+void addPointsLine(Page& page, double x, double y, double captionWidth, const QString& caption,
+                   const QString& block, const QString& points)
+{
+    page.wrappedText({x, y, captionWidth, 8.0}, caption, style::kTable);
+    page.text({x + captionWidth, y, 8.0, 8.0}, block, style::kBodyBold, HAlign::Centre, VAlign::Middle);
+    AddNumberBox(page, {x + captionWidth + 8.0, y, 16.0, 8.0}, points, style::kBodyBold);
+}
+
+double addResults(Page& page, const PrintJob& job, double top)
+{
+    const int n = job.SemesterVon;
+    const FhrRowLists lists = BuildFhrRowLists(job.Druckdatensatz, n);
+    const double width = kRightTableLeft - kTableGap - style::kLeft;
+
+    GridColumn count{{}, QStringLiteral("Zahl der Halbjahres- leistungen"), 20.0, HAlign::Centre};
+    count.wrapHeading = true;
+    const Grid counted =
+        gridAt(style::kLeft, top,
+               {{{}, QStringLiteral("Unterrichtsfach"), width - 20.0 - 2 * kSemesterWidth, HAlign::Left},
+                count,
+                semesterColumn(n, kSemesterWidth),
+                semesterColumn(n + 1, kSemesterWidth)});
+    const double countedBottom =
+        AddGrid(page, counted, FhrCountedCells(lists.counted, kCountedEntries, kNoCount));
+
+    const double rightWidth = style::kRight - kRightTableLeft;
+    const Grid main =
+        gridAt(kRightTableLeft, top,
+               {{{}, QStringLiteral("Hauptfach"), rightWidth - 2 * kSemesterWidth, HAlign::Left},
+                semesterColumn(n, kSemesterWidth),
+                semesterColumn(n + 1, kSemesterWidth)});
+    const double mainBottom = AddGrid(page, main, FhrPointsCells(lists.main, 0, kMainEntries));
+    addPointsLine(page, kRightTableLeft, mainBottom + 4.0, rightWidth - 2 * kSemesterWidth,
+                  QStringLiteral("Punktzahl aus vier Halbjahresleistungen (2fach)"), QStringLiteral("II"),
+                  Printed(job.texts.number(2)));
+
+    addPointsLine(page, style::kLeft, countedBottom + 3.0, width - 24.0,
+                  QStringLiteral("Punktzahl aus elf Halbjahresleistungen (1fach)"), QStringLiteral("I"),
+                  Printed(job.texts.number(1)));
+    return countedBottom + 14.0;
+}
+
+double addTotals(Page& page, const PrintJob& job, double top)
+{
+    page.text({style::kLeft, top, style::kWidth, 5.0}, QStringLiteral("GESAMTQUALIFIKATION"),
+              style::kSection);
+    const double y = top + 6.0;
+    page.text({style::kLeft, y, 36.0, 8.0}, QStringLiteral("Gesamtpunktzahl"), style::kBody, HAlign::Left,
+              VAlign::Middle);
+    page.text({style::kLeft + 36.0, y, 14.0, 8.0}, QStringLiteral("I + II"), style::kBodyBold, HAlign::Centre,
+              VAlign::Middle);
+    AddNumberBox(page, {style::kLeft + 50.0, y, 20.0, 8.0}, Printed(job.texts.number(4)), style::kBodyBold);
+    page.text({style::kLeft + 84.0, y, 34.0, 8.0}, QStringLiteral("Durchschnittsnote"), style::kBody,
+              HAlign::Left, VAlign::Middle);
+    AddNumberBox(page, {style::kLeft + 118.0, y, 20.0, 8.0}, Printed(job.texts.number(5)), style::kBodyBold);
+    return y + 12.0;
+}
+
+double addOutside(Page& page, const PrintJob& job, double top)
+{
+    const int n = job.SemesterVon;
+    page.text({style::kLeft, top, style::kWidth, 5.0},
+              QStringLiteral("Ergebnisse außerhalb der Gesamtpunktzahl"), style::kBody);
+    const FhrRowLists lists = BuildFhrRowLists(job.Druckdatensatz, n);
+    const double groupWidth = (style::kWidth - 10.0) / 2.0;
+    double bottom = top;
+    for (std::size_t group = 0; group < 2; ++group) {
+        const double x = style::kLeft + static_cast<double>(group) * (groupWidth + 10.0);
+        const Grid grid = gridAt(x, top + 6.0,
+                                 {{{}, QStringLiteral("Fach"), groupWidth - 2 * kSemesterWidth, HAlign::Left},
+                                  semesterColumn(n, kSemesterWidth),
+                                  semesterColumn(n + 1, kSemesterWidth)});
+        bottom =
+            AddGrid(page, grid, FhrPointsCells(lists.outside, group * kOutsidePerGroup, kOutsidePerGroup));
+    }
+    return bottom;
+}
+
+void addSignatures(Page& page, const PrintJob& job, double top)
+{
+    const double lineY = top + 6.0;
+    // The place may take 42 characters: the line of text may reach beyond its rule.
+    page.text({style::kLeft, top, 100.0, 5.0}, PlaceAndDateLine(job), style::kBody, HAlign::Left,
+              VAlign::Bottom);
+    AddSignatureLine(page, style::kLeft, lineY, 70.0, QStringLiteral("Ort, Datum:"));
+    AddSignatureLine(page, style::kRight - 70.0, lineY, 70.0, QStringLiteral("Tutor(in)"));
+}
+
+}  // namespace
+
+Document BuildFhrInternalPrintout(const PrintJob& job)
+{
+    const StudentRecord& record = job.Druckdatensatz;
+    Document document;
+    document.title = kFhrInternalTitle;
+    document.jobName = kFhrInternalTitle + QStringLiteral(" (") + Printed(record.Vorname) + QLatin1Char(' ') +
+                       Printed(record.Name) + QLatin1Char(')');
+    Page& page = document.pages.emplace_back();
+
+    page.text({style::kLeft, style::kTop, style::kWidth, 7.0}, kFhrInternalTitle, style::kSchoolHeading,
+              HAlign::Centre);
+    page.text({style::kLeft, style::kTop + 7.5, style::kWidth, 6.0}, job.school.Schulname, style::kTitle,
+              HAlign::Centre);
+    double y = AddStudentBlock(page, record, style::kTop + 17.0);
+    page.text({style::kLeft, y, style::kWidth, 5.0}, QStringLiteral("LEISTUNGEN"), style::kSection);
+    y = addResults(page, job, y + 6.0);
+    y = addTotals(page, job, y + 2.0);
+    y = addOutside(page, job, y + 1.0);
+    // Room for notes by hand.
+    page.text({style::kLeft, y + 4.0, style::kWidth, 5.0}, QStringLiteral("Hinweise:"), style::kSection);
+    addSignatures(page, job, 222.0);
+    AddFhrGradeKey(
+        page, 245.0,
+        QStringLiteral("Für die Umrechnung der 6-Noten-Skala in das Punktsystem gilt folgender Schlüssel:"),
+        FhrGradeSymbols(5));
+    AddFooter(page, job.school);
+    return document;
+}
+
+}  // namespace velmora::print

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "ToolRun.h"
+#include "compute/FhrCompute.h"
+#include "data/Catalogue.h"
+#include "data/Defaults.h"
+#include "support/DatabaseImages.h"
+#include "support/RecordBuilder.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+// Anna Muster passes the FHR test for the pair 1 + 2; Lena Leer has no subjects and is refused.
+class FhrPrintCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        StudentRecord anna = RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster");
+        anna.Geburtsdatum.set("03.04.2006");
+        anna.Vollanschrift.set("Am Markt 1, 19055 Schwerin");
+        SubjectCatalogue catalogue{};
+        SetDefaultCatalogue(catalogue);
+        AbiturDefinitions definitions{};
+        SetDefaultAbiturDefinitions(definitions);
+        FHRCompute(anna, 1, catalogue, definitions);  // the credits of 1 + 2 as set
+        const StudentRecord lena = RecordBuilder().name("Lena", "Leer");
+        ASSERT_TRUE(WriteBytes(database, DatabaseImage(3, 2, 2, Version3Body({anna, lena}))));
+        QFile names(home.filePath(QStringLiteral("Schulname.DAT")));
+        ASSERT_TRUE(names.open(QIODevice::WriteOnly));
+        names.write(
+            "Zeugnisname=Gymnasium am Dom Schwerin\r\nNameReserve=Gymnasium am Dom\r\nKurzname=Dom\r\n");
+    }
+
+    ToolRun print(const QStringList& options)
+    {
+        return RunTool(home, QStringList{QStringLiteral("print")} + options + QStringList{database, output});
+    }
+
+    QTemporaryDir home;
+    QString database = home.filePath(QStringLiteral("Kurs.ORK"));
+    QString output = home.filePath(QStringLiteral("FHR.pdf"));
+};
+
+}  // namespace
+
+TEST_F(FhrPrintCommandTest, InternalPrintoutOfTheComputedPair)
+{
+    const ToolRun run = print({"--form", "fhr-intern", "--pair", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList pages = PdfPages(output);
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* text :
+         {"Schulischer Teil der Fachhochschulreife", "Gymnasium am Dom", "Muster, Anna", "LEISTUNGEN",
+          "1. Sem.", "2. Sem.", "GESAMTQUALIFIKATION", "Tutor(in)", "Orvak V.4.x. (Velmora-Projekt) / Dom"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(text))) << text;
+}
+
+TEST_F(FhrPrintCommandTest, CertificateFromTheCreditsAsSetOnTwoPages)
+{
+    const ToolRun run = print({"--form", "fhr-bescheinigung", "--pair", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList pages = PdfPages(output);
+    ASSERT_EQ(pages.size(), 2);
+    for (const char* text :
+         {"Gymnasium am Dom Schwerin", "Bescheinigung", "über den schulischen Teil der Fachhochschulreife",
+          "Anna Muster", "03.04.2006", "Am Markt 1, 19055 Schwerin", "in Worten"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(text))) << text;
+    for (const char* text : {"LEISTUNGEN", "Hauptfächer", "Deutsch", "Schulleiterin / Schulleiter",
+                             "Für die Umsetzung der Noten in Punkte gilt:"})
+        EXPECT_TRUE(pages[1].contains(QString::fromUtf8(text))) << text;
+    // Both page questions were answered with yes.
+    EXPECT_EQ(run.err.count(QStringLiteral("-> Ja")), 2);
+}
+
+TEST_F(FhrPrintCommandTest, RefusedStudentsGetNoPage)
+{
+    ToolRun run = print({"--form", "fhr-intern", "--pair", "1", "--index", "1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(QFile::exists(output));
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Für Lena Leer wird NICHT gedruckt")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("  ["))) << run.err.toStdString();
+
+    // The group: Lena is listed, Anna printed.
+    run = print({"--form", "fhr-bescheinigung", "--pair", "1", "--all"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Für Lena Leer wird NICHT gedruckt")));
+    const QStringList pages = PdfPages(output);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Anna Muster")));
+}
+
+TEST_F(FhrPrintCommandTest, BestPairCertificateAndWrongPairsAreRefused)
+{
+    ToolRun run = print({"--form", "fhr-bescheinigung", "--pair", "best"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("noch nicht realisiert!")));
+    EXPECT_FALSE(QFile::exists(output));
+
+    for (const QStringList& options :
+         {QStringList{"--form", "fhr-intern"}, QStringList{"--form", "fhr-intern", "--pair", "4"}}) {
+        run = print(options);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Aufruf: velmora-tool print")));
+    }
+
+    run = print({"--form", "fhr-intern", "--pair", "best"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(PdfPages(output).size(), 1);
+}
