@@ -13,12 +13,13 @@ Document BuildAnmeldung(const PrintJob& job)
     Document document = NewInternalDocument(InternalFormCaption(InternalForm::Anmeldung), job);
     double y = 0;
     Page& page = StartInternalPage(document, job, y);
-    SubjectTableSpec spec;
-    spec.columns = {SubjectColumn::Fach, SubjectColumn::Mark,   SubjectColumn::Main,  SubjectColumn::S1,
-                    SubjectColumn::S2,   SubjectColumn::S3,     SubjectColumn::S4,    SubjectColumn::Written,
-                    SubjectColumn::Oral, SubjectColumn::Block2, SubjectColumn::Block3};
-    spec.boldMarkedRow9 = true;
-    const SubjectTableLayout table = AddSubjectTable(page, y, job, spec);
+    SubjectTableSpec partSpec;
+    partSpec.columns = {SubjectColumn::Fach,   SubjectColumn::Mark,    SubjectColumn::Main,
+                        SubjectColumn::S1,     SubjectColumn::S2,      SubjectColumn::S3,
+                        SubjectColumn::S4,     SubjectColumn::Written, SubjectColumn::Oral,
+                        SubjectColumn::Block2, SubjectColumn::Block3};
+    partSpec.boldMarkedRow9 = true;
+    const SubjectTableLayout table = AddSubjectTable(page, y, job, partSpec);
     SumsSpec sums;
     sums.block1 = false;
     sums.totals = false;

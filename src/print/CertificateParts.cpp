@@ -233,7 +233,8 @@ double AddGradeScale(Page& page, double top)
     return y + 3 * kRow;
 }
 
-double AddCertificateSubjectTable(Page& page, double top, const PrintJob& job, const SubjectRowsSpec& spec)
+double AddCertificateSubjectTable(Page& page, double top, const PrintJob& job,
+                                  const SubjectRowsSpec& partSpec)
 {
     double y = addTableHeading(page, top);
     const double tableTop = top;
@@ -248,8 +249,8 @@ double AddCertificateSubjectTable(Page& page, double top, const PrintJob& job, c
         page.text({kLeft + kNameWidth, y, kHfWidth, kRowHeight}, hfCell(job, slot), kCell, HAlign::Centre,
                   VAlign::Middle);
         for (int semester = 1; semester <= 4; ++semester) {
-            const QString cell =
-                slot != 0 ? spec.semesterCell(job.Druckdatensatz.row(slot), semester) : spec.emptyCell;
+            const QString cell = slot != 0 ? partSpec.semesterCell(job.Druckdatensatz.row(slot), semester)
+                                           : partSpec.emptyCell;
             page.text({semesterLeft(semester), y, kSemesterWidth, kRowHeight}, cell, kCell, HAlign::Centre,
                       VAlign::Middle);
         }

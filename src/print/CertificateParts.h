@@ -61,7 +61,8 @@ struct SubjectRowsSpec {
     QString (*semesterCell)(const SubjectSlot& slot, int semester);
     QString emptyCell;
 };
-double AddCertificateSubjectTable(Page& page, double top, const PrintJob& job, const SubjectRowsSpec& spec);
+double AddCertificateSubjectTable(Page& page, double top, const PrintJob& job,
+                                  const SubjectRowsSpec& partSpec);
 
 // The notes under the subject table: the parentheses note (when asked) and the "*" note.
 double AddSubjectTableNotes(Page& page, double top, bool parenthesesNote);

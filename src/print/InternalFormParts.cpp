@@ -125,27 +125,28 @@ Page& StartInternalPage(Document& document, const PrintJob& job, double& y)
     return page;
 }
 
-SubjectTableLayout AddSubjectTable(Page& page, double top, const PrintJob& job, const SubjectTableSpec& spec)
+SubjectTableLayout AddSubjectTable(Page& page, double top, const PrintJob& job,
+                                   const SubjectTableSpec& partSpec)
 {
     SubjectTableLayout layout;
-    layout.columns = spec.columns;
+    layout.columns = partSpec.columns;
     Grid& grid = layout.grid;
     grid.x = style::kLeft;
     grid.y = top;
     grid.font = style::kTable;
     grid.headingFont = style::kTableHeading;
     double fixed = 0;
-    for (SubjectColumn column : spec.columns)
-        fixed += column == SubjectColumn::Mark && !spec.markHeading.isEmpty() ? kCaptionedMarkWidth
-                                                                              : designOf(column).width;
-    for (SubjectColumn column : spec.columns) {
+    for (SubjectColumn column : partSpec.columns)
+        fixed += column == SubjectColumn::Mark && !partSpec.markHeading.isEmpty() ? kCaptionedMarkWidth
+                                                                                  : designOf(column).width;
+    for (SubjectColumn column : partSpec.columns) {
         const ColumnDesign& design = designOf(column);
         GridColumn gridColumn;
         gridColumn.group = QString::fromUtf8(design.group);
         gridColumn.heading =
-            column == SubjectColumn::Mark ? spec.markHeading : QString::fromUtf8(design.heading);
+            column == SubjectColumn::Mark ? partSpec.markHeading : QString::fromUtf8(design.heading);
         gridColumn.width = design.width > 0 ? design.width : style::kWidth - fixed;
-        if (column == SubjectColumn::Mark && !spec.markHeading.isEmpty())
+        if (column == SubjectColumn::Mark && !partSpec.markHeading.isEmpty())
             gridColumn.width = kCaptionedMarkWidth;
         gridColumn.align = column == SubjectColumn::Fach ? HAlign::Left : HAlign::Centre;
         grid.columns.push_back(gridColumn);
@@ -155,11 +156,11 @@ SubjectTableLayout AddSubjectTable(Page& page, double top, const PrintJob& job, 
     for (int n = 1; n <= kPrintedRows; ++n) {
         const SubjectRowCells cells =
             SubjectRowCellsOf(job.Druckdatensatz.row(n), job.alleBewertungenNormal, job.definitions);
-        const bool bold = spec.boldMarkedRow9 && n == kMarkedRow;
+        const bool bold = partSpec.boldMarkedRow9 && n == kMarkedRow;
         std::vector<GridCell>& row = rows.emplace_back();
-        for (SubjectColumn column : spec.columns) {
+        for (SubjectColumn column : partSpec.columns) {
             const bool byHand = column == SubjectColumn::Written || column == SubjectColumn::Oral;
-            row.push_back(spec.examsByHand && byHand ? GridCell{} : cellOf(cells, column, bold));
+            row.push_back(partSpec.examsByHand && byHand ? GridCell{} : cellOf(cells, column, bold));
         }
     }
     layout.bottom = AddGrid(page, grid, rows);
@@ -167,7 +168,7 @@ SubjectTableLayout AddSubjectTable(Page& page, double top, const PrintJob& job, 
 }
 
 double AddBlockSums(Page& page, double top, const SubjectTableLayout& table, const PrintJob& job,
-                    const SumsSpec& spec)
+                    const SumsSpec& partSpec)
 {
     const SubjectTableSums sums = SumsOf(job.Druckdatensatz, job.definitions);
     const struct {
@@ -176,7 +177,7 @@ double AddBlockSums(Page& page, double top, const SubjectTableLayout& table, con
         const char* caption;
         int value;
     } blocks[] = {
-        {SubjectColumn::Block1, spec.block1, "Summe Block I", sums.block1},
+        {SubjectColumn::Block1, partSpec.block1, "Summe Block I", sums.block1},
         {SubjectColumn::Block2, true, "Summe Block II", sums.block2},
         {SubjectColumn::Block3, true, "Summe Block III", sums.block3},
     };
@@ -193,11 +194,11 @@ double AddBlockSums(Page& page, double top, const SubjectTableLayout& table, con
         y += kSumRowHeight + 0.5;
     }
 
-    if (spec.totals) {
+    if (partSpec.totals) {
         const QString total =
-            spec.parenthesised ? QStringLiteral("(Gesamt-Punkte)") : QStringLiteral("Gesamt-Punkte");
+            partSpec.parenthesised ? QStringLiteral("(Gesamt-Punkte)") : QStringLiteral("Gesamt-Punkte");
         const QString grade =
-            spec.parenthesised ? QStringLiteral("(Gesamtnote)") : QStringLiteral("Gesamtnote");
+            partSpec.parenthesised ? QStringLiteral("(Gesamtnote)") : QStringLiteral("Gesamtnote");
         const double x = style::kLeft;
         page.text({x, top + 1.5, 30.0, kSumRowHeight}, total, style::kBodyBold, HAlign::Left, VAlign::Middle);
         valueBox(page, {x + 31.0, top + 1.5, 16.0, kSumRowHeight}, Printed(job.texts.number(4).view()), true);
@@ -257,26 +258,26 @@ double AddShortNotes(Page& page, double top, const PrintJob& job)
     return y;
 }
 
-void AddSignatureBlock(Page& page, double top, const PrintJob& job, const SignatureSpec& spec)
+void AddSignatureBlock(Page& page, double top, const PrintJob& job, const SignatureSpec& partSpec)
 {
-    if (spec.acknowledgement && spec.visible)
+    if (partSpec.acknowledgement && partSpec.visible)
         page.text({style::kLeft, top, style::kWidth, 4.5},
                   QStringLiteral("Ausdruck sachlich richtig / zur Kenntnis genommen"),
                   style::withStyle(style::kBody, false, true));
-    page.text({style::kLeft, top + 8.0, 20.0, 5.0}, spec.dateCaption, style::kBody, HAlign::Left,
+    page.text({style::kLeft, top + 8.0, 20.0, 5.0}, partSpec.dateCaption, style::kBody, HAlign::Left,
               VAlign::Bottom);
     page.text({style::kLeft + 21.0, top + 8.0, 120.0, 5.0}, PlaceAndDateLine(job), style::kBody, HAlign::Left,
               VAlign::Bottom);
     page.line(style::kLeft + 21.0, top + 13.3, style::kLeft + 121.0, top + 13.3, style::kInnerRule,
               LineStyle::Dotted);
 
-    const int count = static_cast<int>(spec.signers.size());
-    if (count == 0 || !spec.visible)
+    const int count = static_cast<int>(partSpec.signers.size());
+    if (count == 0 || !partSpec.visible)
         return;
     const double gap = 10.0;
     const double width = (style::kWidth - gap * (count - 1)) / count;
     for (int i = 0; i < count; ++i)
-        AddSignatureLine(page, style::kLeft + i * (width + gap), top + 34.0, width, spec.signers[i]);
+        AddSignatureLine(page, style::kLeft + i * (width + gap), top + 34.0, width, partSpec.signers[i]);
 }
 
 }  // namespace velmora::print

@@ -36,7 +36,8 @@ struct SubjectTableLayout {
     std::vector<SubjectColumn> columns;
     double bottom = 0;
 };
-SubjectTableLayout AddSubjectTable(Page& page, double top, const PrintJob& job, const SubjectTableSpec& spec);
+SubjectTableLayout AddSubjectTable(Page& page, double top, const PrintJob& job,
+                                   const SubjectTableSpec& partSpec);
 
 struct SumsSpec {
     bool block1 = true;
@@ -46,7 +47,7 @@ struct SumsSpec {
 // "Summe Block I/II/III" under their columns of `table` (those the table has), the totals at
 // the left. Returns the y below.
 double AddBlockSums(Page& page, double top, const SubjectTableLayout& table, const PrintJob& job,
-                    const SumsSpec& spec);
+                    const SumsSpec& partSpec);
 
 // "Besondere Lernleistung:" with the ratings, only when the BLL is included (`einbringen` 1);
 // the space stays empty otherwise. Returns the y below the space.
@@ -65,7 +66,7 @@ struct SignatureSpec {
     bool acknowledgement = true;  // the line "Ausdruck sachlich richtig / zur Kenntnis genommen"
     bool visible = true;          // the acknowledgement and the signature lines
 };
-void AddSignatureBlock(Page& page, double top, const PrintJob& job, const SignatureSpec& spec);
+void AddSignatureBlock(Page& page, double top, const PrintJob& job, const SignatureSpec& partSpec);
 
 // The name of the job: titel and the student ("Zulassung zur Prüfung (Anna Muster)").
 QString InternalJobName(const PrintJob& job);

@@ -14,11 +14,11 @@ Document BuildUeberpruefung(const PrintJob& job)
     Document document = NewInternalDocument(InternalFormCaption(InternalForm::Ueberpruefung), job);
     double y = 0;
     Page& page = StartInternalPage(document, job, y);
-    SubjectTableSpec spec;
-    spec.columns = {SubjectColumn::Fach, SubjectColumn::Mark,    SubjectColumn::Main,
-                    SubjectColumn::S1,   SubjectColumn::S2,      SubjectColumn::S3,
-                    SubjectColumn::S4,   SubjectColumn::Written, SubjectColumn::Oral};
-    const SubjectTableLayout table = AddSubjectTable(page, y, job, spec);
+    SubjectTableSpec partSpec;
+    partSpec.columns = {SubjectColumn::Fach, SubjectColumn::Mark,    SubjectColumn::Main,
+                        SubjectColumn::S1,   SubjectColumn::S2,      SubjectColumn::S3,
+                        SubjectColumn::S4,   SubjectColumn::Written, SubjectColumn::Oral};
+    const SubjectTableLayout table = AddSubjectTable(page, y, job, partSpec);
 
     y = AddCaptionedText(page, table.bottom + 4.0, QStringLiteral("Ergebnisfeststellung:"),
                          Printed(job.texts.testergebnis), 16.0, style::kSection, style::kBody);

@@ -13,13 +13,13 @@ Document BuildWahlDerPruefungsfaecher(const PrintJob& job)
     Document document = NewInternalDocument(InternalFormCaption(InternalForm::WahlDerPruefungsfaecher), job);
     double y = 0;
     Page& page = StartInternalPage(document, job, y);
-    SubjectTableSpec spec;
-    spec.columns = {SubjectColumn::Fach, SubjectColumn::Mark,    SubjectColumn::Main,
-                    SubjectColumn::S1,   SubjectColumn::S2,      SubjectColumn::S3,
-                    SubjectColumn::S4,   SubjectColumn::Written, SubjectColumn::Oral};
-    spec.markHeading = QStringLiteral("doppelt");
-    spec.examsByHand = true;
-    const SubjectTableLayout table = AddSubjectTable(page, y, job, spec);
+    SubjectTableSpec partSpec;
+    partSpec.columns = {SubjectColumn::Fach, SubjectColumn::Mark,    SubjectColumn::Main,
+                        SubjectColumn::S1,   SubjectColumn::S2,      SubjectColumn::S3,
+                        SubjectColumn::S4,   SubjectColumn::Written, SubjectColumn::Oral};
+    partSpec.markHeading = QStringLiteral("doppelt");
+    partSpec.examsByHand = true;
+    const SubjectTableLayout table = AddSubjectTable(page, y, job, partSpec);
 
     y = AddShortNotes(page, table.bottom + 4.0, job);
     page.wrappedText(
