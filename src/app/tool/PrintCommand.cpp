@@ -97,6 +97,40 @@ bool printFhr(Session& session, CollectingUi& ui, const FhrPrintRequest& request
     return true;
 }
 
+std::optional<PrintForm> internalFormNamed(const QString& form)
+{
+    for (const FormName& entry : kForms) {
+        if (form == QLatin1String(entry.name))
+            return entry.form;
+    }
+    return std::nullopt;
+}
+
+// The records become the session's database, the group (from the first record) or the
+// record at `index` current.
+void takeRecords(Session& session, std::vector<StudentRecord>&& records, bool all, int index)
+{
+    StudentDatabase& database = session.database;
+    database.records = std::move(records);
+    database.activeCount = CountActiveRecords(database.records);
+    database.currentIndex = static_cast<Word>(all ? 0 : index);
+    if (all)
+        RefreshVisibleCount(session);
+    else
+        database.visibleCount = database.recordCount();
+}
+
+// The final test's error sheet of the record at `index`, or of every active record of the group.
+void collectFinalErrorSheets(Session& session, CollectingUi& ui, bool all, int index)
+{
+    StudentDatabase& database = session.database;
+    const IndexRange range = all ? GroupRange(database) : IndexRange{index, index + 1};
+    for (int i = range.begin; i < range.end; ++i) {
+        if (!all || database.records[i].aktiv == kActive)
+            collectFinalErrorSheet(session, database.records[i], ui);
+    }
+}
+
 }  // namespace
 
 int RunPrintCommand(const ToolArgs& args)
@@ -112,11 +146,7 @@ int RunPrintCommand(const ToolArgs& args)
     bool validPair = true;
     const std::optional<FhrPrintRequest> fhr =
         FhrPrintRequestOf(*form, args.value(QStringLiteral("pair")), validPair);
-    std::optional<PrintForm> printForm;
-    for (const FormName& entry : kForms) {
-        if (*form == QLatin1String(entry.name))
-            printForm = entry.form;
-    }
+    const std::optional<PrintForm> printForm = internalFormNamed(*form);
     const std::optional<CertificateForm> certificate = CertificateFormNamed(*form);
     if ((!printForm && !errorSheetOnly && !fhr && !certificate) || !validPair)
         return FailUsage(kPrintUsage);
@@ -140,14 +170,7 @@ int RunPrintCommand(const ToolArgs& args)
         return Fail(QStringLiteral("Die Datei enthält keinen Datensatz %1 (Datensätze 0 bis %2).")
                         .arg(index)
                         .arg(static_cast<int>(records.size()) - 1));
-    StudentDatabase& database = session.database;
-    database.records = std::move(records);
-    database.activeCount = CountActiveRecords(database.records);
-    database.currentIndex = static_cast<Word>(all ? 0 : index);
-    if (all)
-        RefreshVisibleCount(session);
-    else
-        database.visibleCount = database.recordCount();
+    takeRecords(session, std::move(records), all, index);
 
     if (certificate)
         return PrintCertificates(session, *certificate, all, index, output);
@@ -157,11 +180,7 @@ int RunPrintCommand(const ToolArgs& args)
         if (!printFhr(session, ui, *fhr, all))
             return 1;
     } else if (errorSheetOnly) {
-        const IndexRange range = all ? GroupRange(database) : IndexRange{index, index + 1};
-        for (int i = range.begin; i < range.end; ++i) {
-            if (!all || database.records[i].aktiv == kActive)
-                collectFinalErrorSheet(session, database.records[i], ui);
-        }
+        collectFinalErrorSheets(session, ui, all, index);
     } else if (all) {
         PrintGroup(session, ui, *printForm);
     } else {
