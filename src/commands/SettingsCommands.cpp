@@ -30,27 +30,7 @@ const std::array<ProgramSettingsOption, kProgramSettingsOptionCount> kProgramSet
 namespace {
 
 constexpr Word kHighestAlarmThreshold = 2;
-
-// Both settings loaders name the file by the folder it was found in.
-void reportSettingsRead(Ui& ui, const ImageRead& read, const QString& damagedCaption, qint64 expectedSize)
-{
-    switch (read.status) {
-    case ImageReadStatus::Missing:
-    case ImageReadStatus::Loaded:
-        return;
-    case ImageReadStatus::Unreadable:
-        ui.message(MessageKind::Error,
-                   read.fromDataFolder
-                       ? QStringLiteral("Die Schul-Einstellungs-Datei\rkonnte nicht geöffnet werden!")
-                       : QStringLiteral("Die Einstellungs-Datei\rkonnte nicht geöffnet werden!"));
-        return;
-    case ImageReadStatus::WrongSize:
-        ui.message(MessageKind::Error,
-                   DamagedImageMessage(damagedCaption, read, expectedSize,
-                                       QStringLiteral("Es gelten die Standard-Einstellungen.")));
-        return;
-    }
-}
+const QString kStandardSettings = QStringLiteral("Es gelten die Standard-Einstellungen.");
 
 }  // namespace
 
@@ -59,7 +39,8 @@ void LoadProgramSettings(Session& session, Ui& ui)
     SetDefaultProgramSettings(session.programSettings);
     const ImageRead read =
         ReadProgramSettings(session.programFolder, session.database.dataFolder, session.programSettings);
-    reportSettingsRead(ui, read, QStringLiteral("Die Einstellungs-Datei"), sizeof(ProgramSettings));
+    ReportSettingsRead(ui, read, QStringLiteral("Die Einstellungs-Datei"), sizeof(ProgramSettings),
+                       kStandardSettings);
 }
 
 bool SaveProgramSettings(Session& session, Ui& ui)
@@ -72,7 +53,8 @@ void LoadSchoolSettings(Session& session, Ui& ui)
     SetDefaultSchoolSettings(session.schoolSettings);
     const ImageRead read =
         ReadSchoolSettings(session.programFolder, session.database.dataFolder, session.schoolSettings);
-    reportSettingsRead(ui, read, QStringLiteral("Die Schul-Einstellungs-Datei"), sizeof(SchoolSettings));
+    ReportSettingsRead(ui, read, QStringLiteral("Die Schul-Einstellungs-Datei"), sizeof(SchoolSettings),
+                       kStandardSettings);
 }
 
 bool SaveSchoolSettings(Session& session, Ui& ui)

@@ -40,6 +40,25 @@ bool ReportSettingsWrite(Ui& ui, const ImageWrite& write)
     return false;
 }
 
+void ReportSettingsRead(Ui& ui, const ImageRead& read, const QString& damagedCaption, qint64 expectedSize,
+                        const QString& consequence)
+{
+    switch (read.status) {
+    case ImageReadStatus::Missing:
+    case ImageReadStatus::Loaded:
+        return;
+    case ImageReadStatus::Unreadable:
+        ui.message(MessageKind::Error,
+                   read.fromDataFolder
+                       ? QStringLiteral("Die Schul-Einstellungs-Datei\rkonnte nicht geöffnet werden!")
+                       : QStringLiteral("Die Einstellungs-Datei\rkonnte nicht geöffnet werden!"));
+        return;
+    case ImageReadStatus::WrongSize:
+        ui.message(MessageKind::Error, DamagedImageMessage(damagedCaption, read, expectedSize, consequence));
+        return;
+    }
+}
+
 bool ReportImageWrite(Ui& ui, const ImageWrite& write)
 {
     if (write.ok())
