@@ -16,15 +16,6 @@ constexpr int kTitelLength = 78;
 constexpr int kFirstListedTest = 10;  // test 1 is the blind test, never judged
 constexpr qint64 kLargestWappen = qint64{8} * 1024 * 1024;
 
-// The school's picture of the coat of arms; nothing when there is none or it cannot be read.
-QByteArray readWappen(const Session& session)
-{
-    QFile file(session.programFile(QStringLiteral("Wappen.png")));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestWappen)
-        return {};
-    return file.readAll();
-}
-
 void addMessage(QStringList& messages, const std::string& message)
 {
     if (!message.empty())
@@ -32,6 +23,14 @@ void addMessage(QStringList& messages, const std::string& message)
 }
 
 }  // namespace
+
+QByteArray ReadWappen(const Session& session)
+{
+    QFile file(session.programFile(QStringLiteral("Wappen.png")));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestWappen)
+        return {};
+    return file.readAll();
+}
 
 PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord& stored, int druckmodus)
 {
@@ -59,7 +58,7 @@ PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord
     p.job = NewPrintJob(session, stored, druckmodus);
     p.job.faecherTabelle = BuildFaecherTabelle(stored, session.catalogue);
     p.job.pruefungsfaecherTabelle = BuildPruefungsfaecherTabelle(stored, session.definitions);
-    p.job.wappen = readWappen(session);
+    p.job.wappen = ReadWappen(session);
     addMessage(p.tableMessages, FaecherTabelleMessage(p.job.faecherTabelle));
     addMessage(p.tableMessages, PruefungsfaecherTabelleMessage(p.job.pruefungsfaecherTabelle));
     session.printJob = p.job;

@@ -27,6 +27,10 @@ struct PreparedAbiturzeugnis {
 // there is one.
 PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord& stored, int druckmodus);
 
+// The school's picture of the coat of arms, "Wappen.png" in the program folder; nothing when
+// there is none or it cannot be read (the certificates then draw a plain shield).
+QByteArray ReadWappen(const Session& session);
+
 // "Bei der Berechnung des Abiturergebnis trat(en) N Fehler auf!" and the rest of the warning
 // shown when the options let a certificate with findings be printed.
 QString PrintDespiteFindingsWarning(int findings);

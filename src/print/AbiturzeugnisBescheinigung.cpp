@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "data/Conversions.h"
 #include "print/Abiturzeugnis.h"
 #include "print/CertificateParts.h"
 #include "print/FormPieces.h"
@@ -58,9 +57,8 @@ double addAttestation(Page& page, double top, const StudentRecord& record)
 double addRemarks(Page& page, double top, const StudentRecord& record)
 {
     double y = AddSection(page, top, QStringLiteral("V.  Bemerkungen"));
-    const QString remarks = Printed(ArrayToText(record.Bemerkungen, 1000));
     constexpr double kBoxHeight = 44.0;
-    page.wrappedText({kLeft, y, kWidth, kBoxHeight}, remarks.size() <= 1 ? kNothing : remarks, kSmall);
+    page.wrappedText({kLeft, y, kWidth, kBoxHeight}, CertificateRemarks(record), kSmall);
     return y + kBoxHeight + 2.0;
 }
 

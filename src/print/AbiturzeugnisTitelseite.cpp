@@ -25,7 +25,6 @@ constexpr Font kSchoolLine{FontRole::Sans, 12.0, true, false};
 constexpr Font kState{FontRole::Sans, 12.0, false, false};
 constexpr Font kTitle{FontRole::Serif, 28.0, true, false};
 constexpr Font kSubtitle{FontRole::Sans, 14.0, true, false};
-constexpr Font kName{FontRole::Sans, 14.0, true, false};
 
 // The two school lines: Zeugnisname above the Namenszusatz, or alone on the lower line.
 double addSchool(Page& page, const PrintJob& job, double top)
@@ -42,33 +41,6 @@ double addSchool(Page& page, const PrintJob& job, double top)
                   HAlign::Centre);
     }
     return rule + 5.0;
-}
-
-// A caption at the left and a value that may take two lines beside it.
-double addLabelledValue(Page& page, double top, double labelWidth, const QString& label, const QString& value)
-{
-    page.text({kLeft, top, labelWidth, 5.5}, label, kBody, HAlign::Left, VAlign::Bottom);
-    page.wrappedText({kLeft + labelWidth, top, kWidth - labelWidth, 11.0}, value, kValue);
-    page.line(kLeft + labelWidth, top + 5.8, kRight, top + 5.8, 0.15, LineStyle::Dotted);
-    return top + 12.0;
-}
-
-double addStudent(Page& page, const StudentRecord& record, double top)
-{
-    page.text({kLeft, top, kWidth, 7.0}, NameLine(record), kName, HAlign::Centre, VAlign::Bottom);
-    page.line(kLeft + 10.0, top + 7.5, kRight - 10.0, top + 7.5, 0.2);
-    page.text({kLeft, top + 8.1, kWidth, 3.5}, QStringLiteral("(Vorname Name)"), kCaption, HAlign::Centre);
-
-    double y = top + 16.0;
-    page.text({kLeft, y, 16.0, 5.5}, QStringLiteral("geb. am"), kBody, HAlign::Left, VAlign::Bottom);
-    page.text({kLeft + 16.0, y, 26.0, 5.5}, Printed(record.Geburtsdatum), kValue, HAlign::Left,
-              VAlign::Bottom);
-    page.line(kLeft + 16.0, y + 5.8, kLeft + 42.0, y + 5.8, 0.15, LineStyle::Dotted);
-    page.text({kLeft + 44.0, y, 6.0, 5.5}, QStringLiteral("in"), kBody, HAlign::Left, VAlign::Bottom);
-    page.wrappedText({kLeft + 50.0, y, kWidth - 50.0, 11.0}, Printed(record.Geburtsort), kValue);
-    page.line(kLeft + 50.0, y + 5.8, kRight, y + 5.8, 0.15, LineStyle::Dotted);
-    y += 12.0;
-    return addLabelledValue(page, y, 22.0, QStringLiteral("wohnhaft in"), Printed(record.Vollanschrift));
 }
 
 double addLegalBasis(Page& page, double top)
@@ -104,7 +76,7 @@ Page AbiturzeugnisTitelseite(const PrintJob& job)
         page.text({kLeft, 110.0, kWidth, 8.0}, QStringLiteral("DER  ALLGEMEINEN  HOCHSCHULREIFE"), kSubtitle,
                   HAlign::Centre, VAlign::Middle);
     }
-    const double y = addStudent(page, record, 132.0);
+    const double y = AddStudentParticulars(page, record, 132.0);
     page.wrappedText({kLeft, y + 6.0, kWidth, 10.0},
                      QStringLiteral("hat sich nach dem Besuch der gymnasialen Oberstufe der Abiturprüfung "
                                     "unterzogen."),

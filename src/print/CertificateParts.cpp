@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/Conversions.h"
 #include "print/FormPieces.h"
 
 namespace velmora::print::certificate {
@@ -51,7 +52,6 @@ const QString kReligionCaption = QStringLiteral("Evangelische / Katholische Reli
 constexpr double kNameWidth = 68.0;
 constexpr double kHfWidth = 10.0;
 constexpr double kSemesterWidth = (kWidth - kNameWidth - kHfWidth) / 4;
-constexpr double kRowHeight = 5.5;
 constexpr double kOuterRule = 0.35;
 constexpr double kInnerRule = 0.15;
 
@@ -106,22 +106,32 @@ double addTableHeading(Page& page, double top)
     return bottom;
 }
 
-double addFieldHeading(Page& page, double top, const QString& heading)
+double addFieldHeading(Page& page, double top, double height, const QString& heading)
 {
     page.line(kLeft, top, kRight, top, kOuterRule);
-    page.text({kLeft + 2.0, top, kWidth - 4.0, kRowHeight}, heading, kFieldHeading, HAlign::Left,
-              VAlign::Middle);
-    return top + kRowHeight;
+    page.text({kLeft + 2.0, top, kWidth - 4.0, height}, heading, kFieldHeading, HAlign::Left, VAlign::Middle);
+    return top + height;
 }
 
-void addRowRules(Page& page, double top, bool firmTop)
+void addRowRules(Page& page, double top, double height, bool firmTop)
 {
     page.line(kLeft, top, kRight, top, firmTop ? kOuterRule : kInnerRule);
-    const double bottom = top + kRowHeight;
+    const double bottom = top + height;
     page.line(kLeft + kNameWidth, top, kLeft + kNameWidth, bottom, kInnerRule);
     for (int semester = 1; semester <= 4; ++semester)
         page.line(semesterLeft(semester), top, semesterLeft(semester), bottom, kInnerRule);
 }
+
+// A caption at the left and a value that may take two lines beside it.
+double addLabelledValue(Page& page, double top, double labelWidth, const QString& label, const QString& value)
+{
+    page.text({kLeft, top, labelWidth, 5.5}, label, kBody, HAlign::Left, VAlign::Bottom);
+    page.wrappedText({kLeft + labelWidth, top, kWidth - labelWidth, 11.0}, value, kValue);
+    page.line(kLeft + labelWidth, top + 5.8, kRight, top + 5.8, 0.15, LineStyle::Dotted);
+    return top + 12.0;
+}
+
+constexpr Font kName{FontRole::Sans, 14.0, true, false};
 
 // Straight lines standing in for the curves of a shield: a quartered escutcheon.
 void addPlaceholderShield(Page& page, const Rect& box)
@@ -151,6 +161,34 @@ void addPlaceholderShield(Page& page, const Rect& box)
 QString NameLine(const StudentRecord& record)
 {
     return (Printed(record.Vorname) + QStringLiteral(" ") + Printed(record.Name)).left(61);
+}
+
+double AddStudentParticulars(Page& page, const StudentRecord& record, double top)
+{
+    page.text({kLeft, top, kWidth, 7.0}, NameLine(record), kName, HAlign::Centre, VAlign::Bottom);
+    page.line(kLeft + 10.0, top + 7.5, kRight - 10.0, top + 7.5, 0.2);
+    page.text({kLeft, top + 8.1, kWidth, 3.5}, QStringLiteral("(Vorname Name)"), kCaption, HAlign::Centre);
+
+    double y = top + 16.0;
+    page.text({kLeft, y, 16.0, 5.5}, QStringLiteral("geb. am"), kBody, HAlign::Left, VAlign::Bottom);
+    page.text({kLeft + 16.0, y, 26.0, 5.5}, Printed(record.Geburtsdatum), kValue, HAlign::Left,
+              VAlign::Bottom);
+    page.line(kLeft + 16.0, y + 5.8, kLeft + 42.0, y + 5.8, 0.15, LineStyle::Dotted);
+    page.text({kLeft + 44.0, y, 6.0, 5.5}, QStringLiteral("in"), kBody, HAlign::Left, VAlign::Bottom);
+    page.wrappedText({kLeft + 50.0, y, kWidth - 50.0, 11.0}, Printed(record.Geburtsort), kValue);
+    page.line(kLeft + 50.0, y + 5.8, kRight, y + 5.8, 0.15, LineStyle::Dotted);
+    y += 12.0;
+    return addLabelledValue(page, y, 22.0, QStringLiteral("wohnhaft in"), Printed(record.Vollanschrift));
+}
+
+QString CertificateRemarks(const StudentRecord& record)
+{
+    QString remarks = Printed(ArrayToText(record.Bemerkungen, 1000));
+    if (remarks.size() <= 1)
+        return kNothing;
+    remarks.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    remarks.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return remarks;
 }
 
 double AddNameBlock(Page& page, const StudentRecord& record, double top)
@@ -238,23 +276,24 @@ double AddCertificateSubjectTable(Page& page, double top, const PrintJob& job,
 {
     double y = addTableHeading(page, top);
     const double tableTop = top;
+    const double rowHeight = partSpec.rowHeight;
     for (int position = 1; position <= kCertificatePositions; ++position) {
         const PositionRow& row = kPositionRows[position - 1];
         if (row.fieldHeading != nullptr)
-            y = addFieldHeading(page, y, QString::fromUtf8(row.fieldHeading));
-        addRowRules(page, y, position == kSportRow);
+            y = addFieldHeading(page, y, rowHeight, QString::fromUtf8(row.fieldHeading));
+        addRowRules(page, y, rowHeight, position == kSportRow);
         const Word slot = job.faecherTabelle[position];
-        page.text({kLeft + 2.0, y, kNameWidth - 3.0, kRowHeight}, rowName(position, job.Druckdatensatz, slot),
+        page.text({kLeft + 2.0, y, kNameWidth - 3.0, rowHeight}, rowName(position, job.Druckdatensatz, slot),
                   kCell, HAlign::Left, VAlign::Middle);
-        page.text({kLeft + kNameWidth, y, kHfWidth, kRowHeight}, hfCell(job, slot), kCell, HAlign::Centre,
+        page.text({kLeft + kNameWidth, y, kHfWidth, rowHeight}, hfCell(job, slot), kCell, HAlign::Centre,
                   VAlign::Middle);
         for (int semester = 1; semester <= 4; ++semester) {
             const QString cell = slot != 0 ? partSpec.semesterCell(job.Druckdatensatz.row(slot), semester)
                                            : partSpec.emptyCell;
-            page.text({semesterLeft(semester), y, kSemesterWidth, kRowHeight}, cell, kCell, HAlign::Centre,
+            page.text({semesterLeft(semester), y, kSemesterWidth, rowHeight}, cell, kCell, HAlign::Centre,
                       VAlign::Middle);
         }
-        y += kRowHeight;
+        y += rowHeight;
     }
     page.frame({kLeft, tableTop, kWidth, y - tableTop}, kOuterRule);
     return y;

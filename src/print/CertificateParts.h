@@ -40,6 +40,14 @@ QString NameLine(const StudentRecord& record);
 // "Vorname Name:", "Geburtstag:" and "Geburtsort:" with their values; returns the y below.
 double AddNameBlock(Page& page, const StudentRecord& record, double top);
 
+// The student on a title page: the name line with "(Vorname Name)" below, "geb. am" ... "in"
+// ... and "wohnhaft in" ...; returns the y below.
+double AddStudentParticulars(Page& page, const StudentRecord& record, double top);
+
+// The certificate remarks as printed: `Bemerkungen` with its line breaks, or "   - - -" when
+// they hold at most one character.
+QString CertificateRemarks(const StudentRecord& record);
+
 // A section heading ("I.  Leistungen ..."); returns the y below it.
 double AddSection(Page& page, double top, const QString& heading);
 
@@ -60,6 +68,7 @@ double AddGradeScale(Page& page, double top);
 struct SubjectRowsSpec {
     QString (*semesterCell)(const SubjectSlot& slot, int semester);
     QString emptyCell;
+    double rowHeight = 5.5;  // millimetres per row (and per field heading)
 };
 double AddCertificateSubjectTable(Page& page, double top, const PrintJob& job,
                                   const SubjectRowsSpec& partSpec);

@@ -55,6 +55,7 @@ struct PrintJob {
     // (the bytes of the school's picture file; empty: the built-in placeholder is drawn).
     FaecherTabelle faecherTabelle{};
     PruefungsfaecherTabelle pruefungsfaecherTabelle{};
+    AbgangsfaecherTabelle abgangsfaecherTabelle{};  // the leaving certificate's completed subjects
     QByteArray wappen;
 };
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
+#include "commands/AbgangszeugnisCommands.h"
 #include "commands/AbiturzeugnisCommands.h"
 #include "commands/BllTotalCommand.h"
 #include "commands/ClipboardCommands.h"
@@ -200,6 +201,12 @@ void MainWindow::runCommand(Command command, int argument)
         break;
     case Command::PrinterInfoPage:
         PreviewPrinterInfoPage(commandUi);
+        break;
+    case Command::Abgangszeugnis:
+        if (static_cast<PrintDelivery>(argument) == PrintDelivery::Preview)
+            AbgangszeugnisVorschau(session_, commandUi);
+        else
+            AbgangszeugnisDrucken(session_, commandUi);
         break;
     case Command::Abiturzeugnis:
         AbiturzeugnisDruckVorbereitung(session_, commandUi, static_cast<PrintDelivery>(argument));

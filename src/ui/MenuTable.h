@@ -59,6 +59,8 @@ enum class Command {
     PrinterSetup,
     PrintOptions,
     PrinterInfoPage,
+    // argument: PrintDelivery, the current student's leaving certificate
+    Abgangszeugnis,
     Abiturzeugnis,  // argument: PrintDelivery, the current student's Abitur certificate
     StudentTest,    // argument: StudentTest, for the current student
     GroupRun,       // argument: the mode of the group run (1..11 tests, 20..27 computations)

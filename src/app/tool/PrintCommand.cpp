@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/tool/FhrPrintCommand.h"
+#include "app/tool/LeavingCertificatePrint.h"
 #include "commands/GroupRange.h"
 #include "commands/PrintCommands.h"
 #include "commands/StudentList.h"
@@ -148,7 +149,8 @@ int RunPrintCommand(const ToolArgs& args)
         FhrPrintRequestOf(*form, args.value(QStringLiteral("pair")), validPair);
     const std::optional<PrintForm> printForm = internalFormNamed(*form);
     const std::optional<CertificateForm> certificate = CertificateFormNamed(*form);
-    if ((!printForm && !errorSheetOnly && !fhr && !certificate) || !validPair)
+    const bool leaving = IsLeavingCertificateForm(*form);
+    if ((!printForm && !errorSheetOnly && !fhr && !certificate && !leaving) || !validPair)
         return FailUsage(kPrintUsage);
     const bool all = args.hasFlag(QStringLiteral("all"));
     int index = 0;
@@ -174,6 +176,8 @@ int RunPrintCommand(const ToolArgs& args)
 
     if (certificate)
         return PrintCertificates(session, *certificate, all, index, output);
+    if (leaving)
+        return PrintLeavingCertificates(session, all, index, !args.hasFlag(QStringLiteral("no")), output);
     // The certificates ask page by page: yes unless --no.
     CollectingUi ui(fhr ? !args.hasFlag(QStringLiteral("no")) : args.hasFlag(QStringLiteral("yes")));
     if (fhr) {

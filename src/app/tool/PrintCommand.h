@@ -10,7 +10,8 @@
 // student refused by the FHR test gets no page and his failed tests on stderr (exit 1 for a
 // single student). Settings, school values and print options come from
 // the program folder. Without any page to print: exit 1, a German message and no file.
-// The certificate forms are printed by app/tool/CertificatePrint.h.
+// The certificate forms are printed by app/tool/CertificatePrint.h, the leaving certificate
+// ("abgangszeugnis") by app/tool/LeavingCertificatePrint.h.
 
 #include "app/tool/ToolSupport.h"
 
@@ -19,6 +20,7 @@ namespace velmora::tool {
 inline constexpr const char* kPrintUsage =
     "print --form leistungsstand|pruefungsfaecher|ueberpruefung|anmeldung|zulassung|"
     "zulassung-muendlich|abiturergebnis|vorschlag|fehlerblatt|info|abiturzeugnis|abiturzeugnis-a3|"
+    "abgangszeugnis|"
     "fhr-intern|fhr-bescheinigung [--pair 1|2|3|best] [--index N|--all] [--yes|--no] "
     "DATEI.ORK AUSGABE.PDF";
 

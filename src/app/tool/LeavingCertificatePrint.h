@@ -1,0 +1,20 @@
+#pragma once
+
+// The leaving certificate of velmora-tool print: form "abgangszeugnis", both pages as the
+// print command prints them, the page questions answered by --yes/--no (default yes). A
+// certificate refused by a table error or by remarks longer than 92 characters is not
+// printed: the reason goes to stderr, and for one student no file is written and the exit
+// status is 1; with --all the refused students are listed and the others printed.
+
+#include <QString>
+
+#include "commands/Session.h"
+
+namespace velmora::tool {
+
+bool IsLeavingCertificateForm(const QString& name);
+
+// Prints the record at `index`, or every active record of the group with `all`, into `output`.
+int PrintLeavingCertificates(Session& session, bool all, int index, bool answerYes, const QString& output);
+
+}  // namespace velmora::tool

@@ -1,0 +1,130 @@
+#include "commands/AbgangszeugnisCommands.h"
+
+#include "commands/AbiturzeugnisPreparation.h"
+#include "commands/CommandScope.h"
+#include "commands/EditorFields.h"
+#include "commands/PrintJobs.h"
+#include "compute/CertificateTables.h"
+#include "data/Conversions.h"
+#include "print/Abgangszeugnis.h"
+#include "print/CertificateParts.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Word kPaperWindow = 1;  // "Papierzuführung" "--": the certificate's window
+constexpr Word kPaperDuplex = 3;
+
+void addMessage(QStringList& messages, const std::string& message)
+{
+    if (!message.empty())
+        messages << QString::fromStdString(message);
+}
+
+// Stores the editor (the scope), then prepares the current record and shows the table
+// messages; nothing when there is no current record.
+std::optional<PreparedAbgangszeugnis> prepareCurrent(Session& session, Ui& ui)
+{
+    if (!session.database.hasCurrent())
+        return std::nullopt;
+    PreparedAbgangszeugnis prepared = PrepareAbgangszeugnis(session, session.database.current());
+    for (const QString& message : prepared.tableMessages)
+        ui.message(MessageKind::Error, message);
+    return prepared;
+}
+
+}  // namespace
+
+PreparedAbgangszeugnis PrepareAbgangszeugnis(Session& session, const StudentRecord& stored)
+{
+    PreparedAbgangszeugnis p;
+    p.job = NewPrintJob(session, stored, print::kAbgangszeugnisDruckmodus);
+    p.job.faecherTabelle = BuildFaecherTabelle(stored, session.catalogue);
+    p.job.abgangsfaecherTabelle = BuildAbgangsfaecherTabelle(stored, session.printOptions.AbgangSortierung);
+    p.job.wappen = ReadWappen(session);
+    addMessage(p.tableMessages, FaecherTabelleMessage(p.job.faecherTabelle));
+    addMessage(p.tableMessages, AbgangsfaecherTabelleMessage(p.job.abgangsfaecherTabelle));
+    p.remarkLength = static_cast<int>(ArrayToText(stored.Bemerkungen, kRemarkMaxLength).size());
+    session.printJob = p.job;
+    return p;
+}
+
+QString RemarksTooLongText(int remarkLength)
+{
+    return QStringLiteral("Die Zeugnisbemerkungen sind zu lang (derzeit %1 Zeichen)!\r"
+                          "Auf dem Zeugnis sind nur %2 Zeichen möglich!\r\r"
+                          "Korrigieren Sie den Text bitte vor einem Ausdruck!")
+        .arg(remarkLength)
+        .arg(kAbgangszeugnisBemerkungen);
+}
+
+void AbgangszeugnisVorschau(Session& session, Ui& ui)
+{
+    CommandScope scope(ui);
+    const std::optional<PreparedAbgangszeugnis> prepared = prepareCurrent(session, ui);
+    if (!prepared)
+        return;
+    if (prepared->remarksTooLong())
+        ui.message(MessageKind::Warning, RemarksTooLongText(prepared->remarkLength));
+    if (prepared->blocked())
+        return;
+    if (prepared->job.options.Papierzufuehrung == kPaperWindow)
+        ui.showPrintoutActions(AbgangszeugnisWindow(ui, prepared->job));
+    else
+        ui.previewDocument(print::BuildAbgangszeugnis(prepared->job));
+}
+
+void AbgangszeugnisDrucken(Session& session, Ui& ui)
+{
+    CommandScope scope(ui);
+    const std::optional<PreparedAbgangszeugnis> prepared = prepareCurrent(session, ui);
+    if (!prepared || prepared->blocked())
+        return;
+    if (prepared->remarksTooLong()) {
+        ui.message(MessageKind::Error, RemarksTooLongText(prepared->remarkLength));
+        return;
+    }
+    PrintAbgangszeugnis(ui, prepared->job);
+}
+
+void PrintAbgangszeugnis(Ui& ui, const print::PrintJob& job)
+{
+    if (job.options.Papierzufuehrung == kPaperDuplex) {
+        ui.printDocument(print::BuildAbgangszeugnis(job));
+        return;
+    }
+    if (job.options.nurNotwendigeDialoge == 1 ||
+        ui.ask(MessageKind::Confirmation, kAbgangszeugnisPage1Question))
+        ui.printDocument(print::BuildAbgangszeugnisSeite(job, 1));
+    const QString& page2 = job.options.Papierzufuehrung == kPaperWindow ? kAbgangszeugnisPage2WindowQuestion
+                                                                        : kAbgangszeugnisPage2Question;
+    if (ui.ask(MessageKind::Confirmation, page2))
+        ui.printDocument(print::BuildAbgangszeugnisSeite(job, 2));
+}
+
+// Every button builds its pages from the job the command left, so the window shows that job
+// for as long as it is open.
+PrintoutActionsWindow AbgangszeugnisWindow(Ui& ui, const print::PrintJob& job)
+{
+    PrintoutActionsWindow window;
+    window.caption = QStringLiteral("Abgangs-Zeugnis");
+    window.title = QStringLiteral("Abgangszeugnis: ") + print::certificate::NameLine(job.Druckdatensatz);
+    for (int page = 1; page <= print::kAbgangszeugnisPages; ++page) {
+        const QString group = QStringLiteral("Seite %1").arg(page);
+        window.actions.push_back({group, QStringLiteral("Vorschau"), [&ui, job, page] {
+                                      ui.previewDocument(print::BuildAbgangszeugnisSeite(job, page));
+                                  }});
+        window.actions.push_back({group, QStringLiteral("Drucken"), [&ui, job, page] {
+                                      ui.printDocument(print::BuildAbgangszeugnisSeite(job, page));
+                                  }});
+    }
+    window.actions.push_back({{}, QStringLiteral("Gesamt-Vorschau"), [&ui, job] {
+                                  ui.previewDocument(print::BuildAbgangszeugnis(job));
+                              }});
+    window.actions.push_back(
+        {{}, QStringLiteral("Gesamt-Ausdruck"), [&ui, job] { PrintAbgangszeugnis(ui, job); }});
+    return window;
+}
+
+}  // namespace velmora
