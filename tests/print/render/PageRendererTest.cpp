@@ -5,6 +5,7 @@
 
 #include "data/Conversions.h"
 #include "data/Cp1252.h"
+#include "print/Abgangszeugnis.h"
 #include "print/Abiturzeugnis.h"
 #include "print/FhrCertificate.h"
 #include "print/FhrInternalPrintout.h"
@@ -106,11 +107,34 @@ PrintJob longestCertificateJob()
     return job;
 }
 
+// The leaving certificate with six completed rows of 40 characters and every page field full.
+PrintJob longestLeavingJob()
+{
+    PrintJob job = longestCertificateJob();
+    StudentRecord& record = job.Druckdatensatz;
+    for (CompletedSubjectRow& row : record.abgeschlosseneFaecher) {
+        row.Fachname.set(std::string(40, 'W'));
+        row.vonJahrgang.set("10");
+        row.bisJahrgang.set("10");
+        row.Abschlussnote.set("4");
+    }
+    record.GymnOberstufeVon.set("30.12.2023");
+    record.GymnOberstufeBis.set("30.12.2025");
+    record.AbgangJahrgang.set("12");
+    record.AbgangHalbjahr.set("2");
+    job.abgangsfaecherTabelle = {0, 1, 2, 3, 4, 5, 11, 0};
+    job.school.Schulname = QString(50, QLatin1Char('W'));
+    job.school.Schulort = QString(40, QLatin1Char('W'));
+    job.options.Zeugnisdatum.set(std::string(20, '9'));
+    return job;
+}
+
 std::vector<Document> longestDocuments()
 {
     const PrintJob job = longestJob();
     std::vector<Document> documents = {BuildAbiturzeugnisA4(longestCertificateJob()),
-                                       BuildAbiturzeugnisA3(longestCertificateJob())};
+                                       BuildAbiturzeugnisA3(longestCertificateJob()),
+                                       BuildAbgangszeugnis(longestLeavingJob())};
     for (InternalForm form : {InternalForm::LeistungsUebersicht, InternalForm::WahlDerPruefungsfaecher,
                               InternalForm::Ueberpruefung, InternalForm::Anmeldung, InternalForm::Zulassung})
         documents.push_back(BuildInternalPrintout(form, job));
