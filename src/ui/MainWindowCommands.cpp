@@ -5,6 +5,7 @@
 #include <QStatusBar>
 
 #include "commands/AbiturzeugnisCommands.h"
+#include "commands/AbiturzeugnisGroupPrint.h"
 #include "commands/BllTotalCommand.h"
 #include "commands/ClipboardCommands.h"
 #include "commands/CreditCommands.h"
@@ -188,6 +189,9 @@ void MainWindow::runCommand(Command command, int argument)
         break;
     case Command::PrintGroup:
         PrintGroup(session_, commandUi, static_cast<PrintForm>(argument));
+        break;
+    case Command::AbiturzeugnisGroup:
+        PrintAbiturzeugnisGroup(session_, commandUi);
         break;
     case Command::FhrPrint:
         RunFhrPrintItem(session_, commandUi, DecodeFhrPrintItem(argument));
