@@ -22,12 +22,13 @@ QString aboutStudent(const StudentRecord& record, const QString& text)
            text;
 }
 
-// The student and the failed tests the session's result table holds for him.
+// The student and the numbers of the tests that failed for him.
 QString refusedEntry(const Session& session, const StudentRecord& record)
 {
-    QString tests = FailedTestsText(session);
-    tests.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    return nameLine(record) + QStringLiteral(":\r") + tests;
+    QStringList numbers;
+    for (int number : FailedTests(session))
+        numbers << QString::number(number);
+    return nameLine(record) + QStringLiteral(": ") + numbers.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -35,8 +36,10 @@ QString refusedEntry(const Session& session, const StudentRecord& record)
 QString RefusedCertificatesMessage(const QStringList& refused)
 {
     return QStringLiteral("Für folgende Schüler wurde kein Abitur-Zeugnis gedruckt, weil die Tests des "
-                          "Abiturergebnisses Fehler fanden:\r\r") +
-           refused.join(QStringLiteral("\r\r"));
+                          "Abiturergebnisses Fehler fanden (Nummern der Tests):\r\r") +
+           refused.join(QLatin1Char('\r')) +
+           QStringLiteral(
+               "\r\r\"Testen\" - \"Abitur-Ergebnis\" zeigt die Fehler eines Schülers im Einzelnen.");
 }
 
 int PrintAbiturzeugnisGroup(Session& session, Ui& ui)

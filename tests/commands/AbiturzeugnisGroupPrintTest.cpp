@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "commands/AbiturzeugnisGroupPrint.h"
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"
@@ -62,7 +64,8 @@ TEST_F(AbiturzeugnisGroupPrintTest, PrintsTheActiveStudentsUpToTheNewRecordAndLi
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Warning);
     const QString& listed = ui.shown[0].text;
     EXPECT_TRUE(listed.startsWith(QStringLiteral("Für folgende Schüler wurde kein Abitur-Zeugnis gedruckt")));
-    EXPECT_TRUE(listed.contains(QStringLiteral("\r\rBen Offen:\r["))) << listed.toStdString();
+    EXPECT_TRUE(listed.contains(QRegularExpression(QStringLiteral("\r\rBen Offen: \\d+(, \\d+)*\r\r"))))
+        << listed.toStdString();
     EXPECT_FALSE(listed.contains(QStringLiteral("Anna")));
 
     EXPECT_EQ(session.database.currentIndex, 1);
