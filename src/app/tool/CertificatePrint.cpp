@@ -6,7 +6,6 @@
 #include "commands/AbiturzeugnisCommands.h"
 #include "commands/AbiturzeugnisPreparation.h"
 #include "commands/GroupRange.h"
-#include "print/Abiturzeugnis.h"
 #include "print/render/PdfExport.h"
 #include "storage/QtText.h"
 
