@@ -10,7 +10,7 @@ namespace velmora {
 
 namespace {
 
-enum Papierzufuehrung : Word { kSinglePages = 0, kWindow = 1, kA3ByHand = 2, kA3Duplex = 3 };
+enum Papierzufuehrung : Word { kSinglePages = 0, kWindow = 1, kA3ByHand = 2 };
 
 bool confirmed(Ui& ui, const StudentRecord& record, int page)
 {
@@ -28,33 +28,16 @@ template <class Build> void printOneByOne(Ui& ui, const print::PrintJob& job, in
     }
 }
 
-void deliver(Ui& ui, const print::PrintJob& job, PrintDelivery delivery)
+// The window's buttons for one A4 page or one A3 sheet: its preview and its print.
+void addPageActions(PrintoutActionsWindow& window, Ui& ui, const print::PrintJob& job, const QString& group,
+                    const QString& suffix, print::Document (*build)(const print::PrintJob&, int), int count)
 {
-    const bool preview = delivery == PrintDelivery::Preview;
-    switch (job.options.Papierzufuehrung) {
-    case kSinglePages:
-        if (preview) {
-            for (int page = 1; page <= print::kAbiturzeugnisPages; ++page)
-                ui.previewDocument(print::BuildAbiturzeugnisA4Seite(job, page));
-        } else {
-            printOneByOne(ui, job, print::kAbiturzeugnisPages, &print::BuildAbiturzeugnisA4Seite);
-        }
-        break;
-    case kWindow:
-        ui.showPrintoutWindow(QStringLiteral("Abitur-Zeugnis"), print::BuildAbiturzeugnisA3(job));
-        break;
-    case kA3ByHand:
-        if (preview)
-            ui.previewDocument(print::BuildAbiturzeugnisA3(job));
-        else
-            printOneByOne(ui, job, print::kAbiturzeugnisSheets, &print::BuildAbiturzeugnisA3Blatt);
-        break;
-    default:
-        if (preview)
-            ui.previewDocument(print::BuildAbiturzeugnisA3(job));
-        else
-            ui.printDocument(print::BuildAbiturzeugnisA3(job));
-        break;
+    for (int page = 1; page <= count; ++page) {
+        const QString number = suffix + QStringLiteral("S.%1").arg(page);
+        window.actions.push_back({group, QStringLiteral("Vorschau ") + number,
+                                  [&ui, job, build, page] { ui.previewDocument(build(job, page)); }});
+        window.actions.push_back({group, QStringLiteral("Drucken ") + number,
+                                  [&ui, job, build, page] { ui.printDocument(build(job, page)); }});
     }
 }
 
@@ -65,6 +48,49 @@ QString AbiturzeugnisPageQuestion(const StudentRecord& record, int page)
     return QStringLiteral("Abitur-Zeugnis: ") + toQString(record.Vorname.view()) + QStringLiteral(" ") +
            toQString(record.Name.view()) +
            QStringLiteral("\r\rSoll jetzt die Seite %1 ausgedruckt werden?").arg(page);
+}
+
+void PreviewAbiturzeugnis(Ui& ui, const print::PrintJob& job)
+{
+    if (job.options.Papierzufuehrung != kSinglePages) {
+        ui.previewDocument(print::BuildAbiturzeugnisA3(job));
+        return;
+    }
+    for (int page = 1; page <= print::kAbiturzeugnisPages; ++page)
+        ui.previewDocument(print::BuildAbiturzeugnisA4Seite(job, page));
+}
+
+void PrintAbiturzeugnis(Ui& ui, const print::PrintJob& job)
+{
+    switch (job.options.Papierzufuehrung) {
+    case kSinglePages:
+        printOneByOne(ui, job, print::kAbiturzeugnisPages, &print::BuildAbiturzeugnisA4Seite);
+        break;
+    case kA3ByHand:
+        printOneByOne(ui, job, print::kAbiturzeugnisSheets, &print::BuildAbiturzeugnisA3Blatt);
+        break;
+    default:  // 1 and 3: both sheets as one job, without questions
+        ui.printDocument(print::BuildAbiturzeugnisA3(job));
+        break;
+    }
+}
+
+PrintoutActionsWindow AbiturzeugnisWindow(Ui& ui, const print::PrintJob& job)
+{
+    PrintoutActionsWindow window;
+    window.caption = kAbiturzeugnisWindowCaption;
+    window.title = kAbiturzeugnisWindowCaption + QStringLiteral(": ") +
+                   toQString(job.Druckdatensatz.Vorname.view()) + QStringLiteral(" ") +
+                   toQString(job.Druckdatensatz.Name.view());
+    addPageActions(window, ui, job, QStringLiteral("Seiten (A4)"), {}, &print::BuildAbiturzeugnisA4Seite,
+                   print::kAbiturzeugnisPages);
+    addPageActions(window, ui, job, QStringLiteral("Bögen (A3)"), QStringLiteral("(A3) "),
+                   &print::BuildAbiturzeugnisA3Blatt, print::kAbiturzeugnisSheets);
+    window.actions.push_back(
+        {{}, QStringLiteral("Gesamt-Vorschau"), [&ui, job] { PreviewAbiturzeugnis(ui, job); }});
+    window.actions.push_back(
+        {{}, QStringLiteral("Gesamt-Ausdruck"), [&ui, job] { PrintAbiturzeugnis(ui, job); }});
+    return window;
 }
 
 void AbiturzeugnisDruckVorbereitung(Session& session, Ui& ui, PrintDelivery delivery)
@@ -84,7 +110,12 @@ void AbiturzeugnisDruckVorbereitung(Session& session, Ui& ui, PrintDelivery deli
         ui.message(MessageKind::Warning, PrintDespiteFindingsWarning(prepared.findings));
     for (const QString& message : prepared.tableMessages)
         ui.message(MessageKind::Error, message);
-    deliver(ui, prepared.job, delivery);
+    if (prepared.job.options.Papierzufuehrung == kWindow)
+        ui.showPrintoutActions(AbiturzeugnisWindow(ui, prepared.job));
+    else if (delivery == PrintDelivery::Preview)
+        PreviewAbiturzeugnis(ui, prepared.job);
+    else
+        PrintAbiturzeugnis(ui, prepared.job);
 }
 
 }  // namespace velmora

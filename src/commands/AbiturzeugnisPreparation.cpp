@@ -74,13 +74,21 @@ QString PrintDespiteFindingsWarning(int findings)
         .arg(findings);
 }
 
+std::vector<int> FailedTests(const Session& session)
+{
+    std::vector<int> numbers;
+    for (int number = kFirstListedTest; number < kTestNumbers; ++number) {
+        const TestOutcome outcome = session.testResults.at(number);
+        if (outcome == TestOutcome::Warning || outcome == TestOutcome::Error)
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
 QString FailedTestsText(const Session& session)
 {
     QStringList lines;
-    for (int number = kFirstListedTest; number < kTestNumbers; ++number) {
-        const TestOutcome outcome = session.testResults.at(number);
-        if (outcome != TestOutcome::Warning && outcome != TestOutcome::Error)
-            continue;
+    for (int number : FailedTests(session)) {
         lines << QStringLiteral("[%1] %2  -->  %3")
                      .arg(number)
                      .arg(toQString(session.testCatalogue[number].description),

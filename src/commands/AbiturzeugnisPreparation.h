@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "commands/Session.h"
 #include "print/PrintJob.h"
@@ -34,6 +35,9 @@ QByteArray ReadWappen(const Session& session);
 // "Bei der Berechnung des Abiturergebnis trat(en) N Fehler auf!" and the rest of the warning
 // shown when the options let a certificate with findings be printed.
 QString PrintDespiteFindingsWarning(int findings);
+
+// The numbers of the tests that failed (warnings and errors) in the session's result table.
+std::vector<int> FailedTests(const Session& session);
 
 // The failed tests of the session's result table, one per line: number and text.
 QString FailedTestsText(const Session& session);

@@ -6,6 +6,7 @@
 
 #include "commands/AbgangszeugnisCommands.h"
 #include "commands/AbiturzeugnisCommands.h"
+#include "commands/AbiturzeugnisGroupPrint.h"
 #include "commands/BllTotalCommand.h"
 #include "commands/ClipboardCommands.h"
 #include "commands/CreditCommands.h"
@@ -189,6 +190,9 @@ void MainWindow::runCommand(Command command, int argument)
         break;
     case Command::PrintGroup:
         PrintGroup(session_, commandUi, static_cast<PrintForm>(argument));
+        break;
+    case Command::AbiturzeugnisGroup:
+        PrintAbiturzeugnisGroup(session_, commandUi);
         break;
     case Command::FhrPrint:
         RunFhrPrintItem(session_, commandUi, DecodeFhrPrintItem(argument));

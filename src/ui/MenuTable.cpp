@@ -270,7 +270,7 @@ std::vector<MenuEntry> druckenMenu()
         print(s("Zulassung zur &mündlichen Prüfung"), Command::PrintGroup, PrintForm::ZulassungMuendlich),
         print(s("&Abiturergebnis"), Command::PrintGroup, PrintForm::Abiturergebnis),
         separator(),
-        item(s("Abitur-&Zeugnis")),
+        item(s("Abitur-&Zeugnis"), Command::AbiturzeugnisGroup),
     };
     return {
         print(s("&Leistungsstand"), Command::PrintDirect, PrintForm::Leistungsstand),

@@ -61,6 +61,8 @@ enum class Command {
     PrinterInfoPage,
     // argument: PrintDelivery, the current student's leaving certificate
     Abgangszeugnis,
+    // The Abitur certificate of every active student of the group.
+    AbiturzeugnisGroup,
     Abiturzeugnis,  // argument: PrintDelivery, the current student's Abitur certificate
     StudentTest,    // argument: StudentTest, for the current student
     GroupRun,       // argument: the mode of the group run (1..11 tests, 20..27 computations)

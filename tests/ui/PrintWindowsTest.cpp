@@ -72,7 +72,7 @@ TEST_F(PrintWindowsTest, MenuItemsPreviewPrintAndPrintTheGroup)
     EXPECT_EQ(dialogs.printed[1].document.jobName, QStringLiteral("Zulassung zur Prüfung (Anna Muster)"));
     EXPECT_EQ(dialogs.printed[3].document.jobName, QStringLiteral("Abitur-Ergebnis (Ben Beispiel)"));
 
-    // The Abitur certificate asks page by page; its group print is not available yet.
+    // The Abitur certificate asks page by page; its group print prints each student.
     dialogs.shown.clear();
     dialogs.answerNext(true);
     for (int page = 2; page <= 4; ++page)
@@ -80,11 +80,12 @@ TEST_F(PrintWindowsTest, MenuItemsPreviewPrintAndPrintTheGroup)
     menuAction(*window, {menu, QStringLiteral("Abitur-&Zeugnis")})->trigger();
     ASSERT_EQ(dialogs.printed.size(), 5u);
     EXPECT_EQ(dialogs.printed[4].document.jobName, QStringLiteral("Anna Muster (Seite1)"));
-    dialogs.shown.clear();
+    session.printOptions.Papierzufuehrung = 3;
     menuAction(*window, {menu, QStringLiteral("f&ür GRUPPE ..."), QStringLiteral("Abitur-&Zeugnis")})
         ->trigger();
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("NICHT realisiert")));
+    ASSERT_EQ(dialogs.printed.size(), 7u);
+    EXPECT_EQ(dialogs.printed[5].document.title, QStringLiteral("Abschlusszeugnis A3"));
+    EXPECT_EQ(dialogs.printed[6].document.jobName, QStringLiteral("Ben Beispiel (Seite1)"));
 }
 
 TEST_F(PrintWindowsTest, FachhochschulreifeItemsRunTheirCommandsInTheirModes)

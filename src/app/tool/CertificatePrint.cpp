@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/tool/ToolSupport.h"
+#include "commands/AbiturzeugnisCommands.h"
 #include "commands/AbiturzeugnisPreparation.h"
 #include "commands/GroupRange.h"
-#include "print/Abiturzeugnis.h"
 #include "print/render/PdfExport.h"
 #include "storage/QtText.h"
 
@@ -16,6 +16,27 @@ namespace {
 QString studentName(const StudentRecord& record)
 {
     return toQString(record.Vorname.view()) + QStringLiteral(" ") + toQString(record.Name.view());
+}
+
+// The page questions go to stderr with the answer given; every page printed is kept, in order.
+class CertificateUi : public ConsoleUi {
+public:
+    using ConsoleUi::ConsoleUi;
+    void printDocument(const print::Document& document) override { documents.push_back(document); }
+
+    std::vector<print::Document> documents;
+};
+
+// The paper way of the form: the A4 pages one by one; the A3 sheets as the print options say
+// (2 sheet by sheet with questions, 1 and 3 both as one job), sheet by sheet when they say
+// single pages.
+Word paperOf(CertificateForm form, Word optionsPaper)
+{
+    constexpr Word kSinglePages = 0;
+    constexpr Word kA3ByHand = 2;
+    if (form == CertificateForm::AbiturA4)
+        return kSinglePages;
+    return optionsPaper == kSinglePages ? kA3ByHand : optionsPaper;
 }
 
 void warn(const QString& text)
@@ -36,11 +57,13 @@ std::optional<CertificateForm> CertificateFormNamed(const QString& name)
     return std::nullopt;
 }
 
-int PrintCertificates(Session& session, CertificateForm form, bool all, int index, const QString& output)
+int PrintCertificates(Session& session, CertificateForm form, const CertificateRun& run,
+                      const QString& output)
 {
     const StudentDatabase& database = session.database;
-    const IndexRange range = all ? GroupRange(database) : IndexRange{index, index + 1};
-    std::vector<print::Document> documents;
+    const bool all = run.all;
+    const IndexRange range = all ? GroupRange(database) : IndexRange{run.index, run.index + 1};
+    CertificateUi ui(run.answerYes);
     int refused = 0;
     for (int i = range.begin; i < range.end; ++i) {
         const StudentRecord& record = database.records[i];
@@ -59,9 +82,11 @@ int PrintCertificates(Session& session, CertificateForm form, bool all, int inde
             warn(PrintDespiteFindingsWarning(prepared.findings));
         for (const QString& message : prepared.tableMessages)
             warn(message);
-        documents.push_back(form == CertificateForm::AbiturA4 ? print::BuildAbiturzeugnisA4(prepared.job)
-                                                              : print::BuildAbiturzeugnisA3(prepared.job));
+        print::PrintJob job = prepared.job;
+        job.options.Papierzufuehrung = paperOf(form, job.options.Papierzufuehrung);
+        PrintAbiturzeugnis(ui, job);
     }
+    const std::vector<print::Document>& documents = ui.documents;
     if (documents.empty())
         return refused > 0
                    ? 1

@@ -45,15 +45,15 @@ bool IsLeavingCertificateForm(const QString& name)
     return name == QLatin1String("abgangszeugnis");
 }
 
-int PrintLeavingCertificates(Session& session, bool all, int index, bool answerYes, const QString& output)
+int PrintLeavingCertificates(Session& session, const CertificateRun& run, const QString& output)
 {
     const StudentDatabase& database = session.database;
-    const IndexRange range = all ? GroupRange(database) : IndexRange{index, index + 1};
-    CollectingUi ui(answerYes);
+    const IndexRange range = run.all ? GroupRange(database) : IndexRange{run.index, run.index + 1};
+    CollectingUi ui(run.answerYes);
     int refused = 0;
     for (int i = range.begin; i < range.end; ++i) {
         const StudentRecord& record = database.records[i];
-        if (all && record.aktiv != kActive)
+        if (run.all && record.aktiv != kActive)
             continue;
         const PreparedAbgangszeugnis prepared = PrepareAbgangszeugnis(session, record);
         const QStringList reasons = refusalReasons(prepared);

@@ -8,13 +8,14 @@
 
 #include <QString>
 
+#include "app/tool/CertificatePrint.h"
 #include "commands/Session.h"
 
 namespace velmora::tool {
 
 bool IsLeavingCertificateForm(const QString& name);
 
-// Prints the record at `index`, or every active record of the group with `all`, into `output`.
-int PrintLeavingCertificates(Session& session, bool all, int index, bool answerYes, const QString& output);
+// Prints the records of the run into `output` as the print command delivers them.
+int PrintLeavingCertificates(Session& session, const CertificateRun& run, const QString& output);
 
 }  // namespace velmora::tool

@@ -175,9 +175,10 @@ int RunPrintCommand(const ToolArgs& args)
     takeRecords(session, std::move(records), all, index);
 
     if (certificate)
-        return PrintCertificates(session, *certificate, all, index, output);
+        return PrintCertificates(session, *certificate, {all, index, !args.hasFlag(QStringLiteral("no"))},
+                                 output);
     if (leaving)
-        return PrintLeavingCertificates(session, all, index, !args.hasFlag(QStringLiteral("no")), output);
+        return PrintLeavingCertificates(session, {all, index, !args.hasFlag(QStringLiteral("no"))}, output);
     // The certificates ask page by page: yes unless --no.
     CollectingUi ui(fhr ? !args.hasFlag(QStringLiteral("no")) : args.hasFlag(QStringLiteral("yes")));
     if (fhr) {

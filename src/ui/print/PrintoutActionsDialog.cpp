@@ -37,18 +37,24 @@ PrintoutActionsDialog::PrintoutActionsDialog(const PrintoutActionsWindow& window
     auto* groups = new QHBoxLayout;
     auto* whole = new QHBoxLayout;
     QGroupBox* current = nullptr;
+    QVBoxLayout* buttons = nullptr;
     for (const PrintoutAction& action : window_.actions) {
         if (action.group.isEmpty()) {
             whole->addWidget(actionButton(action, this));
             continue;
         }
         if (!current || current->title() != action.group) {
+            if (buttons)
+                buttons->addStretch();
             current = new QGroupBox(action.group, this);
-            current->setLayout(new QVBoxLayout);
+            buttons = new QVBoxLayout(current);
             groups->addWidget(current);
         }
-        current->layout()->addWidget(actionButton(action, current));
+        buttons->addWidget(actionButton(action, current));
     }
+    // A group with fewer buttons keeps them together at its top.
+    if (buttons)
+        buttons->addStretch();
     layout->addLayout(groups);
     auto* close = new QPushButton(QStringLiteral("&Beenden"), this);
     close->setObjectName(QStringLiteral("Beenden"));

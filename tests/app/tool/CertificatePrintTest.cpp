@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ToolRun.h"
+#include "data/PrintOptions.h"
+#include "storage/PrintOptionsFile.h"
 #include "support/DatabaseImages.h"
 #include "support/RecordBuilder.h"
 
@@ -115,4 +117,54 @@ TEST(CertificatePrintRefusalTest, ARefusedCertificateWritesNoFileAndNamesTheFail
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("Kein Zeugnis für Ben Offen")));
     EXPECT_EQ(pdfPages(output).size(), 4);
+}
+
+TEST(CertificatePrintQuestionsTest, PageQuestionsAreAnsweredByYesOrNo)
+{
+    struct Case {
+        const char* form;
+        Word paper;
+        Word onlyNecessary;
+        const char* answer;  // "" for the default
+        int pages;           // 0: nothing printed, exit 1
+    };
+    const Case cases[] = {
+        {"abiturzeugnis", 0, 0, "", 4},
+        {"abiturzeugnis", 0, 0, "--yes", 4},
+        {"abiturzeugnis", 0, 0, "--no", 0},
+        {"abiturzeugnis", 0, 1, "--no", 1},     // page 1 needs no question
+        {"abiturzeugnis", 3, 1, "--no", 1},     // the A4 form always goes page by page
+        {"abiturzeugnis-a3", 0, 0, "", 2},      // sheet by sheet
+        {"abiturzeugnis-a3", 2, 1, "--no", 1},  // sheet 1 needs no question
+        {"abiturzeugnis-a3", 3, 0, "--no", 2},  // duplex: one job, no questions
+        {"abiturzeugnis-a3", 1, 0, "--no", 2},
+    };
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString database = home.filePath(QStringLiteral("Kurs.ORK"));
+    ASSERT_TRUE(
+        WriteBytes(database, DatabaseImage(3, 1, 1, Version3Body({RecordBuilder::typicalStudent()}))));
+    const QString output = home.filePath(QStringLiteral("Zeugnis.pdf"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.form << " Papierzufuehrung " << c.paper << " nur notwendige "
+                                          << c.onlyNecessary << " " << c.answer);
+        DruckOptionen options;
+        SetDefaultPrintOptions(options);
+        options.Papierzufuehrung = c.paper;
+        options.nurNotwendigeDialoge = c.onlyNecessary;
+        ASSERT_TRUE(WritePrintOptions(home.path() + QLatin1Char('/'), options).ok());
+        QFile::remove(output);
+        QStringList arguments{QStringLiteral("print"), QStringLiteral("--form"), QString::fromUtf8(c.form)};
+        if (*c.answer)
+            arguments << QString::fromUtf8(c.answer);
+        const ToolRun run = RunTool(home, arguments << database << output);
+        if (c.pages == 0) {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_FALSE(QFile::exists(output));
+            EXPECT_TRUE(run.err.contains(QStringLiteral("-> Nein"))) << run.err.toStdString();
+            continue;
+        }
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(pdfPages(output).size(), c.pages);
+    }
 }

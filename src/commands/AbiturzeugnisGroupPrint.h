@@ -1,0 +1,27 @@
+#pragma once
+
+// "Abitur-&Zeugnis" of "f&ür GRUPPE ...": the Abitur certificate of every active student from
+// the current record to the end of the group range, each through the test gate and printed
+// without preview.
+
+#include <QString>
+#include <QStringList>
+
+#include "commands/Session.h"
+#include "commands/Ui.h"
+
+namespace velmora {
+
+// Prints each active student of the group as the direct print does, except that
+// Papierzufuehrung 1 prints both A3 sheets as one job instead of opening a window per student.
+// The warning of a certificate printed despite findings and the table messages name the
+// student. Students the test gate refuses are not printed; they are listed with the numbers of
+// their failed tests in one message at the end. The current record stays selected; returns the number of
+// students printed.
+int PrintAbiturzeugnisGroup(Session& session, Ui& ui);
+
+// The closing message of a group: a line per refused student, "Vorname Name: " and the numbers
+// of the tests that failed (a long group keeps the message within the screen).
+QString RefusedCertificatesMessage(const QStringList& refused);
+
+}  // namespace velmora

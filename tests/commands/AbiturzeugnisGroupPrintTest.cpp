@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "commands/AbiturzeugnisGroupPrint.h"
+#include "rules/TestCatalogue.h"
+#include "support/CommandFixture.h"
+#include "support/RecordBuilder.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+StudentRecord Passing(const char* vorname, const char* name, Word aktiv = kActive)
+{
+    StudentRecord record = RecordBuilder(RecordBuilder::typicalStudent()).name(vorname, name);
+    record.aktiv = aktiv;
+    return record;
+}
+
+// Without written examination results the final test fails.
+StudentRecord Failing(const char* vorname, const char* name)
+{
+    StudentRecord record = Passing(vorname, name);
+    for (int n = 1; n <= 12; ++n)
+        record.row(n).Bewertung_schr.set("--");
+    return record;
+}
+
+class AbiturzeugnisGroupPrintTest : public CommandFixture {
+protected:
+    AbiturzeugnisGroupPrintTest()
+    {
+        FillTestCatalogue(session.testCatalogue, false);
+        // From the current record (Anna): Bert is not active, Ben fails his tests, the new
+        // record ends the group before Dora.
+        useRecords({Passing("Zoe", "Vorher"), Passing("Anna", "Muster"), Passing("Bert", "Ruhend", kInactive),
+                    Failing("Ben", "Offen"), Passing("Clara", "Klar"), Passing("", " ???"),
+                    Passing("Dora", "Danach")},
+                   1);
+    }
+
+    ScriptedUi ui;
+};
+
+}  // namespace
+
+TEST_F(AbiturzeugnisGroupPrintTest, PrintsTheActiveStudentsUpToTheNewRecordAndListsTheRefused)
+{
+    session.printOptions.Papierzufuehrung = 1;  // a group opens no window per student
+    EXPECT_EQ(PrintAbiturzeugnisGroup(session, ui), 2);
+
+    EXPECT_EQ(ui.jobNames(), (std::vector<QString>{QStringLiteral("Anna Muster (Seite1)"),
+                                                   QStringLiteral("Clara Klar (Seite1)")}));
+    for (const PrintRequest& request : ui.printed) {
+        EXPECT_EQ(request.way, PrintWay::Print);
+        EXPECT_EQ(request.document.title, QStringLiteral("Abschlusszeugnis A3"));
+    }
+    EXPECT_TRUE(ui.actionWindows.empty());
+    EXPECT_TRUE(ui.windows.empty());  // no test result window per refused student
+
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, MessageKind::Warning);
+    const QString& listed = ui.shown[0].text;
+    EXPECT_TRUE(listed.startsWith(QStringLiteral("Für folgende Schüler wurde kein Abitur-Zeugnis gedruckt")));
+    EXPECT_TRUE(listed.contains(QRegularExpression(QStringLiteral("\r\rBen Offen: \\d+(, \\d+)*\r\r"))))
+        << listed.toStdString();
+    EXPECT_FALSE(listed.contains(QStringLiteral("Anna")));
+
+    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(ui.storeCount, 1);
+    EXPECT_GE(ui.refreshCount, 1);
+}
+
+TEST_F(AbiturzeugnisGroupPrintTest, EachStudentIsAskedPageByPageAndCertificatesWithFindingsNameTheStudent)
+{
+    // Both options let Ben's certificate through: its warning says whose it is.
+    session.programSettings.ZeugnisTrotzFehler = 1;
+    session.printOptions.ZeugnisTrotzTestfehler = 1;
+    session.printOptions.Papierzufuehrung = 2;
+    session.printOptions.nurNotwendigeDialoge = 1;
+    for (int student = 0; student < 3; ++student)
+        ui.answerNext(false);
+    EXPECT_EQ(PrintAbiturzeugnisGroup(session, ui), 3);
+    EXPECT_EQ(ui.jobNames(), (std::vector<QString>{QStringLiteral("Anna Muster (Seite1)"),
+                                                   QStringLiteral("Ben Offen (Seite1)"),
+                                                   QStringLiteral("Clara Klar (Seite1)")}));
+    const std::vector<QString> texts = ui.texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_TRUE(texts[1].startsWith(
+        QStringLiteral("Abitur-Zeugnis: Ben Offen\r\rBei der Berechnung des Abiturergebnis trat(en) ")))
+        << texts[1].toStdString();
+    EXPECT_EQ(texts[2],
+              QStringLiteral("Abitur-Zeugnis: Ben Offen\r\rSoll jetzt die Seite 2 ausgedruckt werden?"));
+    EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+TEST_F(AbiturzeugnisGroupPrintTest, StartingOnTheNewRecordPrintsNothing)
+{
+    session.database.currentIndex = 5;
+    EXPECT_EQ(PrintAbiturzeugnisGroup(session, ui), 0);
+    EXPECT_TRUE(ui.printed.empty());
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(session.database.currentIndex, 5);
+}
