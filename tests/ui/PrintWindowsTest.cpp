@@ -88,6 +88,21 @@ TEST_F(PrintWindowsTest, MenuItemsPreviewPrintAndPrintTheGroup)
     EXPECT_EQ(dialogs.printed[6].document.jobName, QStringLiteral("Ben Beispiel (Seite1)"));
 }
 
+TEST_F(PrintWindowsTest, LeavingCertificateItemsPreviewAndPrint)
+{
+    useRecords({RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster")});
+    const QString menu = QStringLiteral("D&rucken");
+    const QString item = QStringLiteral("Ab&gangs-Zeugnis");
+    session.printOptions.Papierzufuehrung = 3;
+    menuAction(*window, {menu, QStringLiteral("Druck&vorschau"), item})->trigger();
+    menuAction(*window, {menu, item})->trigger();
+    ASSERT_EQ(dialogs.printed.size(), 2u);
+    EXPECT_EQ(dialogs.printed[0].way, PrintWay::Preview);
+    EXPECT_EQ(dialogs.printed[0].document.title, QStringLiteral("Abgangszeugnis S. 1+2"));
+    EXPECT_EQ(dialogs.printed[1].way, PrintWay::Print);
+    EXPECT_EQ(dialogs.printed[1].document.title, QStringLiteral("Abgangszeugnis S. 1+2"));
+}
+
 TEST_F(PrintWindowsTest, FachhochschulreifeItemsRunTheirCommandsInTheirModes)
 {
     useRecords({RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster")});
