@@ -26,7 +26,7 @@ void SetRemarks(StudentRecord& record, const char* utf8)
 StudentRecord Leaver()
 {
     StudentRecord record = RecordBuilder(RecordBuilder::typicalStudent())
-                               .row(8)
+                               .row(7)
                                .semesters({12, 11, kNoGrade, kNoGrade})
                                .credited({})
                                .name("Jana", "Beispiel");
@@ -57,6 +57,19 @@ PrintJob Job(const StudentRecord& record)
     return job;
 }
 
+// The page frame (the only rule wider than half a millimetre) and the coat-of-arms pictures.
+std::pair<int, int> FramesAndPictures(const Page& page)
+{
+    std::pair<int, int> counts;
+    for (const Item& item : page.items) {
+        if (const auto* rect = std::get_if<RectItem>(&item); rect && rect->width > 0.5)
+            ++counts.first;
+        if (std::holds_alternative<PictureItem>(item))
+            ++counts.second;
+    }
+    return counts;
+}
+
 }  // namespace
 
 TEST(AbgangszeugnisTest, TitlePage)
@@ -85,6 +98,16 @@ TEST(AbgangszeugnisTest, TitlePage)
                          "Für die Umsetzung der Noten in Punkte gilt:",
                          "Noten",
                          "Punkte"}));
+
+    // "Blatt-Rahmen drucken" and "Wappen drucken" (the school's picture when it has one).
+    PrintJob job = Job(Leaver());
+    job.wappen = QByteArray("\x89PNG picture");
+    job.options.Wappen = 1;
+    EXPECT_EQ(FramesAndPictures(AbgangszeugnisTitelseite(job)), std::make_pair(1, 1));
+    job.options.Wappen = 0;
+    job.options.BlattRahmen = 0;
+    EXPECT_EQ(FramesAndPictures(AbgangszeugnisTitelseite(job)), std::make_pair(0, 0));
+    EXPECT_EQ(FramesAndPictures(AbgangszeugnisLeistungen(job)).second, 0);
 }
 
 TEST(AbgangszeugnisTest, QualificationPhasePrintsTheStoredPointsUnchanged)
@@ -99,6 +122,10 @@ TEST(AbgangszeugnisTest, QualificationPhasePrintsTheStoredPointsUnchanged)
                                 // 8: not credited, and no points yet
                                 "Kunst und Gestaltung", "--", "12", "11", "--", "--", "Sport", "*",
                                 "Hauptfächer mit  \"HF\" kennzeichnen."}));
+    // Row 7 exactly as stored: no crediting marks, "--" where no points are stored.
+    const qsizetype kunst = texts.indexOf(QStringLiteral("Kunst und Gestaltung"));
+    ASSERT_GE(kunst, 0);
+    EXPECT_EQ(texts.mid(kunst + 1, 5), (QStringList{"--", "12", "11", "--", "--"}));
     // Nothing is marked for crediting on the leaving certificate.
     for (const QString& text : texts)
         EXPECT_FALSE(text.startsWith(QLatin1Char('(')) || text.startsWith(QStringLiteral("-1")))
