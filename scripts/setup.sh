@@ -30,8 +30,13 @@ velmora_build_targets() {
   local dir="$1" target="$2"; shift 2
   velmora_install_packages || return 1
   local launcher=()
-  # A compiler cache, when the machine has one, makes rebuilds of other checkouts cheap.
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # A compiler cache, when the machine has one, makes rebuilds of other checkouts cheap: paths
+  # below the checkout count relative to it, so a fresh clone elsewhere finds what another built.
+  if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="$VELMORA_ROOT" CCACHE_NOHASHDIR=1
+    export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+  fi
   cmake -S "$VELMORA_ROOT" -B "$dir" "${launcher[@]}" "$@" >/dev/null || return 1
   cmake --build "$dir" -j "$(nproc)" --target "$target" || return 1
 }
