@@ -2,11 +2,10 @@
 
 #include <vector>
 
-#include "app/tool/ToolSupport.h"
+#include "app/tool/CollectedDocuments.h"
 #include "commands/AbiturzeugnisCommands.h"
 #include "commands/AbiturzeugnisPreparation.h"
 #include "commands/GroupRange.h"
-#include "print/render/PdfExport.h"
 #include "storage/QtText.h"
 
 namespace velmora::tool {
@@ -18,15 +17,6 @@ QString studentName(const StudentRecord& record)
     return toQString(record.Vorname.view()) + QStringLiteral(" ") + toQString(record.Name.view());
 }
 
-// The page questions go to stderr with the answer given; every page printed is kept, in order.
-class CertificateUi : public ConsoleUi {
-public:
-    using ConsoleUi::ConsoleUi;
-    void printDocument(const print::Document& document) override { documents.push_back(document); }
-
-    std::vector<print::Document> documents;
-};
-
 // The paper way of the form: the A4 pages one by one; the A3 sheets as the print options say
 // (2 sheet by sheet with questions, 1 and 3 both as one job), sheet by sheet when they say
 // single pages.
@@ -37,13 +27,6 @@ Word paperOf(CertificateForm form, Word optionsPaper)
     if (form == CertificateForm::AbiturA4)
         return kSinglePages;
     return optionsPaper == kSinglePages ? kA3ByHand : optionsPaper;
-}
-
-void warn(const QString& text)
-{
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    fprintf(stderr, "%s\n", shown.toLocal8Bit().constData());
 }
 
 }  // namespace
@@ -63,7 +46,7 @@ int PrintCertificates(Session& session, CertificateForm form, const CertificateR
     const StudentDatabase& database = session.database;
     const bool all = run.all;
     const IndexRange range = all ? GroupRange(database) : IndexRange{run.index, run.index + 1};
-    CertificateUi ui(run.answerYes);
+    CollectingUi ui(run.answerYes);
     int refused = 0;
     for (int i = range.begin; i < range.end; ++i) {
         const StudentRecord& record = database.records[i];
@@ -72,29 +55,21 @@ int PrintCertificates(Session& session, CertificateForm form, const CertificateR
         const PreparedAbiturzeugnis prepared = PrepareAbiturzeugnis(session, record, print::kDruckmodusPrint);
         if (prepared.refused) {
             ++refused;
-            warn(QStringLiteral("Kein Zeugnis für %1: die Tests des Abiturergebnisses fanden %2 Fehler.\n%3")
+            Warn(QStringLiteral("Kein Zeugnis für %1: die Tests des Abiturergebnisses fanden %2 Fehler.\n%3")
                      .arg(studentName(record))
                      .arg(prepared.findings)
                      .arg(FailedTestsText(session)));
             continue;
         }
         if (prepared.findings > 0)
-            warn(PrintDespiteFindingsWarning(prepared.findings));
+            Warn(PrintDespiteFindingsWarning(prepared.findings));
         for (const QString& message : prepared.tableMessages)
-            warn(message);
+            Warn(message);
         print::PrintJob job = prepared.job;
         job.options.Papierzufuehrung = paperOf(form, job.options.Papierzufuehrung);
         PrintAbiturzeugnis(ui, job);
     }
-    const std::vector<print::Document>& documents = ui.documents;
-    if (documents.empty())
-        return refused > 0
-                   ? 1
-                   : Fail(QStringLiteral("Es wurde nichts gedruckt: keine Seite für %1.").arg(output));
-    QString reason;
-    if (!print::WritePdf(documents, output, &reason))
-        return Fail(QStringLiteral("Die Datei %1 wurde NICHT geschrieben:\r%2").arg(output, reason));
-    return 0;
+    return WriteCertificates(ui.documents, refused, output);
 }
 
 }  // namespace velmora::tool

@@ -1,31 +1,15 @@
 #include "app/tool/LeavingCertificatePrint.h"
 
-#include <cstdio>
 #include <vector>
 
-#include "app/tool/ToolSupport.h"
+#include "app/tool/CollectedDocuments.h"
 #include "commands/AbgangszeugnisCommands.h"
 #include "commands/GroupRange.h"
-#include "print/render/PdfExport.h"
 #include "storage/QtText.h"
 
 namespace velmora::tool {
 
 namespace {
-
-// Messages to stderr, page questions answered as asked; the printed documents are kept.
-class CollectingUi : public ConsoleUi {
-public:
-    using ConsoleUi::ConsoleUi;
-    void printDocument(const print::Document& document) override { documents.push_back(document); }
-
-    std::vector<print::Document> documents;
-};
-
-void warn(const QString& text)
-{
-    std::fprintf(stderr, "%s\n", DisplayText(text).toUtf8().constData());
-}
 
 // The reasons that keep the certificate of `prepared` from being printed; empty when none.
 QStringList refusalReasons(const PreparedAbgangszeugnis& prepared)
@@ -59,22 +43,15 @@ int PrintLeavingCertificates(Session& session, const CertificateRun& run, const 
         const QStringList reasons = refusalReasons(prepared);
         if (!reasons.isEmpty()) {
             ++refused;
-            warn(QStringLiteral("Kein Abgangszeugnis für %1 %2:")
+            Warn(QStringLiteral("Kein Abgangszeugnis für %1 %2:")
                      .arg(toQString(record.Vorname.view()), toQString(record.Name.view())));
             for (const QString& reason : reasons)
-                warn(reason);
+                Warn(reason);
             continue;
         }
         PrintAbgangszeugnis(ui, prepared.job);
     }
-    if (ui.documents.empty())
-        return refused > 0
-                   ? 1
-                   : Fail(QStringLiteral("Es wurde nichts gedruckt: keine Seite für %1.").arg(output));
-    QString reason;
-    if (!print::WritePdf(ui.documents, output, &reason))
-        return Fail(QStringLiteral("Die Datei %1 wurde NICHT geschrieben:\r%2").arg(output, reason));
-    return 0;
+    return WriteCertificates(ui.documents, refused, output);
 }
 
 }  // namespace velmora::tool

@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <vector>
 
+#include "app/tool/CollectedDocuments.h"
 #include "app/tool/FhrPrintCommand.h"
 #include "app/tool/LeavingCertificatePrint.h"
 #include "commands/GroupRange.h"
@@ -16,7 +17,6 @@
 #include "print/TestErrorSheet.h"
 #include "print/render/DeviceFigures.h"
 #include "print/render/PageLayouts.h"
-#include "print/render/PdfExport.h"
 
 namespace velmora::tool {
 
@@ -34,20 +34,6 @@ const FormName kForms[] = {
     {"abiturergebnis", PrintForm::Abiturergebnis}, {"vorschlag", PrintForm::Vorschlag},
 };
 
-// Messages to stderr; every document the commands print or preview is kept, in order.
-class CollectingUi : public ConsoleUi {
-public:
-    using ConsoleUi::ConsoleUi;
-    void previewDocument(const print::Document& document) override { documents.push_back(document); }
-    void printDocument(const print::Document& document) override { documents.push_back(document); }
-    void showPrintoutWindow(const QString&, const print::Document& document) override
-    {
-        documents.push_back(document);
-    }
-
-    std::vector<print::Document> documents;
-};
-
 // The figures of the PDF writer the pages go to.
 print::PrinterFigures pdfWriterFigures()
 {
@@ -60,16 +46,6 @@ print::PrinterFigures pdfWriterFigures()
     print::PrinterFigures figures = print::DeviceFigures(writer);
     figures.name = QStringLiteral("PDF-Datei");
     return figures;
-}
-
-int writeDocuments(const std::vector<print::Document>& documents, const QString& path)
-{
-    if (print::PageCount(documents) == 0)
-        return Fail(QStringLiteral("Es wurde nichts gedruckt: keine Seite für %1.").arg(path));
-    QString reason;
-    if (!print::WritePdf(documents, path, &reason))
-        return Fail(QStringLiteral("Die Datei %1 wurde NICHT geschrieben:\r%2").arg(path, reason));
-    return 0;
 }
 
 // The test error sheet of the final Abitur test of `record`, when its tests raised alarms.
@@ -141,7 +117,7 @@ int RunPrintCommand(const ToolArgs& args)
         return FailUsage(kPrintUsage);
     const QString output = args.positional.at(1);
     if (*form == QLatin1String("info"))
-        return writeDocuments({print::BuildPrinterInfoPage(pdfWriterFigures())}, output);
+        return WriteDocuments({print::BuildPrinterInfoPage(pdfWriterFigures())}, output);
 
     const bool errorSheetOnly = *form == QLatin1String("fehlerblatt");
     bool validPair = true;
@@ -191,7 +167,7 @@ int RunPrintCommand(const ToolArgs& args)
     } else {
         PrintCurrentStudent(session, ui, *printForm, PrintDelivery::Print);
     }
-    return writeDocuments(ui.documents, output);
+    return WriteDocuments(ui.documents, output);
 }
 
 }  // namespace velmora::tool
