@@ -21,14 +21,8 @@ constexpr Font kText{FontRole::Sans, 10.5, false, false};
 constexpr Font kValue{FontRole::Sans, 11.0, true, false};
 constexpr Font kName{FontRole::Sans, 12.0, true, false};
 
-const QString kRating = QStringLiteral("Bewertung (einfach)");
-const QString kNoCount = QStringLiteral("-");
-constexpr std::size_t kCountedEntries = 7;
-constexpr std::size_t kMainEntries = 2;
+const FhrTableLook kLook{QStringLiteral("Bewertung (einfach)"), 6.0, 8.0, 6.0};
 constexpr std::size_t kOutsideEntries = 5;
-constexpr double kTableGap = 5.0;
-constexpr double kRightTableLeft = 117.5;
-constexpr double kSemesterWidth = 11.0;
 
 QString fullName(const StudentRecord& record)
 {
@@ -145,25 +139,6 @@ void addFoundations(Page& page, double top)
     }
 }
 
-Grid gridAt(double x, double y, std::vector<GridColumn> columns)
-{
-    Grid grid;
-    grid.x = x;
-    grid.y = y;
-    grid.columns = std::move(columns);
-    grid.groupHeadingHeight = 6.0;
-    grid.headingHeight = 8.0;
-    grid.rowHeight = 6.0;
-    grid.font = style::kTable;
-    grid.headingFont = style::kTableHeading;
-    return grid;
-}
-
-GridColumn semesterColumn(int semester, double width)
-{
-    return {kRating, FhrSemesterHeading(semester), width, HAlign::Centre};
-}
-
 double addPage2Person(Page& page, const StudentRecord& record)
 {
     const double top = style::kTop;
@@ -185,29 +160,15 @@ double addPage2Person(Page& page, const StudentRecord& record)
 
 double addPage2Results(Page& page, const PrintJob& job, const FhrRowLists& lists, double top)
 {
-    const int n = job.SemesterVon;
-    const double leftWidth = kRightTableLeft - kTableGap - style::kLeft;
-    GridColumn count{{}, QStringLiteral("Anzahl der Schulhalb- jahres- leistungen"), 22.0, HAlign::Centre};
-    count.wrapHeading = true;
-    const Grid counted = gridAt(
-        style::kLeft, top,
-        {{{}, QStringLiteral("Unterrichtsfächer"), leftWidth - 22.0 - 2 * kSemesterWidth, HAlign::Left},
-         count,
-         semesterColumn(n, kSemesterWidth),
-         semesterColumn(n + 1, kSemesterWidth)});
-    const double countedBottom =
-        AddGrid(page, counted, FhrCountedCells(lists.counted, kCountedEntries, kNoCount));
-
-    const double rightWidth = style::kRight - kRightTableLeft;
-    const Grid main =
-        gridAt(kRightTableLeft, top,
-               {{{}, QStringLiteral("Hauptfächer"), rightWidth - 2 * kSemesterWidth, HAlign::Left},
-                semesterColumn(n, kSemesterWidth),
-                semesterColumn(n + 1, kSemesterWidth)});
-    const double mainBottom = AddGrid(page, main, FhrPointsCells(lists.main, 0, kMainEntries));
-    page.frame({kRightTableLeft, mainBottom + 3.0, rightWidth, countedBottom - mainBottom - 3.0},
+    const FhrResultBottoms bottoms = AddFhrResultTables(
+        page, kLook,
+        {QStringLiteral("Unterrichtsfächer"), QStringLiteral("Anzahl der Schulhalb- jahres- leistungen"),
+         22.0, QStringLiteral("Hauptfächer"), QStringLiteral("-")},
+        lists, job.SemesterVon, top);
+    const double rightWidth = style::kRight - kFhrRightTableLeft;
+    page.frame({kFhrRightTableLeft, bottoms.main + 3.0, rightWidth, bottoms.counted - bottoms.main - 3.0},
                style::kOuterRule);
-    return countedBottom;
+    return bottoms.counted;
 }
 
 void addPage2Points(Page& page, const PrintJob& job, double top)
@@ -247,10 +208,8 @@ double addPage2Outside(Page& page, const PrintJob& job, const FhrRowLists& lists
     page.text({style::kLeft, top, style::kWidth, 5.0},
               QStringLiteral("Ergebnisse außerhalb der Gesamtpunktzahl"), style::kSection);
     const int n = job.SemesterVon;
-    const Grid grid = gridAt(style::kLeft, top + 6.0,
-                             {{{}, QStringLiteral("Fächer"), 90.0, HAlign::Left},
-                              semesterColumn(n, 16.0),
-                              semesterColumn(n + 1, 16.0)});
+    const Grid grid = FhrGrid(kLook, style::kLeft, top + 6.0,
+                              {{{}, QStringLiteral("Fächer"), 90.0, HAlign::Left}}, n, 16.0);
     return AddGrid(page, grid, FhrPointsCells(lists.outside, 0, kOutsideEntries));
 }
 

@@ -55,6 +55,47 @@ QString FhrSemesterHeading(int semester)
     return QStringLiteral("%1. Sem.").arg(semester);
 }
 
+Grid FhrGrid(const FhrTableLook& look, double x, double y, std::vector<GridColumn> leading, int n,
+             double semesterWidth)
+{
+    Grid grid;
+    grid.x = x;
+    grid.y = y;
+    grid.columns = std::move(leading);
+    for (const int semester : {n, n + 1})
+        grid.columns.push_back(
+            {look.ratingHeading, FhrSemesterHeading(semester), semesterWidth, HAlign::Centre});
+    grid.groupHeadingHeight = look.groupHeadingHeight;
+    grid.headingHeight = look.headingHeight;
+    grid.rowHeight = look.rowHeight;
+    grid.font = style::kTable;
+    grid.headingFont = style::kTableHeading;
+    return grid;
+}
+
+FhrResultBottoms AddFhrResultTables(Page& page, const FhrTableLook& look, const FhrResultHeadings& headings,
+                                    const FhrRowLists& lists, int n, double top)
+{
+    const double leftWidth = kFhrRightTableLeft - kFhrTableGap - style::kLeft;
+    GridColumn count{{}, headings.count, headings.countWidth, HAlign::Centre};
+    count.wrapHeading = true;
+    const Grid counted = FhrGrid(
+        look, style::kLeft, top,
+        {{{}, headings.subject, leftWidth - headings.countWidth - 2 * kFhrSemesterWidth, HAlign::Left},
+         count},
+        n, kFhrSemesterWidth);
+    FhrResultBottoms bottoms;
+    bottoms.counted =
+        AddGrid(page, counted, FhrCountedCells(lists.counted, kFhrCountedEntries, headings.noCount));
+
+    const double rightWidth = style::kRight - kFhrRightTableLeft;
+    const Grid main = FhrGrid(look, kFhrRightTableLeft, top,
+                              {{{}, headings.main, rightWidth - 2 * kFhrSemesterWidth, HAlign::Left}}, n,
+                              kFhrSemesterWidth);
+    bottoms.main = AddGrid(page, main, FhrPointsCells(lists.main, 0, kFhrMainEntries));
+    return bottoms;
+}
+
 void AddNumberBox(Page& page, const Rect& box, const QString& number, const Font& font)
 {
     page.frame(box, style::kOuterRule);

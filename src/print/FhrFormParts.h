@@ -23,6 +23,45 @@ std::vector<std::vector<GridCell>> FhrPointsCells(const std::vector<FhrRowEntry>
 // "%1. Sem." for the semester columns of the pair starting at `n`.
 QString FhrSemesterHeading(int semester);
 
+// Where the two tables of the counted results stand: the counted list at the left, the main
+// subjects at the right; the entries each table holds.
+inline constexpr double kFhrTableGap = 5.0;
+inline constexpr double kFhrRightTableLeft = 117.5;
+inline constexpr double kFhrSemesterWidth = 11.0;
+inline constexpr std::size_t kFhrCountedEntries = 7;
+inline constexpr std::size_t kFhrMainEntries = 2;
+
+// The look of a form's ruled tables: the heading over each semester pair and the heights.
+struct FhrTableLook {
+    QString ratingHeading;  // "Bewertung (1fach)", "Bewertung (einfach)"
+    double groupHeadingHeight = 0.0;
+    double headingHeight = 0.0;
+    double rowHeight = 0.0;
+};
+
+// A ruled table at (x, y): the `leading` columns, then the semesters n and n + 1, each
+// `semesterWidth` wide under the rating heading.
+Grid FhrGrid(const FhrTableLook& look, double x, double y, std::vector<GridColumn> leading, int n,
+             double semesterWidth);
+
+// The headings of the two tables of the counted results and what an empty count prints.
+struct FhrResultHeadings {
+    QString subject;  // the counted list's first column
+    QString count;    // its column of the number of results (wrapped)
+    double countWidth = 0.0;
+    QString main;  // the main subjects' first column
+    QString noCount;
+};
+
+// The tables of the counted results side by side from `top`: the counted list at the left,
+// the main subjects at the right, both for the semesters n and n + 1.
+struct FhrResultBottoms {
+    double counted = 0.0;
+    double main = 0.0;
+};
+FhrResultBottoms AddFhrResultTables(Page& page, const FhrTableLook& look, const FhrResultHeadings& headings,
+                                    const FhrRowLists& lists, int n, double top);
+
 // A number in a framed box, centred.
 void AddNumberBox(Page& page, const Rect& box, const QString& number, const Font& font);
 

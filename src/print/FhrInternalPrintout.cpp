@@ -8,35 +8,8 @@ namespace velmora::print {
 
 namespace {
 
-const QString kRating = QStringLiteral("Bewertung (1fach)");
-const QString kNoCount = QStringLiteral("0");
-// The counted list at the left, the main subjects at the right, 6 mm apart.
-constexpr double kTableGap = 5.0;
-constexpr double kRightTableLeft = 117.5;
-constexpr double kSemesterWidth = 11.0;
-constexpr double kRowHeight = 6.0;
-constexpr std::size_t kCountedEntries = 7;
-constexpr std::size_t kMainEntries = 2;
+const FhrTableLook kLook{QStringLiteral("Bewertung (1fach)"), 5.0, 6.0, 6.0};
 constexpr std::size_t kOutsidePerGroup = 3;
-
-Grid gridAt(double x, double y, std::vector<GridColumn> columns)
-{
-    Grid grid;
-    grid.x = x;
-    grid.y = y;
-    grid.columns = std::move(columns);
-    grid.groupHeadingHeight = 5.0;
-    grid.headingHeight = 6.0;
-    grid.rowHeight = kRowHeight;
-    grid.font = style::kTable;
-    grid.headingFont = style::kTableHeading;
-    return grid;
-}
-
-GridColumn semesterColumn(int semester, double width)
-{
-    return {kRating, FhrSemesterHeading(semester), width, HAlign::Centre};
-}
 
 // The caption, the block's roman number and its points in a box, on one line.
 void addPointsLine(Page& page, double x, double y, double captionWidth, const QString& caption,
@@ -49,36 +22,22 @@ void addPointsLine(Page& page, double x, double y, double captionWidth, const QS
 
 double addResults(Page& page, const PrintJob& job, double top)
 {
-    const int n = job.SemesterVon;
-    const FhrRowLists lists = BuildFhrRowLists(job.Druckdatensatz, n);
-    const double width = kRightTableLeft - kTableGap - style::kLeft;
-
-    GridColumn count{{}, QStringLiteral("Zahl der Halbjahres- leistungen"), 20.0, HAlign::Centre};
-    count.wrapHeading = true;
-    const Grid counted =
-        gridAt(style::kLeft, top,
-               {{{}, QStringLiteral("Unterrichtsfach"), width - 20.0 - 2 * kSemesterWidth, HAlign::Left},
-                count,
-                semesterColumn(n, kSemesterWidth),
-                semesterColumn(n + 1, kSemesterWidth)});
-    const double countedBottom =
-        AddGrid(page, counted, FhrCountedCells(lists.counted, kCountedEntries, kNoCount));
-
-    const double rightWidth = style::kRight - kRightTableLeft;
-    const Grid main =
-        gridAt(kRightTableLeft, top,
-               {{{}, QStringLiteral("Hauptfach"), rightWidth - 2 * kSemesterWidth, HAlign::Left},
-                semesterColumn(n, kSemesterWidth),
-                semesterColumn(n + 1, kSemesterWidth)});
-    const double mainBottom = AddGrid(page, main, FhrPointsCells(lists.main, 0, kMainEntries));
-    addPointsLine(page, kRightTableLeft, mainBottom + 4.0, rightWidth - 2 * kSemesterWidth,
+    const FhrRowLists lists = BuildFhrRowLists(job.Druckdatensatz, job.SemesterVon);
+    const double width = kFhrRightTableLeft - kFhrTableGap - style::kLeft;
+    const double rightWidth = style::kRight - kFhrRightTableLeft;
+    const FhrResultBottoms bottoms = AddFhrResultTables(
+        page, kLook,
+        {QStringLiteral("Unterrichtsfach"), QStringLiteral("Zahl der Halbjahres- leistungen"), 20.0,
+         QStringLiteral("Hauptfach"), QStringLiteral("0")},
+        lists, job.SemesterVon, top);
+    addPointsLine(page, kFhrRightTableLeft, bottoms.main + 4.0, rightWidth - 2 * kFhrSemesterWidth,
                   QStringLiteral("Punktzahl aus vier Halbjahresleistungen (2fach)"), QStringLiteral("II"),
                   Printed(job.texts.number(2)));
 
-    addPointsLine(page, style::kLeft, countedBottom + 3.0, width - 24.0,
+    addPointsLine(page, style::kLeft, bottoms.counted + 3.0, width - 24.0,
                   QStringLiteral("Punktzahl aus elf Halbjahresleistungen (1fach)"), QStringLiteral("I"),
                   Printed(job.texts.number(1)));
-    return countedBottom + 14.0;
+    return bottoms.counted + 14.0;
 }
 
 double addTotals(Page& page, const PrintJob& job, double top)
@@ -107,10 +66,10 @@ double addOutside(Page& page, const PrintJob& job, double top)
     double bottom = top;
     for (std::size_t group = 0; group < 2; ++group) {
         const double x = style::kLeft + static_cast<double>(group) * (groupWidth + 10.0);
-        const Grid grid = gridAt(x, top + 6.0,
-                                 {{{}, QStringLiteral("Fach"), groupWidth - 2 * kSemesterWidth, HAlign::Left},
-                                  semesterColumn(n, kSemesterWidth),
-                                  semesterColumn(n + 1, kSemesterWidth)});
+        const Grid grid =
+            FhrGrid(kLook, x, top + 6.0,
+                    {{{}, QStringLiteral("Fach"), groupWidth - 2 * kFhrSemesterWidth, HAlign::Left}}, n,
+                    kFhrSemesterWidth);
         bottom =
             AddGrid(page, grid, FhrPointsCells(lists.outside, group * kOutsidePerGroup, kOutsidePerGroup));
     }
