@@ -5,7 +5,7 @@
 # Usage: source scripts/fuzz.sh; velmora_fuzz
 velmora_fuzz() {
   local dir="$VELMORA_ROOT/build-fuzz" seconds="${VELMORA_FUZZ_SECONDS:-60}" harness status=0
-  velmora_build_targets "$dir" velmora_fuzzers -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_PCH=OFF \
+  velmora_build_targets "$dir" velmora_fuzzers -DCMAKE_CXX_COMPILER=clang++ \
     -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo || return 1
   for program in "$dir"/bin/fuzz_*; do
     harness="${program##*/fuzz_}"
