@@ -182,7 +182,6 @@ Page AbiturzeugnisPruefung(const PrintJob& job)
     y = addBll(page, y + 6.0, job.Druckdatensatz);
     y = addTotal(page, y + 6.0, job);
     addGrade(page, y, job);
-    AddFooter(page, job.school);
     return page;
 }
 

@@ -29,7 +29,6 @@ Page AbiturzeugnisQualifikation(const PrintJob& job)
     y = AddCertificateSubjectTable(page, y, job, {&creditedCell, QStringLiteral("----")});
     y = AddSubjectTableNotes(page, y + 1.5, true);
     AddGradeScale(page, y + 3.0);
-    AddFooter(page, job.school);
     return page;
 }
 

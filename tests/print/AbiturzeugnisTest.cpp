@@ -170,8 +170,7 @@ TEST(AbiturzeugnisTest, QualificationPageHasTheTwentyFiveRows)
          kNoResult, kNoResult,
          "Die Punktzahlen in Klammern sind nicht in die Gesamtqualifikation einbezogen worden.", "*",
          "Hauptfächer mit  \"HF\" kennzeichnen.", "Für die Umsetzung der Noten in Punkte gilt:", "Noten",
-         "Punkte", "sehr gut", "1+", "15", "1", "14", "1-", "13", "gut", "ungenügend", "6", "00",
-         "Orvak V.4.x. (Velmora-Projekt) / Dom-Gymnasium"}));
+         "Punkte", "sehr gut", "1+", "15", "1", "14", "1-", "13", "gut", "ungenügend", "6", "00"}));
 
     // Without "erweiterte Streichungen" the HF column of ordinary subjects stays empty; an
     // empty religion row names the religions.
@@ -198,9 +197,9 @@ TEST(AbiturzeugnisTest, ExaminationPage)
          "Fach / Thema:", "Biologie: Die Artenvielfalt der Ostseeküste",
          "III.  Berechnung der Gesamtqualifikation und der Durchschnittsnote",
          "mindestens 110,     höchstens 330 Punkte", "251", "mindestens 70,     höchstens 210 Punkte", "92",
-         "mindestens 100,     höchstens 300 Punkte", "196", "Gesamtpunktzahl:",
-         "mindestens 280,    höchstens 840 Punkte", "539", "Durchschnittsnote:", "in Ziffern", "2,3",
-         "in Worten", "zwei", ",", "drei", "Orvak V.4.x. (Velmora-Projekt) / Dom-Gymnasium"}));
+         "mindestens 100,     höchstens 300 Punkte", "196",
+         "Gesamtpunktzahl:", "mindestens 280,    höchstens 840 Punkte", "539",
+         "Durchschnittsnote:", "in Ziffern", "2,3", "in Worten", "zwei", ",", "drei"}));
 
     // A BLL that is not included and a topic of one character print the placeholders.
     job.Druckdatensatz.einbringen = 0;
@@ -256,6 +255,15 @@ TEST(AbiturzeugnisTest, LanguagesRemarksAndSignatures)
     job.options.aktuellesTagesdatum = 1;
     job.Druckdatensatz.Bemerkungen[0] = '\0';
     EXPECT_TRUE(InOrder(Texts(job, 4), {"V.  Bemerkungen", kEmpty, "Schwerin, 05.07.2024"}));
+}
+
+TEST(AbiturzeugnisTest, FooterOnlyOnTheLastPage)
+{
+    const PrintJob job = Job(Student());
+    for (int page = 1; page <= kAbiturzeugnisPages; ++page)
+        EXPECT_EQ(Texts(job, page).contains(QStringLiteral("Orvak V.4.x. (Velmora-Projekt) / Dom-Gymnasium")),
+                  page == kAbiturzeugnisPages)
+            << "page " << page;
 }
 
 TEST(AbiturzeugnisTest, NachweisText)
