@@ -10,6 +10,8 @@
 #include <QTabWidget>
 
 #include "GuiTestSupport.h"
+#include "commands/AbgangszeugnisCommands.h"
+#include "commands/AbiturzeugnisCommands.h"
 #include "print/InternalPrintouts.h"
 #include "support/RecordBuilder.h"
 #include "ui/InfoDialog.h"
@@ -21,6 +23,7 @@
 #include "ui/dialogs/SubjectSettingsDialog.h"
 #include "ui/print/PagePreviewDialog.h"
 #include "ui/print/PrinterService.h"
+#include "ui/print/PrintoutActionsDialog.h"
 #include "ui/print/PrintoutDialog.h"
 
 using namespace velmora;
@@ -146,6 +149,10 @@ TEST_F(ScreenshotTest, PrintWindows)
     save(preview, QStringLiteral("print-preview"));
     PrintoutDialog printout(QStringLiteral("Fehler-Ausdruck"), document, printers, ui, window.get());
     save(printout, QStringLiteral("print-window"));
+    PrintoutActionsDialog abitur(AbiturzeugnisWindow(ui, job), window.get());
+    save(abitur, QStringLiteral("print-window-abiturzeugnis"));
+    PrintoutActionsDialog leaving(AbgangszeugnisWindow(ui, job), window.get());
+    save(leaving, QStringLiteral("print-window-abgangszeugnis"));
 }
 
 }  // namespace
