@@ -12,10 +12,7 @@ namespace {
 
 StudentRecord Failing()
 {
-    StudentRecord record = RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Offen");
-    for (int n = 1; n <= 12; ++n)
-        record.row(n).Bewertung_schr.set("--");
-    return record;
+    return RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Offen").writtenResultsOpen();
 }
 
 class AbiturzeugnisCommandsTest : public CommandFixture {

@@ -22,10 +22,7 @@ StudentRecord Passing(const char* vorname, const char* name, Word aktiv = kActiv
 // Without written examination results the final test fails.
 StudentRecord Failing(const char* vorname, const char* name)
 {
-    StudentRecord record = Passing(vorname, name);
-    for (int n = 1; n <= 12; ++n)
-        record.row(n).Bewertung_schr.set("--");
-    return record;
+    return RecordBuilder(Passing(vorname, name)).writtenResultsOpen();
 }
 
 class AbiturzeugnisGroupPrintTest : public CommandFixture {

@@ -132,10 +132,7 @@ TEST_F(GroupRunCommandsTest, CumulativeSettingNamesAndSelectsTheTests)
 
 TEST_F(GroupRunCommandsTest, WrittenAdmissionListsTheBlocksOfACopy)
 {
-    StudentRecord open = student("Anna", "Adler");
-    for (int n = 1; n <= 12; ++n)
-        open.row(n).Bewertung_schr.set("--");
-    useRecords({open});
+    useRecords({RecordBuilder(student("Anna", "Adler")).writtenResultsOpen()});
     const GroupDisplay display = run(9);
     ASSERT_EQ(display.rowCount(), 2);
     const std::vector<std::string>& row = display.cells[1];

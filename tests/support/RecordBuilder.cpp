@@ -82,6 +82,15 @@ RecordBuilder& RecordBuilder::bllPoints(std::string_view documentation, std::str
     return *this;
 }
 
+RecordBuilder& RecordBuilder::writtenResultsOpen()
+{
+    for (int n = 1; n <= kSubjectRows; ++n) {
+        if (record_.row(n).Fachname.view() != kEmptyRow)
+            record_.row(n).Bewertung_schr.set("--");
+    }
+    return *this;
+}
+
 RecordBuilder& RecordBuilder::subject(int row, std::string_view name)
 {
     clear(row);

@@ -47,6 +47,8 @@ public:
     RecordBuilder& includeBll(bool on = true);  // einbringen
     RecordBuilder& bllPoints(std::string_view documentation, std::string_view colloquium,
                              std::string_view total);
+    // Every written examination result of the subject rows "--" (open): the final tests fail.
+    RecordBuilder& writtenResultsOpen();
 
     // Subject rows.
     RecordBuilder& subject(int row, std::string_view name);

@@ -151,10 +151,7 @@ TEST_F(ResultWindowsTest, AbiturResultWindowShowsBlocksTotalAndGrade)
 
 TEST_F(ResultWindowsTest, AdmissionShowsItsAssumptionsInTheAbiturResultWindow)
 {
-    StudentRecord record = anna();
-    for (int n = 1; n <= 12; ++n)
-        record.row(n).Bewertung_schr.set("--");
-    useRecords({record});
+    useRecords({RecordBuilder(anna()).writtenResultsOpen()});
     int windows = 0;
     inspect = [&](QDialog& dialog) {
         ++windows;

@@ -95,9 +95,8 @@ TEST(CertificatePrintRefusalTest, ARefusedCertificateWritesNoFileAndNamesTheFail
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    StudentRecord failing = RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Offen");
-    for (int n = 1; n <= 12; ++n)
-        failing.row(n).Bewertung_schr.set("--");
+    const StudentRecord failing =
+        RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Offen").writtenResultsOpen();
     const QString database = home.filePath(QStringLiteral("Kurs.ORK"));
     ASSERT_TRUE(WriteBytes(database,
                            DatabaseImage(3, 2, 2, Version3Body({failing, RecordBuilder::typicalStudent()}))));

@@ -19,9 +19,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        StudentRecord failing = RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Offen");
-        for (int n = 1; n <= 12; ++n)
-            failing.row(n).Bewertung_schr.set("--");
+        const StudentRecord failing =
+            RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Offen").writtenResultsOpen();
         StudentRecord inactive = RecordBuilder(RecordBuilder::typicalStudent()).name("Ida", "Pause");
         inactive.aktiv = kInactive;
         const std::vector<StudentRecord> records = {
