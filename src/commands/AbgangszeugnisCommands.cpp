@@ -42,9 +42,9 @@ PreparedAbgangszeugnis PrepareAbgangszeugnis(Session& session, const StudentReco
     p.job = NewPrintJob(session, stored, print::kAbgangszeugnisDruckmodus);
     p.job.faecherTabelle = BuildFaecherTabelle(stored, session.catalogue);
     p.job.abgangsfaecherTabelle = BuildAbgangsfaecherTabelle(stored, session.printOptions.AbgangSortierung);
-    p.job.wappen = ReadWappen(session);
     addMessage(p.tableMessages, FaecherTabelleMessage(p.job.faecherTabelle));
     addMessage(p.tableMessages, AbgangsfaecherTabelleMessage(p.job.abgangsfaecherTabelle));
+    p.job.wappen = ReadWappen(session, p.tableMessages);
     p.remarkLength = static_cast<int>(ArrayToText(stored.Bemerkungen, kRemarkMaxLength).size());
     session.printJob = p.job;
     return p;

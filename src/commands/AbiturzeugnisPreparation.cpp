@@ -24,12 +24,25 @@ void addMessage(QStringList& messages, const std::string& message)
 
 }  // namespace
 
-QByteArray ReadWappen(const Session& session)
+QByteArray ReadWappen(const Session& session, QStringList& messages)
 {
     QFile file(session.programFile(QStringLiteral("Wappen.png")));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestWappen)
+    if (!file.exists())
         return {};
-    return file.readAll();
+    const auto unreadable = [&messages, &file](const QString& reason) {
+        messages << QStringLiteral("Das Wappen \"%1\" wurde nicht gelesen (%2).\r"
+                                   "Auf dem Zeugnis steht statt dessen das schlichte Ersatzwappen.")
+                        .arg(file.fileName(), reason);
+        return QByteArray();
+    };
+    if (file.size() > kLargestWappen)
+        return unreadable(QStringLiteral("größer als 8 MB"));
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(file.errorString());
+    QByteArray picture = file.readAll();
+    if (picture.size() != file.size())
+        return unreadable(file.errorString());
+    return picture;
 }
 
 PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord& stored, int druckmodus)
@@ -58,9 +71,9 @@ PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord
     p.job = NewPrintJob(session, stored, druckmodus);
     p.job.faecherTabelle = BuildFaecherTabelle(stored, session.catalogue);
     p.job.pruefungsfaecherTabelle = BuildPruefungsfaecherTabelle(stored, session.definitions);
-    p.job.wappen = ReadWappen(session);
     addMessage(p.tableMessages, FaecherTabelleMessage(p.job.faecherTabelle));
     addMessage(p.tableMessages, PruefungsfaecherTabelleMessage(p.job.pruefungsfaecherTabelle));
+    p.job.wappen = ReadWappen(session, p.tableMessages);
     session.printJob = p.job;
     return p;
 }

@@ -17,7 +17,7 @@ struct PreparedAbiturzeugnis {
     print::PrintJob job;
     int findings = 0;           // warnings and errors of the tests
     bool refused = false;       // findings, and the options do not allow printing anyway
-    QStringList tableMessages;  // the error messages of the tables ('\r' line breaks)
+    QStringList tableMessages;  // the error messages of the tables and the coat of arms ('\r' breaks)
 };
 
 // Resets and runs the tests of the Abitur result on a copy of `stored` (the session keeps the
@@ -29,8 +29,9 @@ struct PreparedAbiturzeugnis {
 PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord& stored, int druckmodus);
 
 // The school's picture of the coat of arms, "Wappen.png" in the program folder; nothing when
-// there is none or it cannot be read (the certificates then draw a plain shield).
-QByteArray ReadWappen(const Session& session);
+// there is none or it cannot be read (the certificates then draw a plain shield). A picture
+// that is there but cannot be read adds a message saying so to `messages`.
+QByteArray ReadWappen(const Session& session, QStringList& messages);
 
 // "Bei der Berechnung des Abiturergebnis trat(en) N Fehler auf!" and the rest of the warning
 // shown when the options let a certificate with findings be printed.

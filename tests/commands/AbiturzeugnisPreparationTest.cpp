@@ -70,3 +70,16 @@ TEST_F(AbiturzeugnisPreparationTest, TableErrorsAndTheSchoolsCoatOfArms)
     ASSERT_EQ(p.tableMessages.size(), 1);
     EXPECT_TRUE(p.tableMessages[0].contains(QStringLiteral("(Code:10000 (13))")));
 }
+
+TEST_F(AbiturzeugnisPreparationTest, AnUnreadableCoatOfArmsIsReportedAndThePlainShieldStandsIn)
+{
+    TemporaryFolder folder;
+    session.programFolder = folder.path();
+    folder.blockWithFolder(QStringLiteral("Wappen.png"));
+    const PreparedAbiturzeugnis p =
+        PrepareAbiturzeugnis(session, RecordBuilder::typicalStudent(), print::kDruckmodusPreview);
+    EXPECT_TRUE(p.job.wappen.isEmpty());
+    ASSERT_EQ(p.tableMessages.size(), 1);
+    EXPECT_TRUE(p.tableMessages[0].startsWith(QStringLiteral("Das Wappen \"") + folder.file("Wappen.png")));
+    EXPECT_TRUE(p.tableMessages[0].contains(QStringLiteral("Ersatzwappen")));
+}
