@@ -12,7 +12,7 @@
 namespace velmora {
 
 // After a computation: number text 1 einfach, 2 doppelt, 4 gesamt, 5 FHRGrade(gesamt)
-// ("%.1f"); text 3 keeps what it held (" - - -" after ResultTexts::resetNumbers).
+// (FormatGrade); text 3 keeps what it held (" - - -" after ResultTexts::resetNumbers).
 void SetFHRNumbers(ResultTexts& texts, const FHRResult& result, const AbiturDefinitions& definitions);
 // After the FHR test command: texts 1-4 einfach, doppelt, the fourth value, gesamt; text 5
 // the grade.

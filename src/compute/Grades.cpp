@@ -1,5 +1,6 @@
 #include "compute/Grades.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -39,11 +40,13 @@ double FHRGrade(int total, const AbiturDefinitions& definitions)
 
 std::string FormatGrade(double grade)
 {
-    // to_chars, not printf: the result never depends on the process locale (Qt sets it from
-    // the environment, and a German locale would print "2,5").
+    // to_chars, not printf: the result never depends on the process locale; the comma is
+    // written here, as a German reader expects it.
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, grade, std::chars_format::fixed, 1).ptr;
-    return std::string(text, end);
+    std::string shown(text, end);
+    std::replace(shown.begin(), shown.end(), '.', ',');
+    return shown;
 }
 
 }  // namespace velmora

@@ -19,7 +19,7 @@ double GradeFromTotal(int total, int minimum, int maximum, double step);
 double AbiturGrade(int total, const AbiturDefinitions& definitions);
 double FHRGrade(int total, const AbiturDefinitions& definitions);
 
-// The shown form of a grade: one decimal, "%.1f" ("2.5", "0.0").
+// The shown form of a grade: one decimal with a decimal comma ("2,5", "0,0").
 std::string FormatGrade(double grade);
 
 }  // namespace velmora

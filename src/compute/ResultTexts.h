@@ -42,7 +42,7 @@ struct ResultTexts {
     void reset();
 };
 
-// Number texts 1..5 := Block I, Block II, Block III, total, AbiturGrade(total) ("%.1f").
+// Number texts 1..5 := Block I, Block II, Block III, total, AbiturGrade(total) (FormatGrade).
 void SetAbiturNumbers(ResultTexts& texts, const AbiturBlockResult& result,
                       const AbiturDefinitions& definitions);
 // The same for the possible result.

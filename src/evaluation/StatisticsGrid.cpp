@@ -1,5 +1,6 @@
 #include "evaluation/StatisticsGrid.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace velmora {
@@ -46,6 +47,7 @@ std::string FormatFixed(double value, int width, int precision)
     const auto [end, error] =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
     std::string text = error == std::errc() ? std::string(digits, end) : std::string("?");
+    std::replace(text.begin(), text.end(), '.', ',');
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;

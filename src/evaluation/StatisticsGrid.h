@@ -32,8 +32,8 @@ struct StatisticsGrid {
 // a carriage return, nothing after the last row.
 std::string GridCopyText(const StatisticsGrid& grid);
 
-// printf's "%W.Pf" in the C locale: the value rounded to `precision` decimals with a point,
-// padded with leading blanks to `width` characters.
+// The value rounded to `precision` decimals with a decimal comma, padded with leading blanks
+// to `width` characters ("%W.Pf" written the German way).
 std::string FormatFixed(double value, int width, int precision);
 
 }  // namespace velmora

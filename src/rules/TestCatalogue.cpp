@@ -1,5 +1,6 @@
 #include "rules/TestCatalogue.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "data/Cp1252.h"
@@ -55,6 +56,7 @@ std::string OutcomeText(const TestCatalogue& catalogue, const TestResultTable& t
         const auto end = std::to_chars(digits, digits + sizeof digits, table.detailReal[number],
                                        std::chars_format::general, 7)
                              .ptr;
+        std::replace(digits, end, '.', ',');
         replaceFirst(text, "&r", std::string_view(digits, end - digits));
     }
     if (outcome == TestOutcome::Warning)

@@ -128,7 +128,7 @@ TEST_F(FhrCommandsTest, FixedPairWithdrawsStoresAndTitles)
         EXPECT_TRUE(ui.allAnswersUsed()) << c.label;
         expectEditorRoundTrip(c.label);
     }
-    EXPECT_EQ(numberTexts(), (std::vector<std::string>{"116", "96", " - - -", "212", "1.9", " - - -"}));
+    EXPECT_EQ(numberTexts(), (std::vector<std::string>{"116", "96", " - - -", "212", "1,9", " - - -"}));
     EXPECT_EQ(session.alarmCount, 0);
 }
 
@@ -275,7 +275,7 @@ TEST_F(FhrCommandsTest, TestCommandTitlesAndWindows)
         const char* titel;
         std::vector<std::string> numbers;
     };
-    const std::vector<std::string> computedNumbers = {"120", "94", "0", "214", "1.9", " - - -"};
+    const std::vector<std::string> computedNumbers = {"120", "94", "0", "214", "1,9", " - - -"};
     const Case cases[] = {
         {"show all", true, computed, FhrFollowUp::TestResultWindow,
          "schul. Teil Fachhochschulreife [3.+ 4.Sem.] (Anna Muster)", computedNumbers},
@@ -287,7 +287,7 @@ TEST_F(FhrCommandsTest, TestCommandTitlesAndWindows)
          typical(),
          FhrFollowUp::TestResultWindow,
          "schul. Teil Fachhochschulreife [3.+ 4.Sem.] (Anna Muster)",
-         {"76", "94", "0", "170", "2.6", " - - -"}},
+         {"76", "94", "0", "170", "2,6", " - - -"}},
     };
     for (const Case& c : cases) {
         ui = ScriptedUi();

@@ -72,7 +72,7 @@ TEST(GroupDisplayTest, RowsCountTheClassificationsAndShowTheNumberTexts)
     AddGroupRow(display, {record, StudentClassification::Passed, {10, 10, 0, 0, 0}, texts, 3});
     ASSERT_EQ(display.rowCount(), 4);
     const std::vector<std::string> first = {
-        "1", cp1252::fromUtf8("Köhler"), "Jan", "12b", "2. + 3.", "2.2", "566", "239", "140", "2", "0", "1"};
+        "1", cp1252::fromUtf8("Köhler"), "Jan", "12b", "2. + 3.", "2,2", "566", "239", "140", "2", "0", "1"};
     EXPECT_EQ(display.cells[1], first);
     EXPECT_EQ(display.cells[2][0], "2");
     EXPECT_EQ(display.cells[2][4], "???");

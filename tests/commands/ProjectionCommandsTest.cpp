@@ -155,11 +155,11 @@ TEST_F(ProjectionCommandsTest, ProjectionOpensTheAbiturResultWindow)
     const Case cases[] = {
         {ProjectionKind::Average,
          "Hochrechnung Abitur-Ergebnis (Anna Muster)",
-         {"230", "163", "204", "597", "2.1"},
+         {"230", "163", "204", "597", "2,1"},
          "09"},
         {ProjectionKind::Maximum,
          "maximal erreichbares Abitur-Ergebnis (Anna Muster)",
-         {"258", "170", "300", "728", "1.3"},
+         {"258", "170", "300", "728", "1,3"},
          "15"},
     };
     for (const Case& c : cases) {

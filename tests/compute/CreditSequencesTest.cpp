@@ -71,7 +71,7 @@ TEST(CreditSequencesTest, AutomaticMatchesCarefulCreditingOnASampleStudent)
     EXPECT_EQ(blocks.counts.block1Results, defaults.definitions.BlockIAnzahl);
     EXPECT_EQ(blocks.counts.doubledResults, 8);
     EXPECT_EQ(blocks.result, (AbiturBlockResult{576, 233, 151, 192}));
-    EXPECT_EQ(FormatGrade(AbiturGrade(blocks.result.gesamt, defaults.definitions)), "2.2");
+    EXPECT_EQ(FormatGrade(AbiturGrade(blocks.result.gesamt, defaults.definitions)), "2,2");
 
     // Running it again changes nothing.
     StudentRecord again = automatic;

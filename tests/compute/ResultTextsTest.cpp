@@ -23,10 +23,10 @@ TEST(ResultTextsTest, ResetAndBlockNumbers)
     EXPECT_EQ(texts.number(2).get(), "144");
     EXPECT_EQ(texts.number(3).get(), "216");
     EXPECT_EQ(texts.number(4).get(), "517");
-    EXPECT_EQ(texts.number(5).get(), "2.5");
+    EXPECT_EQ(texts.number(5).get(), "2,5");
     EXPECT_EQ(texts.number(6).get(), " - - -");
     EXPECT_EQ(texts.possibleNumber(4).get(), "279");
-    EXPECT_EQ(texts.possibleNumber(5).get(), "0.0");
+    EXPECT_EQ(texts.possibleNumber(5).get(), "0,0");
 
     texts.resetNumbers();
     EXPECT_EQ(texts.number(1).get(), " - - -");

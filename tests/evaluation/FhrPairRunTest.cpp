@@ -57,7 +57,7 @@ TEST_F(FhrPairRunTest, PairRunCountsTheTestsOfTheComputedCopy)
     EXPECT_EQ(setup.results.counters.errors, 0);
     EXPECT_EQ(setup.outcome(20), TestOutcome::Passed) << "the subject-choice test ran";
     EXPECT_EQ(setup.outcome(70), TestOutcome::Passed);
-    const char* expected[] = {"116", "96", " - - -", "212", "1.9", " - - -", " - - -"};
+    const char* expected[] = {"116", "96", " - - -", "212", "1,9", " - - -", " - - -"};
     for (int k = 1; k <= 7; ++k)
         EXPECT_EQ(texts.number(k).view(), expected[k - 1]) << "number text " << k;
 }

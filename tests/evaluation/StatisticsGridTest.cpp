@@ -16,9 +16,9 @@ TEST(StatisticsGridTest, FormatFixedIsPrintfInTheCLocale)
         std::string text;
     } cases[] = {
         {3, 30, 0, std::string(29, ' ') + "3"},
-        {2.5, 4, 1, " 2.5"},
-        {100.0 / 3, 15, 2, std::string(10, ' ') + "33.33"},
-        {2.345678, 8, 2, "    2.35"},
+        {2.5, 4, 1, " 2,5"},
+        {100.0 / 3, 15, 2, std::string(10, ' ') + "33,33"},
+        {2.345678, 8, 2, "    2,35"},
         {12345.0, 3, 0, "12345"},  // wider than the field: not cut
         {0.0, 10, 0, std::string(9, ' ') + "0"},
     };

@@ -50,7 +50,7 @@ TEST(StatisticsWindowsTest, GradeStatisticsWindowCellFormatsAndRowHeights)
     EXPECT_EQ(window.male, "1");
     EXPECT_EQ(window.female, "2");
     EXPECT_EQ(window.passing, std::string(9, ' ') + "2");
-    EXPECT_EQ(window.averageGrade, "    2.50");
+    EXPECT_EQ(window.averageGrade, "    2,50");
 
     const StatisticsGrid& grid = window.grid;
     ASSERT_EQ(grid.rowCount(), 33);
@@ -58,15 +58,15 @@ TEST(StatisticsWindowsTest, GradeStatisticsWindowCellFormatsAndRowHeights)
     EXPECT_EQ(grid.columnWidths, (std::vector<int>{60, 100, 60, 80, 80}));
     EXPECT_EQ(utf8(grid.cell(0, 3)), "Anzahl männl.");
     EXPECT_EQ(grid.cells[16],
-              (std::vector<std::string>{" 2.5", std::string(29, ' ') + "2", std::string(10, ' ') + "66.67",
+              (std::vector<std::string>{" 2,5", std::string(29, ' ') + "2", std::string(10, ' ') + "66,67",
                                         std::string(22, ' ') + "1", std::string(22, ' ') + "1"}));
     EXPECT_EQ(grid.rowHeights[16], 18);
     // A grade nobody reached: the grade alone, 6 pixels.
-    EXPECT_EQ(grid.cells[1], (std::vector<std::string>{" 1.0", "", "", "", ""}));
+    EXPECT_EQ(grid.cells[1], (std::vector<std::string>{" 1,0", "", "", "", ""}));
     EXPECT_EQ(grid.rowHeights[1], 6);
     // "n.best." always shows its numbers, zeros included.
     EXPECT_EQ(grid.cells[32],
-              (std::vector<std::string>{"n.best.", std::string(29, ' ') + "1", std::string(10, ' ') + "33.33",
+              (std::vector<std::string>{"n.best.", std::string(29, ' ') + "1", std::string(10, ' ') + "33,33",
                                         std::string(22, ' ') + "0", std::string(22, ' ') + "1"}));
     EXPECT_EQ(grid.rowHeights[32], 18);
     EXPECT_EQ(grid.rowHeights[0], 18);
@@ -74,8 +74,8 @@ TEST(StatisticsWindowsTest, GradeStatisticsWindowCellFormatsAndRowHeights)
     const std::string copied = GridCopyText(grid);
     EXPECT_EQ(utf8(copied.substr(0, copied.find('\r'))),
               "Abinote\tAnzahl Abiturienten\tAnteil [%]\tAnzahl männl.\tAnzahl weibl.");
-    EXPECT_NE(copied.find("\r1.0\t\t\t\t\r1.1\t\t\t\t\r"), std::string::npos);
-    EXPECT_NE(copied.find("\r2.5\t2\t66.67\t1\t1\r"), std::string::npos);
+    EXPECT_NE(copied.find("\r1,0\t\t\t\t\r1,1\t\t\t\t\r"), std::string::npos);
+    EXPECT_NE(copied.find("\r2,5\t2\t66,67\t1\t1\r"), std::string::npos);
     EXPECT_EQ(copied.substr(copied.rfind('\r')), "\rn.best.\t1\t33.33\t0\t1");
 }
 
@@ -85,7 +85,7 @@ TEST(StatisticsWindowsTest, GradeStatisticsWindowNobodyPassed)
     EXPECT_EQ(window.passing, "???");
     EXPECT_EQ(window.averageGrade, "???");
     EXPECT_EQ(window.grid.cell(32, 1), std::string(29, ' ') + "0");
-    EXPECT_EQ(window.grid.cell(32, 2), std::string(11, ' ') + "0.00");
+    EXPECT_EQ(window.grid.cell(32, 2), std::string(11, ' ') + "0,00");
 }
 
 TEST(StatisticsWindowsTest, CourseStatisticsWindowRowsPerSubjectWithTheirFormats)
@@ -118,9 +118,9 @@ TEST(StatisticsWindowsTest, CourseStatisticsWindowRowsPerSubjectWithTheirFormats
 
     const int deutsch = 2 * subjectIndex(defaults.catalogue, "Deutsch") - 1;
     EXPECT_EQ(grid.cells[deutsch],
-              (std::vector<std::string>{"Deutsch", "    10.50", "    11.00", "    12.00", "    13.00",
-                                        std::string(15, ' ') + "11.57", "     9.00", "",
-                                        std::string(15, ' ') + "11.25"}));
+              (std::vector<std::string>{"Deutsch", "    10,50", "    11,00", "    12,00", "    13,00",
+                                        std::string(15, ' ') + "11,57", "     9,00", "",
+                                        std::string(15, ' ') + "11,25"}));
     EXPECT_EQ(grid.rowHeights[deutsch], 18);
     EXPECT_EQ(grid.rowHeights[deutsch + 1], 0);
     EXPECT_EQ(grid.cells[deutsch + 1], std::vector<std::string>(9));

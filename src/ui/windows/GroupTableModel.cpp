@@ -18,7 +18,7 @@ QStringList texts(const std::vector<std::string>& cells)
 bool isNumber(const QString& text)
 {
     bool ok = false;
-    text.trimmed().toDouble(&ok);
+    QString(text.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok;
 }
 

@@ -60,13 +60,13 @@ TEST(BlocksCommandTest, PrintsActiveRecordsPerVariant)
     ToolRun run =
         RunTool(dir, {QStringLiteral("blocks"), QStringLiteral("--variant"), QStringLiteral("final"), path});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QStringLiteral("0\t166\t27\t79\t60\t0.0\n2\t166\t27\t79\t60\t0.0\n"));
+    EXPECT_EQ(run.out, QStringLiteral("0\t166\t27\t79\t60\t0,0\n2\t166\t27\t79\t60\t0,0\n"));
 
     // Admission: the open written examination counts 15: III = 49 + 11 + 45.
     run = RunTool(dir,
                   {QStringLiteral("blocks"), QStringLiteral("--variant"), QStringLiteral("admission"), path});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, QStringLiteral("0\t211\t27\t79\t105\t0.0\n2\t211\t27\t79\t105\t0.0\n"));
+    EXPECT_EQ(run.out, QStringLiteral("0\t211\t27\t79\t105\t0,0\n2\t211\t27\t79\t105\t0,0\n"));
 
     // The file is read, never written.
     QFile file(path);

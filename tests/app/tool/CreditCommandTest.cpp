@@ -61,7 +61,7 @@ TEST_F(CreditCommandTest, AutomatikCreditsTheStudentsStillOpen)
     EXPECT_EQ(cp1252::toUtf8(after[22].Name.view()), "Krause");
     const ToolRun blocks =
         RunTool(dir, {QStringLiteral("blocks"), QStringLiteral("--variant"), QStringLiteral("final"), out});
-    EXPECT_TRUE(blocks.out.contains(QStringLiteral("\n22\t576\t233\t151\t192\t2.2\n")))
+    EXPECT_TRUE(blocks.out.contains(QStringLiteral("\n22\t576\t233\t151\t192\t2,2\n")))
         << blocks.out.toStdString();
 
     // Records that are not active are written back as they were.

@@ -36,13 +36,13 @@ TEST(FhrCommandTest, PrintsTheComputationOfEveryActiveRecord)
     ToolRun run = runFhr(dir, "1", path);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out,
-              QStringLiteral("0\t1\t116\t96\t212\t1.9\n2\t1\t107\t90\t197\t2.2\n3\t1\t0\t0\t0\t0.0\n"));
+              QStringLiteral("0\t1\t116\t96\t212\t1,9\n2\t1\t107\t90\t197\t2,2\n3\t1\t0\t0\t0\t0,0\n"));
 
     // Best pair: 3 + 4 for the typical student (214 against 212 and 211) and on equal totals.
     run = runFhr(dir, "best", path);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out,
-              QStringLiteral("0\t3\t120\t94\t214\t1.9\n2\t3\t107\t90\t197\t2.2\n3\t0\t0\t0\t0\t0.0\n"));
+              QStringLiteral("0\t3\t120\t94\t214\t1,9\n2\t3\t107\t90\t197\t2,2\n3\t0\t0\t0\t0\t0,0\n"));
 
     EXPECT_EQ(ReadBytes(path), image) << "the file is never written";
 }

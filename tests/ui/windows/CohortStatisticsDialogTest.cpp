@@ -59,7 +59,7 @@ TEST_F(CohortStatisticsDialogTest, CourseStatisticOfTheGroup)
             EXPECT_EQ(model->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Sem.-Schnitt"));
             // Catalogue entry 1, Biologie, in the first row; its second row is hidden.
             EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("Biologie"));
-            EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("12.00"));
+            EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("12,00"));
             EXPECT_TRUE(table->isRowHidden(1));
             EXPECT_GE(table->columnWidth(0), 200);
 
@@ -68,7 +68,7 @@ TEST_F(CohortStatisticsDialogTest, CourseStatisticOfTheGroup)
             EXPECT_EQ(rows.size(), 61);
             EXPECT_EQ(rows[0], QStringLiteral("Fach\tSem. 1\tSem. 2\tSem. 3\tSem. "
                                               "4\tSem.-Schnitt\tschr.Prf.\tmdl.Prf.\tGesamt-Schnitt"));
-            EXPECT_EQ(rows[1], QStringLiteral("Biologie\t12.00\t9.00\t9.00\t10.00\t10.00\t8.00\t\t9.60"));
+            EXPECT_EQ(rows[1], QStringLiteral("Biologie\t12,00\t9,00\t9,00\t10,00\t10,00\t8,00\t\t9,60"));
             EXPECT_EQ(rows[2], QStringLiteral("\t\t\t\t\t\t\t\t"));
         });
     EXPECT_EQ(opened, 1);

@@ -59,7 +59,7 @@ TEST_F(FhrResultDialogTest, TheTestOfAPairShowsItsResult)
             EXPECT_EQ(field(dialog, "PunkteEinfach"), QStringLiteral("120"));
             EXPECT_EQ(field(dialog, "PunkteDoppelt"), QStringLiteral("94"));
             EXPECT_EQ(field(dialog, "Gesamtpunktzahl"), QStringLiteral("214"));
-            EXPECT_EQ(field(dialog, "Durchschnittsnote"), QStringLiteral("1.9"));
+            EXPECT_EQ(field(dialog, "Durchschnittsnote"), QStringLiteral("1,9"));
             EXPECT_FALSE(control<QLineEdit>(dialog, QStringLiteral("PunktePruefungen"))->isVisible());
             EXPECT_TRUE(control<QLineEdit>(dialog, QStringLiteral("PunkteEinfach"))->isReadOnly());
             EXPECT_EQ(

@@ -36,17 +36,18 @@ protected:
     }
 };
 
-// The copied grid: the headings, the grades 1.0 .. 4.0 (only 2.1 with students), "n.best.".
+// The copied grid: the headings, the grades 1,0 .. 4,0 (only 2,1 with students), "n.best.".
 QString expectedCopy()
 {
     QStringList rows = {
         QStringLiteral("Abinote\tAnzahl Abiturienten\tAnteil [%]\tAnzahl männl.\tAnzahl weibl.")};
     for (int tenths = 10; tenths <= 40; ++tenths) {
-        const QString grade = QString::number(tenths / 10.0, 'f', 1);
+        const QString grade =
+            QString::number(tenths / 10.0, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
         rows.append(grade +
-                    (tenths == 21 ? QStringLiteral("\t2\t100.00\t1\t1") : QStringLiteral("\t\t\t\t")));
+                    (tenths == 21 ? QStringLiteral("\t2\t100,00\t1\t1") : QStringLiteral("\t\t\t\t")));
     }
-    rows.append(QStringLiteral("n.best.\t0\t0.00\t0\t0"));
+    rows.append(QStringLiteral("n.best.\t0\t0,00\t0\t0"));
     return rows.join(QLatin1Char('\r'));
 }
 
@@ -66,15 +67,15 @@ TEST_F(GradeStatisticsDialogTest, ShowsTheGradesOfAllActiveStudentsAndCopiesThem
             EXPECT_EQ(field(dialog, "Maennlich"), QStringLiteral("1"));
             EXPECT_EQ(field(dialog, "Weiblich"), QStringLiteral("1"));
             EXPECT_EQ(field(dialog, "AnzahlBesteher"), QStringLiteral("2"));
-            EXPECT_EQ(field(dialog, "Durchschnittsnote"), QStringLiteral("2.10"));
+            EXPECT_EQ(field(dialog, "Durchschnittsnote"), QStringLiteral("2,10"));
             EXPECT_EQ(dialog.minimumSize(), QSize(420, 420));
 
             auto* table = control<QTableView>(dialog, QStringLiteral("Tabelle"));
             QAbstractItemModel* model = table->model();
             EXPECT_EQ(model->rowCount(), 32);
             EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Anzahl Abiturienten"));
-            EXPECT_EQ(model->index(11, 0).data().toString(), QStringLiteral("2.1"));
-            EXPECT_EQ(model->index(11, 2).data().toString(), QStringLiteral("100.00"));
+            EXPECT_EQ(model->index(11, 0).data().toString(), QStringLiteral("2,1"));
+            EXPECT_EQ(model->index(11, 2).data().toString(), QStringLiteral("100,00"));
             EXPECT_EQ(model->index(31, 0).data().toString(), QStringLiteral("n.best."));
             EXPECT_GE(table->columnWidth(1), 100);
             EXPECT_EQ(table->rowHeight(0), 6) << "a grade nobody has";

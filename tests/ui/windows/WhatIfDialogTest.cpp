@@ -59,10 +59,10 @@ TEST_F(WhatIfDialogTest, ShowsTheCurrentAndTheBestPossibleResult)
                   QStringLiteral("Empfehlungen zu den mündlichen Prüfungen: (Anna Muster)"));
         // The open oral examination counts 0 now, and the final test reports it.
         EXPECT_EQ(text(dialog, QStringLiteral("GesamtPunkte")), QStringLiteral("554"));
-        EXPECT_EQ(text(dialog, QStringLiteral("AbiturNote")), QStringLiteral("(2.3) noch fehlerbehaftet"));
+        EXPECT_EQ(text(dialog, QStringLiteral("AbiturNote")), QStringLiteral("(2,3) noch fehlerbehaftet"));
         EXPECT_TRUE(control<QLabel>(dialog, QStringLiteral("Fehlerhinweis"))->isVisible());
         EXPECT_EQ(possible(dialog),
-                  (QStringList{QStringLiteral("219"), QStringLiteral("599"), QStringLiteral("2.1")}));
+                  (QStringList{QStringLiteral("219"), QStringLiteral("599"), QStringLiteral("2,1")}));
         EXPECT_EQ(control<QGroupBox>(dialog, QStringLiteral("MoeglichesErgebnis"))->title(),
                   QStringLiteral("bestmögliches Ergebnis"));
 
@@ -89,7 +89,7 @@ TEST_F(WhatIfDialogTest, StepsAndPrefillsRecalculateUntilTheBasicConditionsRetur
         geschichte->downButton()->click();  // 15 -> 14: three points less in Block III
         EXPECT_EQ(geschichte->text(), QStringLiteral("14"));
         EXPECT_EQ(possible(dialog),
-                  (QStringList{QStringLiteral("216"), QStringLiteral("596"), QStringLiteral("2.1")}));
+                  (QStringList{QStringLiteral("216"), QStringLiteral("596"), QStringLiteral("2,1")}));
         EXPECT_EQ(control<QGroupBox>(dialog, QStringLiteral("MoeglichesErgebnis"))->title(),
                   QStringLiteral("mögliches Ergebnis"));
         EXPECT_FALSE(control<QPlainTextEdit>(dialog, QStringLiteral("Bedingungen"))->isVisible());
@@ -104,7 +104,7 @@ TEST_F(WhatIfDialogTest, StepsAndPrefillsRecalculateUntilTheBasicConditionsRetur
         EXPECT_EQ(geschichte->text(), QStringLiteral("15"));
         EXPECT_EQ(control<UpDownField>(dialog, QStringLiteral("Angenommen1"))->text(), QStringLiteral("--"));
         EXPECT_EQ(possible(dialog),
-                  (QStringList{QStringLiteral("219"), QStringLiteral("599"), QStringLiteral("2.1")}));
+                  (QStringList{QStringLiteral("219"), QStringLiteral("599"), QStringLiteral("2,1")}));
         EXPECT_TRUE(control<QPlainTextEdit>(dialog, QStringLiteral("Bedingungen"))->isVisible());
     });
     EXPECT_EQ(opened, 1);
