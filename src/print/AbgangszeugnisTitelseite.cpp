@@ -47,13 +47,14 @@ void addFormLine(Page& page, double top, std::initializer_list<LinePart> parts)
     }
 }
 
-void addAttendance(Page& page, const StudentRecord& record, double top)
+void addAttendance(Page& page, const PrintJob& job, double top)
 {
+    const StudentRecord& record = job.Druckdatensatz;
     addFormLine(page, top,
-                {{QStringLiteral("hat die gymnasialen Oberstufe vom"), 60.0, false},
-                 {Printed(record.GymnOberstufeVon), 26.0, true},
+                {{QStringLiteral("hat die gymnasiale Oberstufe vom"), 60.0, false},
+                 {CertificateDate(record.GymnOberstufeVon, job.today), 26.0, true},
                  {QStringLiteral("bis zum"), 14.0, false},
-                 {Printed(record.GymnOberstufeBis), 26.0, true},
+                 {CertificateDate(record.GymnOberstufeBis, job.today), 26.0, true},
                  {QStringLiteral("besucht."), 30.0, false}});
     addFormLine(page, top + 12.0,
                 {{QStringLiteral("Er / Sie war zuletzt Schüler(in) in der Jahrgangsstufe"), 94.0, false},
@@ -74,8 +75,8 @@ Page AbgangszeugnisTitelseite(const PrintJob& job)
     AddWappen(page, job, 54.0);
     page.text({kLeft, 94.0, kWidth, 13.0}, QStringLiteral("A B G A N G S Z E U G N I S"), kTitle,
               HAlign::Centre, VAlign::Middle);
-    const double y = AddStudentParticulars(page, job.Druckdatensatz, 124.0);
-    addAttendance(page, job.Druckdatensatz, y + 8.0);
+    const double y = AddStudentParticulars(page, job, 124.0);
+    addAttendance(page, job, y + 8.0);
     AddGradeScale(page, 232.0);
     return page;
 }

@@ -1,5 +1,7 @@
 #include "print/FormPieces.h"
 
+#include <QRegularExpression>
+
 #include "print/FormStyle.h"
 #include "storage/QtText.h"
 
@@ -18,6 +20,8 @@ QString Printed(std::string_view windows1252)
 
 QString FooterText(const QString& schulkurzname)
 {
+    if (schulkurzname.trimmed().isEmpty())
+        return kProgramAndCredit;
     return (kProgramAndCredit + QStringLiteral(" / ") + schulkurzname).left(kFooterLength);
 }
 
@@ -28,12 +32,56 @@ void AddFooter(Page& page, const SchoolValues& school)
               style::kFooter, HAlign::Right);
 }
 
+namespace {
+
+QString dateOfLine(const PrintJob& job, DateChoice choice)
+{
+    return choice == DateChoice::AsOptionsSay && job.options.aktuellesTagesdatum == 1
+               ? job.today.toString(QStringLiteral("dd.MM.yyyy"))
+               : Printed(job.options.Zeugnisdatum);
+}
+
+QString placeAndDate(const PrintJob& job, const QString& date)
+{
+    return (job.school.Schulort.left(kPlaceLength) + QStringLiteral(", ") + date).left(kPlaceAndDateLength);
+}
+
+}  // namespace
+
 QString PlaceAndDateLine(const PrintJob& job, DateChoice choice)
 {
-    const QString date = choice == DateChoice::AsOptionsSay && job.options.aktuellesTagesdatum == 1
-                             ? job.today.toString(QStringLiteral("dd.MM.yyyy"))
-                             : Printed(job.options.Zeugnisdatum);
-    return (job.school.Schulort.left(kPlaceLength) + QStringLiteral(", ") + date).left(kPlaceAndDateLength);
+    return placeAndDate(job, dateOfLine(job, choice));
+}
+
+QString CertificatePlaceAndDateLine(const PrintJob& job, DateChoice choice)
+{
+    return placeAndDate(job, CertificateDate(dateOfLine(job, choice), job.today));
+}
+
+QString CertificateDate(const QString& stored, const QDate& today)
+{
+    // Day and month of one or two digits, a two-digit year not followed by a further digit.
+    static const QRegularExpression kShortYear(
+        QStringLiteral("(?<![0-9])([0-9]{1,2}\\.[0-9]{1,2}\\.)([0-9]{2})(?![0-9])"));
+    const int currentYear = (today.isValid() ? today : QDate::currentDate()).year() % 100;
+    QString text = stored;
+    QRegularExpressionMatch match = kShortYear.match(text);
+    while (match.hasMatch()) {
+        const int year = match.captured(2).toInt();
+        const QString century = year <= currentYear ? QStringLiteral("20") : QStringLiteral("19");
+        text.insert(match.capturedStart(2), century);
+        match = kShortYear.match(text, match.capturedEnd(2) + century.size());
+    }
+    return text;
+}
+
+DocumentInfo DocumentInfoOf(const PrintJob& job, const QString& kind)
+{
+    const StudentRecord& r = job.Druckdatensatz;
+    const QString school =
+        job.school.Zeugnisname.trimmed().isEmpty() ? job.school.Schulname : job.school.Zeugnisname;
+    return {kind, (Printed(r.Vorname).trimmed() + QLatin1Char(' ') + Printed(r.Name).trimmed()).trimmed(),
+            Printed(r.Klasse).trimmed(), school.trimmed()};
 }
 
 QString StudentLine(const StudentRecord& r)

@@ -3,6 +3,7 @@
 // Pieces every form shares: the footer, the heading of the internal printouts, the student
 // line, the place-and-date line and signature lines.
 
+#include <QDate>
 #include <QString>
 
 #include "data/StudentRecord.h"
@@ -20,7 +21,7 @@ template <std::size_t N> QString Printed(const Text<N>& text)
 }
 
 // "Orvak V.4.x." with the maker credit, " / " and the school's short name; at most 78
-// characters.
+// characters. Without a short name the credit stands alone.
 QString FooterText(const QString& schulkurzname);
 inline constexpr int kFooterLength = 78;
 // The footer at the bottom right of an A4 portrait page, italic, small fixed-pitch type.
@@ -31,8 +32,22 @@ void AddFooter(Page& page, const SchoolValues& school);
 // Abitur certificate always prints the stored date (`DateChoice::StoredDate`).
 enum class DateChoice { AsOptionsSay, StoredDate };
 QString PlaceAndDateLine(const PrintJob& job, DateChoice choice = DateChoice::AsOptionsSay);
+// The same line on a certificate, its date with a four-digit year (`CertificateDate`).
+QString CertificatePlaceAndDateLine(const PrintJob& job, DateChoice choice = DateChoice::AsOptionsSay);
 inline constexpr int kPlaceLength = 42;
 inline constexpr int kPlaceAndDateLength = 62;
+
+// A certificate is read for decades: every date "d.m.yy" in `stored` gets a four-digit year,
+// 20yy when yy is not above the two digits of `today`'s year, else 19yy. Dates stored with
+// four digits and other texts print as they are.
+QString CertificateDate(const QString& stored, const QDate& today);
+template <std::size_t N> QString CertificateDate(const Text<N>& stored, const QDate& today)
+{
+    return CertificateDate(Printed(stored), today);
+}
+
+// The DocumentInfo of a printout named `kind` for the student and school of `job`.
+DocumentInfo DocumentInfoOf(const PrintJob& job, const QString& kind);
 
 // `Name`, `Vorname`, `Geburtsdatum`, `Geburtsort` and `Klasse` joined with ", ".
 QString StudentLine(const StudentRecord& record);

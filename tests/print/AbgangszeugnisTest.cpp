@@ -87,7 +87,7 @@ TEST(AbgangszeugnisTest, TitlePage)
                          "Rostock",
                          "wohnhaft in",
                          "Lindenstraße 4, 19053 Schwerin",
-                         "hat die gymnasialen Oberstufe vom",
+                         "hat die gymnasiale Oberstufe vom",
                          "01.08.2023",
                          "bis zum",
                          "31.01.2025",

@@ -51,6 +51,36 @@ TEST(FormPiecesTest, FooterProgramMakerAndShortNameInAtMost78Characters)
               QStringLiteral("Orvak V.4.x. (Velmora-Projekt) / Dom-Gymnasium"));
     EXPECT_EQ(FooterText(QString(25, QLatin1Char('X'))).size(), 58);
     EXPECT_LE(FooterText(QString(80, QLatin1Char('X'))).size(), kFooterLength);
+    EXPECT_EQ(FooterText(QStringLiteral("  ")), QStringLiteral("Orvak V.4.x. (Velmora-Projekt)"));
+}
+
+TEST(FormPiecesTest, CertificateDatesCarryFourDigitYears)
+{
+    const QDate today(2026, 7, 1);
+    const struct {
+        QString stored;
+        QString printed;
+    } cases[] = {
+        {QStringLiteral("30.05.07"), QStringLiteral("30.05.2007")},
+        {QStringLiteral("01.09.26"), QStringLiteral("01.09.2026")},  // the current year's digits
+        {QStringLiteral("01.09.27"), QStringLiteral("01.09.1927")},
+        {QStringLiteral("5.7.99"), QStringLiteral("5.7.1999")},
+        {QStringLiteral("30.05.2007"), QStringLiteral("30.05.2007")},
+        {QStringLiteral("Schwerin, 05.07.24"), QStringLiteral("Schwerin, 05.07.2024")},
+        {QStringLiteral("den 5. Juli 24"), QStringLiteral("den 5. Juli 24")},
+        {QStringLiteral("01.08.23 - 15.01.25"), QStringLiteral("01.08.2023 - 15.01.2025")},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CertificateDate(c.stored, today), c.printed) << c.stored.toStdString();
+
+    PrintJob job = TestPrintJob(RecordBuilder());
+    job.today = today;
+    job.school.Schulort = QStringLiteral("Schwerin");
+    job.options.aktuellesTagesdatum = 0;
+    job.options.Zeugnisdatum.set("05.07.26");
+    EXPECT_EQ(PlaceAndDateLine(job), QStringLiteral("Schwerin, 05.07.26"));
+    EXPECT_EQ(CertificatePlaceAndDateLine(job), QStringLiteral("Schwerin, 05.07.2026"));
 }
 
 TEST(FormPiecesTest, StudentLineNameFirstNameBirthPlaceAndClassAsStored)
