@@ -3,10 +3,13 @@
 #include "print/Abgangszeugnis.h"
 
 #include "print/CertificateParts.h"
+#include "print/FormPieces.h"
 
 namespace velmora::print {
 
 namespace {
+
+const QString kKind = QStringLiteral("Abgangszeugnis");
 
 QString jobName(const PrintJob& job)
 {
@@ -22,14 +25,20 @@ Page AbgangszeugnisSeite(const PrintJob& job, int page)
 
 Document BuildAbgangszeugnisSeite(const PrintJob& job, int page)
 {
-    return {QStringLiteral("Abgangszeugnis S. %1").arg(page), jobName(job), {AbgangszeugnisSeite(job, page)}};
+    return {QStringLiteral("Abgangszeugnis S. %1").arg(page),
+            jobName(job),
+            {AbgangszeugnisSeite(job, page)},
+            false,
+            DocumentInfoOf(job, kKind)};
 }
 
 Document BuildAbgangszeugnis(const PrintJob& job)
 {
     return {QStringLiteral("Abgangszeugnis S. 1+2"),
             jobName(job),
-            {AbgangszeugnisTitelseite(job), AbgangszeugnisLeistungen(job)}};
+            {AbgangszeugnisTitelseite(job), AbgangszeugnisLeistungen(job)},
+            false,
+            DocumentInfoOf(job, kKind)};
 }
 
 }  // namespace velmora::print

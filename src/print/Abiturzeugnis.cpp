@@ -4,6 +4,7 @@
 #include "print/Abiturzeugnis.h"
 
 #include "print/CertificateParts.h"
+#include "print/FormPieces.h"
 
 namespace velmora::print {
 
@@ -79,12 +80,17 @@ Page AbiturzeugnisSeite(const PrintJob& job, int page)
 
 Document BuildAbiturzeugnisA4Seite(const PrintJob& job, int page)
 {
-    return {kCaption + QStringLiteral(" S.%1").arg(page), jobName(job, page), {a4Page(job, page)}};
+    return {kCaption + QStringLiteral(" S.%1").arg(page),
+            jobName(job, page),
+            {a4Page(job, page)},
+            false,
+            DocumentInfoOf(job, kCaption)};
 }
 
 Document BuildAbiturzeugnisA4(const PrintJob& job)
 {
-    Document document{QStringLiteral("Abschlusszeugnis A4"), jobName(job, 1), {}};
+    Document document{
+        QStringLiteral("Abschlusszeugnis A4"), jobName(job, 1), {}, false, DocumentInfoOf(job, kCaption)};
     for (int page = 1; page <= kAbiturzeugnisPages; ++page)
         document.pages.push_back(a4Page(job, page));
     return document;
@@ -92,12 +98,20 @@ Document BuildAbiturzeugnisA4(const PrintJob& job)
 
 Document BuildAbiturzeugnisA3Blatt(const PrintJob& job, int number)
 {
-    return {kCaption + QStringLiteral(" (A3) S.%1").arg(number), jobName(job, number), {sheet(job, number)}};
+    return {kCaption + QStringLiteral(" (A3) S.%1").arg(number),
+            jobName(job, number),
+            {sheet(job, number)},
+            false,
+            DocumentInfoOf(job, kCaption)};
 }
 
 Document BuildAbiturzeugnisA3(const PrintJob& job)
 {
-    return {QStringLiteral("Abschlusszeugnis A3"), jobName(job, 1), {sheet(job, 1), sheet(job, 2)}};
+    return {QStringLiteral("Abschlusszeugnis A3"),
+            jobName(job, 1),
+            {sheet(job, 1), sheet(job, 2)},
+            false,
+            DocumentInfoOf(job, kCaption)};
 }
 
 }  // namespace velmora::print

@@ -43,6 +43,13 @@ TextItem& Page::wrappedText(const Rect& box, const QString& text, const Font& fo
     return item;
 }
 
+TextItem& Page::ruledText(const Rect& box, const QString& text, const Font& font, HAlign halign)
+{
+    TextItem& item = wrappedText(box, text, font, halign);
+    item.ruled = true;
+    return item;
+}
+
 LineItem& Page::line(double x1, double y1, double x2, double y2, double width, LineStyle style)
 {
     return std::get<LineItem>(items.emplace_back(LineItem{x1, y1, x2, y2, width, style}));

@@ -59,6 +59,9 @@ struct TextItem {
     HAlign halign = HAlign::Left;
     VAlign valign = VAlign::Top;
     bool wrap = false;  // break the text into lines inside the box
+    // A form field: a dotted line below every line of the text (one when it is empty), as wide
+    // as the box; a wrapped value keeps its line below the last line.
+    bool ruled = false;
     std::uint32_t colour = kBlack;
 };
 
@@ -103,6 +106,8 @@ struct Page {
                    VAlign valign = VAlign::Top);
     TextItem& wrappedText(const Rect& box, const QString& text, const Font& font,
                           HAlign halign = HAlign::Left);
+    // A value written on dotted lines, wrapped inside the box (`TextItem::ruled`).
+    TextItem& ruledText(const Rect& box, const QString& text, const Font& font, HAlign halign = HAlign::Left);
     LineItem& line(double x1, double y1, double x2, double y2, double width = 0.2,
                    LineStyle style = LineStyle::Solid);
     RectItem& frame(const Rect& box, double width = 0.2);
@@ -113,6 +118,14 @@ struct Page {
     std::vector<const TextItem*> texts() const;
 };
 
+// What a document is, for the properties of a PDF file that holds it.
+struct DocumentInfo {
+    QString kind;     // the document's name ("Abitur-Zeugnis", "Leistungsstand")
+    QString student;  // first name and name; empty on pages about no student
+    QString klasse;   // the student's class
+    QString school;   // the school's name, the file's author
+};
+
 // One print job: its pages in print order. `jobName` names the job in the printer queue and
 // is the proposed PDF file name; `title` is the caption of its preview.
 struct Document {
@@ -120,6 +133,7 @@ struct Document {
     QString jobName;
     std::vector<Page> pages;
     bool duplex = false;  // printed on both sides of the sheet
+    DocumentInfo info;
 };
 
 }  // namespace velmora::print

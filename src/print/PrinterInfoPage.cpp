@@ -89,6 +89,7 @@ Document BuildPrinterInfoPage(const PrinterFigures& figures)
 {
     Document document;
     document.title = kPrinterInfoTitle;
+    document.info.kind = kPrinterInfoTitle;
     document.jobName = kPrinterInfoTitle;
     Page& page = document.pages.emplace_back();
 

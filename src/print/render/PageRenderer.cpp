@@ -83,21 +83,43 @@ bool fitsBox(const TextItem& item, const QFont& font, const QPaintDevice* device
     return needed.width() <= box.width() + kSlack && needed.height() <= box.height() + kSlack;
 }
 
-void paintText(QPainter& painter, const TextItem& item)
-{
-    if (item.text.isEmpty())
-        return;
-    const TextFit fit = FitText(item, painter.device());
-    painter.setFont(fit.font);
-    painter.setPen(colour(item.colour));
-    painter.drawText(units(item.box), alignmentFlags(item), item.text);
-}
-
 QPen penFor(double widthMm, LineStyle style)
 {
     QPen pen(Qt::black, widthMm * kUnitsPerMm, style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine,
              Qt::FlatCap, Qt::MiterJoin);
     return pen;
+}
+
+// The dotted lines of a ruled text: below each line it takes, just under the descenders.
+void paintRules(QPainter& painter, const TextItem& item, const QFont& font)
+{
+    constexpr double kRuleWidth = 0.15;  // mm
+    constexpr double kRuleGap = 0.3;     // mm below the descenders
+    const QRectF box = units(item.box);
+    const QFontMetricsF metrics(font, painter.device());
+    int lines = 1;
+    if (!item.text.isEmpty()) {
+        const QRectF needed =
+            metrics.boundingRect(QRectF(0, 0, box.width(), 1e7), alignmentFlags(item), item.text);
+        lines = std::max(1, static_cast<int>(std::lround(needed.height() / metrics.lineSpacing())));
+    }
+    painter.setPen(penFor(kRuleWidth, LineStyle::Dotted));
+    for (int line = 0; line < lines; ++line) {
+        const double y = box.top() + line * metrics.lineSpacing() + metrics.height() + kRuleGap * kUnitsPerMm;
+        painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+    }
+}
+
+void paintText(QPainter& painter, const TextItem& item)
+{
+    if (item.text.isEmpty() && !item.ruled)
+        return;
+    const TextFit fit = FitText(item, painter.device());
+    painter.setFont(fit.font);
+    painter.setPen(colour(item.colour));
+    painter.drawText(units(item.box), alignmentFlags(item), item.text);
+    if (item.ruled)
+        paintRules(painter, item, fit.font);
 }
 
 void paintLine(QPainter& painter, const LineItem& line)

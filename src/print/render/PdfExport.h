@@ -1,7 +1,7 @@
 #pragma once
 
 // Documents as one PDF file: the pages of every document in order, each page at its own
-// paper size, nothing added around them.
+// paper size, nothing added around them. The file's properties say what it holds.
 
 #include <QByteArray>
 #include <QString>
@@ -11,11 +11,24 @@
 
 namespace velmora::print {
 
-// The PDF bytes of the pages of `documents` in order; `title` is the PDF's title.
-QByteArray PdfBytes(const std::vector<Document>& documents, const QString& title);
+// The properties of a PDF file.
+struct PdfProperties {
+    QString title;
+    QString author;
+};
 
-// Writes PdfBytes to `path` through the atomic write helper: a failed write leaves no
-// half-written file and keeps an earlier file of that name. False with the reason.
+// The properties of a file holding `documents`: the documents' names and the student
+// ("Abitur-Zeugnis – Sophie Weiß"), or for several students the group ("Leistungsstand –
+// Gruppe 12a, 38 Schüler"); the author is the school.
+PdfProperties PdfPropertiesOf(const std::vector<Document>& documents);
+
+// The PDF bytes of the pages of `documents` in order, with the given properties, "Velmora"
+// and its version as the creator and the time of writing as the creation date.
+QByteArray PdfBytes(const std::vector<Document>& documents, const PdfProperties& properties);
+
+// Writes PdfBytes (with PdfPropertiesOf) to `path` through the atomic write helper: a failed
+// write leaves no half-written file and keeps an earlier file of that name. False with the
+// reason.
 bool WritePdf(const std::vector<Document>& documents, const QString& path, QString* errorString = nullptr);
 
 // The number of pages of `documents` together.
