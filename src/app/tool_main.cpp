@@ -17,6 +17,7 @@
 #include "app/tool/ImportCommand.h"
 #include "app/tool/PrintCommand.h"
 #include "app/tool/ProjectCommand.h"
+#include "app/tool/QtNotices.h"
 #include "app/tool/SampleCommand.h"
 #include "app/tool/StatsCommand.h"
 #include "app/tool/TestCommand.h"
@@ -108,6 +109,7 @@ const ToolCommand* commandOf(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    KeepQtNoticesOutOfStderr();
     const ToolCommand* painting = commandOf(argc, argv);
     // Commands that paint need fonts and a paint device: a GUI application on the offscreen
     // platform, so the tool runs without a display.

@@ -109,7 +109,7 @@ void AbiturzeugnisDruckVorbereitung(Session& session, Ui& ui, PrintDelivery deli
     if (prepared.findings > 0)
         ui.message(MessageKind::Warning, PrintDespiteFindingsWarning(prepared.findings));
     for (const QString& message : prepared.tableMessages)
-        ui.message(MessageKind::Error, message);
+        ui.message(MessageKind::Error, AbiturzeugnisMessage(record, message));
     if (prepared.job.options.Papierzufuehrung == kWindow)
         ui.showPrintoutActions(AbiturzeugnisWindow(ui, prepared.job));
     else if (delivery == PrintDelivery::Preview)

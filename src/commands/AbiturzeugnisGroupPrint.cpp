@@ -15,13 +15,6 @@ QString nameLine(const StudentRecord& record)
     return toQString(record.Vorname.view()) + QStringLiteral(" ") + toQString(record.Name.view());
 }
 
-// A message of one student's certificate in a group: whose it is, then the text.
-QString aboutStudent(const StudentRecord& record, const QString& text)
-{
-    return kAbiturzeugnisWindowCaption + QStringLiteral(": ") + nameLine(record) + QStringLiteral("\r\r") +
-           text;
-}
-
 // The student and the numbers of the tests that failed for him.
 QString refusedEntry(const Session& session, const StudentRecord& record)
 {
@@ -42,11 +35,20 @@ QString RefusedCertificatesMessage(const QStringList& refused)
                "\r\r\"Testen\" - \"Abitur-Ergebnis\" zeigt die Fehler eines Schülers im Einzelnen.");
 }
 
+QString TableErrorCertificatesMessage(const QStringList& students)
+{
+    return QStringLiteral(
+               "Die Abitur-Zeugnisse folgender Schüler wurden gedruckt, obwohl bei der Erstellung "
+               "ihrer Fächer-Tabellen ein Zuordnungsfehler auftrat; prüfen Sie diese Zeugnisse:\r\r") +
+           students.join(QLatin1Char('\r'));
+}
+
 int PrintAbiturzeugnisGroup(Session& session, Ui& ui)
 {
     CommandScope scope(ui);
     const IndexRange range = GroupRange(session.database);
     QStringList refused;
+    QStringList withTableErrors;
     int printed = 0;
     for (int index = range.begin; index < range.end; ++index) {
         const StudentRecord record = session.database.records[index];
@@ -59,14 +61,18 @@ int PrintAbiturzeugnisGroup(Session& session, Ui& ui)
         }
         if (prepared.findings > 0)
             ui.message(MessageKind::Warning,
-                       aboutStudent(record, PrintDespiteFindingsWarning(prepared.findings)));
+                       AbiturzeugnisMessage(record, PrintDespiteFindingsWarning(prepared.findings)));
         for (const QString& message : prepared.tableMessages)
-            ui.message(MessageKind::Error, aboutStudent(record, message));
+            ui.message(MessageKind::Error, AbiturzeugnisMessage(record, message));
+        if (prepared.tableErrors())
+            withTableErrors << nameLine(record);
         PrintAbiturzeugnis(ui, prepared.job);
         ++printed;
     }
     if (!refused.isEmpty())
         ui.message(MessageKind::Warning, RefusedCertificatesMessage(refused));
+    if (!withTableErrors.isEmpty())
+        ui.message(MessageKind::Warning, TableErrorCertificatesMessage(withTableErrors));
     return printed;
 }
 

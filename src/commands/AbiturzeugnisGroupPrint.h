@@ -16,12 +16,17 @@ namespace velmora {
 // Papierzufuehrung 1 prints both A3 sheets as one job instead of opening a window per student.
 // The warning of a certificate printed despite findings and the table messages name the
 // student. Students the test gate refuses are not printed; they are listed with the numbers of
-// their failed tests in one message at the end. The current record stays selected; returns the number of
+// their failed tests in one message at the end, and the students printed with table errors in
+// another. The current record stays selected; returns the number of
 // students printed.
 int PrintAbiturzeugnisGroup(Session& session, Ui& ui);
 
 // The closing message of a group: a line per refused student, "Vorname Name: " and the numbers
 // of the tests that failed (a long group keeps the message within the screen).
 QString RefusedCertificatesMessage(const QStringList& refused);
+
+// The closing message that names the students whose certificates were printed although a
+// subject table reported an error.
+QString TableErrorCertificatesMessage(const QStringList& students);
 
 }  // namespace velmora

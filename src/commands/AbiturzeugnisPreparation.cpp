@@ -4,6 +4,7 @@
 
 #include "commands/PrintJobs.h"
 #include "compute/CertificateTables.h"
+#include "print/Abiturzeugnis.h"
 #include "rules/TestCatalogue.h"
 #include "rules/TestSequences.h"
 #include "storage/QtText.h"
@@ -73,9 +74,19 @@ PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord
     p.job.pruefungsfaecherTabelle = BuildPruefungsfaecherTabelle(stored, session.definitions);
     addMessage(p.tableMessages, FaecherTabelleMessage(p.job.faecherTabelle));
     addMessage(p.tableMessages, PruefungsfaecherTabelleMessage(p.job.pruefungsfaecherTabelle));
+    if (!print::AbiturzeugnisRemarksFit(stored))
+        p.tableMessages << QStringLiteral("Die Zeugnisbemerkungen passen auch in kleinster Schrift nicht auf "
+                                          "Seite 4 des Zeugnisses!\r"
+                                          "Kürzen Sie den Text bitte vor einem Ausdruck!");
     p.job.wappen = ReadWappen(session, p.tableMessages);
     session.printJob = p.job;
     return p;
+}
+
+QString AbiturzeugnisMessage(const StudentRecord& record, const QString& text)
+{
+    return QStringLiteral("Abitur-Zeugnis: ") + toQString(record.Vorname.view()) + QLatin1Char(' ') +
+           toQString(record.Name.view()) + QStringLiteral("\r\r") + text;
 }
 
 QString PrintDespiteFindingsWarning(int findings)

@@ -18,6 +18,9 @@ struct PreparedAbiturzeugnis {
     int findings = 0;           // warnings and errors of the tests
     bool refused = false;       // findings, and the options do not allow printing anyway
     QStringList tableMessages;  // the error messages of the tables and the coat of arms ('\r' breaks)
+
+    // A table reported an error: the certificate may still be printed, but it needs checking.
+    bool tableErrors() const { return job.faecherTabelle[0] != 0 || job.pruefungsfaecherTabelle[0] != 0; }
 };
 
 // Resets and runs the tests of the Abitur result on a copy of `stored` (the session keeps the
@@ -32,6 +35,10 @@ PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord
 // there is none or it cannot be read (the certificates then draw a plain shield). A picture
 // that is there but cannot be read adds a message saying so to `messages`.
 QByteArray ReadWappen(const Session& session, QStringList& messages);
+
+// A message about the certificate of one student: "Abitur-Zeugnis: Vorname Name", two line
+// breaks, the text. In a group print it stands between other students' questions.
+QString AbiturzeugnisMessage(const StudentRecord& record, const QString& text);
 
 // "Bei der Berechnung des Abiturergebnis trat(en) N Fehler auf!" and the rest of the warning
 // shown when the options let a certificate with findings be printed.

@@ -101,3 +101,22 @@ TEST_F(AbiturzeugnisGroupPrintTest, StartingOnTheNewRecordPrintsNothing)
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(session.database.currentIndex, 5);
 }
+
+TEST_F(AbiturzeugnisGroupPrintTest, CertificatesPrintedWithTableErrorsNameTheStudentAndAreListedAtTheEnd)
+{
+    // "Astronomie" finds no row on the certificate: the subject table reports an error (and a
+    // test fails, so both options let the certificate be printed anyway).
+    const StudentRecord unplaced = RecordBuilder(Passing("Tina", "Tabelle")).subject(13, "Astronomie");
+    useRecords({Passing("Anna", "Muster"), unplaced}, 0);
+    session.programSettings.ZeugnisTrotzFehler = 1;
+    session.printOptions.ZeugnisTrotzTestfehler = 1;
+    session.printOptions.Papierzufuehrung = 1;
+    EXPECT_EQ(PrintAbiturzeugnisGroup(session, ui), 2);
+
+    ASSERT_EQ(ui.shown.size(), 3u);
+    EXPECT_EQ(ui.shown[1].kind, MessageKind::Error);
+    EXPECT_TRUE(ui.shown[1].text.startsWith(QStringLiteral("Abitur-Zeugnis: Tina Tabelle\r\r")));
+    EXPECT_TRUE(ui.shown[1].text.contains(QStringLiteral("Zuordnungsfehler")));
+    EXPECT_EQ(ui.shown[2].kind, MessageKind::Warning);
+    EXPECT_EQ(ui.shown[2].text, TableErrorCertificatesMessage({QStringLiteral("Tina Tabelle")}));
+}

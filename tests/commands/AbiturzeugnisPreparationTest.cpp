@@ -69,6 +69,7 @@ TEST_F(AbiturzeugnisPreparationTest, TableErrorsAndTheSchoolsCoatOfArms)
     EXPECT_EQ(p.job.wappen, QByteArray("\x89PNG"));
     ASSERT_EQ(p.tableMessages.size(), 1);
     EXPECT_TRUE(p.tableMessages[0].contains(QStringLiteral("(Code:10000 (13))")));
+    EXPECT_TRUE(p.tableErrors());
 }
 
 TEST_F(AbiturzeugnisPreparationTest, AnUnreadableCoatOfArmsIsReportedAndThePlainShieldStandsIn)
@@ -82,4 +83,5 @@ TEST_F(AbiturzeugnisPreparationTest, AnUnreadableCoatOfArmsIsReportedAndThePlain
     ASSERT_EQ(p.tableMessages.size(), 1);
     EXPECT_TRUE(p.tableMessages[0].startsWith(QStringLiteral("Das Wappen \"") + folder.file("Wappen.png")));
     EXPECT_TRUE(p.tableMessages[0].contains(QStringLiteral("Ersatzwappen")));
+    EXPECT_FALSE(p.tableErrors());  // a picture that cannot be read is no table error
 }

@@ -4,6 +4,7 @@
 
 #include "app/tool/CollectedDocuments.h"
 #include "commands/AbiturzeugnisCommands.h"
+#include "commands/AbiturzeugnisGroupPrint.h"
 #include "commands/AbiturzeugnisPreparation.h"
 #include "commands/GroupRange.h"
 #include "storage/QtText.h"
@@ -48,6 +49,7 @@ int PrintCertificates(Session& session, CertificateForm form, const CertificateR
     const IndexRange range = all ? GroupRange(database) : IndexRange{run.index, run.index + 1};
     CollectingUi ui(run.answerYes);
     int refused = 0;
+    QStringList withTableErrors;
     for (int i = range.begin; i < range.end; ++i) {
         const StudentRecord& record = database.records[i];
         if (all && record.aktiv != kActive)
@@ -64,12 +66,19 @@ int PrintCertificates(Session& session, CertificateForm form, const CertificateR
         if (prepared.findings > 0)
             Warn(PrintDespiteFindingsWarning(prepared.findings));
         for (const QString& message : prepared.tableMessages)
-            Warn(message);
+            Warn(AbiturzeugnisMessage(record, message));
+        if (prepared.tableErrors())
+            withTableErrors << studentName(record);
         print::PrintJob job = prepared.job;
         job.options.Papierzufuehrung = paperOf(form, job.options.Papierzufuehrung);
         PrintAbiturzeugnis(ui, job);
     }
-    return WriteCertificates(ui.documents, refused, output);
+    const int status = WriteCertificates(ui.documents, refused, output);
+    if (status != 0 || withTableErrors.isEmpty())
+        return status;
+    if (all)
+        Warn(TableErrorCertificatesMessage(withTableErrors));
+    return kPrintedWithTableErrors;
 }
 
 }  // namespace velmora::tool

@@ -4,7 +4,9 @@
 // "abiturzeugnis-a3" (the two A3 sheets). The page questions are answered by --yes (the
 // default) or --no. A certificate the test gate refuses is not printed: the failed tests go to
 // stderr, and for one student no file is written and the exit status is 1; with --all the
-// refused students are listed and the others printed.
+// refused students are listed and the others printed. A certificate printed although a subject
+// table reported an error is named on stderr and gives the exit status 3 (with --all the
+// students are listed at the end).
 
 #include <QString>
 #include <optional>
@@ -14,6 +16,9 @@
 namespace velmora::tool {
 
 enum class CertificateForm { AbiturA4, AbiturA3 };
+
+// The exit status of a run that printed a certificate with a table error.
+inline constexpr int kPrintedWithTableErrors = 3;
 
 std::optional<CertificateForm> CertificateFormNamed(const QString& name);
 

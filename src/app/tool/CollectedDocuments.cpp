@@ -1,17 +1,38 @@
 #include "app/tool/CollectedDocuments.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
+#include "print/PageListing.h"
 #include "print/render/PdfExport.h"
+#include "storage/FileIo.h"
 
 namespace velmora::tool {
+
+int CheckOutputPath(const QString& path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return Fail(
+            QStringLiteral("Die Datei %1 kann nicht geschrieben werden:\rden Ordner %2 gibt es nicht.")
+                .arg(path, QDir::toNativeSeparators(folder.filePath())));
+    if (file.isDir())
+        return Fail(
+            QStringLiteral("Die Datei %1 kann nicht geschrieben werden:\rdort ist ein Ordner.").arg(path));
+    return 0;
+}
 
 int WriteDocuments(const std::vector<print::Document>& documents, const QString& path)
 {
     if (print::PageCount(documents) == 0)
         return Fail(QStringLiteral("Es wurde nichts gedruckt: keine Seite für %1.").arg(path));
     QString reason;
-    if (!print::WritePdf(documents, path, &reason))
+    const bool listing = path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
+    const bool written = listing ? WriteFileAtomically(path, print::PageListing(documents).toUtf8(), &reason)
+                                 : print::WritePdf(documents, path, &reason);
+    if (!written)
         return Fail(QStringLiteral("Die Datei %1 wurde NICHT geschrieben:\r%2").arg(path, reason));
     return 0;
 }

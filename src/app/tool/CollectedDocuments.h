@@ -26,7 +26,12 @@ public:
     std::vector<print::Document> documents;
 };
 
-// Writes the documents into the PDF file `path`. Exit status 0, or 1 with the reason on stderr:
+// Before the first page question: the folder of `path` exists and `path` is no folder. Exit
+// status 0, or 1 with the reason on stderr.
+int CheckOutputPath(const QString& path);
+
+// Writes the documents into the PDF file `path`, or their page listing (PageListing) when the
+// name ends in ".txt". Exit status 0, or 1 with the reason on stderr:
 // nothing was printed, or the file could not be written.
 int WriteDocuments(const std::vector<print::Document>& documents, const QString& path);
 

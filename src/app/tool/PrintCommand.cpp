@@ -116,6 +116,8 @@ int RunPrintCommand(const ToolArgs& args)
     if (!form || args.positional.size() != 2)
         return FailUsage(kPrintUsage);
     const QString output = args.positional.at(1);
+    if (CheckOutputPath(output) != 0)
+        return 1;
     if (*form == QLatin1String("info"))
         return WriteDocuments({print::BuildPrinterInfoPage(pdfWriterFigures())}, output);
 

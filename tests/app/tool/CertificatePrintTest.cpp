@@ -66,7 +66,9 @@ TEST_F(CertificatePrintTest, SampleCohortOnA4PagesAndA3Sheets)
 {
     const QString a4 = home.filePath(QStringLiteral("A4.pdf"));
     const ToolRun a4Run = print(QStringLiteral("abiturzeugnis"), a4);
-    ASSERT_EQ(a4Run.exitCode, 0) << a4Run.err.toStdString();
+    // One student of the sample has an examination table error: printed, named, status 3.
+    ASSERT_EQ(a4Run.exitCode, 3) << a4Run.err.toStdString();
+    EXPECT_TRUE(a4Run.err.endsWith(QStringLiteral("Zeugnisse:\n\nGreta Lange\n"))) << a4Run.err.toStdString();
     const QStringList pages = pdfPages(a4);
     ASSERT_GT(pages.size(), 0);
     ASSERT_EQ(pages.size() % 4, 0);
@@ -80,7 +82,7 @@ TEST_F(CertificatePrintTest, SampleCohortOnA4PagesAndA3Sheets)
 
     const QString a3 = home.filePath(QStringLiteral("A3.pdf"));
     const ToolRun a3Run = print(QStringLiteral("abiturzeugnis-a3"), a3);
-    ASSERT_EQ(a3Run.exitCode, 0) << a3Run.err.toStdString();
+    ASSERT_EQ(a3Run.exitCode, 3) << a3Run.err.toStdString();
     const QStringList sheets = pdfPages(a3);
     ASSERT_EQ(sheets.size() * 2, pages.size());
     for (const auto& [width, height] : pageSizes(a3))
@@ -166,4 +168,24 @@ TEST(CertificatePrintQuestionsTest, PageQuestionsAreAnsweredByYesOrNo)
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(pdfPages(output).size(), c.pages);
     }
+}
+
+TEST_F(CertificatePrintTest, ACertificateWithATableErrorNamesTheStudentAndExitsWithThree)
+{
+    // Greta Lange (index 10) passes her tests, but her examination table reports an error.
+    const QString output = home.filePath(QStringLiteral("Zeugnis.pdf"));
+    const auto printIndex = [&](const char* index) {
+        return RunTool(home,
+                       {QStringLiteral("print"), QStringLiteral("--form"), QStringLiteral("abiturzeugnis"),
+                        QStringLiteral("--index"), QLatin1String(index), sample, output});
+    };
+    ToolRun run = printIndex("10");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(pdfPages(output).size(), 4);
+    EXPECT_TRUE(
+        run.err.startsWith(QStringLiteral("Abitur-Zeugnis: Greta Lange\n\nDie Erstellung eines Zeugnisses")))
+        << run.err.toStdString();
+
+    run = printIndex("3");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -90,4 +91,37 @@ TEST_F(PrintCommandTest, NothingToPrintWritesNoFile)
     run = print({QStringLiteral("--form"), QStringLiteral("zeugnis")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Aufruf: velmora-tool print")));
+}
+
+TEST_F(PrintCommandTest, AMissingOutputFolderIsReportedBeforeTheFirstQuestion)
+{
+    output = home.filePath(QStringLiteral("fehlt/Zeugnis.pdf"));
+    const ToolRun run = print({QStringLiteral("--form"), QStringLiteral("abiturzeugnis"),
+                               QStringLiteral("--index"), QStringLiteral("0")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith(
+        QStringLiteral("Die Datei %1 kann nicht geschrieben werden:\nden Ordner ").arg(output)))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("Soll jetzt die Seite")));
+}
+
+TEST_F(PrintCommandTest, StderrCarriesOnlyTheToolsOwnMessagesUnlessDebugging)
+{
+    // Without a runtime folder Qt would tell about the one it picks.
+    const auto run = [&](bool debugging) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.remove(QStringLiteral("VELMORA_DEBUG"));
+        if (debugging)
+            environment.insert(QStringLiteral("VELMORA_DEBUG"), QStringLiteral("1"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VELMORA_TOOL_PATH),
+                      {QStringLiteral("--home"), home.path(), QStringLiteral("print"),
+                       QStringLiteral("--form"), QStringLiteral("leistungsstand"), database, output});
+        process.waitForFinished(60000);
+        return QString::fromUtf8(process.readAllStandardError());
+    };
+    EXPECT_EQ(run(false), QString());
+    EXPECT_TRUE(run(true).contains(QStringLiteral("XDG_RUNTIME_DIR"))) << "Qt's notice is gone altogether";
 }
