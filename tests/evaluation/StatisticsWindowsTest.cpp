@@ -76,7 +76,7 @@ TEST(StatisticsWindowsTest, GradeStatisticsWindowCellFormatsAndRowHeights)
               "Abinote\tAnzahl Abiturienten\tAnteil [%]\tAnzahl männl.\tAnzahl weibl.");
     EXPECT_NE(copied.find("\r1,0\t\t\t\t\r1,1\t\t\t\t\r"), std::string::npos);
     EXPECT_NE(copied.find("\r2,5\t2\t66,67\t1\t1\r"), std::string::npos);
-    EXPECT_EQ(copied.substr(copied.rfind('\r')), "\rn.best.\t1\t33.33\t0\t1");
+    EXPECT_EQ(copied.substr(copied.rfind('\r')), "\rn.best.\t1\t33,33\t0\t1");
 }
 
 TEST(StatisticsWindowsTest, GradeStatisticsWindowNobodyPassed)

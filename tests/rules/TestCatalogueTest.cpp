@@ -56,12 +56,12 @@ TEST_F(TestCatalogueOutcomeTextTest, PlaceholdersTakeTheDetails)
     catalogue[150].texts[4] = "&i von &i Kursen, Schnitt &r &r";
     table.detailInteger[150] = -12;
     table.detailReal[150] = 2.5;
-    EXPECT_EQ(textFor(150, TestOutcome::Error), "-12 von &i Kursen, Schnitt 2.5 &r");
+    EXPECT_EQ(textFor(150, TestOutcome::Error), "-12 von &i Kursen, Schnitt 2,5 &r");
     catalogue[150].texts[3] = "Wert &r";
     table.detailReal[150] = 1.0 / 3.0;
-    EXPECT_EQ(textFor(150, TestOutcome::Warning), "!!! Wert 0.3333333");
+    EXPECT_EQ(textFor(150, TestOutcome::Warning), "!!! Wert 0,3333333");
     table.detailReal[150] = 12345678.0;
-    EXPECT_EQ(textFor(150, TestOutcome::Warning), "!!! Wert 1.234568e+07");
+    EXPECT_EQ(textFor(150, TestOutcome::Warning), "!!! Wert 1,234568e+07");
 }
 
 TEST(TestCatalogueTest, ErrorFileSuppressesEveryBuiltInText)
