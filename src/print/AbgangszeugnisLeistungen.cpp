@@ -14,8 +14,11 @@ namespace {
 
 // The subject table is set closer than on the Abitur certificate so that the completed
 // subjects, the remarks and the signatures share the page with it.
-constexpr double kSubjectRowHeight = 4.5;
-constexpr double kCompletedRowHeight = 4.8;
+// Rows as tight as their 9.5 pt text allows: the page keeps 40 mm for the seal between the
+// place-and-date line and the signatures.
+constexpr double kSubjectRowHeight = 4.1;
+constexpr double kCompletedRowHeight = 4.2;
+constexpr double kSealRoom = 40.0;  // from the place-and-date line to the signature lines
 const QString kNoEntry = QStringLiteral("--");
 
 QString storedCell(const SubjectSlot& slot, int semester)
@@ -81,18 +84,20 @@ double addCompletedSubjects(Page& page, double top, const PrintJob& job)
 double addRemarks(Page& page, double top, const StudentRecord& record)
 {
     const double y = AddSection(page, top, QStringLiteral("Bemerkungen"));
-    constexpr double kBoxHeight = 14.0;
+    constexpr double kBoxHeight = 8.0;  // two lines: the remarks hold at most 92 characters
     page.wrappedText({kLeft, y, kWidth, kBoxHeight}, CertificateRemarks(record), kSmall);
     return y + kBoxHeight;
 }
 
 void addSignatures(Page& page, double top, const PrintJob& job)
 {
-    page.text({kLeft, top, 80.0, 5.5}, PlaceAndDateLine(job), kValue, HAlign::Left, VAlign::Bottom);
-    AddCertificateSignature(page, kLeft, top + 6.0, 80.0, {QStringLiteral("Ort und Datum")});
-    const double signTop = top + 22.0;
-    page.text({kCentre - 17.0, signTop - 9.0, 34.0, 5.0}, QStringLiteral("Landessiegel"), kCaption,
-              HAlign::Centre, VAlign::Middle);
+    page.text({kLeft, top, 80.0, 5.5}, CertificatePlaceAndDateLine(job), kValue, HAlign::Left,
+              VAlign::Bottom);
+    const double dateLine = top + 6.0;
+    AddCertificateSignature(page, kLeft, dateLine, 80.0, {QStringLiteral("Ort und Datum")});
+    const double signTop = dateLine + kSealRoom;
+    page.text({kCentre - 17.0, dateLine + kSealRoom / 2.0 - 2.5, 34.0, 5.0}, QStringLiteral("Landessiegel"),
+              kCaption, HAlign::Centre, VAlign::Middle);
     AddCertificateSignature(page, kLeft, signTop, 62.0, {QStringLiteral("Tutorin / Tutor")});
     AddCertificateSignature(page, kRight - 62.0, signTop, 62.0,
                             {QStringLiteral("Schulleiterin / Schulleiter")});
@@ -103,13 +108,13 @@ void addSignatures(Page& page, double top, const PrintJob& job)
 Page AbgangszeugnisLeistungen(const PrintJob& job)
 {
     Page page;
-    double y = AddNameBlock(page, job.Druckdatensatz, 12.0);
+    double y = AddNameBlock(page, job, 10.0);
     y = AddSection(page, y + 3.0, QStringLiteral("Leistungen in der Qualifikationsphase"));
     y = AddCertificateSubjectTable(page, y, job, {&storedCell, kNoEntry, kSubjectRowHeight});
     y = AddSubjectTableNotes(page, y + 1.0, false);
-    y = addCompletedSubjects(page, y + 2.5, job);
-    y = addRemarks(page, y + 3.0, job.Druckdatensatz);
-    addSignatures(page, y + 2.0, job);
+    y = addCompletedSubjects(page, y + 2.0, job);
+    y = addRemarks(page, y + 2.0, job.Druckdatensatz);
+    addSignatures(page, y + 1.0, job);
     AddFooter(page, job.school);
     return page;
 }

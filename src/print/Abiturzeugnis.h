@@ -32,6 +32,11 @@ Document BuildAbiturzeugnisA3Blatt(const PrintJob& job, int sheet);
 // "Abschlusszeugnis A3": sheets 1 and 2.
 Document BuildAbiturzeugnisA3(const PrintJob& job);
 
+// Whether the remarks of page 4 hold in their box at 7 pt, counted by characters: each line of
+// the text takes one printed line per 120 characters begun, and the box holds 20 lines of 7 pt.
+// The count errs on the side of too long; a text it passes is printed at 7 pt or more.
+bool AbiturzeugnisRemarksFit(const StudentRecord& record);
+
 // What the certificate attests beside the Abitur: "das " and the Abschlussart of the language
 // rows that hold one, joined with ", " and, before the last, " und das " ("Großes Latinum"
 // reads "Große Latinum" here); "   - - -" for none.

@@ -54,10 +54,12 @@ double addAttestation(Page& page, double top, const StudentRecord& record)
     return top + 26.0;
 }
 
+constexpr double kRemarksHeight = 58.0;  // up to 1000 characters at 8 pt
+
 double addRemarks(Page& page, double top, const StudentRecord& record)
 {
     double y = AddSection(page, top, QStringLiteral("V.  Bemerkungen"));
-    constexpr double kBoxHeight = 44.0;
+    constexpr double kBoxHeight = kRemarksHeight;
     page.wrappedText({kLeft, y, kWidth, kBoxHeight}, CertificateRemarks(record), kSmall);
     return y + kBoxHeight + 2.0;
 }
@@ -77,22 +79,37 @@ double addAward(Page& page, double top, const StudentRecord& record)
     return top + 21.0;
 }
 
+// From the place-and-date line to the signature lines: room for the seal.
+constexpr double kSealRoom = 41.0;
+
 void addSignatures(Page& page, double top, const PrintJob& job)
 {
-    page.text({kLeft, top, 90.0, 5.5}, PlaceAndDateLine(job, DateChoice::StoredDate), kValue, HAlign::Left,
-              VAlign::Bottom);
+    page.text({kLeft, top, 90.0, 5.5}, CertificatePlaceAndDateLine(job, DateChoice::StoredDate), kValue,
+              HAlign::Left, VAlign::Bottom);
     AddCertificateSignature(page, kLeft, top + 6.0, 80.0, {QStringLiteral("Ort, Datum")});
-    const double signTop = top + 30.0;
+    const double signTop = top + 6.0 + kSealRoom;
     AddCertificateSignature(
         page, kLeft, signTop, 62.0,
         {QStringLiteral("Vorsitzende / Vorsitzender "), QStringLiteral("der Prüfungskommission")});
-    page.text({kCentre - 17.0, signTop - 10.0, 34.0, 5.0}, QStringLiteral("Landessiegel"), kCaption,
-              HAlign::Centre, VAlign::Middle);
+    page.text({kCentre - 17.0, signTop - kSealRoom / 2.0 - 2.5, 34.0, 5.0}, QStringLiteral("Landessiegel"),
+              kCaption, HAlign::Centre, VAlign::Middle);
     AddCertificateSignature(page, kRight - 62.0, signTop, 62.0,
                             {QStringLiteral("Schulleiterin / Schulleiter")});
 }
 
 }  // namespace
+
+bool AbiturzeugnisRemarksFit(const StudentRecord& record)
+{
+    constexpr qsizetype kCharactersPerLine = 120;             // fewer than the box takes at 7 pt
+    constexpr double kLineHeight = 7.0 * 1.15 * 25.4 / 72.0;  // 7 pt with its line spacing, in mm
+    const int lines = static_cast<int>(kRemarksHeight / kLineHeight);
+    int needed = 0;
+    for (const QString& line : CertificateRemarks(record).split(QLatin1Char('\n')))
+        needed += static_cast<int>(
+            std::max<qsizetype>(1, (line.size() + kCharactersPerLine - 1) / kCharactersPerLine));
+    return needed <= lines;
+}
 
 QString NachweisText(const StudentRecord& record)
 {
@@ -117,13 +134,13 @@ Page AbiturzeugnisBescheinigung(const PrintJob& job)
 {
     Page page;
     const StudentRecord& record = job.Druckdatensatz;
-    double y = AddNameBlock(page, record, 16.0);
+    double y = AddNameBlock(page, job, 16.0);
     y = addLanguages(page, y + 5.0, record);
     y = addAttestation(page, y + 4.0, record);
     y = addRemarks(page, y + 2.0, record);
     y = addAward(page, y + 2.0, record);
-    constexpr double kSignatureBlockTop = 215.0;  // the signatures sit low on the page
-    addSignatures(page, std::max(y + 10.0, kSignatureBlockTop), job);
+    constexpr double kSignatureBlockTop = 213.0;  // the signatures sit low on the page
+    addSignatures(page, std::max(y + 6.0, kSignatureBlockTop), job);
     AddFooter(page, job.school);
     return page;
 }

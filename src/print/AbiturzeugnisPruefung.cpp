@@ -60,7 +60,7 @@ double addExamRows(Page& page, double top, const PrintJob& job)
         page.line(resultsLeft + kResultWidth, y, resultsLeft + kResultWidth, y + kExamRow, 0.15);
         page.text({kLeft + 1.5, y, kNumberWidth - 4.0, kExamRow}, QStringLiteral("%1.").arg(row), kCell,
                   HAlign::Left, VAlign::Middle);
-        page.text({kLeft + kNumberWidth - 3.5, y + 1.0, 3.0, 3.0}, footnoteMark(row), kCaption);
+        page.text({kLeft + kNumberWidth - 3.5, y + 0.5, 3.0, 3.5}, footnoteMark(row), kCaption);
         page.text({kLeft + kNumberWidth, y, kExamNameWidth - 2.0, kExamRow},
                   subject ? Printed(subject->Fachname) : kNothing, kCell, HAlign::Left, VAlign::Middle);
         if (row < kExamRows) {
@@ -104,8 +104,9 @@ double addBll(Page& page, double top, const StudentRecord& record)
               record.einbringen == 1 ? dashed(Printed(record.Gesamtbewertung)) : QStringLiteral("----"),
               kValue, HAlign::Left, VAlign::Bottom);
     y += 7.5;
-    page.text({kLeft, y, 28.0, 5.5}, QStringLiteral("Fach / Thema:"), kBody, HAlign::Left, VAlign::Bottom);
-    page.wrappedText({kLeft + 28.0, y + 0.6, kWidth - 28.0, 14.0}, bllSubjectAndTopic(record), kValue);
+    // Label and value from one top in one size: they share their baseline.
+    page.text({kLeft, y + 1.6, 28.0, 4.2}, QStringLiteral("Fach / Thema:"), kBody);
+    page.wrappedText({kLeft + 28.0, y + 1.6, kWidth - 28.0, 13.0}, bllSubjectAndTopic(record), kValue);
     return y + 16.0;
 }
 
@@ -115,10 +116,10 @@ struct BlockLine {
 };
 const BlockLine kBlockLines[] = {
     {"Block I: Punktsumme der eingebrachten Kurse der Qualifikationsphase (einfache Wertung)",
-     "mindestens 110,     höchstens 330 Punkte"},
-    {"Block II: Punktsumme der Hauptfächer in doppelter Wertung", "mindestens 70,     höchstens 210 Punkte"},
+     "mindestens 110,\nhöchstens 330 Punkte"},
+    {"Block II: Punktsumme der Hauptfächer in doppelter Wertung", "mindestens 70,\nhöchstens 210 Punkte"},
     {"Block III: Punktsumme der Abiturprüfung in vierfacher Wertung",
-     "mindestens 100,     höchstens 300 Punkte"},
+     "mindestens 100,\nhöchstens 300 Punkte"},
 };
 
 double addTotal(Page& page, double top, const PrintJob& job)
@@ -129,7 +130,8 @@ double addTotal(Page& page, double top, const PrintJob& job)
     for (int block = 1; block <= 3; ++block) {
         const BlockLine& line = kBlockLines[block - 1];
         page.wrappedText({kLeft, y, 100.0, 9.0}, QString::fromUtf8(line.explanation), kSmall);
-        page.text({kLeft + 102.0, y, 40.0, 9.0}, QString::fromUtf8(line.range), kCaption, HAlign::Left,
+        // The range on two lines: at the size of the explanations it fits its column.
+        page.text({kLeft + 102.0, y, 40.0, 8.0}, QString::fromUtf8(line.range), kSmall, HAlign::Left,
                   VAlign::Middle);
         page.frame({numberLeft, y, 22.0, 8.0}, 0.25);
         page.text({numberLeft, y, 22.0, 8.0}, Printed(job.texts.number(block)), kValue, HAlign::Centre,
@@ -139,8 +141,8 @@ double addTotal(Page& page, double top, const PrintJob& job)
     page.line(kLeft, y - 1.2, kRight, y - 1.2, 0.25);
     page.text({kLeft, y, 100.0, 8.0}, QStringLiteral("Gesamtpunktzahl:"), kBodyBold, HAlign::Left,
               VAlign::Middle);
-    page.text({kLeft + 102.0, y, 40.0, 8.0}, QStringLiteral("mindestens 280,    höchstens 840 Punkte"),
-              kCaption, HAlign::Left, VAlign::Middle);
+    page.text({kLeft + 102.0, y, 40.0, 8.0}, QStringLiteral("mindestens 280,\nhöchstens 840 Punkte"), kSmall,
+              HAlign::Left, VAlign::Middle);
     page.frame({numberLeft, y, 22.0, 8.0}, 0.5);
     page.text({numberLeft, y, 22.0, 8.0}, Printed(job.texts.number(4)), kValue, HAlign::Centre,
               VAlign::Middle);
@@ -149,9 +151,8 @@ double addTotal(Page& page, double top, const PrintJob& job)
 
 double addGrade(Page& page, double top, const PrintJob& job)
 {
-    // The grade text is "%.1f"; the certificate writes it with a decimal comma.
     const std::string grade = job.texts.number(5).get();
-    const QString digits = QString::fromLatin1(grade).replace(QLatin1Char('.'), QLatin1Char(','));
+    const QString digits = Printed(grade);
     const auto digitWord = [&](std::size_t index) {
         return index < grade.size() ? Printed(DigitWord(grade[index] - '0')) : Printed(DigitWord(-1));
     };
@@ -176,7 +177,7 @@ double addGrade(Page& page, double top, const PrintJob& job)
 Page AbiturzeugnisPruefung(const PrintJob& job)
 {
     Page page;
-    double y = AddNameBlock(page, job.Druckdatensatz, 16.0);
+    double y = AddNameBlock(page, job, 16.0);
     y = AddSection(page, y + 5.0, QStringLiteral("II.  1 Leistungen in der Abiturprüfung"));
     y = addExamRows(page, y, job);
     y = addBll(page, y + 6.0, job.Druckdatensatz);

@@ -24,7 +24,7 @@ QString creditedCell(const SubjectSlot& slot, int semester)
 Page AbiturzeugnisQualifikation(const PrintJob& job)
 {
     Page page;
-    double y = AddNameBlock(page, job.Druckdatensatz, 16.0);
+    double y = AddNameBlock(page, job, 16.0);
     y = AddSection(page, y + 5.0, QStringLiteral("I.  Leistungen in der Qualifikationsphase"));
     y = AddCertificateSubjectTable(page, y, job, {&creditedCell, QStringLiteral("----")});
     y = AddSubjectTableNotes(page, y + 1.5, true);

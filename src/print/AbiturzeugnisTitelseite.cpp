@@ -61,7 +61,6 @@ double addLegalBasis(Page& page, double top)
 Page AbiturzeugnisTitelseite(const PrintJob& job)
 {
     Page page;
-    const StudentRecord& record = job.Druckdatensatz;
     if (job.options.BlattRahmen == 1)
         AddPageFrame(page);
     addSchool(page, job, 22.0);
@@ -76,7 +75,7 @@ Page AbiturzeugnisTitelseite(const PrintJob& job)
         page.text({kLeft, 110.0, kWidth, 8.0}, QStringLiteral("DER  ALLGEMEINEN  HOCHSCHULREIFE"), kSubtitle,
                   HAlign::Centre, VAlign::Middle);
     }
-    const double y = AddStudentParticulars(page, record, 132.0);
+    const double y = AddStudentParticulars(page, job, 132.0);
     page.wrappedText({kLeft, y + 6.0, kWidth, 10.0},
                      QStringLiteral("hat sich nach dem Besuch der gymnasialen Oberstufe der Abiturprüfung "
                                     "unterzogen."),

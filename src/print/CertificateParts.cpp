@@ -89,7 +89,7 @@ double addTableHeading(Page& page, double top)
               kCellHeading, HAlign::Left, VAlign::Middle);
     page.text({hfLeft, top, kHfWidth - 2.5, bottom - top}, QStringLiteral("HF"), kCellHeading, HAlign::Centre,
               VAlign::Middle);
-    page.text({hfLeft + kHfWidth - 3.0, top + 4.5, 2.5, 3.0}, QStringLiteral("*"), kCaption);
+    page.text({hfLeft + kHfWidth - 3.0, top + 4.0, 2.5, 3.5}, QStringLiteral("*"), kCaption);
     page.text({semestersLeft, top + 0.6, 4 * kSemesterWidth, 3.6}, QStringLiteral("Bewertung"), kCellHeading,
               HAlign::Centre);
     page.text({semestersLeft, top + 4.2, 4 * kSemesterWidth, 3.6},
@@ -123,11 +123,17 @@ void addRowRules(Page& page, double top, double height, bool firmTop)
 }
 
 // A caption at the left and a value that may take two lines beside it.
+// The rows of a title page: labels and values set from one top in one type size share their
+// baseline; the values stand on dotted lines, a wrapped one on one line per text line.
+constexpr double kRowTextTop = 1.6;     // below the row's top: the baseline 4.8 mm down
+constexpr double kRowLineHeight = 4.2;  // one line of 10 pt
+constexpr double kRowTwoLines = 8.6;    // two lines of 10 pt
+
 double addLabelledValue(Page& page, double top, double labelWidth, const QString& label, const QString& value)
 {
-    page.text({kLeft, top, labelWidth, 5.5}, label, kBody, HAlign::Left, VAlign::Bottom);
-    page.wrappedText({kLeft + labelWidth, top, kWidth - labelWidth, 11.0}, value, kValue);
-    page.line(kLeft + labelWidth, top + 5.8, kRight, top + 5.8, 0.15, LineStyle::Dotted);
+    const double y = top + kRowTextTop;
+    page.text({kLeft, y, labelWidth, kRowLineHeight}, label, kBody);
+    page.ruledText({kLeft + labelWidth, y, kWidth - labelWidth, kRowTwoLines}, value, kValue);
     return top + 12.0;
 }
 
@@ -163,20 +169,20 @@ QString NameLine(const StudentRecord& record)
     return (Printed(record.Vorname) + QStringLiteral(" ") + Printed(record.Name)).left(61);
 }
 
-double AddStudentParticulars(Page& page, const StudentRecord& record, double top)
+double AddStudentParticulars(Page& page, const PrintJob& job, double top)
 {
+    const StudentRecord& record = job.Druckdatensatz;
     page.text({kLeft, top, kWidth, 7.0}, NameLine(record), kName, HAlign::Centre, VAlign::Bottom);
     page.line(kLeft + 10.0, top + 7.5, kRight - 10.0, top + 7.5, 0.2);
     page.text({kLeft, top + 8.1, kWidth, 3.5}, QStringLiteral("(Vorname Name)"), kCaption, HAlign::Centre);
 
     double y = top + 16.0;
-    page.text({kLeft, y, 16.0, 5.5}, QStringLiteral("geb. am"), kBody, HAlign::Left, VAlign::Bottom);
-    page.text({kLeft + 16.0, y, 26.0, 5.5}, Printed(record.Geburtsdatum), kValue, HAlign::Left,
-              VAlign::Bottom);
-    page.line(kLeft + 16.0, y + 5.8, kLeft + 42.0, y + 5.8, 0.15, LineStyle::Dotted);
-    page.text({kLeft + 44.0, y, 6.0, 5.5}, QStringLiteral("in"), kBody, HAlign::Left, VAlign::Bottom);
-    page.wrappedText({kLeft + 50.0, y, kWidth - 50.0, 11.0}, Printed(record.Geburtsort), kValue);
-    page.line(kLeft + 50.0, y + 5.8, kRight, y + 5.8, 0.15, LineStyle::Dotted);
+    const double row = y + kRowTextTop;
+    page.text({kLeft, row, 16.0, kRowLineHeight}, QStringLiteral("geb. am"), kBody);
+    page.ruledText({kLeft + 16.0, row, 26.0, kRowLineHeight}, CertificateDate(record.Geburtsdatum, job.today),
+                   kValue);
+    page.text({kLeft + 44.0, row, 6.0, kRowLineHeight}, QStringLiteral("in"), kBody);
+    page.ruledText({kLeft + 50.0, row, kWidth - 50.0, kRowTwoLines}, Printed(record.Geburtsort), kValue);
     y += 12.0;
     return addLabelledValue(page, y, 22.0, QStringLiteral("wohnhaft in"), Printed(record.Vollanschrift));
 }
@@ -191,11 +197,13 @@ QString CertificateRemarks(const StudentRecord& record)
     return remarks;
 }
 
-double AddNameBlock(Page& page, const StudentRecord& record, double top)
+double AddNameBlock(Page& page, const PrintJob& job, double top)
 {
+    const StudentRecord& record = job.Druckdatensatz;
     const double valueLeft = kLeft + 28.0;
     const double valueWidth = kRight - valueLeft;
-    const QString values[] = {NameLine(record), Printed(record.Geburtsdatum), Printed(record.Geburtsort)};
+    const QString values[] = {NameLine(record), CertificateDate(record.Geburtsdatum, job.today),
+                              Printed(record.Geburtsort)};
     const QString labels[] = {QStringLiteral("Vorname Name:"), QStringLiteral("Geburtstag:"),
                               QStringLiteral("Geburtsort:")};
     double y = top;
@@ -236,21 +244,22 @@ double AddGradeScale(Page& page, double top)
     page.text({kLeft, top, kWidth, 4.5}, QStringLiteral("Für die Umsetzung der Noten in Punkte gilt:"),
               kSmall);
     const double y = top + 5.0;
-    constexpr double kLabelWidth = 18.0;
-    constexpr double kColumn = 9.0;
+    // At 8 pt "ungenügend" needs a last column of about 20 mm to keep clear of its borders.
+    constexpr double kLabelWidth = 14.0;
+    constexpr double kColumn = 8.6;
     const double lastWidth = kWidth - kLabelWidth - 15 * kColumn;
     constexpr double kRow = 4.2;
     const char* grades[] = {"sehr gut", "gut", "befriedigend", "ausreichend", "mangelhaft", "ungenügend"};
     page.frame({kLeft, y, kWidth, 3 * kRow}, kInnerRule);
-    page.text({kLeft + 1.0, y, kLabelWidth, 2 * kRow}, QStringLiteral("Noten"), kSmall, HAlign::Left,
+    page.text({kLeft + 1.0, y, kLabelWidth - 2.0, 2 * kRow}, QStringLiteral("Noten"), kSmall, HAlign::Left,
               VAlign::Middle);
-    page.text({kLeft + 1.0, y + 2 * kRow, kLabelWidth, kRow}, QStringLiteral("Punkte"), kSmall, HAlign::Left,
-              VAlign::Middle);
+    page.text({kLeft + 1.0, y + 2 * kRow, kLabelWidth - 2.0, kRow}, QStringLiteral("Punkte"), kSmall,
+              HAlign::Left, VAlign::Middle);
     for (int grade = 1; grade <= 6; ++grade) {
         const double x = kLeft + kLabelWidth + (grade - 1) * 3 * kColumn;
         const double width = grade == 6 ? lastWidth : 3 * kColumn;
         page.line(x, y, x, y + 3 * kRow, kInnerRule);
-        page.text({x, y, width, kRow}, QString::fromUtf8(grades[grade - 1]), kCaption, HAlign::Centre,
+        page.text({x, y, width, kRow}, QString::fromUtf8(grades[grade - 1]), kSmall, HAlign::Centre,
                   VAlign::Middle);
         const int marks = grade == 6 ? 1 : 3;
         for (int k = 0; k < marks; ++k) {
@@ -261,9 +270,9 @@ double AddGradeScale(Page& page, double top)
                                  : k == 1   ? QString::number(grade)
                                             : QStringLiteral("%1-").arg(grade);
             const int points = grade == 6 ? 0 : 15 - (grade - 1) * 3 - k;
-            page.text({cx, y + kRow, cw, kRow}, mark, kCaption, HAlign::Centre, VAlign::Middle);
+            page.text({cx, y + kRow, cw, kRow}, mark, kSmall, HAlign::Centre, VAlign::Middle);
             page.text({cx, y + 2 * kRow, cw, kRow}, QStringLiteral("%1").arg(points, 2, 10, QLatin1Char('0')),
-                      kCaption, HAlign::Centre, VAlign::Middle);
+                      kSmall, HAlign::Centre, VAlign::Middle);
         }
     }
     page.line(kLeft + kLabelWidth, y + kRow, kRight, y + kRow, kInnerRule);

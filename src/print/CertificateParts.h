@@ -22,7 +22,7 @@ inline constexpr Font kValue{FontRole::Sans, 10.0, true, false};
 inline constexpr Font kBody{FontRole::Sans, 10.0, false, false};
 inline constexpr Font kBodyBold{FontRole::Sans, 10.0, true, false};
 inline constexpr Font kSmall{FontRole::Sans, 8.0, false, false};
-inline constexpr Font kCaption{FontRole::Sans, 7.0, false, false};
+inline constexpr Font kCaption{FontRole::Sans, 8.0, false, false};
 inline constexpr Font kSection{FontRole::Sans, 11.0, true, false};
 inline constexpr Font kCell{FontRole::Sans, 9.5, false, false};
 inline constexpr Font kCellHeading{FontRole::Sans, 8.0, true, false};
@@ -38,11 +38,11 @@ inline const QString kNothing = QStringLiteral("   - - -");
 QString NameLine(const StudentRecord& record);
 
 // "Vorname Name:", "Geburtstag:" and "Geburtsort:" with their values; returns the y below.
-double AddNameBlock(Page& page, const StudentRecord& record, double top);
+double AddNameBlock(Page& page, const PrintJob& job, double top);
 
 // The student on a title page: the name line with "(Vorname Name)" below, "geb. am" ... "in"
 // ... and "wohnhaft in" ...; returns the y below.
-double AddStudentParticulars(Page& page, const StudentRecord& record, double top);
+double AddStudentParticulars(Page& page, const PrintJob& job, double top);
 
 // The certificate remarks as printed: `Bemerkungen` with its line breaks, or "   - - -" when
 // they hold at most one character.

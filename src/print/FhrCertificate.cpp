@@ -39,6 +39,8 @@ Document certificateDocument(const PrintJob& job, const QString& jobName)
     Document document;
     document.jobName = jobName;
     document.title = jobName + QStringLiteral(" (") + fullName(job.Druckdatensatz) + QLatin1Char(')');
+    document.info =
+        DocumentInfoOf(job, QStringLiteral("Bescheinigung über den schulischen Teil der Fachhochschulreife"));
     return document;
 }
 
@@ -61,16 +63,17 @@ void addSchoolLine(Page& page, const PrintJob& job, double top)
                   style::kCaption, HAlign::Centre);
 }
 
-double addPerson(Page& page, const StudentRecord& record, double top)
+double addPerson(Page& page, const PrintJob& job, double top)
 {
+    const StudentRecord& record = job.Druckdatensatz;
     addFilledLine(page, {kLeft, top, kWidth, 7.0}, fullName(record), kName, HAlign::Centre);
     page.text({kLeft, top + 8.2, kWidth, 3.5}, QStringLiteral("(Vorname Name)"), style::kCaption,
               HAlign::Centre);
 
     const double born = top + 16.0;
     page.text({kLeft, born, 16.0, 6.0}, QStringLiteral("geb. am"), kText, HAlign::Left, VAlign::Bottom);
-    addFilledLine(page, {kLeft + 16.0, born, 28.0, 6.0}, Printed(record.Geburtsdatum), kValue,
-                  HAlign::Centre);
+    addFilledLine(page, {kLeft + 16.0, born, 28.0, 6.0}, CertificateDate(record.Geburtsdatum, job.today),
+                  kValue, HAlign::Centre);
     page.text({kLeft + 46.0, born, 8.0, 6.0}, QStringLiteral("in"), kText, HAlign::Centre, VAlign::Bottom);
     addFilledLine(page, {kLeft + 54.0, born, kWidth - 54.0, 6.0}, Printed(record.Geburtsort), kValue);
 
@@ -139,8 +142,9 @@ void addFoundations(Page& page, double top)
     }
 }
 
-double addPage2Person(Page& page, const StudentRecord& record)
+double addPage2Person(Page& page, const PrintJob& job)
 {
+    const StudentRecord& record = job.Druckdatensatz;
     const double top = style::kTop;
     const auto labelled = [&page](double x, double y, double labelWidth, double width, const QString& label,
                                   const QString& value) {
@@ -150,7 +154,7 @@ double addPage2Person(Page& page, const StudentRecord& record)
     };
     labelled(style::kLeft, top, 30.0, style::kWidth, QStringLiteral("Vorname Name:"), fullName(record));
     labelled(style::kLeft, top + 7.0, 30.0, style::kWidth, QStringLiteral("Geburtstag:"),
-             Printed(record.Geburtsdatum));
+             CertificateDate(record.Geburtsdatum, job.today));
     labelled(style::kLeft, top + 14.0, 30.0, style::kWidth, QStringLiteral("Geburtsort:"),
              Printed(record.Geburtsort));
     const double rule = top + 22.0;
@@ -215,13 +219,15 @@ double addPage2Outside(Page& page, const PrintJob& job, const FhrRowLists& lists
 
 void addPage2Signatures(Page& page, const PrintJob& job, double top)
 {
-    page.text({style::kLeft, top, 100.0, 5.0}, PlaceAndDateLine(job), style::kBody, HAlign::Left,
+    page.text({style::kLeft, top, 100.0, 5.0}, CertificatePlaceAndDateLine(job), style::kBody, HAlign::Left,
               VAlign::Bottom);
-    AddSignatureLine(page, style::kLeft, top + 6.0, 70.0, QStringLiteral("Ort und Datum"));
+    const double dateLine = top + 6.0;
+    AddSignatureLine(page, style::kLeft, dateLine, 70.0, QStringLiteral("Ort und Datum"));
+    constexpr double kSealRoom = 41.0;  // from the place-and-date line to the signature lines
     if (job.options.Formularhinweise == 1)
-        page.text({90.0, top + 18.0, 30.0, 5.0}, QStringLiteral("Landessiegel"), style::kCaption,
-                  HAlign::Centre, VAlign::Middle);
-    const double signatures = top + 30.0;
+        page.text({90.0, dateLine + kSealRoom / 2.0 - 2.5, 30.0, 5.0}, QStringLiteral("Landessiegel"),
+                  style::kCaption, HAlign::Centre, VAlign::Middle);
+    const double signatures = dateLine + kSealRoom;
     AddSignatureLine(page, style::kLeft, signatures, 70.0, QStringLiteral("Tutorin / Tutor"));
     AddSignatureLine(page, style::kRight - 70.0, signatures, 70.0,
                      QStringLiteral("Schulleiterin / Schulleiter"));
@@ -251,7 +257,7 @@ Document BuildFhrCertificatePage1(const PrintJob& job)
               VAlign::Middle);
     page.text({kLeft, 76.0, kWidth, 7.0}, QStringLiteral("über den schulischen Teil der Fachhochschulreife"),
               kSubtitle, HAlign::Centre);
-    double y = addPerson(page, job.Druckdatensatz, 100.0);
+    double y = addPerson(page, job, 100.0);
     y = addStatement(page, job.SemesterVon, y + 6.0);
     y = addGrade(page, job, y + 8.0);
     addFoundations(page, y + 10.0);
@@ -263,14 +269,14 @@ Document BuildFhrCertificatePage2(const PrintJob& job)
     Document document = certificateDocument(job, kFhrCertificateJob + QStringLiteral(" S. 2"));
     Page& page = document.pages.emplace_back();
     const FhrRowLists lists = BuildFhrRowLists(job.Druckdatensatz, job.SemesterVon);
-    double y = addPage2Person(page, job.Druckdatensatz);
+    double y = addPage2Person(page, job);
     page.text({style::kLeft, y, style::kWidth, 5.0}, QStringLiteral("LEISTUNGEN"), style::kSection);
     y = addPage2Results(page, job, lists, y + 6.0);
     addPage2Points(page, job, y + 4.0);
     y = addPage2Totals(page, job, y + 18.0);
     y = addPage2Outside(page, job, lists, y + 2.0);
-    addPage2Signatures(page, job, y + 14.0);
-    AddFhrGradeKey(page, 250.0, QStringLiteral("Für die Umsetzung der Noten in Punkte gilt:"),
+    addPage2Signatures(page, job, y + 8.0);
+    AddFhrGradeKey(page, 254.0, QStringLiteral("Für die Umsetzung der Noten in Punkte gilt:"),
                    FhrGradeSymbols(7));
     AddFooter(page, job.school);
     return document;

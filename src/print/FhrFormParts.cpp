@@ -104,7 +104,7 @@ void AddNumberBox(Page& page, const Rect& box, const QString& number, const Font
 
 double AddFhrGradeKey(Page& page, double top, const QString& caption, const QStringList& symbols)
 {
-    page.text({style::kLeft, top, style::kWidth, 4.0}, caption, style::withStyle(kKeyFont, true, false));
+    page.text({style::kLeft, top, style::kWidth, 4.5}, caption, style::kBody);
     const double tableTop = top + 5.0;
     const double columnWidth = (style::kWidth - kKeyLabelWidth) / static_cast<double>(kGradeWords.size());
     const double rowHeight = 8.0;

@@ -11,7 +11,10 @@ namespace {
 const FhrTableLook kLook{QStringLiteral("Bewertung (1fach)"), 5.0, 6.0, 6.0};
 constexpr std::size_t kOutsidePerGroup = 3;
 
-// The caption, the block's roman number and its points in a box, on one line.
+// The caption, the block's roman number and its points in a box, on one line: the number and
+// the box take kPointsWidth at the right end.
+constexpr double kPointsWidth = 24.0;
+
 void addPointsLine(Page& page, double x, double y, double captionWidth, const QString& caption,
                    const QString& block, const QString& points)
 {
@@ -30,11 +33,11 @@ double addResults(Page& page, const PrintJob& job, double top)
         {QStringLiteral("Unterrichtsfach"), QStringLiteral("Zahl der Halbjahres- leistungen"), 20.0,
          QStringLiteral("Hauptfach"), QStringLiteral("0")},
         lists, job.SemesterVon, top);
-    addPointsLine(page, kFhrRightTableLeft, bottoms.main + 4.0, rightWidth - 2 * kFhrSemesterWidth,
+    addPointsLine(page, kFhrRightTableLeft, bottoms.main + 4.0, rightWidth - kPointsWidth,
                   QStringLiteral("Punktzahl aus vier Halbjahresleistungen (2fach)"), QStringLiteral("II"),
                   Printed(job.texts.number(2)));
 
-    addPointsLine(page, style::kLeft, bottoms.counted + 3.0, width - 24.0,
+    addPointsLine(page, style::kLeft, bottoms.counted + 3.0, width - kPointsWidth,
                   QStringLiteral("Punktzahl aus elf Halbjahresleistungen (1fach)"), QStringLiteral("I"),
                   Printed(job.texts.number(1)));
     return bottoms.counted + 14.0;
@@ -93,6 +96,7 @@ Document BuildFhrInternalPrintout(const PrintJob& job)
     const StudentRecord& record = job.Druckdatensatz;
     Document document;
     document.title = kFhrInternalTitle;
+    document.info = DocumentInfoOf(job, kFhrInternalTitle);
     document.jobName = kFhrInternalTitle + QStringLiteral(" (") + Printed(record.Vorname) + QLatin1Char(' ') +
                        Printed(record.Name) + QLatin1Char(')');
     Page& page = document.pages.emplace_back();

@@ -109,8 +109,15 @@ Document NewInternalDocument(const QString& caption, const PrintJob& job)
 {
     Document document;
     document.jobName = InternalJobName(job);
-    document.title = caption + QStringLiteral(": ") + Printed(job.Druckdatensatz.Vorname) + QLatin1Char(' ') +
-                     Printed(job.Druckdatensatz.Name);
+    // The four forms of the admission form differ in their heading (`titel`): it names the
+    // preview and the file.
+    QString kind = Printed(job.texts.titel).trimmed();
+    if (kind.isEmpty())
+        kind = caption;
+    if (!kind.isEmpty())
+        kind[0] = kind[0].toUpper();
+    document.info = DocumentInfoOf(job, kind);
+    document.title = kind + QStringLiteral(": ") + document.info.student;
     return document;
 }
 
@@ -244,7 +251,7 @@ double AddBllSection(Page& page, double top, const PrintJob& job, bool withCredi
     return bottom;
 }
 
-double AddShortNotes(Page& page, double top, const PrintJob& job)
+double AddShortNotes(Page& page, double top, const PrintJob& job, double boxHeight)
 {
     const Font italic = style::withStyle(style::kTable, false, true);
     page.text({style::kLeft, top, style::kWidth, 4.5}, QStringLiteral("Kurzhinweise:"),
@@ -252,8 +259,8 @@ double AddShortNotes(Page& page, double top, const PrintJob& job)
     double y = top + 5.0;
     for (const std::string* text :
          {&job.texts.testergebnis, &job.texts.bedingungen, &job.texts.ergebnisLabel}) {
-        page.wrappedText({style::kLeft + 4.0, y, style::kWidth - 4.0, 8.5}, Printed(*text), italic);
-        y += 9.0;
+        page.wrappedText({style::kLeft + 4.0, y, style::kWidth - 4.0, boxHeight}, Printed(*text), italic);
+        y += boxHeight + 0.5;
     }
     return y;
 }

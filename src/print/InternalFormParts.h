@@ -54,8 +54,8 @@ double AddBlockSums(Page& page, double top, const SubjectTableLayout& table, con
 double AddBllSection(Page& page, double top, const PrintJob& job, bool withCrediting);
 
 // "Kurzhinweise:" (bold italic) and three italic text boxes: testergebnis, bedingungen,
-// ergebnisLabel. Returns the y below.
-double AddShortNotes(Page& page, double top, const PrintJob& job);
+// ergebnisLabel, each `boxHeight` high. Returns the y below.
+double AddShortNotes(Page& page, double top, const PrintJob& job, double boxHeight = 8.5);
 
 // "Ausdruck sachlich richtig / zur Kenntnis genommen", the place-and-date line after
 // `dateCaption` and a signature line for each caption, side by side. With `visible` off only

@@ -43,6 +43,7 @@ Document BuildTestErrorSheet(const PrintJob& job, const TestCatalogue& catalogue
     Document document;
     document.jobName = QStringLiteral("Fehler-Ausdruck (%1 %2)").arg(Printed(r.Vorname), Printed(r.Name));
     document.title = document.jobName;
+    document.info = DocumentInfoOf(job, QStringLiteral("Fehler-Ausdruck"));
     Page& page = document.pages.emplace_back();
 
     // The heading fields, one framed row each.
@@ -63,8 +64,10 @@ Document BuildTestErrorSheet(const PrintJob& job, const TestCatalogue& catalogue
         page.frame({style::kLeft, y, style::kWidth, 9.0}, style::kInnerRule);
         page.text({style::kLeft + 1.5, y, labelWidth - 1.5, 9.0}, field.caption, style::kCaption,
                   HAlign::Left, VAlign::Middle);
-        page.wrappedText({style::kLeft + labelWidth, y + 0.6, style::kWidth - labelWidth - 1.5, 8.0},
-                         field.value, style::kBodyBold);
+        // Caption and value both centred in the row; a long value takes two lines.
+        page.wrappedText({style::kLeft + labelWidth, y, style::kWidth - labelWidth - 1.5, 9.0}, field.value,
+                         style::kBodyBold)
+            .valign = VAlign::Middle;
         y += 9.0;
     }
     page.line(style::kLeft + labelWidth - 1.0, style::kTop, style::kLeft + labelWidth - 1.0, y,

@@ -21,7 +21,8 @@ Document BuildWahlDerPruefungsfaecher(const PrintJob& job)
     partSpec.examsByHand = true;
     const SubjectTableLayout table = AddSubjectTable(page, y, job, partSpec);
 
-    y = AddShortNotes(page, table.bottom + 4.0, job);
+    // Three lines per note: the notes of the choice are long, and the page has the room.
+    y = AddShortNotes(page, table.bottom + 4.0, job, 12.0);
     page.wrappedText(
         {style::kLeft, y + 3.0, style::kWidth, 5.0},
         QStringLiteral("Hiermit melde ich mich mit den in der Tabelle gekennzeichneten Prüfungen zum "

@@ -52,7 +52,7 @@ PrintJob Job(const StudentRecord& record)
     job.pruefungsfaecherTabelle = BuildPruefungsfaecherTabelle(record, defaults.definitions);
     job.options.Zeugnisdatum.set("05.07.2024");
     job.options.Wappen = 1;
-    const char* numbers[] = {"251", "92", "196", "539", "2.3"};
+    const char* numbers[] = {"251", "92", "196", "539", "2,3"};
     for (int i = 1; i <= 5; ++i)
         job.texts.number(i).set(numbers[i - 1]);
     return job;
@@ -196,9 +196,9 @@ TEST(AbiturzeugnisTest, ExaminationPage)
          "II. 2 Besondere Lernleistung", "Gesamtergebnis in einfacher Wertung:", "-11-",
          "Fach / Thema:", "Biologie: Die Artenvielfalt der Ostseeküste",
          "III.  Berechnung der Gesamtqualifikation und der Durchschnittsnote",
-         "mindestens 110,     höchstens 330 Punkte", "251", "mindestens 70,     höchstens 210 Punkte", "92",
-         "mindestens 100,     höchstens 300 Punkte", "196",
-         "Gesamtpunktzahl:", "mindestens 280,    höchstens 840 Punkte", "539",
+         "mindestens 110,\nhöchstens 330 Punkte", "251", "mindestens 70,\nhöchstens 210 Punkte", "92",
+         "mindestens 100,\nhöchstens 300 Punkte", "196",
+         "Gesamtpunktzahl:", "mindestens 280,\nhöchstens 840 Punkte", "539",
          "Durchschnittsnote:", "in Ziffern", "2,3", "in Worten", "zwei", ",", "drei"}));
 
     // A BLL that is not included and a topic of one character print the placeholders.
@@ -327,4 +327,37 @@ TEST(AbiturzeugnisTest, A3SheetsHoldTheA4PagesSideBySide)
     EXPECT_DOUBLE_EQ(a3.pages[1].shift.top, -0.4);
     EXPECT_DOUBLE_EQ(a3.pages[0].shift.left, 0.0);
     EXPECT_EQ(BuildAbiturzeugnisA3Blatt(job, 2).pages.front().format, PageFormat::A3Landscape);
+}
+
+TEST(AbiturzeugnisTest, RemarksFitPageFourUnlessTooManyLines)
+{
+    const std::string sentence = "Sie hat an der Arbeitsgemeinschaft Schulgarten teilgenommen. ";
+    const struct {
+        const char* name;
+        std::string remarks;
+        bool fits;
+    } cases[] = {
+        {"the longest remarks in one paragraph", std::string(1000, 'x'), true},
+        {"eight paragraphs of two lines",
+         [&] {
+             std::string text;
+             for (int i = 0; i < 8; ++i)
+                 text += sentence + sentence + "\r\n";
+             return text.substr(0, 1000);
+         }(),
+         true},
+        {"twenty-one short lines",
+         [] {
+             std::string text;
+             for (int i = 0; i < 21; ++i)
+                 text += "Zeile\r\n";
+             return text;
+         }(),
+         false},
+    };
+    for (const auto& c : cases) {
+        StudentRecord record = Student();
+        TextToArray(c.remarks, record.Bemerkungen, 1000);
+        EXPECT_EQ(AbiturzeugnisRemarksFit(record), c.fits) << c.name;
+    }
 }

@@ -23,7 +23,7 @@ PrintJob certificateJob(const StudentRecord& record, int n)
     job.texts.number(1).set("107");
     job.texts.number(2).set("90");
     job.texts.number(4).set("197");
-    job.texts.number(5).set("2.3");
+    job.texts.number(5).set("2,3");
     return job;
 }
 
@@ -70,7 +70,7 @@ TEST(FhrCertificateTest, Page1ReadsTopToBottom)
          "für die Zuerkennung des schulischen Teils der Fachhochschulreife erfüllt.",
          "Ihr / Ihm wird hiermit der Erwerb dieses Teils der Fachhochschulreife bescheinigt.",
          "Durchschnittsnote",
-         "2.3",
+         "2,3",
          "in Ziffern",
          "zwei,drei",
          "in Worten",
@@ -176,7 +176,7 @@ TEST(FhrCertificateTest, Page2ReadsTopToBottom)
                                 "I + II",
                                 "197",
                                 "Durchschnittsnote",
-                                "2.3",
+                                "2,3",
                                 "Ergebnisse außerhalb der Gesamtpunktzahl",
                                 "Fächer",
                                 "Bewertung (einfach)",

@@ -23,7 +23,7 @@ PrintJob fhrJob(const StudentRecord& record, int n)
     job.texts.number(1).set("107");
     job.texts.number(2).set("90");
     job.texts.number(4).set("197");
-    job.texts.number(5).set("2.7");
+    job.texts.number(5).set("2,7");
     return job;
 }
 
@@ -55,7 +55,7 @@ TEST(FhrInternalPrintoutTest, ReadsTopToBottom)
                 "Hauptfach", "Bewertung (1fach)", "Deutsch", "10", "11", "Englisch", "12", "12",
                 "Punktzahl aus vier Halbjahresleistungen (2fach)", "II", "90",
                 "Punktzahl aus elf Halbjahresleistungen (1fach)", "I", "107", "GESAMTQUALIFIKATION",
-                "Gesamtpunktzahl", "I + II", "197", "Durchschnittsnote", "2.7",
+                "Gesamtpunktzahl", "I + II", "197", "Durchschnittsnote", "2,7",
                 "Ergebnisse außerhalb der Gesamtpunktzahl", "Fach", "Bewertung (1fach)", "Physik", "06", "06",
                 "   - - -", "   - - -", "Fach", "Bewertung (1fach)", "   - - -", "   - - -", "   - - -",
                 "Hinweise:", "Schwerin, 05.07.2024", "Ort, Datum:", "Tutor(in)",

@@ -43,7 +43,7 @@ TEST(InternalPrintoutsTest, OverviewReadsTopToBottom)
 {
     PrintJob job = jobFor(withBll(true), "aktueller Leistungsstand");
     job.texts.number(4).set("612");
-    job.texts.number(5).set("2.3");
+    job.texts.number(5).set("2,3");
     job.texts.bedingungen = "Hinweistext";
     job.BLLBlockIII = "33";
     job.Druckdatensatz.row(16).Fachname.set("Astronomie");
@@ -58,7 +58,7 @@ TEST(InternalPrintoutsTest, OverviewReadsTopToBottom)
          "Deutsch", "2x", "HF", " 11 ", " 12 ", " 10 ", " 12 ", "11",
          // the last printed rows, then the sums
          "Sozialkunde", "Informatik", "Summe Block I", "Summe Block II", "Summe Block III", "Gesamt-Punkte",
-         "612", "Gesamtnote", "2.3", "Besondere Lernleistung:", "Bewertung (1x) schriftlich:", "12",
+         "612", "Gesamtnote", "2,3", "Besondere Lernleistung:", "Bewertung (1x) schriftlich:", "12",
          "mündlich:", "10", "Gesamt:", "11", "Anrechnung im Block III:", "33", "Hinweise:", "Hinweistext",
          kAcknowledged, "Ort, Datum:", "Schwerin, 05.07.2024", kTutor, kBoard, kStudent,
          "Orvak V.4.x. (Velmora-Projekt) / Dom-Gymnasium"}));

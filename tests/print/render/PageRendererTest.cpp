@@ -214,7 +214,7 @@ TEST(PageRendererTest, FhrFormsKeepTheirTypeSizesForLongNames)
     job.texts.number(1).set("165");
     job.texts.number(2).set("120");
     job.texts.number(4).set("285");
-    job.texts.number(5).set("1.0");
+    job.texts.number(5).set("1,0");
     for (const Document& document : {BuildFhrInternalPrintout(job), BuildFhrCertificate(job)}) {
         for (const Page& page : document.pages) {
             const QImage image = blankImage(page);

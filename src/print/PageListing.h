@@ -1,0 +1,19 @@
+#pragma once
+
+// Pages as text, one line per item: the golden page files of the tests, where a layout change
+// shows up in review as a readable diff. Boxes in millimetres to a tenth, in the order the
+// layout added the items.
+
+#include <QString>
+#include <vector>
+
+#include "print/Page.h"
+
+namespace velmora::print {
+
+// "text X Y W H | Sans 10 bold | left top wrap ruled | Text", "line X1 Y1 X2 Y2 | 0.20 dotted",
+// "rect X Y W H | 0.20 solid fill #RRGGBB", "picture X Y W H | N bytes"; each page starts with
+// "== page N: A4 portrait, shift L T". Line breaks inside a text are written as "\n".
+QString PageListing(const std::vector<Document>& documents);
+
+}  // namespace velmora::print
