@@ -67,7 +67,8 @@ void BM_GroupPrintToPdf(benchmark::State& state)
         CollectingUi ui;
         session.database.currentIndex = 0;
         velmora::PrintGroup(session, ui, velmora::PrintForm::Zulassung);
-        const QByteArray pdf = velmora::print::PdfBytes(ui.documents, QStringLiteral("Zulassung"));
+        const QByteArray pdf =
+            velmora::print::PdfBytes(ui.documents, velmora::print::PdfPropertiesOf(ui.documents));
         benchmark::DoNotOptimize(pdf.data());
         pages = velmora::print::PageCount(ui.documents);
     }
