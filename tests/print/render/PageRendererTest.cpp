@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QImage>
 
+#include "commands/AbgangszeugnisCommands.h"
 #include "data/Conversions.h"
 #include "data/Cp1252.h"
 #include "print/Abgangszeugnis.h"
@@ -107,7 +108,8 @@ PrintJob longestCertificateJob()
     return job;
 }
 
-// The leaving certificate with six completed rows of 40 characters and every page field full.
+// The leaving certificate with six completed rows of 40 characters, the longest remarks it
+// prints and every page field full.
 PrintJob longestLeavingJob()
 {
     PrintJob job = longestCertificateJob();
@@ -118,6 +120,9 @@ PrintJob longestLeavingJob()
         row.bisJahrgang.set("10");
         row.Abschlussnote.set("4");
     }
+    // The leaving certificate is printed with remarks of at most 92 characters.
+    const std::string remarks = ArrayToText(record.Bemerkungen, 1000);
+    TextToArray(remarks.substr(0, kAbgangszeugnisBemerkungen), record.Bemerkungen, 1000);
     record.GymnOberstufeVon.set("30.12.2023");
     record.GymnOberstufeBis.set("30.12.2025");
     record.AbgangJahrgang.set("12");
