@@ -47,6 +47,7 @@ int PrintAbiturzeugnisGroup(Session& session, Ui& ui)
     CommandScope scope(ui);
     const IndexRange range = GroupRange(session.database);
     QStringList refused;
+    QString wappenMessage;  // the same for every student: shown once per run
     int printed = 0;
     for (int index = range.begin; index < range.end; ++index) {
         const StudentRecord record = session.database.records[index];
@@ -62,6 +63,10 @@ int PrintAbiturzeugnisGroup(Session& session, Ui& ui)
                        aboutStudent(record, PrintDespiteFindingsWarning(prepared.findings)));
         for (const QString& message : prepared.tableMessages)
             ui.message(MessageKind::Error, aboutStudent(record, message));
+        if (wappenMessage.isEmpty() && !prepared.wappenMessage.isEmpty()) {
+            wappenMessage = prepared.wappenMessage;
+            ui.message(MessageKind::Error, wappenMessage);
+        }
         PrintAbiturzeugnis(ui, prepared.job);
         ++printed;
     }

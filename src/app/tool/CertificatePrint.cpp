@@ -48,6 +48,7 @@ int PrintCertificates(Session& session, CertificateForm form, const CertificateR
     const IndexRange range = all ? GroupRange(database) : IndexRange{run.index, run.index + 1};
     CollectingUi ui(run.answerYes);
     int refused = 0;
+    bool wappenReported = false;  // once per run
     for (int i = range.begin; i < range.end; ++i) {
         const StudentRecord& record = database.records[i];
         if (all && record.aktiv != kActive)
@@ -65,6 +66,10 @@ int PrintCertificates(Session& session, CertificateForm form, const CertificateR
             Warn(PrintDespiteFindingsWarning(prepared.findings));
         for (const QString& message : prepared.tableMessages)
             Warn(message);
+        if (!wappenReported && !prepared.wappenMessage.isEmpty()) {
+            Warn(prepared.wappenMessage);
+            wappenReported = true;
+        }
         print::PrintJob job = prepared.job;
         job.options.Papierzufuehrung = paperOf(form, job.options.Papierzufuehrung);
         PrintAbiturzeugnis(ui, job);
