@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "commands/Session.h"
+#include "print/render/PictureDecoder.h"
 #include "storage/ProgramFolder.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
 
     velmora::Session session;
     session.programFolder = velmora::ProgramFolderOfRunningProgram(parser.value(QStringLiteral("home")));
+    session.pictureCheck = velmora::print::PictureProblem;
 
     velmora::QtUi dialogs;
     velmora::MainWindow window(session, dialogs);

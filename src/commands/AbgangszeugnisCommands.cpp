@@ -31,6 +31,8 @@ std::optional<PreparedAbgangszeugnis> prepareCurrent(Session& session, Ui& ui)
     PreparedAbgangszeugnis prepared = PrepareAbgangszeugnis(session, session.database.current());
     for (const QString& message : prepared.tableMessages)
         ui.message(MessageKind::Error, message);
+    if (!prepared.wappenMessage.isEmpty())
+        ui.message(MessageKind::Error, prepared.wappenMessage);
     return prepared;
 }
 
@@ -44,7 +46,9 @@ PreparedAbgangszeugnis PrepareAbgangszeugnis(Session& session, const StudentReco
     p.job.abgangsfaecherTabelle = BuildAbgangsfaecherTabelle(stored, session.printOptions.AbgangSortierung);
     addMessage(p.tableMessages, FaecherTabelleMessage(p.job.faecherTabelle));
     addMessage(p.tableMessages, AbgangsfaecherTabelleMessage(p.job.abgangsfaecherTabelle));
-    p.job.wappen = ReadWappen(session, p.tableMessages);
+    Wappen wappen = ReadWappen(session);
+    p.job.wappen = std::move(wappen.picture);
+    p.wappenMessage = std::move(wappen.message);
     p.remarkLength = static_cast<int>(ArrayToText(stored.Bemerkungen, kRemarkMaxLength).size());
     session.printJob = p.job;
     return p;

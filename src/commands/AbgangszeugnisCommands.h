@@ -23,7 +23,8 @@ inline constexpr int kAbgangszeugnisBemerkungen = 92;
 
 struct PreparedAbgangszeugnis {
     print::PrintJob job;
-    QStringList tableMessages;  // the error messages of the tables and the coat of arms ('\r' breaks)
+    QStringList tableMessages;  // the error messages of the tables ('\r' breaks)
+    QString wappenMessage;      // why the coat of arms is missing
     int remarkLength = 0;       // the characters of `Bemerkungen`, as the editor counts them
 
     // A table could not place every subject: no certificate.

@@ -110,6 +110,8 @@ void AbiturzeugnisDruckVorbereitung(Session& session, Ui& ui, PrintDelivery deli
         ui.message(MessageKind::Warning, PrintDespiteFindingsWarning(prepared.findings));
     for (const QString& message : prepared.tableMessages)
         ui.message(MessageKind::Error, AbiturzeugnisMessage(record, message));
+    if (!prepared.wappenMessage.isEmpty())
+        ui.message(MessageKind::Error, prepared.wappenMessage);
     if (prepared.job.options.Papierzufuehrung == kWindow)
         ui.showPrintoutActions(AbiturzeugnisWindow(ui, prepared.job));
     else if (delivery == PrintDelivery::Preview)

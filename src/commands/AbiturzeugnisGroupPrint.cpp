@@ -49,6 +49,7 @@ int PrintAbiturzeugnisGroup(Session& session, Ui& ui)
     const IndexRange range = GroupRange(session.database);
     QStringList refused;
     QStringList withTableErrors;
+    QString wappenMessage;  // the same for every student: shown once per run
     int printed = 0;
     for (int index = range.begin; index < range.end; ++index) {
         const StudentRecord record = session.database.records[index];
@@ -66,6 +67,10 @@ int PrintAbiturzeugnisGroup(Session& session, Ui& ui)
             ui.message(MessageKind::Error, AbiturzeugnisMessage(record, message));
         if (prepared.tableErrors())
             withTableErrors << nameLine(record);
+        if (wappenMessage.isEmpty() && !prepared.wappenMessage.isEmpty()) {
+            wappenMessage = prepared.wappenMessage;
+            ui.message(MessageKind::Error, wappenMessage);
+        }
         PrintAbiturzeugnis(ui, prepared.job);
         ++printed;
     }

@@ -1,12 +1,13 @@
 #include "commands/AbiturzeugnisPreparation.h"
 
-#include <QFile>
+#include <QDir>
 
 #include "commands/PrintJobs.h"
 #include "compute/CertificateTables.h"
 #include "print/Abiturzeugnis.h"
 #include "rules/TestCatalogue.h"
 #include "rules/TestSequences.h"
+#include "storage/FileIo.h"
 #include "storage/QtText.h"
 
 namespace velmora {
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kTitelLength = 78;
 constexpr int kFirstListedTest = 10;  // test 1 is the blind test, never judged
-constexpr qint64 kLargestWappen = qint64{8} * 1024 * 1024;
 
 void addMessage(QStringList& messages, const std::string& message)
 {
@@ -25,25 +25,35 @@ void addMessage(QStringList& messages, const std::string& message)
 
 }  // namespace
 
-QByteArray ReadWappen(const Session& session, QStringList& messages)
+Wappen ReadWappen(const Session& session)
 {
-    QFile file(session.programFile(QStringLiteral("Wappen.png")));
-    if (!file.exists())
+    if (session.printOptions.Wappen != 1)
         return {};
-    const auto unreadable = [&messages, &file](const QString& reason) {
-        messages << QStringLiteral("Das Wappen \"%1\" wurde nicht gelesen (%2).\r"
-                                   "Auf dem Zeugnis steht statt dessen das schlichte Ersatzwappen.")
-                        .arg(file.fileName(), reason);
-        return QByteArray();
+    const QString path = session.programFile(QStringLiteral("Wappen.png"));
+    const auto missing = [&path](const QString& reason) {
+        return Wappen{{},
+                      QStringLiteral("Das Wappen \"%1\" kann nicht gedruckt werden: %2\r"
+                                     "Das Zeugnis wird ohne Wappen gedruckt.")
+                          .arg(QDir::toNativeSeparators(path), reason)};
     };
-    if (file.size() > kLargestWappen)
-        return unreadable(QStringLiteral("größer als 8 MB"));
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(file.errorString());
-    QByteArray picture = file.readAll();
-    if (picture.size() != file.size())
-        return unreadable(file.errorString());
-    return picture;
+    FileRead read = ReadRegularFile(path, kLargestWappenFile);
+    switch (read.status) {
+    case FileReadStatus::Read:
+        break;
+    case FileReadStatus::Missing:
+        return missing(QStringLiteral("Die Datei fehlt, \"Wappen drucken\" ist aber eingeschaltet."));
+    case FileReadStatus::NotARegularFile:
+        return missing(QStringLiteral("Sie ist keine gewöhnliche Datei."));
+    case FileReadStatus::TooLarge:
+        return missing(QStringLiteral("Die Datei ist größer als %1 MB.").arg(kLargestWappenFile / (1024 * 1024)));
+    case FileReadStatus::Unreadable:
+        return missing(QStringLiteral("Die Datei kann nicht gelesen werden."));
+    }
+    if (session.pictureCheck) {
+        if (const QString problem = session.pictureCheck(read.bytes); !problem.isEmpty())
+            return missing(problem);
+    }
+    return {std::move(read.bytes), QString()};
 }
 
 PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord& stored, int druckmodus)
@@ -78,7 +88,9 @@ PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord
         p.tableMessages << QStringLiteral("Die Zeugnisbemerkungen passen auch in kleinster Schrift nicht auf "
                                           "Seite 4 des Zeugnisses!\r"
                                           "Kürzen Sie den Text bitte vor einem Ausdruck!");
-    p.job.wappen = ReadWappen(session, p.tableMessages);
+    Wappen wappen = ReadWappen(session);
+    p.job.wappen = std::move(wappen.picture);
+    p.wappenMessage = std::move(wappen.message);
     session.printJob = p.job;
     return p;
 }

@@ -17,7 +17,8 @@ struct PreparedAbiturzeugnis {
     print::PrintJob job;
     int findings = 0;           // warnings and errors of the tests
     bool refused = false;       // findings, and the options do not allow printing anyway
-    QStringList tableMessages;  // the error messages of the tables and the coat of arms ('\r' breaks)
+    QStringList tableMessages;  // the error messages of the tables ('\r' breaks)
+    QString wappenMessage;      // why the coat of arms is missing; a group run shows it once
 
     // A table reported an error: the certificate may still be printed, but it needs checking.
     bool tableErrors() const { return job.faecherTabelle[0] != 0 || job.pruefungsfaecherTabelle[0] != 0; }
@@ -27,14 +28,19 @@ struct PreparedAbiturzeugnis {
 // counted results and the texts: titel "Abiturergebnis (Vorname Name)", number texts 1-4 the
 // blocks and the total, 5 the grade), then builds the tables into the job. A certificate with
 // findings is refused unless both the program setting and the print option "Zeugnisse auch bei
-// Test-Fehlern drucken" are on. The coat of arms is "Wappen.png" in the program folder, when
-// there is one.
+// Test-Fehlern drucken" are on. The coat of arms is "Wappen.png" in the program folder.
 PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord& stored, int druckmodus);
 
-// The school's picture of the coat of arms, "Wappen.png" in the program folder; nothing when
-// there is none or it cannot be read (the certificates then draw a plain shield). A picture
-// that is there but cannot be read adds a message saying so to `messages`.
-QByteArray ReadWappen(const Session& session, QStringList& messages);
+// The school's picture of the coat of arms, "Wappen.png" in the program folder, when "Wappen
+// drucken" is on. Only a regular file of at most kLargestWappenFile bytes is read (never a FIFO
+// or a device), and it must decode (Session::pictureCheck). Otherwise there is no picture (the
+// certificate has no coat of arms) and `message` names the file and the reason.
+inline constexpr qint64 kLargestWappenFile = qint64{8} * 1024 * 1024;
+struct Wappen {
+    QByteArray picture;
+    QString message;
+};
+Wappen ReadWappen(const Session& session);
 
 // A message about the certificate of one student: "Abitur-Zeugnis: Vorname Name", two line
 // breaks, the text. In a group print it stands between other students' questions.

@@ -26,6 +26,10 @@ public:
     {
         return inner_.askDestructive(kind, text);
     }
+    int choose(MessageKind kind, const QString& text, const QStringList& buttons, int defaultButton) override
+    {
+        return inner_.choose(kind, text, buttons, defaultButton);
+    }
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override
     {
         return inner_.chooseFileToOpen(request);

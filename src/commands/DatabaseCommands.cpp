@@ -1,5 +1,6 @@
 #include "commands/DatabaseCommands.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -11,6 +12,9 @@
 #include "data/NewRecord.h"
 #include "exchange/XmlExport.h"
 #include "storage/DatabaseFile.h"
+#include "storage/DatabaseLock.h"
+#include "storage/FileIo.h"
+#include "storage/FileStamp.h"
 #include "storage/SchoolListFiles.h"
 
 namespace velmora {
@@ -36,6 +40,48 @@ const QString kClassListFailed =
     QStringLiteral("Beim Versuch die Klassen-Liste zu speichern\rist ein Fehler aufgetreten!\r\r"
                    "Die Klassen-Liste wurde NICHT gespeichert!");
 const QString kNoUsableRecord = QStringLiteral("Die Datei enthält keinen nicht gelöschten Datensatz.");
+const QString kOverwrite = QStringLiteral("Überschreiben");
+const QString kSaveUnder = QStringLiteral("Speichern unter ...");
+const QString kCancel = QStringLiteral("Abbrechen");
+const QString kOpenReadOnly = QStringLiteral("Schreibgeschützt öffnen");
+const QString kOpenAnyway = QStringLiteral("Trotzdem öffnen");
+
+QString shownPath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString changedOnDisk(const QString& path, const QDateTime& modified)
+{
+    return QStringLiteral("Die Datei %1 wurde am %2 um %3 Uhr auf dem Datenträger geändert, nachdem sie hier "
+                          "geöffnet oder gespeichert wurde (von einem anderen Programm oder an einem anderen "
+                          "Arbeitsplatz).\r\rBeim Überschreiben gehen diese Änderungen verloren.")
+        .arg(shownPath(path), modified.toString(QStringLiteral("dd.MM.yyyy")),
+             modified.toString(QStringLiteral("HH:mm:ss")));
+}
+
+QString lockedByOther(const QString& path, const LockOwner& owner)
+{
+    const QString who =
+        owner.user.isEmpty()
+            ? QStringLiteral("von einem anderen Programm")
+            : QStringLiteral("von %1 auf dem Rechner %2 (Prozess %3)").arg(owner.user, owner.machine).arg(owner.process);
+    const QString since = owner.since.isValid()
+                              ? QStringLiteral(" seit %1 um %2 Uhr")
+                                    .arg(owner.since.toString(QStringLiteral("dd.MM.yyyy")),
+                                         owner.since.toString(QStringLiteral("HH:mm")))
+                              : QString();
+    return QStringLiteral("Die Datei %1 ist%2 %3 geöffnet.\r\rÄndern zwei Arbeitsplätze dieselbe Datei, gehen "
+                          "Änderungen verloren. Schreibgeschützt geöffnet bleibt \"Speichern unter ...\" möglich.")
+        .arg(shownPath(path), since, who);
+}
+
+QString readOnlyRefused(const QString& path)
+{
+    return QStringLiteral("Die Datei %1 ist schreibgeschützt geöffnet und wird nicht überschrieben.\r\r"
+                          "Mit \"Speichern unter ...\" können Sie die Daten unter einem anderen Namen speichern.")
+        .arg(shownPath(path));
+}
 
 QString folderFailure(const QString& attempt, const QString& folder, const QString& consequence)
 {
@@ -138,6 +184,46 @@ bool writeDatabaseTo(const Session& session, const QString& path, QString* reaso
     return WriteDatabaseFile(path, session.database.records, session.database.activeCount, reason);
 }
 
+// Writes the database file the session works on; its stamp is that of the bytes written, so a
+// change by somebody else right after the write still counts as a change.
+bool writeWorkingFile(Session& session, const QString& path, QString* reason)
+{
+    const QByteArray bytes = EncodeDatabase(session.database.records, session.database.activeCount);
+    if (bytes.isEmpty()) {
+        *reason = QStringLiteral("Die Datenbank hat keine oder zu viele Datensätze.");
+        return false;
+    }
+    if (!WriteFileAtomically(path, bytes, reason))
+        return false;
+    session.openedFile.remember(path, FileStamp::OfContent(bytes));
+    return true;
+}
+
+// The lock of a file about to be opened. False when the person cancelled; `readOnly` tells
+// whether the file is to be used read-only.
+bool lockForOpening(Session& session, Ui& ui, const QString& path, std::optional<DatabaseLock>& lock,
+                    bool& readOnly)
+{
+    readOnly = false;
+    if (session.openedFile.holdsLockOf(path))
+        return true;
+    LockAttempt attempt = DatabaseLock::Acquire(path);
+    if (!attempt.heldBy) {
+        lock = std::move(attempt.lock);
+        return true;
+    }
+    const int answer = ui.choose(MessageKind::Warning, lockedByOther(path, *attempt.heldBy),
+                                 {kOpenReadOnly, kOpenAnyway, kCancel}, 0);
+    if (answer == 0) {
+        readOnly = true;
+        return true;
+    }
+    if (answer != 1)
+        return false;
+    lock = DatabaseLock::TakeOver(path);
+    return true;
+}
+
 bool saveUnderNewName(Session& session, Ui& ui)
 {
     StudentDatabase& database = session.database;
@@ -150,11 +236,24 @@ bool saveUnderNewName(Session& session, Ui& ui)
             ui.message(MessageKind::Information, kUnnamedInformation + target.fileName);
             continue;
         }
+        const QString path = target.folder + target.fileName;
+        const bool sameFile = QFileInfo(path).absoluteFilePath() ==
+                              QFileInfo(database.dataFolder + database.fileName).absoluteFilePath();
+        if (sameFile && session.openedFile.readOnly()) {
+            ui.message(MessageKind::Warning, readOnlyRefused(path));
+            continue;
+        }
         // The name is taken over only once the data are in the file.
         QString reason;
-        if (!writeDatabaseTo(session, target.folder + target.fileName, &reason)) {
+        if (!writeWorkingFile(session, path, &reason)) {
             ui.message(MessageKind::Error, withReason(kCreateFailed, reason));
             return false;
+        }
+        if (!sameFile) {
+            const std::optional<FileStamp> written = session.openedFile.stamp();
+            session.openedFile.forget();
+            session.openedFile.keepLock(DatabaseLock::Acquire(path).lock);
+            session.openedFile.remember(path, written);
         }
         database.dataFolder = target.folder;
         database.fileName = target.fileName;
@@ -171,8 +270,21 @@ bool saveUnderCurrentName(Session& session, Ui& ui)
         ui.message(MessageKind::Information, kUnnamedInformation + database.fileName);
         return saveUnderNewName(session, ui);
     }
+    const QString path = database.dataFolder + database.fileName;
+    if (session.openedFile.readOnly()) {
+        ui.message(MessageKind::Warning, readOnlyRefused(path));
+        return false;
+    }
+    if (const std::optional<QDateTime> changed = session.openedFile.changedSince(path)) {
+        const int answer =
+            ui.choose(MessageKind::Warning, changedOnDisk(path, *changed), {kOverwrite, kSaveUnder, kCancel}, 2);
+        if (answer == 1)
+            return saveUnderNewName(session, ui);
+        if (answer != 0)
+            return false;
+    }
     QString reason;
-    if (!writeDatabaseTo(session, database.dataFolder + database.fileName, &reason)) {
+    if (!writeWorkingFile(session, path, &reason)) {
         ui.message(MessageKind::Error, withReason(saveFailed(database.dataFolder), reason));
         return false;
     }
@@ -234,6 +346,7 @@ bool NewDatabase(Session& session, Ui& ui)
     database.currentIndex = 0;
     database.fileName = kUnnamedFileName;
     database.dirty = false;
+    session.openedFile.forget();
     session.undo.clear();  // the steps belong to the data that were replaced
     return true;
 }
@@ -251,7 +364,9 @@ bool OpenDatabase(Session& session, Ui& ui)
         return false;
     const FileIdentity source = identityOf(*chosen, false);
 
-    // Read into a fresh result; the session changes only once the whole file was read.
+    // Read into a fresh result; the session changes only once the whole file was read. The stamp
+    // is taken first: a change while the file is read counts as a change.
+    std::optional<FileStamp> stamp = FileStamp::Take(*chosen);
     DatabaseReadResult read = ReadDatabaseFile(*chosen);
     if (read.status == DatabaseReadStatus::CannotOpen) {
         ui.message(MessageKind::Error, kOpenFailed);
@@ -265,6 +380,16 @@ bool OpenDatabase(Session& session, Ui& ui)
         ui.message(MessageKind::Error, damagedFile(source.fileName, kNoUsableRecord));
         return false;
     }
+    std::optional<DatabaseLock> lock;
+    bool readOnly = false;
+    if (!lockForOpening(session, ui, *chosen, lock, readOnly))
+        return false;
+    if (!session.openedFile.holdsLockOf(*chosen)) {
+        session.openedFile.forget();
+        session.openedFile.keepLock(std::move(lock));
+    }
+    session.openedFile.setReadOnly(readOnly);
+    session.openedFile.remember(*chosen, std::move(stamp));
 
     database.records.swap(read.records);
     database.activeCount = read.activeCount;

@@ -1,7 +1,5 @@
 #include "commands/EditorTexts.h"
 
-#include <QList>
-
 #include "storage/Cp1252Transliteration.h"
 
 namespace velmora {
@@ -14,25 +12,14 @@ QString TransliterateEditorTexts(EditorFields& fields)
         if (result.replaced.isEmpty())
             return;
         text = result.text;
-        for (const char32_t codePoint : result.replaced.toUcs4()) {
-            const QString character = QString::fromUcs4(&codePoint, 1);
-            if (!replaced.contains(character))
-                replaced += character;
-        }
+        cp1252::AddReplaced(replaced, result.replaced);
     });
     return replaced;
 }
 
 QString ReplacedCharactersMessage(const QString& replaced)
 {
-    QStringList pairs;
-    for (const char32_t codePoint : replaced.toUcs4()) {
-        const QString character = QString::fromUcs4(&codePoint, 1);
-        pairs.append(character + QStringLiteral(" → ") + cp1252::Transliterate(character).text);
-    }
-    return QStringLiteral("Einige eingegebene Zeichen können in der Datei nicht gespeichert werden\r"
-                          "und wurden durch ähnliche Buchstaben ersetzt:\r\r") +
-           pairs.join(QStringLiteral(", "));
+    return cp1252::ReplacedCharactersNotice(QStringLiteral("Einige eingegebene Zeichen"), replaced);
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "commands/OpenedDatabaseFile.h"
 #include "commands/UndoStack.h"
 #include "compute/ResultTexts.h"
 #include "data/AbiturDefinitions.h"
@@ -15,6 +16,7 @@
 #include "data/SchoolLists.h"
 #include "data/StudentRecord.h"
 #include "data/SubjectCatalogue.h"
+#include "print/PictureCheck.h"
 #include "print/PrintJob.h"
 #include "rules/RandomSource.h"
 #include "rules/TestCatalogue.h"
@@ -28,6 +30,7 @@ struct Session {
     QString programFolder;  // support files; with trailing '/'
 
     StudentDatabase database;
+    OpenedDatabaseFile openedFile;  // the database file as last read or written, and its lock
     UndoStack undo;  // the record-changing commands, for "Rückgängig" and "Wiederholen"
     ProgramSettings programSettings{};
     SchoolSettings schoolSettings{};
@@ -45,6 +48,9 @@ struct Session {
     // Printing: the options of "Druck-Optionen" and the job of the last print command.
     DruckOptionen printOptions = DefaultPrintOptions();
     print::PrintJob printJob;
+    // Whether a picture (the coat of arms) can be printed; the programs plug in the renderer's
+    // decoder. Unset, pictures are taken as read.
+    print::PictureCheck pictureCheck;
 
     // Rule tests: the catalogue texts (filled at start-up), the results of the last test
     // command with its alarm count, and the blind test's random source.

@@ -1,6 +1,7 @@
 #include "commands/TextImportCommand.h"
 
 #include <QDir>
+#include <QSet>
 #include <algorithm>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "data/NewRecord.h"
 #include "exchange/ImportConfig.h"
 #include "exchange/ImportText.h"
+#include "storage/Cp1252Transliteration.h"
 #include "storage/QtText.h"
 
 namespace velmora {
@@ -53,24 +55,34 @@ QString noRoomMessage(std::size_t lines, std::size_t room)
 TextImportResult refuse(Ui& ui, const QString& reason)
 {
     ui.message(MessageKind::Error, reason);
-    return {true, 0, false};
+    TextImportResult refused;
+    refused.refused = true;
+    return refused;
 }
 
-bool sameClass(const std::string& a, const std::string& b)
+// Classes are the same when they differ in letter case only.
+QString classKey(const std::string& klasse)
 {
-    return QString::compare(toQString(a), toQString(b), Qt::CaseInsensitive) == 0;
+    return toQString(klasse).toCaseFolded();
 }
 
-// Adds every class of `records` the list lacks (letter case aside), empty ones too. True when
-// the list grew.
+// Adds every class of `records` the list lacks (letter case aside), empty ones too, in their
+// order of first appearance. True when the list grew. One pass with a set of what is listed, so
+// a file of many classes costs no more than one of a single class.
 bool addClasses(std::vector<std::string>& classes, const std::vector<StudentRecord>& records)
 {
     const std::size_t before = classes.size();
+    QSet<QString> listed;
+    listed.reserve(static_cast<qsizetype>(classes.size()));
+    for (const std::string& entry : classes)
+        listed.insert(classKey(entry));
     for (const StudentRecord& record : records) {
-        const std::string klasse = record.Klasse.get();
-        const auto listed = [&](const std::string& entry) { return sameClass(entry, klasse); };
-        if (std::none_of(classes.begin(), classes.end(), listed))
-            classes.push_back(klasse);
+        std::string klasse = record.Klasse.get();
+        QString key = classKey(klasse);
+        if (!listed.contains(key)) {
+            listed.insert(std::move(key));
+            classes.push_back(std::move(klasse));
+        }
     }
     return classes.size() > before;
 }
@@ -119,6 +131,8 @@ TextImportResult importFile(Session& session, Ui& ui, const QString& textPath, c
 
     TextImportResult result;
     result.imported = static_cast<int>(lines);
+    result.readAsUtf8 = text.readAsUtf8;
+    result.replaced = text.replaced;
     if (!imported.empty()) {
         result.classesAdded = addClasses(session.lists.classes, imported);
         session.lists.classListChanged = session.lists.classListChanged || result.classesAdded;
@@ -131,7 +145,8 @@ TextImportResult importFile(Session& session, Ui& ui, const QString& textPath, c
 TextImportResult closeImport(Ui& ui, const TextImportResult& result)
 {
     if (!result.refused)
-        ui.message(MessageKind::Information, TextImportClosingMessage(result.imported));
+        ui.message(MessageKind::Information,
+                   TextImportClosingMessage(result.imported, result.readAsUtf8, result.replaced));
     return result;
 }
 
@@ -139,9 +154,15 @@ TextImportResult closeImport(Ui& ui, const TextImportResult& result)
 
 const QString kTextImportStep = QStringLiteral("Daten-Import von TXT-Daten");
 
-QString TextImportClosingMessage(int imported)
+QString TextImportClosingMessage(int imported, bool readAsUtf8, const QString& replaced)
 {
-    return QStringLiteral("insgesamt:= %1 Datensätze (Schüler) eingelesen").arg(imported);
+    QString message = QStringLiteral("insgesamt:= %1 Datensätze (Schüler) eingelesen").arg(imported);
+    if (readAsUtf8)
+        message += QStringLiteral(" (als UTF-8 gelesen)");
+    if (!replaced.isEmpty())
+        message += QStringLiteral("\r\r") +
+                   cp1252::ReplacedCharactersNotice(QStringLiteral("Einige Zeichen der Datei"), replaced);
+    return message;
 }
 
 TextImportResult ImportTextFile(Session& session, Ui& ui)

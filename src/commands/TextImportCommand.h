@@ -20,10 +20,13 @@ struct TextImportResult {
     bool refused = false;       // the file or the configuration could not be used
     int imported = 0;           // records added
     bool classesAdded = false;  // the class list grew; the editor's boxes need it again
+    bool readAsUtf8 = false;    // the file was recognised as UTF-8 by its bytes
+    QString replaced;           // characters a record cannot hold, transliterated
 };
 
-// "insgesamt:= N Datensätze (Schüler) eingelesen".
-QString TextImportClosingMessage(int imported);
+// "insgesamt:= N Datensätze (Schüler) eingelesen", with " (als UTF-8 gelesen)" when the file was
+// recognised as UTF-8, and the notice of transliterated characters.
+QString TextImportClosingMessage(int imported, bool readAsUtf8 = false, const QString& replaced = {});
 
 // ImportTextFile: stores the editor, asks for the file and imports it with the configuration
 // "IMPORT.CFG" of the program folder. Cancelling still shows the closing message, with 0.

@@ -5,6 +5,7 @@
 // Message texts are the program's own; a '\r' inside a text is a line break.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,6 +54,14 @@ public:
     // The question before a destructive action (deleting, clearing, withdrawing): "Nein" is
     // the default button, so a hurried Enter keeps the data.
     virtual bool askDestructive(MessageKind kind, const QString& text) { return ask(kind, text); }
+    // A question with buttons of its own (e.g. "Überschreiben", "Abbrechen"): the index of the
+    // button pressed. Enter presses `defaultButton`, Escape the last button. Headless callers
+    // take the default.
+    virtual int choose(MessageKind /*kind*/, const QString& /*text*/, const QStringList& /*buttons*/,
+                       int defaultButton)
+    {
+        return defaultButton;
+    }
 
     // The chosen path, or nothing when the person cancelled.
     virtual std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) = 0;

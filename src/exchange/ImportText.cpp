@@ -5,6 +5,8 @@
 
 #include "data/Cp1252.h"
 #include "exchange/ImportLine.h"
+#include "exchange/TextEncoding.h"
+#include "storage/Cp1252Transliteration.h"
 #include "storage/FileIo.h"
 #include "storage/SchoolListFiles.h"
 
@@ -12,30 +14,49 @@ namespace velmora {
 
 namespace {
 
-// The text after a byte-order mark as Windows-1252 bytes; nothing when it is not valid.
-std::optional<QByteArray> windows1252FromUnicode(const QByteArray& bytes, QStringConverter::Encoding encoding)
+// Unicode text (a byte-order mark is skipped) as Windows-1252 bytes, characters the code page
+// lacks transliterated into `replaced`; nothing when it is not valid.
+std::optional<QByteArray> windows1252FromUnicode(const QByteArray& bytes, QStringConverter::Encoding encoding,
+                                                 QString& replaced)
 {
-    QStringDecoder decoder(encoding);  // skips the byte-order mark
+    QStringDecoder decoder(encoding);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
-    return QByteArray::fromStdString(cp1252::fromUtf8(text.toStdString()));
+    cp1252::Transliteration fitting = cp1252::Transliterate(text);
+    replaced = std::move(fitting.replaced);
+    return QByteArray::fromStdString(cp1252::fromUtf8(fitting.text.toStdString()));
 }
 
 }  // namespace
 
-std::optional<std::vector<std::string>> ImportTextLines(const QByteArray& bytes)
+std::optional<ImportTextLinesRead> DecodeImportText(const QByteArray& bytes)
 {
+    ImportTextLinesRead read;
     QByteArray text = bytes;
-    if (const std::optional<QStringConverter::Encoding> unicode = QStringConverter::encodingForData(bytes)) {
-        std::optional<QByteArray> converted = windows1252FromUnicode(bytes, *unicode);
+    std::optional<QStringConverter::Encoding> unicode = QStringConverter::encodingForData(bytes);
+    if (!unicode && IsUtf8BeyondAscii(bytes)) {
+        unicode = QStringConverter::Utf8;
+        read.readAsUtf8 = true;
+    }
+    if (unicode) {
+        std::optional<QByteArray> converted = windows1252FromUnicode(bytes, *unicode, read.replaced);
         if (!converted)
             return std::nullopt;
         text = std::move(*converted);
     }
     if (text.contains('\0'))
         return std::nullopt;
-    return SplitListLines(text);
+    read.lines = SplitListLines(text);
+    return read;
+}
+
+std::optional<std::vector<std::string>> ImportTextLines(const QByteArray& bytes)
+{
+    std::optional<ImportTextLinesRead> read = DecodeImportText(bytes);
+    if (!read)
+        return std::nullopt;
+    return std::move(read->lines);
 }
 
 ImportTextRead ReadImportText(const QString& path)
@@ -55,12 +76,14 @@ ImportTextRead ReadImportText(const QString& path)
         result.status = ImportTextStatus::Unreadable;
         return result;
     }
-    std::optional<std::vector<std::string>> lines = ImportTextLines(bytes);
-    if (!lines) {
+    std::optional<ImportTextLinesRead> read = DecodeImportText(bytes);
+    if (!read) {
         result.status = ImportTextStatus::NotText;
         return result;
     }
-    result.lines = std::move(*lines);
+    result.lines = std::move(read->lines);
+    result.readAsUtf8 = read->readAsUtf8;
+    result.replaced = std::move(read->replaced);
     return result;
 }
 

@@ -25,15 +25,27 @@ enum class ImportTextStatus {
     NotText,     // zero bytes in it, or a byte-order mark followed by invalid text
 };
 
+struct ImportTextLinesRead {
+    std::vector<std::string> lines;  // Windows-1252, in file order
+    bool readAsUtf8 = false;         // UTF-8 without a byte-order mark, recognised by its bytes
+    QString replaced;                // characters a record cannot hold, each once (transliterated)
+};
+
 struct ImportTextRead {
     ImportTextStatus status = ImportTextStatus::Loaded;
     std::vector<std::string> lines;  // Windows-1252, in file order (Loaded only)
+    bool readAsUtf8 = false;
+    QString replaced;
 };
 
-// The lines of the file contents: Windows-1252 text, or UTF-8 / UTF-16 when the file begins with
-// a byte-order mark (converted; characters Windows-1252 lacks become '?'). Lines end in CR LF, LF
+// The lines of the file contents: UTF-8 / UTF-16 when the file begins with a byte-order mark,
+// UTF-8 when its bytes are valid UTF-8 holding non-ASCII characters (what today's school
+// administration programs export), Windows-1252 otherwise. Unicode text is converted; characters
+// Windows-1252 lacks become their closest Latin letters, as in the editor. Lines end in CR LF, LF
 // or CR; empty lines count, a line break at the end of the file ends the last line. Nothing when
 // the bytes are no text.
+std::optional<ImportTextLinesRead> DecodeImportText(const QByteArray& bytes);
+// The lines alone.
 std::optional<std::vector<std::string>> ImportTextLines(const QByteArray& bytes);
 
 ImportTextRead ReadImportText(const QString& path);

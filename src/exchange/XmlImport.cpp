@@ -9,6 +9,7 @@
 #include "data/Conversions.h"
 #include "exchange/XmlPartReader.h"
 #include "exchange/XmlTagNames.h"
+#include "storage/Cp1252Transliteration.h"
 #include "storage/FileIo.h"
 #include "storage/QtText.h"
 
@@ -119,6 +120,7 @@ private:
     // The record as it stood when the last top-level element was closed.
     std::optional<StudentRecord> lastComplete_;
     int lastCompleteCounter_ = 0;
+    QString replaced_;  // characters a record cannot hold, transliterated
 };
 
 void SchuelerReader::refuse(XmlImportMessageKind kind, const QString& text)
@@ -186,6 +188,13 @@ XmlImportResult SchuelerReader::read(const QByteArray& fileBytes)
     }
     if (result_.accepted) {
         target_ = record_;
+        if (parts.readAsUtf8())
+            result_.messages.push_back({XmlImportMessageKind::Information,
+                                        QStringLiteral("Die Datei wurde als UTF-8 gelesen.")});
+        if (!replaced_.isEmpty())
+            result_.messages.push_back(
+                {XmlImportMessageKind::Information,
+                 cp1252::ReplacedCharactersNotice(QStringLiteral("Einige Zeichen der Vorlage"), replaced_)});
         if (counter_ > 1) {
             result_.messages.push_back({XmlImportMessageKind::Information,
                                         QStringLiteral("insgesamt:= %1 Datensätze (Schüler) eingelesen\r"
@@ -295,7 +304,9 @@ void SchuelerReader::storeNumber(const QString& name, const QString& text, Word&
 // the elements of the others.
 void SchuelerReader::content(const QString& enclosing, const QString& qtext)
 {
-    const FieldText field{ResolveXmlTag(enclosing, context_), enclosing, qtext, fromQString(qtext)};
+    const cp1252::Transliteration fitting = cp1252::Transliterate(qtext);
+    cp1252::AddReplaced(replaced_, fitting.replaced);
+    const FieldText field{ResolveXmlTag(enclosing, context_), enclosing, qtext, fromQString(fitting.text)};
     personalContent(field);
     languageContent(field);
     introductoryContent(field);

@@ -1,8 +1,11 @@
 #include "exchange/XmlPartReader.h"
 
+#include <QByteArrayView>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "data/Cp1252.h"
+#include "exchange/TextEncoding.h"
 
 namespace velmora {
 
@@ -27,10 +30,14 @@ QByteArray withUtf8Declaration(QByteArray utf8)
     return declaration.toUtf8() + utf8.mid(end);
 }
 
-// Where the markup starting at `at` ("<?", "<!--", "<!DOCTYPE ...>") ends; -1 when it does
-// not end.
+// Where the markup starting at `at` ("<?", "<!--", "<![CDATA[", "<!DOCTYPE ...>") ends; -1 when
+// it does not end.
 qsizetype pastMarkup(const QByteArray& utf8, qsizetype at)
 {
+    if (QByteArrayView(utf8).sliced(at).startsWith("<![CDATA[")) {
+        const qsizetype end = utf8.indexOf("]]>", at + 9);
+        return end < 0 ? -1 : end + 3;
+    }
     if (utf8.mid(at, 4) == "<!--") {
         const qsizetype end = utf8.indexOf("-->", at + 4);
         return end < 0 ? -1 : end + 3;
@@ -68,6 +75,101 @@ qsizetype firstElementStart(const QByteArray& utf8)
     }
 }
 
+bool isXmlSpaceByte(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+qsizetype skipSpace(const QByteArray& utf8, qsizetype at)
+{
+    while (at < utf8.size() && isXmlSpaceByte(utf8[at]))
+        ++at;
+    return at;
+}
+
+// Past the attributes of the start tag whose name ends at `at`, with the tag's end ("/>" or
+// ">") appended to `out`; -1 when the attributes are not well-formed (a missing "=" or quote,
+// a '<' in a value, an attribute given twice).
+qsizetype pastAttributes(const QByteArray& utf8, qsizetype at, QByteArray& out)
+{
+    QSet<QByteArrayView> names;
+    for (;;) {
+        at = skipSpace(utf8, at);
+        if (at >= utf8.size())
+            return -1;
+        if (utf8[at] == '>') {
+            out += '>';
+            return at + 1;
+        }
+        if (utf8[at] == '/') {
+            if (at + 1 >= utf8.size() || utf8[at + 1] != '>')
+                return -1;
+            out += "/>";
+            return at + 2;
+        }
+        const qsizetype nameStart = at;
+        while (at < utf8.size() && !isXmlSpaceByte(utf8[at]) && utf8[at] != '=' && utf8[at] != '>' &&
+               utf8[at] != '/')
+            ++at;
+        const QByteArrayView name = QByteArrayView(utf8).sliced(nameStart, at - nameStart);
+        at = skipSpace(utf8, at);
+        if (name.isEmpty() || at >= utf8.size() || utf8[at] != '=')
+            return -1;
+        at = skipSpace(utf8, at + 1);
+        if (at >= utf8.size() || (utf8[at] != '"' && utf8[at] != '\''))
+            return -1;
+        const qsizetype close = utf8.indexOf(utf8[at], at + 1);
+        if (close < 0 || QByteArrayView(utf8).sliced(at + 1, close - at - 1).contains('<'))
+            return -1;
+        if (names.contains(name))
+            return -1;
+        names.insert(name);
+        at = close + 1;
+    }
+}
+
+// The text with every start tag reduced to its name. The reader uses no attribute, and the
+// parser compares each attribute of a tag with all before it, which makes a tag of many
+// attributes cost their square; here they are checked in one pass instead. Where they are not
+// well-formed the text ends, so the parser reports its fault at that tag.
+QByteArray withoutAttributes(const QByteArray& utf8)
+{
+    QByteArray out;
+    out.reserve(utf8.size());
+    qsizetype at = 0;
+    while (at < utf8.size()) {
+        const qsizetype tag = utf8.indexOf('<', at);
+        if (tag < 0 || tag + 1 >= utf8.size()) {
+            out += QByteArrayView(utf8).sliced(at);
+            break;
+        }
+        out += QByteArrayView(utf8).sliced(at, tag - at);
+        const char kind = utf8[tag + 1];
+        if (kind == '!' || kind == '?' || kind == '/') {
+            const qsizetype end = kind == '/' ? utf8.indexOf('>', tag) + 1 : pastMarkup(utf8, tag);
+            if (end <= 0) {
+                out += QByteArrayView(utf8).sliced(tag);
+                break;
+            }
+            out += QByteArrayView(utf8).sliced(tag, end - tag);
+            at = end;
+            continue;
+        }
+        qsizetype nameEnd = tag + 1;
+        while (nameEnd < utf8.size() && !isXmlSpaceByte(utf8[nameEnd]) && utf8[nameEnd] != '>' &&
+               utf8[nameEnd] != '/')
+            ++nameEnd;
+        const qsizetype tagStart = out.size();
+        out += QByteArrayView(utf8).sliced(tag, nameEnd - tag);
+        at = pastAttributes(utf8, nameEnd, out);
+        if (at < 0) {
+            out.truncate(tagStart);
+            break;
+        }
+    }
+    return out;
+}
+
 const QByteArray kBodyStart("<velmora-body>");
 const QByteArray kBodyEnd("</velmora-body>");
 
@@ -91,12 +193,15 @@ QString NormalizedXmlText(const QString& text)
     return result;
 }
 
-QByteArray XmlBytesForParser(const QByteArray& fileBytes)
+QByteArray XmlBytesForParser(const QByteArray& fileBytes, bool* readAsUtf8)
 {
     static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-    QByteArray utf8 = fileBytes.startsWith(kUtf8Mark)
-                          ? fileBytes.mid(kUtf8Mark.size())
-                          : QByteArray::fromStdString(cp1252::toUtf8(fileBytes.toStdString()));
+    const bool unmarkedUtf8 = !fileBytes.startsWith(kUtf8Mark) && IsUtf8BeyondAscii(fileBytes);
+    if (readAsUtf8)
+        *readAsUtf8 = unmarkedUtf8;
+    QByteArray utf8 = fileBytes.startsWith(kUtf8Mark) ? fileBytes.mid(kUtf8Mark.size())
+                      : unmarkedUtf8                  ? fileBytes
+                                     : QByteArray::fromStdString(cp1252::toUtf8(fileBytes.toStdString()));
     // Control characters XML does not allow would stop the parser; a record text may still
     // hold one, so it is read as a blank.
     for (char& c : utf8) {
@@ -104,10 +209,10 @@ QByteArray XmlBytesForParser(const QByteArray& fileBytes)
         if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r')
             c = ' ';
     }
-    return withUtf8Declaration(std::move(utf8));
+    return withUtf8Declaration(withoutAttributes(utf8));
 }
 
-XmlPartReader::XmlPartReader(const QByteArray& fileBytes) : data_(XmlBytesForParser(fileBytes))
+XmlPartReader::XmlPartReader(const QByteArray& fileBytes) : data_(XmlBytesForParser(fileBytes, &readAsUtf8_))
 {
     // Files may hold several top-level elements one after another (two records written into
     // one file, say). The parser takes only one, so the elements go into a body element of

@@ -5,9 +5,10 @@
 // and text content. Content comes with the entities replaced, white space trimmed and inner
 // runs of white space packed to one blank; content that is empty after that is skipped.
 //
-// The input is the file's bytes as stored: Windows-1252 whatever the prolog declares (a file
-// that starts with a UTF-8 byte order mark is read as UTF-8). Several top-level elements one
-// after another are read in turn.
+// The input is the file's bytes as stored: Windows-1252 whatever the prolog declares, unless the
+// file starts with a UTF-8 byte order mark or its bytes are valid UTF-8 with non-ASCII characters
+// in them (then it is read as UTF-8). Attributes are checked but not handed out. Several
+// top-level elements one after another are read in turn.
 
 #include <QByteArray>
 #include <QString>
@@ -39,6 +40,8 @@ public:
     qsizetype depth() const { return open_.size(); }
     // True once a top-level element has been closed.
     bool topLevelElementClosed() const { return closed_; }
+    // True when the file had no byte-order mark and was recognised as UTF-8 by its bytes.
+    bool readAsUtf8() const { return readAsUtf8_; }
 
 private:
     struct Token {
@@ -56,6 +59,7 @@ private:
     std::optional<XmlPart> endElement(const Token& token);
     std::optional<XmlPart> characters(const Token& token);
 
+    bool readAsUtf8_ = false;  // before data_, whose initialiser sets it
     QByteArray data_;
     QXmlStreamReader reader_;
     std::deque<Token> pending_;
@@ -73,7 +77,8 @@ private:
 // XML white space (tab, line feed, carriage return, blank) trimmed and inner runs packed.
 QString NormalizedXmlText(const QString& text);
 
-// The file's bytes as UTF-8 with an encoding declaration that says so, ready for the parser.
-QByteArray XmlBytesForParser(const QByteArray& fileBytes);
+// The file's bytes as UTF-8 with an encoding declaration that says so and start tags without
+// attributes, ready for the parser. `readAsUtf8` tells whether unmarked UTF-8 was recognised.
+QByteArray XmlBytesForParser(const QByteArray& fileBytes, bool* readAsUtf8 = nullptr);
 
 }  // namespace velmora

@@ -139,29 +139,6 @@ double addLabelledValue(Page& page, double top, double labelWidth, const QString
 
 constexpr Font kName{FontRole::Sans, 14.0, true, false};
 
-// Straight lines standing in for the curves of a shield: a quartered escutcheon.
-void addPlaceholderShield(Page& page, const Rect& box)
-{
-    const double w = 0.4;
-    const double shoulder = box.y + box.height * 0.55;
-    page.line(box.x, box.y, box.right(), box.y, w);
-    page.line(box.x, box.y, box.x, shoulder, w);
-    page.line(box.right(), box.y, box.right(), shoulder, w);
-    constexpr int kSteps = 8;
-    const double tipX = box.x + box.width / 2;
-    // Each side leaves its shoulder straight down and bends towards the tip.
-    const auto dy = [&](double t) { return shoulder + (box.bottom() - shoulder) * (1.5 * t - 0.5 * t * t); };
-    const auto dx = [&](double t) { return box.width / 2 * t * t; };
-    for (int i = 0; i < kSteps; ++i) {
-        const double t0 = static_cast<double>(i) / kSteps;
-        const double t1 = static_cast<double>(i + 1) / kSteps;
-        page.line(box.x + dx(t0), dy(t0), box.x + dx(t1), dy(t1), w);
-        page.line(box.right() - dx(t0), dy(t0), box.right() - dx(t1), dy(t1), w);
-    }
-    page.line(tipX, box.y, tipX, box.bottom(), 0.25);
-    page.line(box.x, box.y + box.height * 0.4, box.right(), box.y + box.height * 0.4, 0.25);
-}
-
 }  // namespace
 
 QString NameLine(const StudentRecord& record)
@@ -224,13 +201,11 @@ double AddSection(Page& page, double top, const QString& heading)
 
 void AddWappen(Page& page, const PrintJob& job, double top)
 {
-    if (job.options.Wappen != 1)
+    // Without the school's picture the page has no coat of arms: a made-up emblem has no place
+    // on a certificate.
+    if (job.options.Wappen != 1 || job.wappen.isEmpty())
         return;
-    const Rect box{kCentre - kWappenWidth / 2, top, kWappenWidth, kWappenHeight};
-    if (!job.wappen.isEmpty())
-        page.picture(box, job.wappen);
-    else
-        addPlaceholderShield(page, box);
+    page.picture({kCentre - kWappenWidth / 2, top, kWappenWidth, kWappenHeight}, job.wappen);
 }
 
 void AddPageFrame(Page& page)

@@ -51,8 +51,8 @@ QString CertificateRemarks(const StudentRecord& record);
 // A section heading ("I.  Leistungen ..."); returns the y below it.
 double AddSection(Page& page, double top, const QString& heading);
 
-// The coat of arms centred at `top`: the school's picture when the job has one, otherwise a
-// neutral shield drawn with lines.
+// The coat of arms centred at `top`: the school's picture when "Wappen drucken" is on and the job
+// has one; otherwise nothing.
 void AddWappen(Page& page, const PrintJob& job, double top);
 
 // The page frame of the title pages (`BlattRahmen`).

@@ -1,6 +1,7 @@
 #include "storage/Cp1252Transliteration.h"
 
 #include <QList>
+#include <QStringList>
 
 #include "data/Cp1252.h"
 
@@ -65,6 +66,27 @@ Transliteration Transliterate(const QString& text)
             result.replaced += character;
     }
     return result;
+}
+
+QString ReplacedCharactersNotice(const QString& what, const QString& replaced)
+{
+    QStringList pairs;
+    for (const char32_t codePoint : replaced.toUcs4()) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        pairs.append(character + QStringLiteral(" → ") + Transliterate(character).text);
+    }
+    return what + QStringLiteral(" können in der Datei nicht gespeichert werden\r"
+                                 "und wurden durch ähnliche Buchstaben ersetzt:\r\r") +
+           pairs.join(QStringLiteral(", "));
+}
+
+void AddReplaced(QString& replaced, const QString& more)
+{
+    for (const char32_t codePoint : more.toUcs4()) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        if (!replaced.contains(character))
+            replaced += character;
+    }
 }
 
 }  // namespace velmora::cp1252

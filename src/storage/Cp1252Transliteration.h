@@ -16,4 +16,11 @@ struct Transliteration {
 // their accents by Unicode decomposition; what has no Latin form becomes '?'.
 Transliteration Transliterate(const QString& text);
 
+// The notice of replaced characters: `what` (e.g. "Einige eingegebene Zeichen"), then each
+// character with what became of it ("ş → s, Ł → L").
+QString ReplacedCharactersNotice(const QString& what, const QString& replaced);
+
+// Adds the characters of `more` that `replaced` lacks, in order.
+void AddReplaced(QString& replaced, const QString& more);
+
 }  // namespace velmora::cp1252

@@ -1,11 +1,15 @@
 #pragma once
 
 // Whole-file reads and atomic writes. Every file the program writes goes through
-// WriteFileAtomically: the bytes go to a temporary file that is flushed, synced and renamed over
-// the target only when every byte reached the disk, so a failed write never leaves a
-// half-written file and the previous file survives. Every failure is reported with a German
-// reason. Only regular files are read or replaced: a FIFO, a device or a folder given as a
-// file is refused instead of blocking the program or being replaced.
+// WriteFileAtomically: the bytes go to a temporary file beside the target ("NAME.~vmXXXXXX",
+// NAME shortened when the folder's longest name requires it), which is flushed, synced and
+// renamed over the target only when every byte reached the disk; then the folder is synced, so
+// the new name survives a power cut. A failed write never leaves a half-written file, the
+// previous file survives, and every failure (a failing sync included) is reported with a German
+// reason. The new file keeps the mode, group and (where allowed) owner of the file it replaces;
+// temporary files of a crashed earlier write of the same target are removed after a successful
+// write. Only regular files are read or replaced: a FIFO, a device or a folder given as a file is
+// refused instead of blocking the program, reading without end or being replaced.
 
 #include <QByteArray>
 #include <QFile>
@@ -41,6 +45,15 @@ bool OpenRegularFileForReading(QFile& file);
 
 // The whole file, or nothing when it is not a regular file or cannot be read.
 std::optional<QByteArray> ReadWholeFile(const QString& path);
+
+enum class FileReadStatus { Read, Missing, NotARegularFile, TooLarge, Unreadable };
+struct FileRead {
+    FileReadStatus status;
+    QByteArray bytes;  // the whole file when status is Read
+};
+
+// The whole regular file at `path`, refused unread when it is larger than `largest` bytes.
+FileRead ReadRegularFile(const QString& path, qint64 largest);
 
 bool FileExists(const QString& path);
 

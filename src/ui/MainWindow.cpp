@@ -49,6 +49,10 @@ public:
     {
         return dialogs_.askDestructive(kind, text);
     }
+    int choose(MessageKind kind, const QString& text, const QStringList& buttons, int defaultButton) override
+    {
+        return dialogs_.choose(kind, text, buttons, defaultButton);
+    }
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override
     {
         if (presetOpenPath_) {

@@ -120,6 +120,22 @@ bool QtUi::askDestructive(MessageKind kind, const QString& text)
     return runQuestion(kind, text, true);
 }
 
+int QtUi::choose(MessageKind kind, const QString& text, const QStringList& buttons, int defaultButton)
+{
+    QMessageBox box(iconOf(kind), titleOf(kind), displayText(text), QMessageBox::NoButton, parent_);
+    QList<QPushButton*> pushButtons;
+    for (const QString& caption : buttons)
+        pushButtons << box.addButton(caption, QMessageBox::ActionRole);
+    if (pushButtons.isEmpty())
+        return -1;
+    if (defaultButton >= 0 && defaultButton < pushButtons.size())
+        box.setDefaultButton(pushButtons[defaultButton]);
+    box.setEscapeButton(pushButtons.last());
+    box.exec();
+    const auto pressed = pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return pressed >= 0 ? static_cast<int>(pressed) : static_cast<int>(pushButtons.size()) - 1;
+}
+
 std::optional<QString> QtUi::chooseFileToOpen(const FileDialogRequest& request)
 {
     return runFileDialog(parent_, request, false);

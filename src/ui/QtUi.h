@@ -21,6 +21,7 @@ public:
     void message(MessageKind kind, const QString& text) override;
     bool ask(MessageKind kind, const QString& text) override;
     bool askDestructive(MessageKind kind, const QString& text) override;
+    int choose(MessageKind kind, const QString& text, const QStringList& buttons, int defaultButton) override;
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
 

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <functional>
+
 #include "commands/AbiturzeugnisPreparation.h"
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"
@@ -63,6 +69,7 @@ TEST_F(AbiturzeugnisPreparationTest, TableErrorsAndTheSchoolsCoatOfArms)
 {
     TemporaryFolder folder;
     session.programFolder = folder.path();
+    session.printOptions.Wappen = 1;
     folder.write(QStringLiteral("Wappen.png"), QByteArray("\x89PNG"));
     StudentRecord record = RecordBuilder(RecordBuilder::typicalStudent()).subject(13, "Astronomie");
     const PreparedAbiturzeugnis p = PrepareAbiturzeugnis(session, record, print::kDruckmodusPreview);
@@ -72,16 +79,61 @@ TEST_F(AbiturzeugnisPreparationTest, TableErrorsAndTheSchoolsCoatOfArms)
     EXPECT_TRUE(p.tableErrors());
 }
 
-TEST_F(AbiturzeugnisPreparationTest, AnUnreadableCoatOfArmsIsReportedAndThePlainShieldStandsIn)
+// Whatever stands in the place of the coat of arms, the certificate is prepared at once without a
+// picture, and one message names the file and the reason. A FIFO without a writer and a link to an
+// endless device are never read.
+TEST_F(AbiturzeugnisPreparationTest, AMissingOrUnusableCoatOfArmsIsReportedAndLeftOff)
 {
-    TemporaryFolder folder;
-    session.programFolder = folder.path();
-    folder.blockWithFolder(QStringLiteral("Wappen.png"));
-    const PreparedAbiturzeugnis p =
+    const struct {
+        const char* what;
+        std::function<void(const TemporaryFolder&, const QString& path)> place;
+        const char* reason;
+    } cases[] = {
+        {"missing", [](const TemporaryFolder&, const QString&) {},
+         "Die Datei fehlt, \"Wappen drucken\" ist aber eingeschaltet."},
+        {"a folder", [](const TemporaryFolder& folder, const QString&) { folder.blockWithFolder("Wappen.png"); },
+         "Sie ist keine gewöhnliche Datei."},
+        {"a FIFO",
+         [](const TemporaryFolder&, const QString& path) {
+             ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         },
+         "Sie ist keine gewöhnliche Datei."},
+        {"a link to /dev/zero",
+         [](const TemporaryFolder&, const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
+         "Sie ist keine gewöhnliche Datei."},
+        {"too large",
+         [](const TemporaryFolder&, const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(kLargestWappenFile + 1));
+         },
+         "Die Datei ist größer als 8 MB."},
+        {"no picture", [](const TemporaryFolder& folder, const QString&) { folder.write("Wappen.png", "kein Bild"); },
+         "Die Datei ist kein lesbares Bild."},
+    };
+    // The programs plug in the renderer's decoder; here a stand-in that knows no picture.
+    session.pictureCheck = [](const QByteArray&) { return QStringLiteral("Die Datei ist kein lesbares Bild."); };
+    session.printOptions.Wappen = 1;
+    for (const auto& c : cases) {
+        TemporaryFolder folder;
+        session.programFolder = folder.path();
+        const QString path = folder.file(QStringLiteral("Wappen.png"));
+        c.place(folder, path);
+        QElapsedTimer timer;
+        timer.start();
+        const PreparedAbiturzeugnis p =
+            PrepareAbiturzeugnis(session, RecordBuilder::typicalStudent(), print::kDruckmodusPreview);
+        EXPECT_LT(timer.elapsed(), 1000) << c.what;
+        EXPECT_TRUE(p.job.wappen.isEmpty()) << c.what;
+        EXPECT_TRUE(p.tableMessages.isEmpty()) << c.what;
+        EXPECT_EQ(p.wappenMessage, QStringLiteral("Das Wappen \"%1\" kann nicht gedruckt werden: %2\r"
+                                                  "Das Zeugnis wird ohne Wappen gedruckt.")
+                                       .arg(path, QString::fromUtf8(c.reason)))
+            << c.what;
+    }
+
+    // With "Wappen drucken" off the file is not even looked at.
+    session.printOptions.Wappen = 0;
+    const PreparedAbiturzeugnis off =
         PrepareAbiturzeugnis(session, RecordBuilder::typicalStudent(), print::kDruckmodusPreview);
-    EXPECT_TRUE(p.job.wappen.isEmpty());
-    ASSERT_EQ(p.tableMessages.size(), 1);
-    EXPECT_TRUE(p.tableMessages[0].startsWith(QStringLiteral("Das Wappen \"") + folder.file("Wappen.png")));
-    EXPECT_TRUE(p.tableMessages[0].contains(QStringLiteral("Ersatzwappen")));
-    EXPECT_FALSE(p.tableErrors());  // a picture that cannot be read is no table error
+    EXPECT_TRUE(off.wappenMessage.isEmpty());
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include "commands/DatabaseCommands.h"
@@ -315,7 +318,7 @@ TEST_F(DatabaseCommandsTest, NoBackupsWhenTheSettingSaysSo)
     session.programSettings.KeineSicherung = 1;
     ui.chooseNextFileToOpen(dataPath("a.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
-    EXPECT_EQ(dataFiles(), QStringList{QStringLiteral("a.ORK")});
+    EXPECT_EQ(dataFiles(), (QStringList{QStringLiteral("a.ORK"), QStringLiteral("a.ORK.lock")}));
 }
 
 TEST_F(DatabaseCommandsTest, FailedBackupIsReportedAndTheOpeningCompletes)
@@ -482,4 +485,173 @@ TEST_F(DatabaseCommandsTest, SafetyCopyIsWrittenWhateverTheBackupSetting)
                       "Beim Versuch eine Sicherungsdatei zu speichern\rist ein Fehler aufgetreten!\r\rDie "
                       "Sicherungsdatei wurde NICHT gespeichert!\r\r") +
                   WriteFailureReason(ENOTDIR, homePath("plain-file/Orvak4.SIC"))});
+}
+
+namespace {
+
+// Two copies of the program (two sessions) and a file "Kurs.ORK" in a folder they share.
+class DatabaseCommandsTwoCopiesTest : public ::testing::Test {
+protected:
+    QTemporaryDir home;
+    QTemporaryDir data;
+    Session first = MakeSession(home.path() + QLatin1Char('/'));
+    Session second = MakeSession(home.path() + QLatin1Char('/'));
+    ScriptedUi firstUi;
+    ScriptedUi secondUi;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid() && data.isValid());
+        first.programSettings.KeineSicherung = 1;
+        second.programSettings.KeineSicherung = 1;
+        const std::vector<StudentRecord> records{SampleRecord(first, 1, "Adams", "Anna"),
+                                                 SampleRecord(first, 2, "Bauer", "Ben")};
+        ASSERT_TRUE(WriteBytes(file(), EncodeDatabase(records, 2)));
+    }
+
+    QString file() const { return data.filePath(QStringLiteral("Kurs.ORK")); }
+    QString lockFile() const { return file() + QStringLiteral(".lock"); }
+    bool open(Session& session, ScriptedUi& ui)
+    {
+        ui.chooseNextFileToOpen(file());
+        return OpenDatabase(session, ui);
+    }
+    static void rename(Session& session, const char* name)
+    {
+        session.database.records[0].Name.set(name);
+        session.database.dirty = true;
+    }
+    std::string storedName() const { return ReadDatabaseFile(file()).records.at(0).Name.get(); }
+};
+
+const QString kOverwrite = QStringLiteral("Überschreiben");
+const QString kSaveUnder = QStringLiteral("Speichern unter ...");
+const QString kCancel = QStringLiteral("Abbrechen");
+
+}  // namespace
+
+// Another program changed the file after it was opened: saving asks before its changes are lost,
+// with "Abbrechen" as the default, and does what the person chose.
+TEST_F(DatabaseCommandsTwoCopiesTest, AChangeOnDiskIsNotOverwrittenWithoutAsking)
+{
+    ASSERT_TRUE(open(first, firstUi));
+    std::vector<StudentRecord> changed = ReadDatabaseFile(file()).records;
+    changed[1].Name.set("Geaendert");
+    ASSERT_TRUE(WriteBytes(file(), EncodeDatabase(changed, 2)));  // e.g. velmora-tool credit
+    const QByteArray theirs = ReadBytes(file());
+
+    rename(first, "Meins");
+    firstUi.pressNext(kCancel);
+    EXPECT_FALSE(SaveDatabase(first, firstUi));
+    ASSERT_EQ(firstUi.shown.size(), 1u);
+    const ShownMessage& question = firstUi.shown[0];
+    EXPECT_EQ(question.kind, MessageKind::Warning);
+    EXPECT_EQ(question.buttons, (QStringList{kOverwrite, kSaveUnder, kCancel}));
+    EXPECT_EQ(question.defaultButton, 2);
+    const QDateTime modified = QFileInfo(file()).lastModified();
+    EXPECT_TRUE(question.text.startsWith(QStringLiteral("Die Datei %1 wurde am %2 um %3 Uhr auf dem Datenträger "
+                                                        "geändert")
+                                             .arg(file(), modified.toString(QStringLiteral("dd.MM.yyyy")),
+                                                  modified.toString(QStringLiteral("HH:mm:ss")))))
+        << question.text.toStdString();
+    EXPECT_EQ(ReadBytes(file()), theirs);
+    EXPECT_TRUE(first.database.dirty);
+
+    firstUi.pressNext(kSaveUnder);
+    firstUi.chooseNextFileToSave(data.filePath(QStringLiteral("Kopie.ORK")));
+    EXPECT_TRUE(SaveDatabase(first, firstUi));
+    EXPECT_EQ(ReadBytes(file()), theirs);
+    EXPECT_EQ(first.database.fileName, QStringLiteral("Kopie.ORK"));
+
+    // "Speichern unter" the original name: the save dialog asked before it is replaced.
+    firstUi.chooseNextFileToSave(file());
+    ASSERT_TRUE(SaveDatabaseAs(first, firstUi));
+    rename(first, "Nochmal");
+    EXPECT_TRUE(SaveDatabase(first, firstUi));  // unchanged since this copy wrote it: no question
+    EXPECT_EQ(storedName(), "Nochmal");
+
+    ASSERT_TRUE(WriteBytes(file(), theirs));
+    rename(first, "Endlich");
+    firstUi.pressNext(kOverwrite);
+    EXPECT_TRUE(SaveDatabase(first, firstUi));
+    EXPECT_EQ(storedName(), "Endlich");
+    EXPECT_TRUE(firstUi.allAnswersUsed());
+}
+
+// Two copies on one file: the second hears who has it open since when and can use it read-only,
+// in which case every save under its name is refused while "Speichern unter ..." stays possible.
+TEST_F(DatabaseCommandsTwoCopiesTest, TheSecondCopyIsWarnedAndCanWorkReadOnly)
+{
+    ASSERT_TRUE(open(first, firstUi));
+    const QString lock = QString::fromUtf8(ReadBytes(lockFile()));
+    EXPECT_TRUE(lock.contains(QStringLiteral("Prozess=%1\n").arg(QCoreApplication::applicationPid()))) << lock.toStdString();
+    EXPECT_TRUE(lock.contains(QStringLiteral("Rechner=") + QSysInfo::machineHostName()));
+
+    secondUi.pressNext(QStringLiteral("Schreibgeschützt öffnen"));
+    ASSERT_TRUE(open(second, secondUi));
+    ASSERT_EQ(secondUi.shown.size(), 1u);
+    EXPECT_EQ(secondUi.shown[0].kind, MessageKind::Warning);
+    EXPECT_EQ(secondUi.shown[0].buttons,
+              (QStringList{QStringLiteral("Schreibgeschützt öffnen"), QStringLiteral("Trotzdem öffnen"), kCancel}));
+    EXPECT_TRUE(secondUi.shown[0].text.contains(
+        QStringLiteral("auf dem Rechner %1 (Prozess %2)").arg(QSysInfo::machineHostName()).arg(QCoreApplication::applicationPid())))
+        << secondUi.shown[0].text.toStdString();
+    EXPECT_EQ(second.database.records.size(), 2u);
+
+    const QByteArray before = ReadBytes(file());
+    rename(second, "Zweiter");
+    EXPECT_FALSE(SaveDatabase(second, secondUi));
+    EXPECT_EQ(secondUi.shown.back().text,
+              QStringLiteral("Die Datei %1 ist schreibgeschützt geöffnet und wird nicht überschrieben.\r\r"
+                             "Mit \"Speichern unter ...\" können Sie die Daten unter einem anderen Namen "
+                             "speichern.")
+                  .arg(file()));
+    EXPECT_EQ(ReadBytes(file()), before);
+    EXPECT_TRUE(second.database.dirty);
+
+    secondUi.chooseNextFileToSave(data.filePath(QStringLiteral("Zweiter.ORK")));
+    EXPECT_TRUE(SaveDatabaseAs(second, secondUi));
+    EXPECT_TRUE(QFileInfo::exists(data.filePath(QStringLiteral("Zweiter.ORK.lock"))));
+    rename(second, "Weiter");
+    EXPECT_TRUE(SaveDatabase(second, secondUi));  // its own file now
+
+    // Closing the file (a new database) removes the lock; then the file opens without a question.
+    ASSERT_TRUE(NewDatabase(first, firstUi));
+    EXPECT_FALSE(QFileInfo::exists(lockFile()));
+    ScriptedUi thirdUi;
+    Session third = MakeSession(home.path() + QLatin1Char('/'));
+    third.programSettings.KeineSicherung = 1;
+    EXPECT_TRUE(open(third, thirdUi));
+    EXPECT_TRUE(thirdUi.shown.empty());
+    EXPECT_TRUE(secondUi.allAnswersUsed());
+}
+
+// "Abbrechen" leaves the second copy as it was; "Trotzdem öffnen" takes the lock over, and the
+// first copy then leaves the new lock alone when it closes the file.
+TEST_F(DatabaseCommandsTwoCopiesTest, OpeningAnywayTakesTheLockOver)
+{
+    ASSERT_TRUE(open(first, firstUi));
+    secondUi.pressNext(kCancel);
+    EXPECT_FALSE(open(second, secondUi));
+    EXPECT_EQ(second.database.fileName, kUnnamedFileName);
+
+    secondUi.pressNext(QStringLiteral("Trotzdem öffnen"));
+    ASSERT_TRUE(open(second, secondUi));
+    const QByteArray secondsLock = ReadBytes(lockFile());
+    ASSERT_TRUE(NewDatabase(first, firstUi));
+    EXPECT_EQ(ReadBytes(lockFile()), secondsLock);
+    rename(second, "Zweiter");
+    EXPECT_TRUE(SaveDatabase(second, secondUi));
+    EXPECT_EQ(storedName(), "Zweiter");
+}
+
+// A lock left by a process that no longer runs on this machine is taken over without a word.
+TEST_F(DatabaseCommandsTwoCopiesTest, AStaleLockIsTakenOverSilently)
+{
+    ASSERT_TRUE(WriteBytes(lockFile(), "Benutzer=anna\nRechner=" + QSysInfo::machineHostName().toUtf8() +
+                                           "\nProzess=2147483600\nSeit=2026-01-05T08:00:00\n"));
+    ASSERT_TRUE(open(first, firstUi));
+    EXPECT_TRUE(firstUi.shown.empty());
+    EXPECT_TRUE(ReadBytes(lockFile()).contains(
+        QStringLiteral("Prozess=%1\n").arg(QCoreApplication::applicationPid()).toUtf8()));
 }

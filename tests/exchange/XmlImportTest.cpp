@@ -266,7 +266,11 @@ TEST_F(XmlImportTest, ValuesAreCutTrimmedAndConverted)
                 "</Qualifikationsphase></Abiturdaten></Schuelerdaten>"
                 "</Schueler>"));
     ASSERT_TRUE(result.accepted);
-    EXPECT_TRUE(result.messages.empty());
+    // A character no record text can hold is reported as the editor reports it.
+    ASSERT_EQ(result.messages.size(), 1u);
+    EXPECT_EQ(result.messages[0].text, QStringLiteral("Einige Zeichen der Vorlage können in der Datei nicht "
+                                                      "gespeichert werden\rund wurden durch ähnliche Buchstaben "
+                                                      "ersetzt:\r\r中 → ?"));
     EXPECT_EQ(record.aktiv, 0);
     EXPECT_EQ(record.Name.get(), "Mayer-Ludenscheidt-Oberhausen ");
     EXPECT_EQ(record.Vorname.get(), "");

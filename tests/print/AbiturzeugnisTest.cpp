@@ -130,13 +130,14 @@ TEST(AbiturzeugnisTest, FrameAndCoatOfArms)
         return std::is_same_v<std::decay_t<decltype(item)>, LineItem>;
     };
 
-    const Page placeholder = AbiturzeugnisSeite(job, 1);
-    EXPECT_EQ(CountOf(placeholder, frames), 1);
-    EXPECT_EQ(CountOf(placeholder, pictures), 0);
+    // Without the school's picture there is no coat of arms at all: no made-up emblem.
+    const Page withoutPicture = AbiturzeugnisSeite(job, 1);
+    EXPECT_EQ(CountOf(withoutPicture, frames), 1);
+    EXPECT_EQ(CountOf(withoutPicture, pictures), 0);
     job.wappen = QByteArray("\x89PNG picture");
     const Page withPicture = AbiturzeugnisSeite(job, 1);
     EXPECT_EQ(CountOf(withPicture, pictures), 1);
-    EXPECT_GT(CountOf(placeholder, lines), CountOf(withPicture, lines));  // the drawn shield
+    EXPECT_EQ(CountOf(withoutPicture, lines), CountOf(withPicture, lines));
 
     job.options.Wappen = 0;
     job.options.BlattRahmen = 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +20,7 @@
 #include "storage/SchoolListFiles.h"
 #include "storage/SettingsFiles.h"
 #include "support/BuiltInDefaults.h"
+#include "support/FailingSync.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordBuilder.h"
 #include "support/TemporaryFolder.h"
@@ -208,4 +211,122 @@ TEST(FileIoTest, SpecialFilesAreNeitherReadNorReplaced)
 
     EXPECT_FALSE(
         WriteFileAtomically(folder.subFolder(QStringLiteral("Ordner")).chopped(1), "bytes", &reason));
+}
+
+// A sync that fails is a failed write: the old file stays and the reason is the disk's, as for a
+// full disk. Every writer meets it in the one write path.
+TEST(FileIoTest, AFailingSyncFailsEveryWriterAndKeepsThePreviousFile)
+{
+    for (const Writer& writer : everyWriter()) {
+        TemporaryFolder folder;
+        const Written first = writer.write(folder.path(), false);
+        ASSERT_TRUE(first.ok) << writer.name;
+        const QByteArray previous = contentOf(first.path);
+
+        Written failed{};
+        {
+            const FailingSync dyingDisk(FailingSyncOf::Files);
+            failed = writer.write(folder.path(), true);
+        }
+        EXPECT_FALSE(failed.ok) << writer.name << " reported success although the sync failed";
+        EXPECT_EQ(failed.reason, QStringLiteral("Der Datenträger meldet einen Ein-/Ausgabefehler.")) << writer.name;
+        EXPECT_EQ(contentOf(first.path), previous) << writer.name;
+        EXPECT_EQ(folder.entries(), QStringList{QFileInfo(first.path).fileName()}) << writer.name;
+    }
+}
+
+// After the rename the folder is synced; when that fails the new file is in place but perhaps not
+// on the disk, and the write says so instead of reporting success.
+TEST(FileIoTest, AFailingFolderSyncIsReported)
+{
+    TemporaryFolder folder;
+    const QString path = folder.file(QStringLiteral("Kurs.ORK"));
+    QString reason;
+    {
+        const FailingSync dyingDisk(FailingSyncOf::Folders);
+        EXPECT_FALSE(WriteFileAtomically(path, "neu", &reason));
+    }
+    EXPECT_EQ(folder.read(QStringLiteral("Kurs.ORK")), "neu");
+    EXPECT_EQ(reason, QStringLiteral("Die neue Fassung von %1 steht im Ordner, ist aber womöglich noch nicht "
+                                     "dauerhaft auf dem Datenträger: Der Datenträger meldet einen "
+                                     "Ein-/Ausgabefehler. Nach einem Stromausfall kann die vorige Fassung wieder "
+                                     "erscheinen.")
+                          .arg(path));
+}
+
+// Colleagues who share a file through its group keep their access after a save.
+TEST(FileIoTest, SavingKeepsModeAndGroup)
+{
+    TemporaryFolder folder;
+    const QString path = folder.file(QStringLiteral("Kurs.ORK"));
+    ASSERT_TRUE(WriteFileAtomically(path, "alt"));
+    const QByteArray native = QFile::encodeName(path);
+    struct stat before {};
+    ASSERT_EQ(stat(native.constData(), &before), 0);
+    // A group other than the file's own: only a member (or the superuser) may give it.
+    const gid_t otherGroup = before.st_gid == 100 ? 0 : 100;
+    const bool groupChanged = chown(native.constData(), static_cast<uid_t>(-1), otherGroup) == 0;
+    ASSERT_EQ(chmod(native.constData(), 0640), 0);
+
+    ASSERT_TRUE(WriteFileAtomically(path, "neu"));
+    struct stat after {};
+    ASSERT_EQ(stat(native.constData(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    if (groupChanged) {
+        EXPECT_EQ(after.st_gid, otherGroup);
+    }
+    EXPECT_EQ(after.st_uid, before.st_uid);
+}
+
+// The temporary name is shortened where the full name leaves no room for its suffix.
+TEST(FileIoTest, AFileWithTheLongestNameCanBeSavedAgain)
+{
+    TemporaryFolder folder;
+    const QString name = QString(251, QLatin1Char('k')) + QStringLiteral(".ORK");
+    ASSERT_TRUE(WriteFileAtomically(folder.file(name), "alt"));
+    QString reason;
+    EXPECT_TRUE(WriteFileAtomically(folder.file(name), "neu", &reason)) << reason.toStdString();
+    EXPECT_EQ(folder.read(name), "neu");
+    EXPECT_EQ(folder.entries(), QStringList{name});
+}
+
+// A crash between writing the temporary file and renaming it leaves the temporary file behind;
+// the next save of that file removes it. Files of other names and the file of a writer still at
+// work (it holds the lock) stay.
+TEST(FileIoTest, TemporaryFilesOfACrashedSaveAreRemovedByTheNextSave)
+{
+    TemporaryFolder folder;
+    folder.write(QStringLiteral("Kurs.ORK"), "alt");
+    folder.write(QStringLiteral("Kurs.ORK.~vmAb12Cd"), "halb geschrieben");
+    folder.write(QStringLiteral("Kurs.ORK.~vmNotizen"), "fremd");
+    folder.write(QStringLiteral("Kurs.ORK.BAK"), "Sicherung");
+    folder.write(QStringLiteral("Kurs.ORK.~vmWork01"), "in Arbeit");
+    QFile working(folder.file(QStringLiteral("Kurs.ORK.~vmWork01")));
+    ASSERT_TRUE(working.open(QIODevice::ReadOnly));
+    ASSERT_EQ(flock(working.handle(), LOCK_EX | LOCK_NB), 0);
+
+    ASSERT_TRUE(WriteFileAtomically(folder.file(QStringLiteral("Kurs.ORK")), "neu"));
+    EXPECT_EQ(folder.entries(), (QStringList{"Kurs.ORK", "Kurs.ORK.BAK", "Kurs.ORK.~vmNotizen",
+                                             "Kurs.ORK.~vmWork01"}));
+}
+
+// A reader given a FIFO returns at once instead of waiting for a writer, and one given a link to
+// an endless device reads nothing.
+TEST(FileIoTest, ReadersNeitherBlockNorReadWithoutEnd)
+{
+    TemporaryFolder folder;
+    const QString fifo = folder.file(QStringLiteral("Wappen.png"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = folder.file(QStringLiteral("Null.png"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+
+    for (const QString& path : {fifo, zero}) {
+        EXPECT_EQ(ReadRegularFile(path, 1024).status, FileReadStatus::NotARegularFile);
+        QFile file(path);
+        EXPECT_FALSE(OpenRegularFileForReading(file));
+    }
+    folder.write(QStringLiteral("Bild.png"), QByteArray(2048, 'x'));
+    EXPECT_EQ(ReadRegularFile(folder.file(QStringLiteral("Bild.png")), 1024).status, FileReadStatus::TooLarge);
+    EXPECT_EQ(ReadRegularFile(folder.file(QStringLiteral("Bild.png")), 2048).bytes.size(), 2048);
+    EXPECT_EQ(ReadRegularFile(folder.file(QStringLiteral("fehlt.png")), 2048).status, FileReadStatus::Missing);
 }

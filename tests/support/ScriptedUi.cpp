@@ -24,6 +24,23 @@ bool ScriptedUi::ask(MessageKind kind, const QString& text)
     return answer;
 }
 
+int ScriptedUi::choose(MessageKind kind, const QString& text, const QStringList& buttons, int defaultButton)
+{
+    shown.push_back({kind, text, true, false, buttons, defaultButton});
+    if (pressed_.empty()) {
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        return static_cast<int>(buttons.size()) - 1;
+    }
+    const QString caption = pressed_.front();
+    pressed_.pop_front();
+    const auto index = buttons.indexOf(caption);
+    if (index < 0) {
+        ADD_FAILURE() << "no button " << caption.toStdString() << " in: " << text.toStdString();
+        return static_cast<int>(buttons.size()) - 1;
+    }
+    return static_cast<int>(index);
+}
+
 // Out of line: inlined into a test with a literal std::nullopt, GCC 12 with the sanitizers
 // warns that the disengaged optional's string may be read uninitialized.
 ScriptedUi::ScriptedFile ScriptedUi::scripted(const std::optional<QString>& path)

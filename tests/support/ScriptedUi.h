@@ -20,6 +20,8 @@ struct ShownMessage {
     QString text;
     bool question;
     bool noIsDefault = false;  // a question before a destructive action
+    QStringList buttons{};     // a question with buttons of its own (choose)
+    int defaultButton = -1;
 };
 
 // A print request of a command: which document, and how it was to be delivered.
@@ -64,6 +66,9 @@ class ScriptedUi : public Ui {
 public:
     // Answers given to questions in order; a question without a scripted answer fails the test.
     void answerNext(bool yes) { answers_.push_back(yes); }
+    // The buttons pressed in the next questions with buttons of their own, by caption; a
+    // caption the question does not offer fails the test.
+    void pressNext(const QString& caption) { pressed_.push_back(caption); }
     // Paths chosen in the next open dialogs, and in the next save dialogs, in order;
     // std::nullopt means "cancelled". A dialog of a kind without a scripted path fails the test.
     void chooseNextFileToOpen(const std::optional<QString>& path);
@@ -72,6 +77,7 @@ public:
     void message(MessageKind kind, const QString& text) override;
     bool ask(MessageKind kind, const QString& text) override;
     bool askDestructive(MessageKind kind, const QString& text) override;
+    int choose(MessageKind kind, const QString& text, const QStringList& buttons, int defaultButton) override;
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
     void storeEditor() override { ++storeCount; }
@@ -138,7 +144,10 @@ public:
     std::vector<QString> texts() const;
     // The kinds of the windows shown, in order.
     std::vector<WindowKind> windowKinds() const;
-    bool allAnswersUsed() const { return answers_.empty() && filesToOpen_.empty() && filesToSave_.empty(); }
+    bool allAnswersUsed() const
+    {
+        return answers_.empty() && pressed_.empty() && filesToOpen_.empty() && filesToSave_.empty();
+    }
 
 private:
     void recordWindow(WindowKind kind, const QString& caption);
@@ -151,6 +160,7 @@ private:
     std::optional<QString> nextFile(const FileDialogRequest& request, ScriptedFiles& files, const char* kind);
 
     std::deque<bool> answers_;
+    std::deque<QString> pressed_;
     ScriptedFiles filesToOpen_;
     ScriptedFiles filesToSave_;
     std::optional<int> cancelAt_;

@@ -50,6 +50,7 @@ int PrintCertificates(Session& session, CertificateForm form, const CertificateR
     CollectingUi ui(run.answerYes);
     int refused = 0;
     QStringList withTableErrors;
+    bool wappenReported = false;  // once per run
     for (int i = range.begin; i < range.end; ++i) {
         const StudentRecord& record = database.records[i];
         if (all && record.aktiv != kActive)
@@ -69,6 +70,10 @@ int PrintCertificates(Session& session, CertificateForm form, const CertificateR
             Warn(AbiturzeugnisMessage(record, message));
         if (prepared.tableErrors())
             withTableErrors << studentName(record);
+        if (!wappenReported && !prepared.wappenMessage.isEmpty()) {
+            Warn(prepared.wappenMessage);
+            wappenReported = true;
+        }
         print::PrintJob job = prepared.job;
         job.options.Papierzufuehrung = paperOf(form, job.options.Papierzufuehrung);
         PrintAbiturzeugnis(ui, job);

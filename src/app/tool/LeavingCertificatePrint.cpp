@@ -35,6 +35,7 @@ int PrintLeavingCertificates(Session& session, const CertificateRun& run, const 
     const IndexRange range = run.all ? GroupRange(database) : IndexRange{run.index, run.index + 1};
     CollectingUi ui(run.answerYes);
     int refused = 0;
+    bool wappenReported = false;  // once per run
     for (int i = range.begin; i < range.end; ++i) {
         const StudentRecord& record = database.records[i];
         if (run.all && record.aktiv != kActive)
@@ -48,6 +49,10 @@ int PrintLeavingCertificates(Session& session, const CertificateRun& run, const 
             for (const QString& reason : reasons)
                 Warn(reason);
             continue;
+        }
+        if (!wappenReported && !prepared.wappenMessage.isEmpty()) {
+            Warn(prepared.wappenMessage);
+            wappenReported = true;
         }
         PrintAbgangszeugnis(ui, prepared.job);
     }

@@ -1,6 +1,7 @@
 #include "app/tool/ToolSupport.h"
 
 #include "commands/SupportFiles.h"
+#include "print/render/PictureDecoder.h"
 
 #include <cstdio>
 
@@ -65,6 +66,7 @@ int FailUsage(const char* usage)
 void LoadToolSession(Session& session, Ui& ui, const QString& home)
 {
     session.programFolder = home;
+    session.pictureCheck = print::PictureProblem;
     LoadSupportFiles(session, ui);
 }
 

@@ -6,6 +6,8 @@
 #include <QPen>
 #include <cmath>
 
+#include "print/render/PictureDecoder.h"
+
 namespace velmora::print {
 
 namespace {
@@ -139,7 +141,7 @@ void paintRect(QPainter& painter, const RectItem& rect)
 
 void paintPicture(QPainter& painter, const PictureItem& picture)
 {
-    const QImage image = QImage::fromData(picture.image);
+    const QImage image = DecodePicture(picture.image).image;
     if (!image.isNull())
         painter.drawImage(units(picture.box), image);
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+// What a file was when the program read or wrote it: size, modification time and a hash of the
+// content. Compared before the file is written over, so that changes another program or another
+// copy of this program made since are not silently lost.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace velmora {
+
+struct FileStamp {
+    qint64 size = 0;
+    QDateTime modified;
+    QByteArray hash;
+
+    // The stamp of the regular file at `path`; nothing when there is none or it cannot be read.
+    static std::optional<FileStamp> Take(const QString& path);
+    // The stamp of a file just written with `content` (no modification time).
+    static FileStamp OfContent(const QByteArray& content);
+
+    // Whether the content differs (a new modification time alone is no change).
+    bool sameContentAs(const FileStamp& other) const { return size == other.size && hash == other.hash; }
+};
+
+}  // namespace velmora

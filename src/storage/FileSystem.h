@@ -1,0 +1,79 @@
+#pragma once
+
+// The operating-system calls behind the one write path and the careful readers, behind one small
+// interface so that FileIo and the lock file stay free of platform code. Functions that fail
+// leave the system's error number in errno.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace velmora::fs {
+
+// An open file descriptor, closed when it goes out of scope.
+class Handle {
+public:
+    Handle() = default;
+    explicit Handle(int descriptor) : descriptor_(descriptor) {}
+    Handle(Handle&& other) noexcept : descriptor_(other.release()) {}
+    Handle& operator=(Handle&& other) noexcept;
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle();
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    int get() const { return descriptor_; }
+    int release();
+    // Closes now; false (errno set) when the system reports a late write error.
+    bool close();
+
+private:
+    int descriptor_ = -1;
+};
+
+enum class OpenForReading { Opened, Missing, NotARegularFile, Failed };
+
+// Opens `path` for reading without ever blocking: a FIFO or a device is refused before anything is
+// read from it. Links are followed.
+OpenForReading OpenRegularFile(const QString& path, Handle& handle);
+
+// The size of an open file.
+std::optional<std::int64_t> FileSize(const Handle& handle);
+
+// A new, empty file "`prefix`XXXXXX" (six random characters), readable by the owner only and
+// locked by this process until it is closed. The chosen path comes back in `path`.
+Handle CreateLockedTemporaryFile(const QString& prefix, QString& path);
+
+// Gives the file the mode, owner (where the system allows) and group of the file at `model`; a new
+// file gets the mode a newly created file would get.
+void TakeOverAccess(const Handle& handle, const QString& model);
+
+// Writes the file's data to the disk; false when the device reports a failure.
+bool SyncFile(const Handle& handle);
+
+// Writes the folder's entries (a rename in it) to the disk; false when the device reports a
+// failure. File systems that cannot sync a folder count as success.
+bool SyncFolder(const QString& folder);
+
+// Atomically replaces `target` by `source`.
+bool RenameOver(const QString& source, const QString& target);
+
+bool RemoveFile(const QString& path);
+
+// Removes the regular file at `path` when no process holds the lock CreateLockedTemporaryFile
+// took on it (its writer is gone).
+bool RemoveWhenUnlocked(const QString& path);
+
+// The longest file name (in bytes) the folder accepts.
+int LongestName(const QString& folder);
+
+// Creates `path` with `bytes` unless it exists; false (errno EEXIST) when it does.
+bool CreateExclusively(const QString& path, const QByteArray& bytes);
+
+// Whether a process with this id runs on this machine.
+bool ProcessRuns(std::int64_t processId);
+std::int64_t CurrentProcessId();
+QString CurrentUserName();
+
+}  // namespace velmora::fs

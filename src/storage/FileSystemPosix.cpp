@@ -1,0 +1,214 @@
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+#include <cstdlib>
+
+#include "storage/FileSystem.h"
+
+namespace velmora::fs {
+
+namespace {
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// A call that an arriving signal interrupted is repeated.
+template <class Call> int retried(Call call)
+{
+    int result = 0;
+    do {
+        result = call();
+    } while (result == -1 && errno == EINTR);
+    return result;
+}
+
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+}  // namespace
+
+Handle& Handle::operator=(Handle&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        descriptor_ = other.release();
+    }
+    return *this;
+}
+
+Handle::~Handle()
+{
+    close();
+}
+
+int Handle::release()
+{
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    return descriptor;
+}
+
+bool Handle::close()
+{
+    if (descriptor_ < 0)
+        return true;
+    // The descriptor is gone after close() whatever it reports; it is never closed twice.
+    return ::close(release()) == 0;
+}
+
+OpenForReading OpenRegularFile(const QString& path, Handle& handle)
+{
+    // O_NONBLOCK: opening a FIFO without a writer must not wait for one.
+    Handle opened(retried([&] { return ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }));
+    if (!opened.isOpen())
+        return errno == ENOENT || errno == ENOTDIR ? OpenForReading::Missing : OpenForReading::Failed;
+    struct stat status {};
+    if (::fstat(opened.get(), &status) != 0)
+        return OpenForReading::Failed;
+    if (!S_ISREG(status.st_mode))
+        return OpenForReading::NotARegularFile;
+    const int flags = ::fcntl(opened.get(), F_GETFL);
+    if (flags == -1 || ::fcntl(opened.get(), F_SETFL, flags & ~O_NONBLOCK) == -1)
+        return OpenForReading::Failed;
+    handle = std::move(opened);
+    return OpenForReading::Opened;
+}
+
+std::optional<std::int64_t> FileSize(const Handle& handle)
+{
+    struct stat status {};
+    if (::fstat(handle.get(), &status) != 0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(status.st_size);
+}
+
+Handle CreateLockedTemporaryFile(const QString& prefix, QString& path)
+{
+    QByteArray name = native(prefix + QStringLiteral("XXXXXX"));
+    Handle handle(::mkostemp(name.data(), O_CLOEXEC));
+    if (!handle.isOpen())
+        return handle;
+    path = QFile::decodeName(name);
+    // The lock tells a later save that this file belongs to a writer at work; it goes with the
+    // process, so the file of a crashed writer is found unlocked.
+    if (retried([&] { return ::flock(handle.get(), LOCK_EX | LOCK_NB); }) != 0) {
+        const int error = errno;
+        ::unlink(name.constData());
+        errno = error;
+        return {};
+    }
+    return handle;
+}
+
+void TakeOverAccess(const Handle& handle, const QString& model)
+{
+    struct stat status {};
+    if (::stat(native(model).constData(), &status) != 0) {
+        ::fchmod(handle.get(), newFileMode());
+        return;
+    }
+    // Owner and group first: changing them clears the set-id bits. Only the superuser may give a
+    // file away; everybody else keeps at least the group, where they belong to it.
+    if (::fchown(handle.get(), status.st_uid, status.st_gid) != 0)
+        (void)::fchown(handle.get(), static_cast<uid_t>(-1), status.st_gid);
+    ::fchmod(handle.get(), status.st_mode & 07777);
+}
+
+bool SyncFile(const Handle& handle)
+{
+    return retried([&] { return ::fdatasync(handle.get()); }) == 0;
+}
+
+bool SyncFolder(const QString& folder)
+{
+    Handle handle(retried([&] { return ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    if (!handle.isOpen())
+        return false;
+    if (retried([&] { return ::fsync(handle.get()); }) == 0)
+        return true;
+    return errno == EINVAL || errno == ENOTSUP;
+}
+
+bool RenameOver(const QString& source, const QString& target)
+{
+    return ::rename(native(source).constData(), native(target).constData()) == 0;
+}
+
+bool RemoveFile(const QString& path)
+{
+    return ::unlink(native(path).constData()) == 0;
+}
+
+bool RemoveWhenUnlocked(const QString& path)
+{
+    Handle handle(::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
+    struct stat status {};
+    if (!handle.isOpen() || ::fstat(handle.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    if (::flock(handle.get(), LOCK_EX | LOCK_NB) != 0)
+        return false;
+    return RemoveFile(path);
+}
+
+int LongestName(const QString& folder)
+{
+    const long longest = ::pathconf(native(folder).constData(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<int>(longest) : 255;
+}
+
+bool CreateExclusively(const QString& path, const QByteArray& bytes)
+{
+    Handle handle(retried([&] {
+        return ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode());
+    }));
+    if (!handle.isOpen())
+        return false;
+    const bool written = ::write(handle.get(), bytes.constData(), static_cast<std::size_t>(bytes.size())) ==
+                             static_cast<ssize_t>(bytes.size()) &&
+                         SyncFile(handle) && handle.close();
+    if (!written) {
+        const int error = errno;
+        RemoveFile(path);
+        errno = error;
+    }
+    return written;
+}
+
+bool ProcessRuns(std::int64_t processId)
+{
+    if (processId <= 0)
+        return false;
+    return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+}
+
+std::int64_t CurrentProcessId()
+{
+    return ::getpid();
+}
+
+QString CurrentUserName()
+{
+    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_name != nullptr)
+        return QString::fromLocal8Bit(entry->pw_name);
+    return QString::fromLocal8Bit(qgetenv("USER"));
+}
+
+}  // namespace velmora::fs
+
+#endif
