@@ -23,6 +23,7 @@ public:
     bool askDestructive(MessageKind kind, const QString& text) override;
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
+    std::optional<QString> chooseFolder(const FileDialogRequest& request) override;
 
     void previewDocument(const print::Document& document) override;
     void printDocument(const print::Document& document) override;

@@ -68,12 +68,14 @@ public:
     // std::nullopt means "cancelled". A dialog of a kind without a scripted path fails the test.
     void chooseNextFileToOpen(const std::optional<QString>& path);
     void chooseNextFileToSave(const std::optional<QString>& path);
+    void chooseNextFolder(const std::optional<QString>& path);
 
     void message(MessageKind kind, const QString& text) override;
     bool ask(MessageKind kind, const QString& text) override;
     bool askDestructive(MessageKind kind, const QString& text) override;
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
+    std::optional<QString> chooseFolder(const FileDialogRequest& request) override;
     void storeEditor() override { ++storeCount; }
     void refreshViews() override { ++refreshCount; }
     void showTestResults(const TestResultView& view) override;
@@ -118,7 +120,7 @@ public:
     print::PrinterFigures printerFigures() override { return figures; }
 
     std::vector<ShownMessage> shown;
-    std::vector<FileDialogRequest> fileRequests;  // open and save dialogs, in order
+    std::vector<FileDialogRequest> fileRequests;  // open, save and folder dialogs, in order
     int storeCount = 0;
     int refreshCount = 0;
     std::vector<PrintRequest> printed;  // every preview, print and printout window, in order
@@ -138,7 +140,10 @@ public:
     std::vector<QString> texts() const;
     // The kinds of the windows shown, in order.
     std::vector<WindowKind> windowKinds() const;
-    bool allAnswersUsed() const { return answers_.empty() && filesToOpen_.empty() && filesToSave_.empty(); }
+    bool allAnswersUsed() const
+    {
+        return answers_.empty() && filesToOpen_.empty() && filesToSave_.empty() && folders_.empty();
+    }
 
 private:
     void recordWindow(WindowKind kind, const QString& caption);
@@ -153,6 +158,7 @@ private:
     std::deque<bool> answers_;
     ScriptedFiles filesToOpen_;
     ScriptedFiles filesToSave_;
+    ScriptedFiles folders_;
     std::optional<int> cancelAt_;
 };
 
