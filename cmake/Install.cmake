@@ -16,6 +16,7 @@ add_custom_command(OUTPUT ${VELMORA_SAMPLE}
 add_custom_target(velmora_sample ALL DEPENDS ${VELMORA_SAMPLE})
 install(FILES ${VELMORA_SAMPLE} DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
 
+install(DIRECTORY share/velmora/xschule DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
 install(FILES share/velmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES share/icons/velmora.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 48 256)

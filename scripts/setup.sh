@@ -4,7 +4,7 @@
 
 VELMORA_PACKAGES=(cmake g++ make dpkg-dev qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
                   xvfb xauth poppler-utils clang-format clang-tidy fonts-liberation2
-                  qt6-translations-l10n clang libclang-rt-14-dev)
+                  qt6-translations-l10n clang libclang-rt-14-dev libxml2-dev)
 
 velmora_install_packages() {
   local missing=()

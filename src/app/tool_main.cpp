@@ -22,6 +22,7 @@
 #include "app/tool/StatsCommand.h"
 #include "app/tool/TestCommand.h"
 #include "app/tool/ToolCommands.h"
+#include "app/tool/XSchuleCommand.h"
 #include "app/tool/XmlTool.h"
 #include "storage/ProgramFolder.h"
 
@@ -50,6 +51,7 @@ const std::array kCommands = {
     ToolCommand{"stats", kStatsUsage, RunStatsCommand},
     ToolCommand{"import", kImportUsage, RunImportCommand},
     ToolCommand{"print", kPrintUsage, RunPrintCommand, true},
+    ToolCommand{"xschule", kXSchuleUsage, RunXSchuleCommand},
 };
 
 // Options that take a value; every other --option is a flag.

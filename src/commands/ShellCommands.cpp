@@ -42,16 +42,6 @@ void ShowNotRealised(Ui& ui)
     ui.message(MessageKind::Information, QStringLiteral("Diese Funktion ist derzeit noch NICHT realisiert!"));
 }
 
-void ShowDataExportInfo(Ui& ui)
-{
-    ui.message(MessageKind::Information,
-               QStringLiteral("Diese Funktion ist derzeit noch NICHT realisiert!\r\r"
-                              "Beachten Sie die automatische Speicherung Ihrer Daten\r"
-                              "im modernen XML-Format (*.XML) neben dem Orvak-Dateiformat (*.ORK).\r"
-                              "Diese Daten können von verschiedenen Programmen\r"
-                              "importiert und weiterverarbeitet werden."));
-}
-
 std::optional<QString> HelpDocument(const Session& session, Ui& ui)
 {
     const QString path = session.programFile(kHelpDocumentName);

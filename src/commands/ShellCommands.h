@@ -36,8 +36,6 @@ QString StatusSchoolName(const Session& session);
 
 // The information for commands that are not available yet.
 void ShowNotRealised(Ui& ui);
-// "Daten-Export": there is no interactive export; the XML copy is written on every save.
-void ShowDataExportInfo(Ui& ui);
 
 // "&Hilfe zum Programm": the manual in the program folder, or nothing (after a message) when
 // it is not there.

@@ -67,6 +67,9 @@ public:
     virtual std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) = 0;
     // Save dialogs confirm before an existing file is overwritten.
     virtual std::optional<QString> chooseFileToSave(const FileDialogRequest& request) = 0;
+    // A folder (the request's title and initial folder); nothing when the person cancelled.
+    // Headless callers choose none.
+    virtual std::optional<QString> chooseFolder(const FileDialogRequest& /*request*/) { return std::nullopt; }
 
     // The editor and the views around it. Commands store the editor into the current record
     // before they work and ask for the views to be refreshed afterwards; headless callers

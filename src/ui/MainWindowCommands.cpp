@@ -1,6 +1,7 @@
 // The main window's handlers: each moves the controls into the editor's fields, calls one
 // command and shows the result.
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStatusBar>
 
@@ -11,6 +12,7 @@
 #include "commands/ClipboardCommands.h"
 #include "commands/CreditCommands.h"
 #include "commands/DatabaseCommands.h"
+#include "commands/DigitalAbiturzeugnisCommands.h"
 #include "commands/FhrPrintCommands.h"
 #include "commands/FhrWindowCommands.h"
 #include "commands/FieldChecks.h"
@@ -142,8 +144,13 @@ void MainWindow::runCommand(Command command, int argument)
     case Command::GroupStatistics:
         ShowStatistics(session_, commandUi, StatisticsScope::Group, static_cast<StatisticsItem>(argument));
         break;
-    case Command::DataExport:
-        ShowDataExportInfo(commandUi);
+    case Command::DigitalCertificate:
+        ExportDigitalAbiturzeugnis(session_, commandUi,
+                                   xschule::SchemaFolderOf(QCoreApplication::applicationDirPath()));
+        break;
+    case Command::DigitalCertificateGroup:
+        ExportDigitalAbiturzeugnisGroup(session_, commandUi,
+                                        xschule::SchemaFolderOf(QCoreApplication::applicationDirPath()));
         break;
     case Command::TextImport:
         if (ImportTextFile(session_, commandUi).classesAdded) {

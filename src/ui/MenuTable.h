@@ -39,7 +39,8 @@ enum class Command {
     OralExamRecommendations,
     Statistics,       // argument: StatisticsItem, over all active students
     GroupStatistics,  // argument: StatisticsItem, over the group range
-    DataExport,
+    DigitalCertificate,
+    DigitalCertificateGroup,
     TextImport,
     ProgramSettings,
     SchoolSettings,

@@ -146,6 +146,18 @@ std::optional<QString> QtUi::chooseFileToSave(const FileDialogRequest& request)
     return runFileDialog(parent_, request, true);
 }
 
+std::optional<QString> QtUi::chooseFolder(const FileDialogRequest& request)
+{
+    QFileDialog dialog(parent_);
+    dialog.setWindowTitle(request.title.isEmpty() ? QStringLiteral("Ordner wählen") : request.title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setDirectory(request.initialFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 void QtUi::previewDocument(const print::Document& document)
 {
     PagePreviewDialog dialog(document, printers_, *this, parent_);

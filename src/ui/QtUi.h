@@ -24,6 +24,7 @@ public:
     int choose(MessageKind kind, const QString& text, const QStringList& buttons, int defaultButton) override;
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
+    std::optional<QString> chooseFolder(const FileDialogRequest& request) override;
 
     void previewDocument(const print::Document& document) override;
     void printDocument(const print::Document& document) override;

@@ -124,6 +124,15 @@ void schoolNames()
     put("SchoolIdentityFile", "line-without-separator", QByteArray("Zeugnisname=Dom\r\nKurzname\r\n"));
 }
 
+void digitalCertificateSettings()
+{
+    put("DigitalesZeugnisIni", "DigitalesZeugnis.INI",
+        "[Schule]\nSchulnummer=75123\nBundesland=13\nStrasse=\"Am Markt, Hof\"\nPostleitzahl=18055\n"
+        "Traeger=kommune\n\n[Fachcodes]\nAstronomie=860\nFranz\xC3\xB6sisch=360\n");
+    put("DigitalesZeugnisIni", "damaged-values", "[Schule]\nBundesland=99\n[Fachcodes]\nLatein=abc\n");
+    put("DigitalesZeugnisIni", "no-sections", "Schulnummer\n=\n[\n\\\n");
+}
+
 void textImports()
 {
     const ImportConfig config = DefaultImportConfig();
@@ -161,6 +170,7 @@ int main(int argc, char** argv)
     supportFiles(defaults);
     schoolLists();
     schoolNames();
+    digitalCertificateSettings();
     textImports();
     std::printf("%d files written to %s\n", written, argv[1]);
     return 0;

@@ -17,6 +17,22 @@ set(expected
   bin/velmora
   bin/velmora-tool
   share/velmora/Musterjahrgang.ORK
+  share/velmora/xschule/LIZENZ.md
+  share/velmora/xschule/catalog.xml
+  share/velmora/xschule/xsd/xbildung/1.2/xbildung-basisdatentypen.xsd
+  share/velmora/xschule/xsd/xbildung/1.2/xbildung-baukasten.xsd
+  share/velmora/xschule/xsd/xbildung/1.2/xbildung-schematron.sch
+  share/velmora/xschule/xsd/xbildung/1.2/xbildung.xsd
+  share/velmora/xschule/xsd/xml/XMLSchema.dtd
+  share/velmora/xschule/xsd/xml/datatypes.dtd
+  share/velmora/xschule/xsd/xml/xml.xsd
+  share/velmora/xschule/xsd/xmldsig/xmldsig-core-schema.xsd
+  share/velmora/xschule/xsd/xoev/code/1.0/xoev-code.xsd
+  share/velmora/xschule/xsd/xoev/din/2022-08/din-norm-91379-datatypes.xsd
+  share/velmora/xschule/xsd/xschule/1.2/xschule-baukasten.xsd
+  share/velmora/xschule/xsd/xschule/1.2/xschule-nachweise.xsd
+  share/velmora/xschule/xsd/xschule/1.2/xschule-schematron.sch
+  share/velmora/xschule/xsd/xschule/1.2/xschule.xsd
   share/applications/velmora.desktop
   share/icons/hicolor/scalable/apps/velmora.svg
   share/icons/hicolor/48x48/apps/velmora.png

@@ -60,6 +60,11 @@ void ScriptedUi::chooseNextFileToSave(const std::optional<QString>& path)
     filesToSave_.push_back(scripted(path));
 }
 
+void ScriptedUi::chooseNextFolder(const std::optional<QString>& path)
+{
+    folders_.push_back(scripted(path));
+}
+
 bool ScriptedUi::askDestructive(MessageKind kind, const QString& text)
 {
     const bool answer = ask(kind, text);
@@ -90,6 +95,11 @@ std::optional<QString> ScriptedUi::chooseFileToOpen(const FileDialogRequest& req
 std::optional<QString> ScriptedUi::chooseFileToSave(const FileDialogRequest& request)
 {
     return nextFile(request, filesToSave_, "save");
+}
+
+std::optional<QString> ScriptedUi::chooseFolder(const FileDialogRequest& request)
+{
+    return nextFile(request, folders_, "folder");
 }
 
 void ScriptedUi::showTestResults(const TestResultView& view)

@@ -73,6 +73,7 @@ public:
     // std::nullopt means "cancelled". A dialog of a kind without a scripted path fails the test.
     void chooseNextFileToOpen(const std::optional<QString>& path);
     void chooseNextFileToSave(const std::optional<QString>& path);
+    void chooseNextFolder(const std::optional<QString>& path);
 
     void message(MessageKind kind, const QString& text) override;
     bool ask(MessageKind kind, const QString& text) override;
@@ -80,6 +81,7 @@ public:
     int choose(MessageKind kind, const QString& text, const QStringList& buttons, int defaultButton) override;
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
+    std::optional<QString> chooseFolder(const FileDialogRequest& request) override;
     void storeEditor() override { ++storeCount; }
     void refreshViews() override { ++refreshCount; }
     void showTestResults(const TestResultView& view) override;
@@ -124,7 +126,7 @@ public:
     print::PrinterFigures printerFigures() override { return figures; }
 
     std::vector<ShownMessage> shown;
-    std::vector<FileDialogRequest> fileRequests;  // open and save dialogs, in order
+    std::vector<FileDialogRequest> fileRequests;  // open, save and folder dialogs, in order
     int storeCount = 0;
     int refreshCount = 0;
     std::vector<PrintRequest> printed;  // every preview, print and printout window, in order
@@ -146,7 +148,8 @@ public:
     std::vector<WindowKind> windowKinds() const;
     bool allAnswersUsed() const
     {
-        return answers_.empty() && pressed_.empty() && filesToOpen_.empty() && filesToSave_.empty();
+        return answers_.empty() && pressed_.empty() && filesToOpen_.empty() && filesToSave_.empty() &&
+               folders_.empty();
     }
 
 private:
@@ -163,6 +166,7 @@ private:
     std::deque<QString> pressed_;
     ScriptedFiles filesToOpen_;
     ScriptedFiles filesToSave_;
+    ScriptedFiles folders_;
     std::optional<int> cancelAt_;
 };
 

@@ -117,9 +117,6 @@ TEST_F(MainWindowTest, PlaceholderCommandsShowTheInformation)
         EXPECT_EQ(shown.kind, MessageKind::Information);
         EXPECT_EQ(shown.text, QStringLiteral("Diese Funktion ist derzeit noch NICHT realisiert!"));
     }
-    findAction(window->menuBar()->actions(), QStringLiteral("Daten-Export"))->trigger();
-    EXPECT_TRUE(dialogs.shown.back().text.startsWith(
-        QStringLiteral("Diese Funktion ist derzeit noch NICHT realisiert!\r\rBeachten Sie")));
 }
 
 TEST_F(MainWindowTest, TypingAStudentStoresItIntoTheRecord)

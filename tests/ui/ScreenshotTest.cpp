@@ -111,6 +111,8 @@ TEST_F(ScreenshotTest, Dialogs)
     save(program, QStringLiteral("dialog-program"));
     SchoolSettingsDialog school(session, ui, window.get());
     save(school, QStringLiteral("dialog-school"));
+    school.findChild<QTabWidget*>(QStringLiteral("Seiten"))->setCurrentIndex(1);
+    save(school, QStringLiteral("dialog-school-digital"));
     AbiturSettingsDialog abitur(session, ui, window.get());
     save(abitur, QStringLiteral("dialog-abitur"));
     SubjectSettingsForm model;

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "GuiTestSupport.h"
+#include "exchange/DigitalesZeugnisIni.h"
 #include "storage/AbiturDefinitionsFile.h"
 #include "storage/CatalogueFile.h"
 #include "storage/SchoolIdentityFile.h"
@@ -135,6 +136,26 @@ TEST_F(SettingsDialogsTest, SchoolSettingsAndTheSchoolsNames)
     // The rebuilt catalogue offers Sport as a main subject in row 6.
     showPage(EditorWidget::kCoursesPage);
     EXPECT_GE(find<QComboBox>(QStringLiteral("Fachname6"))->findText(QStringLiteral("Sport")), 0);
+}
+
+TEST_F(SettingsDialogsTest, TheDigitalCertificatePageWritesItsFileAndRefusesAWrongPostcode)
+{
+    runDialog(Command::SchoolSettings, [&] {
+        retypeIn(QStringLiteral("Schulnummer"), QStringLiteral("75123"));
+        retypeIn(QStringLiteral("Postleitzahl"), QStringLiteral("1805"));
+        control<QComboBox>(QStringLiteral("Bundesland"))->setCurrentIndex(4);  // 05 Nordrhein-Westfalen
+        press(QStringLiteral("Beenden"));
+        EXPECT_TRUE(shownDialog->isVisible());  // the postcode keeps the dialog open
+        retypeIn(QStringLiteral("Postleitzahl"), QStringLiteral("18055"));
+        press(QStringLiteral("Beenden"));
+    });
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.shown.front().text.contains(QStringLiteral("Postleitzahl \"1805\"")));
+    const DigitalesZeugnisRead read = ReadDigitalesZeugnis(session.programFile(kDigitalesZeugnisFile));
+    EXPECT_TRUE(read.message.isEmpty());
+    EXPECT_EQ(read.settings.Schulnummer, QStringLiteral("75123"));
+    EXPECT_EQ(read.settings.Bundesland, QStringLiteral("05"));
+    EXPECT_EQ(read.settings.Postleitzahl, QStringLiteral("18055"));
 }
 
 TEST_F(SettingsDialogsTest, AbiturSettingsRefuseANonNumberAndSave)

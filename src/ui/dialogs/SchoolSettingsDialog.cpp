@@ -4,10 +4,12 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "ui/dialogs/DialogParts.h"
+#include "ui/dialogs/DigitalesZeugnisPage.h"
 
 namespace velmora {
 
@@ -81,10 +83,21 @@ SchoolSettingsDialog::SchoolSettingsDialog(Session& session, Ui& ui, QWidget* pa
     for (QLabel* label : findChildren<QLabel*>())
         label->setMinimumWidth(labelWidth);
 
+    // The school's values on the first page, the digital certificate's on the second.
+    auto* general = new QWidget(this);
+    auto* generalLayout = new QVBoxLayout(general);
+    generalLayout->addWidget(place);
+    generalLayout->addWidget(type);
+    generalLayout->addWidget(names);
+    generalLayout->addStretch(1);
+    digital_ = new DigitalesZeugnisPage(session_, ui_, this);
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("Seiten"));
+    pages->addTab(general, QStringLiteral("Schule"));
+    pages->addTab(digital_, QStringLiteral("Digitales Zeugnis"));
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(place);
-    layout->addWidget(type);
-    layout->addWidget(names);
+    layout->addWidget(pages);
     layout->addSpacing(4);
     layout->addLayout(MakeButtonRow({}, {finishButton, cancelButton}));
 
@@ -109,6 +122,8 @@ SchoolSettingsDialog::SchoolSettingsDialog(Session& session, Ui& ui, QWidget* pa
 
 void SchoolSettingsDialog::finish()
 {
+    if (!digital_->finish())
+        return;
     SchoolSettingsFields fields;
     fields.Schulort = schulort_->text();
     fields.Namenszusatz = namenszusatz_->text();

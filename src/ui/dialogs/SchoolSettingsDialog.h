@@ -1,7 +1,8 @@
 #pragma once
 
 // "Schul-Einstellungen  Orvak 4.x": place and name addition of the school, the special school
-// type and the three names of the school used on printouts and in the status bar.
+// type and the three names of the school used on printouts and in the status bar; a second
+// page "Digitales Zeugnis" holds the values of the digital Abitur certificate.
 
 #include <QDialog>
 
@@ -11,6 +12,8 @@ class QCheckBox;
 class QLineEdit;
 
 namespace velmora {
+
+class DigitalesZeugnisPage;
 
 class SchoolSettingsDialog : public QDialog {
     Q_OBJECT
@@ -31,6 +34,7 @@ private:
     QLineEdit* zeugnisname_ = nullptr;
     QLineEdit* nameReserve_ = nullptr;
     QLineEdit* kurzname_ = nullptr;
+    DigitalesZeugnisPage* digital_ = nullptr;
 };
 
 }  // namespace velmora

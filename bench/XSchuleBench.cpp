@@ -1,0 +1,94 @@
+// The digital Abitur certificates of 200 students, as "Digitale Abitur-Zeugnisse für GRUPPE ..."
+// makes them: the tests of each student, the document, its check against the XSchule schema and
+// the atomic write of one file per student. The schema is loaded once per run, as in the
+// command; BM_XSchuleSchemaLoad times that alone.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "GeneratedCohort.h"
+#include "commands/DigitalAbiturzeugnisCommands.h"
+#include "exchange/XSchuleSchema.h"
+#include "rules/TestCatalogue.h"
+
+namespace {
+
+constexpr int kStudents = 200;
+
+class FolderUi : public velmora::Ui {
+public:
+    explicit FolderUi(QString folder) : folder_(std::move(folder)) {}
+    void message(velmora::MessageKind, const QString& text) override { last = text; }
+    bool ask(velmora::MessageKind, const QString&) override { return false; }
+    std::optional<QString> chooseFileToOpen(const velmora::FileDialogRequest&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> chooseFileToSave(const velmora::FileDialogRequest&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> chooseFolder(const velmora::FileDialogRequest&) override { return folder_; }
+    QString last;
+
+private:
+    QString folder_;
+};
+
+QString schemaFolder()
+{
+    static int argc = 1;
+    static char name[] = "velmora_bench";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        static QCoreApplication app(argc, argv);
+    return velmora::xschule::SchemaFolderOf(QCoreApplication::applicationDirPath());
+}
+
+void BM_XSchuleGroup(benchmark::State& state)
+{
+    velmora::bench::BenchParameters parameters;
+    QTemporaryDir program;
+    QTemporaryDir output;
+    velmora::Session session;
+    session.programFolder = program.path() + QLatin1Char('/');
+    session.catalogue = parameters.catalogue;
+    session.definitions = parameters.definitions;
+    session.programSettings = parameters.programSettings;
+    session.schoolSettings = parameters.schoolSettings;
+    session.schoolSettings.Schulort.set("Rostock");
+    session.schoolIdentity.Zeugnisname = "Gymnasium am Dom";
+    session.printOptions.Zeugnisdatum.set("27.06.2025");
+    velmora::FillTestCatalogue(session.testCatalogue, false);
+    velmora::DigitalesZeugnisSettings settings;
+    settings.Schulnummer = QStringLiteral("75123");
+    velmora::WriteDigitalesZeugnis(session.programFile(velmora::kDigitalesZeugnisFile), settings, nullptr);
+    session.database.records = velmora::bench::GenerateCohort(parameters, kStudents);
+    session.database.activeCount = kStudents;
+    session.database.visibleCount = kStudents;
+    const QString schemas = schemaFolder();
+
+    int written = 0;
+    for (auto _ : state) {
+        FolderUi ui(output.path());
+        session.database.currentIndex = 0;
+        written = velmora::ExportDigitalAbiturzeugnisGroup(session, ui, schemas);
+    }
+    state.counters["Dokumente"] = written;
+}
+BENCHMARK(BM_XSchuleGroup)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_XSchuleSchemaLoad(benchmark::State& state)
+{
+    const QString schemas = schemaFolder();
+    for (auto _ : state) {
+        QString error;
+        benchmark::DoNotOptimize(velmora::xschule::Schema::load(schemas, &error));
+    }
+}
+BENCHMARK(BM_XSchuleSchemaLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

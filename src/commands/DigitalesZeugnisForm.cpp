@@ -1,0 +1,116 @@
+#include "commands/DigitalesZeugnisForm.h"
+
+#include <QDir>
+
+#include "exchange/DigitalesZeugnisIni.h"
+#include "exchange/Din91379.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Land kLaender[] = {
+    {"01", "Schleswig-Holstein"},
+    {"02", "Hamburg"},
+    {"03", "Niedersachsen"},
+    {"04", "Bremen"},
+    {"05", "Nordrhein-Westfalen"},
+    {"06", "Hessen"},
+    {"07", "Rheinland-Pfalz"},
+    {"08", "Baden-Württemberg"},
+    {"09", "Bayern"},
+    {"10", "Saarland"},
+    {"11", "Berlin"},
+    {"12", "Brandenburg"},
+    {"13", "Mecklenburg-Vorpommern"},
+    {"14", "Sachsen"},
+    {"15", "Sachsen-Anhalt"},
+    {"16", "Thüringen"},
+};
+
+QString codeLines(const std::map<QString, int>& codes)
+{
+    QStringList lines;
+    for (const auto& [name, code] : codes)
+        lines << name + QLatin1Char('=') + QString::number(code);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// "Fachname=Code" lines; the first line that is not one is named in `problem`.
+std::map<QString, int> parseCodeLines(const QString& text, QString& problem)
+{
+    std::map<QString, int> codes;
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        const qsizetype equals = line.lastIndexOf(QLatin1Char('='));
+        bool number = false;
+        const int code = equals > 0 ? line.mid(equals + 1).trimmed().toInt(&number) : 0;
+        if (!number) {
+            problem =
+                QStringLiteral("Die Zeile „%1“ der Fachcodes hat nicht die Form Fachname=Code.").arg(line);
+            return {};
+        }
+        codes[line.left(equals).trimmed()] = code;
+    }
+    return codes;
+}
+
+}  // namespace
+
+std::span<const Land> Laender()
+{
+    return kLaender;
+}
+
+DigitalesZeugnisFields ShowDigitalesZeugnis(Session& session, Ui& ui)
+{
+    const DigitalesZeugnisRead read = ReadDigitalesZeugnis(session.programFile(kDigitalesZeugnisFile));
+    if (!read.message.isEmpty())
+        ui.message(MessageKind::Warning, read.message);
+    const DigitalesZeugnisSettings& s = read.settings;
+    return {s.Schulnummer, s.Bundesland,          s.Strasse, s.Hausnummer, s.Postleitzahl,
+            s.Traeger,     codeLines(s.Fachcodes)};
+}
+
+bool FinishDigitalesZeugnis(Session& session, Ui& ui, const DigitalesZeugnisFields& fields)
+{
+    DigitalesZeugnisSettings settings;
+    settings.Schulnummer = fields.Schulnummer.trimmed();
+    settings.Bundesland = fields.Bundesland.trimmed();
+    settings.Strasse = fields.Strasse.trimmed();
+    settings.Hausnummer = fields.Hausnummer.trimmed();
+    settings.Postleitzahl = fields.Postleitzahl.trimmed();
+    settings.Traeger = fields.Traeger.trimmed();
+    QString problem;
+    settings.Fachcodes = parseCodeLines(fields.Fachcodes, problem);
+    if (problem.isEmpty())
+        problem = DigitalesZeugnisProblem(settings);
+    const std::pair<const char*, const QString*> texts[] = {{"Schulnummer", &settings.Schulnummer},
+                                                            {"Straße", &settings.Strasse},
+                                                            {"Hausnummer", &settings.Hausnummer}};
+    for (const auto& [field, text] : texts) {
+        if (const std::optional<char32_t> bad = xschule::FirstCharacterOutsideDin91379(*text);
+            bad && problem.isEmpty())
+            problem = QStringLiteral("Feld „%1“: das Zeichen %2 lässt das digitale Zeugnis nicht zu.")
+                          .arg(QString::fromUtf8(field), xschule::CharacterName(*bad));
+    }
+    if (!problem.isEmpty()) {
+        ui.message(MessageKind::Error, QStringLiteral("Digitales Zeugnis: ") + problem);
+        return false;
+    }
+    const QString path = session.programFile(kDigitalesZeugnisFile);
+    const DigitalesZeugnisRead current = ReadDigitalesZeugnis(path);
+    if (current.message.isEmpty() && current.settings == settings)
+        return true;
+    QString reason;
+    if (!WriteDigitalesZeugnis(path, settings, &reason)) {
+        ui.message(MessageKind::Error, QStringLiteral("Die Datei\r%1\rkann nicht geschrieben werden!\r%2")
+                                           .arg(QDir::toNativeSeparators(path), reason));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "ToolRun.h"
+#include "data/Defaults.h"
+#include "data/PrintOptions.h"
+#include "storage/PrintOptionsFile.h"
+#include "storage/SchoolIdentityFile.h"
+#include "storage/SettingsFiles.h"
+#include "support/DigitalZeugnisSchool.h"
+
+// velmora-tool xschule on the sample cohort. The golden document pins the whole content of one
+// student's certificate; after a deliberate change, regenerate it with the school values of
+// SetUp below (Schulname.DAT, the school settings, DruckOptionen.DAT, DigitalesZeugnis.INI in
+// HOME) and
+//   velmora-tool --home HOME sample S.ORK
+//   velmora-tool --home HOME xschule --index 0 S.ORK tests/golden/xschule-abiturzeugnis.xml
+// then review every changed line (and check it with the XSchule validator) before committing it.
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+class XSchuleCommandTest : public SampleCohortFixture {
+protected:
+    void SetUp() override
+    {
+        SampleCohortFixture::SetUp();
+        Session session;
+        EnterSchoolValues(session);
+        SetDefaultSchoolSettings(session.schoolSettings);
+        session.schoolSettings.Schulort.set("Rostock");
+        const QString folder = home.path() + QLatin1Char('/');
+        ASSERT_TRUE(WriteSchoolSettings(folder, session.schoolSettings).ok());
+        ASSERT_TRUE(WriteSchoolIdentity(folder + kSchoolIdentityFile, session.schoolIdentity));
+        ASSERT_TRUE(WritePrintOptions(folder, session.printOptions).ok());
+        ASSERT_TRUE(WriteDigitalesZeugnis(folder + kDigitalesZeugnisFile, SampleSchoolSettings(), nullptr));
+    }
+
+    ToolRun xschule(const QStringList& arguments)
+    {
+        return RunTool(home, QStringList{QStringLiteral("xschule")} + arguments);
+    }
+
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+}  // namespace
+
+TEST_F(XSchuleCommandTest, OneStudentsDocumentMatchesTheGoldenFile)
+{
+    const QString out = home.filePath(QStringLiteral("zeugnis.xml"));
+    const ToolRun run = xschule({QStringLiteral("--index"), QStringLiteral("0"), sample, out});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(fileBytes(out)),
+              QString::fromUtf8(
+                  fileBytes(QStringLiteral(VELMORA_SOURCE_DIR "/tests/golden/xschule-abiturzeugnis.xml"))));
+}
+
+TEST_F(XSchuleCommandTest, TheGroupGetsAFilePerCertifiedStudentAndTheRefusedAreNamed)
+{
+    const QString folder = home.filePath(QStringLiteral("zeugnisse"));
+    const ToolRun run = xschule({QStringLiteral("--all"), sample, folder});
+    EXPECT_EQ(run.exitCode, 1);  // the sample holds students whose tests fail
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    EXPECT_GE(files.size(), 20);
+    for (const QString& file : files)
+        EXPECT_TRUE(file.endsWith(QStringLiteral("_Abiturzeugnis.xml"))) << file.toStdString();
+    EXPECT_TRUE(
+        run.err.contains(QStringLiteral(": kein digitales Abitur-Zeugnis.\nDie Tests des Abiturergebnisses "
+                                        "fanden Fehler:\n[")))
+        << run.err.toStdString();
+}
+
+TEST_F(XSchuleCommandTest, RefusalsEndWithStatusOneAndWriteNothing)
+{
+    const QString out = home.filePath(QStringLiteral("zeugnis.xml"));
+    QFile::remove(home.filePath(kDigitalesZeugnisFile));
+    const ToolRun missing = xschule({sample, out});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("die Schulnummer"))) << missing.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+
+    EXPECT_EQ(xschule({QStringLiteral("--index"), QStringLiteral("x"), sample, out}).exitCode, 1);
+    EXPECT_EQ(xschule({sample}).exitCode, 1);
+}
