@@ -133,8 +133,15 @@ void finishSave(Session& session, Ui& ui)
     SaveTemplateOrReport(session, ui);
 }
 
-bool writeDatabaseTo(const Session& session, const QString& path, QString* reason)
+// The work on a file shows that the program is busy (a busy cursor) while it lasts.
+std::unique_ptr<RunProgress> fileWork(Ui& ui, const QString& label)
 {
+    return ui.startProgress(label, 0);
+}
+
+bool writeDatabaseTo(Ui& ui, const Session& session, const QString& path, QString* reason)
+{
+    const std::unique_ptr<RunProgress> busy = fileWork(ui, QStringLiteral("Die Datei wird gespeichert ..."));
     return WriteDatabaseFile(path, session.database.records, session.database.activeCount, reason);
 }
 
@@ -152,7 +159,7 @@ bool saveUnderNewName(Session& session, Ui& ui)
         }
         // The name is taken over only once the data are in the file.
         QString reason;
-        if (!writeDatabaseTo(session, target.folder + target.fileName, &reason)) {
+        if (!writeDatabaseTo(ui, session, target.folder + target.fileName, &reason)) {
             ui.message(MessageKind::Error, withReason(kCreateFailed, reason));
             return false;
         }
@@ -172,7 +179,7 @@ bool saveUnderCurrentName(Session& session, Ui& ui)
         return saveUnderNewName(session, ui);
     }
     QString reason;
-    if (!writeDatabaseTo(session, database.dataFolder + database.fileName, &reason)) {
+    if (!writeDatabaseTo(ui, session, database.dataFolder + database.fileName, &reason)) {
         ui.message(MessageKind::Error, withReason(saveFailed(database.dataFolder), reason));
         return false;
     }
@@ -193,7 +200,8 @@ void writeBackups(Session& session, Ui& ui)
     const StudentDatabase& database = session.database;
     QString reason;
     const bool written =
-        writeDatabaseTo(session, database.dataFolder + database.fileName + QStringLiteral(".BAK"), &reason) &&
+        writeDatabaseTo(ui, session, database.dataFolder + database.fileName + QStringLiteral(".BAK"),
+                        &reason) &&
         XmlGesamtExport(database.records, xmlLayout(session),
                         database.dataFolder + database.xmlCopyName + QStringLiteral(".BAK"), &reason);
     if (!written)
@@ -252,7 +260,11 @@ bool OpenDatabase(Session& session, Ui& ui)
     const FileIdentity source = identityOf(*chosen, false);
 
     // Read into a fresh result; the session changes only once the whole file was read.
-    DatabaseReadResult read = ReadDatabaseFile(*chosen);
+    DatabaseReadResult read;
+    {
+        const std::unique_ptr<RunProgress> busy = fileWork(ui, QStringLiteral("Die Datei wird gelesen ..."));
+        read = ReadDatabaseFile(*chosen);
+    }
     if (read.status == DatabaseReadStatus::CannotOpen) {
         ui.message(MessageKind::Error, kOpenFailed);
         return false;
@@ -300,7 +312,7 @@ bool WriteSafetyCopy(Session& session, Ui& ui)
 {
     ui.storeEditor();
     QString reason;
-    if (!writeDatabaseTo(session, session.programFile(kSafetyCopyFile), &reason)) {
+    if (!writeDatabaseTo(ui, session, session.programFile(kSafetyCopyFile), &reason)) {
         ui.message(MessageKind::Error, withReason(kSafetyCopyFailed, reason));
         return false;
     }

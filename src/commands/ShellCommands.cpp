@@ -52,9 +52,14 @@ void ShowDataExportInfo(Ui& ui)
                               "importiert und weiterverarbeitet werden."));
 }
 
-std::optional<QString> HelpDocument(const Session& session, Ui& ui)
+std::optional<QString> HelpDocument(const Session& session, Ui& ui, const QStringList& shippedFolders)
 {
     const QString path = session.programFile(kHelpDocumentName);
+    for (const QString& folder : shippedFolders) {
+        const QString shipped = folder + QLatin1Char('/') + kHelpDocumentName;
+        if (!FileExists(path) && FileExists(shipped))
+            return shipped;
+    }
     if (!FileExists(path)) {
         ui.message(MessageKind::Information,
                    QStringLiteral("Die Bedienungsanleitung wurde nicht gefunden:\r") + path);

@@ -64,6 +64,9 @@ class ScriptedUi : public Ui {
 public:
     // Answers given to questions in order; a question without a scripted answer fails the test.
     void answerNext(bool yes) { answers_.push_back(yes); }
+    // The answer to the next question inside a group run ("Abbrechen" is RunAnswer::EndRun);
+    // without one, such a question takes the next answer of answerNext().
+    void answerNextInRun(RunAnswer answer) { runAnswers_.push_back(answer); }
     // Paths chosen in the next open dialogs, and in the next save dialogs, in order;
     // std::nullopt means "cancelled". A dialog of a kind without a scripted path fails the test.
     void chooseNextFileToOpen(const std::optional<QString>& path);
@@ -72,6 +75,7 @@ public:
     void message(MessageKind kind, const QString& text) override;
     bool ask(MessageKind kind, const QString& text) override;
     bool askDestructive(MessageKind kind, const QString& text) override;
+    RunAnswer askInRun(MessageKind kind, const QString& text) override;
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
     void storeEditor() override { ++storeCount; }
@@ -97,10 +101,13 @@ public:
     {
         printed.push_back({PrintWay::Preview, document, {}});
     }
-    void printDocument(const print::Document& document) override
-    {
-        printed.push_back({PrintWay::Print, document, {}});
-    }
+    // A print job fails from the `failPrintsFrom`-th one on (counted from 1): it is recorded,
+    // reported as the Qt dialogs do, and answered false.
+    bool printDocument(const print::Document& document) override;
+    std::optional<int> failPrintsFrom;
+    // What printerProblem() answers: the reason no printer is set up.
+    std::optional<QString> printerMissing;
+    std::optional<QString> printerProblem() override { return printerMissing; }
     void showPrintoutWindow(const QString& caption, const print::Document& document) override
     {
         printed.push_back({PrintWay::Window, document, caption});
@@ -138,7 +145,10 @@ public:
     std::vector<QString> texts() const;
     // The kinds of the windows shown, in order.
     std::vector<WindowKind> windowKinds() const;
-    bool allAnswersUsed() const { return answers_.empty() && filesToOpen_.empty() && filesToSave_.empty(); }
+    bool allAnswersUsed() const
+    {
+        return answers_.empty() && runAnswers_.empty() && filesToOpen_.empty() && filesToSave_.empty();
+    }
 
 private:
     void recordWindow(WindowKind kind, const QString& caption);
@@ -151,6 +161,8 @@ private:
     std::optional<QString> nextFile(const FileDialogRequest& request, ScriptedFiles& files, const char* kind);
 
     std::deque<bool> answers_;
+    std::deque<RunAnswer> runAnswers_;
+    int printJobs_ = 0;
     ScriptedFiles filesToOpen_;
     ScriptedFiles filesToSave_;
     std::optional<int> cancelAt_;
