@@ -17,6 +17,14 @@ add_custom_target(velmora_sample ALL DEPENDS ${VELMORA_SAMPLE})
 install(FILES ${VELMORA_SAMPLE} DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
 
 install(DIRECTORY share/velmora/xschule DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
+# The user manual (HTML with its pictures): beside the programs in the build folder, in the
+# shared folder when installed; "Hilfe zum Programm" (F1) finds it in both places.
+add_custom_target(velmora_manual ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/share/handbuch
+          ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/handbuch
+  COMMENT "Bedienungsanleitung neben die Programme")
+install(DIRECTORY share/handbuch DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
+
 install(FILES share/velmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES share/icons/velmora.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 48 256)

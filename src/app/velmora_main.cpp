@@ -34,6 +34,9 @@ int main(int argc, char* argv[])
     velmora::QtUi dialogs;
     velmora::MainWindow window(session, dialogs);
     dialogs.setParent(&window);
+    dialogs.setDataFolder([&session] {
+        return session.database.dataFolder.isEmpty() ? session.programFolder : session.database.dataFolder;
+    });
     window.startUp();
     window.show();
     const QStringList files = parser.positionalArguments();

@@ -1,5 +1,7 @@
 #include "commands/AbiturzeugnisCommands.h"
 
+#include <functional>
+
 #include "commands/AbiturzeugnisPreparation.h"
 #include "commands/CommandScope.h"
 #include "commands/ResultWindows.h"
@@ -12,19 +14,41 @@ namespace {
 
 enum Papierzufuehrung : Word { kSinglePages = 0, kWindow = 1, kA3ByHand = 2 };
 
-bool confirmed(Ui& ui, const StudentRecord& record, int page)
-{
-    return ui.ask(MessageKind::Confirmation, AbiturzeugnisPageQuestion(record, page));
-}
+// The page question: "Ja" prints the page, "Nein" leaves it out, "Abbrechen" (group prints
+// only) ends the run.
+using PageQuestion = std::function<RunAnswer(const QString&)>;
 
 // Page 1 (or sheet 1) at once when only the necessary questions are asked; the others always
 // after their question.
-template <class Build> void printOneByOne(Ui& ui, const print::PrintJob& job, int count, Build build)
+template <class Build>
+StudentPrintOutcome printOneByOne(Ui& ui, const print::PrintJob& job, int count, Build build,
+                                  const PageQuestion& ask)
 {
     const bool askFirst = job.options.nurNotwendigeDialoge != 1;
     for (int page = 1; page <= count; ++page) {
-        if ((page == 1 && !askFirst) || confirmed(ui, job.Druckdatensatz, page))
-            ui.printDocument(build(job, page));
+        if (page > 1 || askFirst) {
+            const RunAnswer answer = ask(AbiturzeugnisPageQuestion(job.Druckdatensatz, page));
+            if (answer == RunAnswer::EndRun)
+                return StudentPrintOutcome::RunEnded;
+            if (answer == RunAnswer::No)
+                continue;
+        }
+        if (!ui.printDocument(build(job, page)))
+            return StudentPrintOutcome::PrintFailed;
+    }
+    return StudentPrintOutcome::Printed;
+}
+
+StudentPrintOutcome deliver(Ui& ui, const print::PrintJob& job, const PageQuestion& ask)
+{
+    switch (job.options.Papierzufuehrung) {
+    case kSinglePages:
+        return printOneByOne(ui, job, print::kAbiturzeugnisPages, &print::BuildAbiturzeugnisA4Seite, ask);
+    case kA3ByHand:
+        return printOneByOne(ui, job, print::kAbiturzeugnisSheets, &print::BuildAbiturzeugnisA3Blatt, ask);
+    default:  // 1 and 3: both sheets as one job, without questions
+        return ui.printDocument(print::BuildAbiturzeugnisA3(job)) ? StudentPrintOutcome::Printed
+                                                                  : StudentPrintOutcome::PrintFailed;
     }
 }
 
@@ -62,17 +86,15 @@ void PreviewAbiturzeugnis(Ui& ui, const print::PrintJob& job)
 
 void PrintAbiturzeugnis(Ui& ui, const print::PrintJob& job)
 {
-    switch (job.options.Papierzufuehrung) {
-    case kSinglePages:
-        printOneByOne(ui, job, print::kAbiturzeugnisPages, &print::BuildAbiturzeugnisA4Seite);
-        break;
-    case kA3ByHand:
-        printOneByOne(ui, job, print::kAbiturzeugnisSheets, &print::BuildAbiturzeugnisA3Blatt);
-        break;
-    default:  // 1 and 3: both sheets as one job, without questions
-        ui.printDocument(print::BuildAbiturzeugnisA3(job));
-        break;
-    }
+    deliver(ui, job, [&ui](const QString& question) {
+        return ui.ask(MessageKind::Confirmation, question) ? RunAnswer::Yes : RunAnswer::No;
+    });
+}
+
+StudentPrintOutcome PrintAbiturzeugnisInGroup(Ui& ui, const print::PrintJob& job)
+{
+    return deliver(
+        ui, job, [&ui](const QString& question) { return ui.askInRun(MessageKind::Confirmation, question); });
 }
 
 PrintoutActionsWindow AbiturzeugnisWindow(Ui& ui, const print::PrintJob& job)

@@ -3,6 +3,7 @@
 // "Abitur-&Zeugnis" of the print menu and of "Druck&vorschau": the current student's Abitur
 // certificate after the test gate, delivered as the print option "Papierzufuehrung" says.
 
+#include "commands/GroupPrintRun.h"
 #include "commands/PrintCommands.h"
 #include "commands/PrintoutActions.h"
 #include "commands/Session.h"
@@ -24,6 +25,9 @@ void PreviewAbiturzeugnis(Ui& ui, const print::PrintJob& job);
 // sheet (the first without a question when nurNotwendigeDialoge is on, every other after
 // AbiturzeugnisPageQuestion); 1 and 3 "Abschlusszeugnis A3" as one job without questions.
 void PrintAbiturzeugnis(Ui& ui, const print::PrintJob& job);
+// The same inside a group print: each page question also offers "Abbrechen", which ends the
+// whole run (RunEnded); a job the printer does not take ends it too (PrintFailed).
+StudentPrintOutcome PrintAbiturzeugnisInGroup(Ui& ui, const print::PrintJob& job);
 
 // The window "Abitur-Zeugnis" of Papierzufuehrung 1: preview and print of each A4 page and each
 // A3 sheet with its margin shift, "Gesamt-Vorschau" and "Gesamt-Ausdruck". The buttons act on

@@ -3,25 +3,20 @@
 #include "commands/AbiturzeugnisCommands.h"
 #include "commands/AbiturzeugnisPreparation.h"
 #include "commands/CommandScope.h"
-#include "commands/GroupRange.h"
+#include "commands/GroupPrintRun.h"
 #include "storage/QtText.h"
 
 namespace velmora {
 
 namespace {
 
-QString nameLine(const StudentRecord& record)
-{
-    return toQString(record.Vorname.view()) + QStringLiteral(" ") + toQString(record.Name.view());
-}
-
-// The student and the numbers of the tests that failed for him.
-QString refusedEntry(const Session& session, const StudentRecord& record)
+// The numbers of the tests that failed for the student.
+QString failedNumbers(const Session& session)
 {
     QStringList numbers;
     for (int number : FailedTests(session))
         numbers << QString::number(number);
-    return nameLine(record) + QStringLiteral(": ") + numbers.join(QStringLiteral(", "));
+    return numbers.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -46,39 +41,36 @@ QString TableErrorCertificatesMessage(const QStringList& students)
 int PrintAbiturzeugnisGroup(Session& session, Ui& ui)
 {
     CommandScope scope(ui);
-    const IndexRange range = GroupRange(session.database);
-    QStringList refused;
     QStringList withTableErrors;
     QString wappenMessage;  // the same for every student: shown once per run
-    int printed = 0;
-    for (int index = range.begin; index < range.end; ++index) {
-        const StudentRecord record = session.database.records[index];
-        if (record.aktiv != kActive)
-            continue;
+    const auto printStudent = [&session, &ui, &withTableErrors, &wappenMessage](const StudentRecord& record) {
         const PreparedAbiturzeugnis prepared = PrepareAbiturzeugnis(session, record, print::kDruckmodusPrint);
-        if (prepared.refused) {
-            refused << refusedEntry(session, record);
-            continue;
-        }
+        if (prepared.refused)
+            return StudentPrint{StudentPrintOutcome::Refused, failedNumbers(session)};
         if (prepared.findings > 0)
             ui.message(MessageKind::Warning,
                        AbiturzeugnisMessage(record, PrintDespiteFindingsWarning(prepared.findings)));
         for (const QString& message : prepared.tableMessages)
             ui.message(MessageKind::Error, AbiturzeugnisMessage(record, message));
         if (prepared.tableErrors())
-            withTableErrors << nameLine(record);
+            withTableErrors << GroupPrintName(record);
         if (wappenMessage.isEmpty() && !prepared.wappenMessage.isEmpty()) {
             wappenMessage = prepared.wappenMessage;
             ui.message(MessageKind::Error, wappenMessage);
         }
-        PrintAbiturzeugnis(ui, prepared.job);
-        ++printed;
-    }
-    if (!refused.isEmpty())
-        ui.message(MessageKind::Warning, RefusedCertificatesMessage(refused));
+        return StudentPrint{PrintAbiturzeugnisInGroup(ui, prepared.job), {}};
+    };
+    const GroupPrintSummary summary = RunGroupPrint(
+        session, ui, kAbiturzeugnisWindowCaption + QStringLiteral(" für die Gruppe ..."), printStudent);
+    QStringList end;
+    if (const QString unprinted = GroupPrintEndMessage(summary, RefusedCertificatesMessage(summary.refused));
+        !unprinted.isEmpty())
+        end << unprinted;
     if (!withTableErrors.isEmpty())
-        ui.message(MessageKind::Warning, TableErrorCertificatesMessage(withTableErrors));
-    return printed;
+        end << TableErrorCertificatesMessage(withTableErrors);
+    if (!end.isEmpty())
+        ui.message(MessageKind::Warning, end.join(QStringLiteral("\r\r")));
+    return summary.printed;
 }
 
 }  // namespace velmora

@@ -179,15 +179,23 @@ void finishSave(Session& session, Ui& ui)
     SaveTemplateOrReport(session, ui);
 }
 
-bool writeDatabaseTo(const Session& session, const QString& path, QString* reason)
+// The work on a file shows that the program is busy (a busy cursor) while it lasts.
+std::unique_ptr<RunProgress> fileWork(Ui& ui, const QString& label)
 {
+    return ui.startProgress(label, 0);
+}
+
+bool writeDatabaseTo(Ui& ui, const Session& session, const QString& path, QString* reason)
+{
+    const std::unique_ptr<RunProgress> busy = fileWork(ui, QStringLiteral("Die Datei wird gespeichert ..."));
     return WriteDatabaseFile(path, session.database.records, session.database.activeCount, reason);
 }
 
 // Writes the database file the session works on; its stamp is that of the bytes written, so a
 // change by somebody else right after the write still counts as a change.
-bool writeWorkingFile(Session& session, const QString& path, QString* reason)
+bool writeWorkingFile(Ui& ui, Session& session, const QString& path, QString* reason)
 {
+    const std::unique_ptr<RunProgress> busy = fileWork(ui, QStringLiteral("Die Datei wird gespeichert ..."));
     const QByteArray bytes = EncodeDatabase(session.database.records, session.database.activeCount);
     if (bytes.isEmpty()) {
         *reason = QStringLiteral("Die Datenbank hat keine oder zu viele Datensätze.");
@@ -245,7 +253,7 @@ bool saveUnderNewName(Session& session, Ui& ui)
         }
         // The name is taken over only once the data are in the file.
         QString reason;
-        if (!writeWorkingFile(session, path, &reason)) {
+        if (!writeWorkingFile(ui, session, path, &reason)) {
             ui.message(MessageKind::Error, withReason(kCreateFailed, reason));
             return false;
         }
@@ -284,7 +292,7 @@ bool saveUnderCurrentName(Session& session, Ui& ui)
             return false;
     }
     QString reason;
-    if (!writeWorkingFile(session, path, &reason)) {
+    if (!writeWorkingFile(ui, session, path, &reason)) {
         ui.message(MessageKind::Error, withReason(saveFailed(database.dataFolder), reason));
         return false;
     }
@@ -305,7 +313,8 @@ void writeBackups(Session& session, Ui& ui)
     const StudentDatabase& database = session.database;
     QString reason;
     const bool written =
-        writeDatabaseTo(session, database.dataFolder + database.fileName + QStringLiteral(".BAK"), &reason) &&
+        writeDatabaseTo(ui, session, database.dataFolder + database.fileName + QStringLiteral(".BAK"),
+                        &reason) &&
         XmlGesamtExport(database.records, xmlLayout(session),
                         database.dataFolder + database.xmlCopyName + QStringLiteral(".BAK"), &reason);
     if (!written)
@@ -364,10 +373,12 @@ bool OpenDatabase(Session& session, Ui& ui)
         return false;
     const FileIdentity source = identityOf(*chosen, false);
 
-    // Read into a fresh result; the session changes only once the whole file was read. The stamp
-    // is taken first: a change while the file is read counts as a change.
-    std::optional<FileStamp> stamp = FileStamp::Take(*chosen);
-    DatabaseReadResult read = ReadDatabaseFile(*chosen);
+    // Read into a fresh result; the session changes only once the whole file was read.
+    DatabaseReadResult read;
+    {
+        const std::unique_ptr<RunProgress> busy = fileWork(ui, QStringLiteral("Die Datei wird gelesen ..."));
+        read = ReadDatabaseFile(*chosen);
+    }
     if (read.status == DatabaseReadStatus::CannotOpen) {
         ui.message(MessageKind::Error, kOpenFailed);
         return false;
@@ -425,7 +436,7 @@ bool WriteSafetyCopy(Session& session, Ui& ui)
 {
     ui.storeEditor();
     QString reason;
-    if (!writeDatabaseTo(session, session.programFile(kSafetyCopyFile), &reason)) {
+    if (!writeDatabaseTo(ui, session, session.programFile(kSafetyCopyFile), &reason)) {
         ui.message(MessageKind::Error, withReason(kSafetyCopyFailed, reason));
         return false;
     }

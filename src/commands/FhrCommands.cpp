@@ -18,7 +18,6 @@ namespace {
 const QString kNoValidPair =
     QStringLiteral("Die Setz-Automatik konnte KEINE gültige Variante\rfür den Schulischen Teil der "
                    "Fachhochschulreife\raus den Semesterdaten ermitteln!");
-const QString kNotYetAvailable = QStringLiteral("noch nicht realisiert!");
 const QString kVaryDoubling = QStringLiteral("Soll auch die Auswahl der Fächer\rfür die doppelte Wertung "
                                              "(für Block II)\rvariert werden?");
 
@@ -176,8 +175,8 @@ FhrCommandOutcome FHRBestPairCommand(Session& session, Ui& ui, int mode)
     } else if (mode == kFHRInternalPreview || mode == kFHRInternalPrint) {
         outcome.followUp = FhrFollowUp::InternalPrintout;
     } else if (mode == kFHRCertificatePreview || mode == kFHRCertificatePrint) {
-        ui.message(MessageKind::Error, kNotYetAvailable);
-        outcome.followUp = FhrFollowUp::Nothing;
+        // The certificate of the best pair, from the credits just stored.
+        outcome.followUp = FhrFollowUp::Certificate;
     } else {
         outcome.followUp = FhrFollowUp::FHRWindow;
     }

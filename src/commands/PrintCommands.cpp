@@ -1,7 +1,7 @@
 #include "commands/PrintCommands.h"
 
 #include "commands/CommandScope.h"
-#include "commands/GroupRange.h"
+#include "commands/GroupPrintRun.h"
 #include "print/TestErrorSheet.h"
 
 namespace velmora {
@@ -39,18 +39,16 @@ void PrintCurrentStudent(Session& session, Ui& ui, PrintForm form, PrintDelivery
 int PrintGroup(Session& session, Ui& ui, PrintForm form)
 {
     CommandScope scope(ui);
-    int printed = 0;
-    const IndexRange range = GroupRange(session.database);
-    for (int index = range.begin; index < range.end; ++index) {
-        const StudentRecord record = session.database.records[index];
-        if (record.aktiv != kActive)
-            continue;
-        const PreparedPrintout printout =
-            PrepareInternalPrintout(session, record, form, true, print::kDruckmodusPrint);
-        deliver(ui, PrintoutDocuments(session, printout), PrintDelivery::Print);
-        ++printed;
-    }
-    return printed;
+    const GroupPrintSummary summary =
+        RunGroupPrint(session, ui, kGroupPrintLabel, [&session, &ui, form](const StudentRecord& record) {
+            const PreparedPrintout printout =
+                PrepareInternalPrintout(session, record, form, true, print::kDruckmodusPrint);
+            return StudentPrint{PrintDocuments(ui, PrintoutDocuments(session, printout)), {}};
+        });
+    const QString end = GroupPrintEndMessage(summary, {});
+    if (!end.isEmpty())
+        ui.message(MessageKind::Warning, end);
+    return summary.printed;
 }
 
 bool DeliverFhrErrorSheet(Session& session, Ui& ui, const FhrCommandOutcome& outcome)

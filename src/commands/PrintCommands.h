@@ -19,8 +19,9 @@ enum class PrintDelivery { Preview, Print };
 void PrintCurrentStudent(Session& session, Ui& ui, PrintForm form, PrintDelivery delivery);
 
 // Every active record from the current one to the end of the group range, printed without
-// preview; records that are not active are skipped. The current record stays selected.
-// Returns the number of students printed.
+// preview; records that are not active are skipped. The current record stays selected. The run
+// shows its progress, can be cancelled, and ends at a missing printer or a failed job
+// (commands/GroupPrintRun.h). Returns the number of students printed.
 int PrintGroup(Session& session, Ui& ui, PrintForm form);
 
 // The hand-over of the Fachhochschulreife commands to the test error sheet: when the FHR test
@@ -29,6 +30,9 @@ int PrintGroup(Session& session, Ui& ui, PrintForm form);
 // at all when "bei Tests kein Fehler-Blatt drucken" is on. True when the outcome was one of
 // these two; every other follow-up is left to the caller.
 bool DeliverFhrErrorSheet(Session& session, Ui& ui, const FhrCommandOutcome& outcome);
+
+// The label of the group prints' progress dialog.
+inline const QString kGroupPrintLabel = QStringLiteral("Druck für die Gruppe ...");
 
 // The caption of the error sheet's own window.
 inline const QString kErrorSheetWindowCaption = QStringLiteral("Fehler-Ausdruck");

@@ -6,7 +6,11 @@ namespace velmora {
 
 void SetUpPrinter(Ui& ui)
 {
-    ui.setUpPrinter();
+    // Without any printer the platform's dialog would offer nothing to choose.
+    if (const std::optional<QString> problem = ui.printerProblem())
+        ui.message(MessageKind::Error, *problem);
+    else
+        ui.setUpPrinter();
 }
 
 void PreviewPrinterInfoPage(Ui& ui)

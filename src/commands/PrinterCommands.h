@@ -7,7 +7,8 @@
 
 namespace velmora {
 
-// The platform's printer dialog; the printer chosen is kept for the run.
+// The platform's printer dialog; the printer chosen is kept for the run. Without any printer
+// the message "Es ist kein Drucker eingerichtet." instead.
 void SetUpPrinter(Ui& ui);
 
 // The information page of the current printer, in the preview.

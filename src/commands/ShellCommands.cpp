@@ -42,9 +42,14 @@ void ShowNotRealised(Ui& ui)
     ui.message(MessageKind::Information, QStringLiteral("Diese Funktion ist derzeit noch NICHT realisiert!"));
 }
 
-std::optional<QString> HelpDocument(const Session& session, Ui& ui)
+std::optional<QString> HelpDocument(const Session& session, Ui& ui, const QStringList& shippedFolders)
 {
     const QString path = session.programFile(kHelpDocumentName);
+    for (const QString& folder : shippedFolders) {
+        const QString shipped = folder + QLatin1Char('/') + kHelpDocumentName;
+        if (!FileExists(path) && FileExists(shipped))
+            return shipped;
+    }
     if (!FileExists(path)) {
         ui.message(MessageKind::Information,
                    QStringLiteral("Die Bedienungsanleitung wurde nicht gefunden:\r") + path);

@@ -3,6 +3,7 @@
 // What the main window shows besides the editor, as data, and its small commands.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "commands/Session.h"
@@ -15,7 +16,7 @@ inline const QString kApplicationTitle = QStringLiteral("Velmora");
 inline const QString kMainWindowTitle = QStringLiteral("Velmora  -- Orvak V.4.x.");
 inline constexpr int kMainWindowMinimumWidth = 798;
 inline constexpr int kMainWindowMinimumHeight = 517;
-inline const QString kHelpDocumentName = QStringLiteral("Bedienungsanleitung.pdf");
+inline const QString kHelpDocumentName = QStringLiteral("Bedienungsanleitung.html");
 
 enum class IndicatorColour { Green, Purple, Fuchsia, Red };
 
@@ -37,8 +38,9 @@ QString StatusSchoolName(const Session& session);
 // The information for commands that are not available yet.
 void ShowNotRealised(Ui& ui);
 
-// "&Hilfe zum Programm": the manual in the program folder, or nothing (after a message) when
-// it is not there.
-std::optional<QString> HelpDocument(const Session& session, Ui& ui);
+// "&Hilfe zum Programm": the manual in the program folder (a school's own), else the first one
+// in `shippedFolders` (the manual that comes with the program), or nothing (after a message
+// that names the file looked for) when there is none.
+std::optional<QString> HelpDocument(const Session& session, Ui& ui, const QStringList& shippedFolders = {});
 
 }  // namespace velmora

@@ -26,6 +26,9 @@ class WhatIfModel;
 
 enum class MessageKind { Error, Warning, Information, Confirmation };
 
+// The answer to a question asked inside a group run: "Abbrechen" ends the whole run.
+enum class RunAnswer { Yes, No, EndRun };
+
 struct FileDialogRequest {
     QString title;  // empty: the dialog's usual title
     QString initialFolder;
@@ -62,6 +65,11 @@ public:
     {
         return defaultButton;
     }
+    // A question inside a group run, with "Ja", "Nein" and "Abbrechen" (ends the whole run).
+    virtual RunAnswer askInRun(MessageKind kind, const QString& text)
+    {
+        return ask(kind, text) ? RunAnswer::Yes : RunAnswer::No;
+    }
 
     // The chosen path, or nothing when the person cancelled.
     virtual std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) = 0;
@@ -80,8 +88,11 @@ public:
     // Printing. A document is one print job (print/Page.h). Headless callers print nothing.
     // The preview "Seitenvorschau" of one document; it can print it or save it as PDF.
     virtual void previewDocument(const print::Document&) {}
-    // The document as one job on the current printer, without preview.
-    virtual void printDocument(const print::Document&) {}
+    // The document as one job on the current printer, without preview; false when it was not
+    // printed (the reason has been shown).
+    virtual bool printDocument(const print::Document&) { return true; }
+    // Why nothing can be printed (no printer set up), or nothing when printing can start.
+    virtual std::optional<QString> printerProblem() { return std::nullopt; }
     // A small window of one printout with "Vorschau", "Drucken" and "Beenden".
     virtual void showPrintoutWindow(const QString& /*caption*/, const print::Document&) {}
     // A printout window with a button for each way of printing (a certificate's pages and the
@@ -101,7 +112,8 @@ public:
     virtual void showGroupDisplay(const GroupDisplay&) {}
 
     // A run over `total` records begins; `label` says what it does. Headless runs go on to
-    // the end.
+    // the end. A `total` of 0 is work on a file that reports no steps: the program shows that
+    // it is busy.
     virtual std::unique_ptr<RunProgress> startProgress(const QString& label, int total);
 
     // The windows of the computations, shown modally. Headless callers show nothing.

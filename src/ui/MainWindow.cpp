@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include "storage/QtText.h"
 #include "ui/Icons.h"
 #include "ui/IndicatorField.h"
+#include "ui/TextUndoKeys.h"
 #include "ui/editor/EditorWidget.h"
 #include "ui/editor/FieldWidgets.h"
 #include "ui/windows/AbiturResultWindow.h"
@@ -32,7 +35,6 @@
 #include "ui/windows/FhrResultDialog.h"
 #include "ui/windows/GradeStatisticsDialog.h"
 #include "ui/windows/GroupTestWindow.h"
-#include "ui/windows/RunProgressDialog.h"
 #include "ui/windows/TestResultWindow.h"
 #include "ui/windows/WhatIfDialog.h"
 
@@ -69,7 +71,12 @@ public:
     void storeEditor() override { window_.storeEditor(); }
     void refreshViews() override { window_.refreshViews(); }
     void previewDocument(const print::Document& document) override { dialogs_.previewDocument(document); }
-    void printDocument(const print::Document& document) override { dialogs_.printDocument(document); }
+    bool printDocument(const print::Document& document) override { return dialogs_.printDocument(document); }
+    std::optional<QString> printerProblem() override { return dialogs_.printerProblem(); }
+    RunAnswer askInRun(MessageKind kind, const QString& text) override
+    {
+        return dialogs_.askInRun(kind, text);
+    }
     void showPrintoutWindow(const QString& caption, const print::Document& document) override
     {
         dialogs_.showPrintoutWindow(caption, document);
@@ -97,7 +104,7 @@ public:
     }
     std::unique_ptr<RunProgress> startProgress(const QString& label, int total) override
     {
-        return std::make_unique<RunProgressDialog>(label, total, &window_);
+        return dialogs_.startProgress(label, total);
     }
 
     // The computations' windows, modal over the main window, run as the dialogs are.
@@ -206,6 +213,10 @@ QKeySequence standardKey(Command command)
         return QKeySequence(Qt::CTRL | Qt::Key_Z);
     case Command::Redo:
         return QKeySequence(Qt::CTRL | Qt::Key_Y);
+    case Command::NextStudent:
+        return QKeySequence(Qt::ALT | Qt::Key_PageDown);
+    case Command::PreviousStudent:
+        return QKeySequence(Qt::ALT | Qt::Key_PageUp);
     default:
         return {};
     }
@@ -216,7 +227,13 @@ QKeySequence standardKey(Command command)
 MainWindow::MainWindow(Session& session, Ui& dialogs, QWidget* parent)
     : QMainWindow(parent), session_(session), dialogs_(dialogs),
       windowUi_(std::make_unique<WindowUi>(*this, dialogs)), model_(session),
-      urlOpener_([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+      urlOpener_([this](const QUrl& url) {
+          if (!QDesktopServices::openUrl(url))
+              dialogs_.message(
+                  MessageKind::Information,
+                  QStringLiteral("Es konnte kein Programm zum Anzeigen gestartet werden:\r") +
+                      (url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString()));
+      }),
       dialogRunner_([](QDialog& dialog) { return dialog.exec(); })
 {
     setObjectName(QStringLiteral("TMainForm"));
@@ -239,6 +256,7 @@ MainWindow::MainWindow(Session& session, Ui& dialogs, QWidget* parent)
     setCentralWidget(splitter_);
 
     buildMenus();
+    new TextUndoKeys(this);
     buildToolBar();
     buildStatusBar();
     connectEditor();
@@ -246,11 +264,41 @@ MainWindow::MainWindow(Session& session, Ui& dialogs, QWidget* parent)
     // The ordinance has a single entry: its selection stays hidden.
     editorWidget_->setOrdinanceVisible(false);
 
+    // Room for the title bar; fitToScreen() corrects by the real frame once it is shown.
     const QSize preferred(1240, 800);
     if (const QScreen* screen = QApplication::primaryScreen())
-        resize(preferred.boundedTo(screen->availableSize()).expandedTo(minimumSize()));
+        resize(preferred.boundedTo(screen->availableSize() - QSize(0, 32)).expandedTo(minimumSize()));
     else
         resize(preferred);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!fittedToScreen_) {
+        fittedToScreen_ = true;
+        // The window manager has put its frame around the window by the next turn of the loop.
+        QTimer::singleShot(0, this, &MainWindow::fitToScreen);
+    }
+}
+
+void MainWindow::fitToScreen()
+{
+    const QScreen* shown = screen();
+    if (!shown || isMaximized() || isFullScreen())
+        return;
+    const QRect available = shown->availableGeometry();
+    const QSize decoration = frameGeometry().size() - size();
+    const QSize fitting = size().boundedTo(available.size() - decoration).expandedTo(minimumSize());
+    if (fitting != size())
+        resize(fitting);
+    QRect frame = frameGeometry();
+    frame.moveRight(std::min(frame.right(), available.right()));
+    frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
+    if (frame.topLeft() != frameGeometry().topLeft())
+        move(frame.topLeft());
 }
 
 MainWindow::~MainWindow() = default;

@@ -68,6 +68,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     class WindowUi;
@@ -77,6 +78,8 @@ private:
     void buildStatusBar();
     void fitMenuTitles();
     void fitListWidth();
+    // The whole window, title bar and status bar included, within the available screen.
+    void fitToScreen();
     void connectEditor();
 
     void rebuildList();
@@ -133,6 +136,7 @@ private:
     QLabel* fileNamePanel_ = nullptr;
     QLabel* schoolPanel_ = nullptr;
     bool showingEditor_ = false;
+    bool fittedToScreen_ = false;
 };
 
 }  // namespace velmora

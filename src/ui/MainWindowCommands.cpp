@@ -73,6 +73,12 @@ void MainWindow::runCommand(Command command, int argument)
     case Command::Undo:
         UndoLastStep(session_, commandUi);
         break;
+    case Command::NextStudent:
+        moveRequested(NavigationMove::Next);
+        return;
+    case Command::PreviousStudent:
+        moveRequested(NavigationMove::Previous);
+        return;
     case Command::Redo:
         RedoNextStep(session_, commandUi);
         break;
@@ -376,7 +382,12 @@ void MainWindow::showProgramInformation()
 
 void MainWindow::openHelp()
 {
-    if (const std::optional<QString> path = HelpDocument(session_, ui()))
+    // The manual that comes with the program: installed in the shared folder, or beside the
+    // program in its build folder.
+    const QString programs = QCoreApplication::applicationDirPath();
+    const QStringList shipped = {programs + QStringLiteral("/../share/velmora/handbuch"),
+                                 programs + QStringLiteral("/handbuch")};
+    if (const std::optional<QString> path = HelpDocument(session_, ui(), shipped))
         urlOpener_(QUrl::fromLocalFile(*path));
 }
 

@@ -336,7 +336,9 @@ const std::vector<MenuEntry>& MainMenuTable()
               item(s("&Einfügen (Schüler)"), Command::Paste), separator(),
               item(s("Anzeige interne Zwischenablage (Schüler)"), Command::ShowClipboard),
               item(s("interne Schüler-Vorlage löschen"), Command::ResetTemplate), separator(),
-              menu(s("Sortieren der Datenbank"), sortMenu())}),
+              menu(s("Sortieren der Datenbank"), sortMenu()), separator(),
+              item(s("&nächster Schüler"), Command::NextStudent),
+              item(s("&voriger Schüler"), Command::PreviousStudent)}),
         menu(s("&Setzen        "), setzenMenu()),
         menu(s("&Testen        "), testenMenu()),
         menu(s("Bere&chnen        "), berechnenMenu()),
@@ -361,7 +363,7 @@ const std::vector<MenuEntry>& MainMenuTable()
               separator(), item(s("Druck-Optionen"), Command::PrintOptions)}),
         menu(s("&Hilfe      "), {item(s("&Hilfe zum Programm"), Command::Help), separator(),
                                  item(s("&Orvak V.4   im Internet"), Command::ProductWebPage),
-                                 item(s("&Hersteller im Internet"), Command::MakerWebPage), separator(),
+                                 item(s("H&ersteller im Internet"), Command::MakerWebPage), separator(),
                                  item(s("&Informationen zum Programm"), Command::ProgramInformation)}),
     };
     return table;

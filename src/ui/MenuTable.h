@@ -64,9 +64,11 @@ enum class Command {
     Abgangszeugnis,
     // The Abitur certificate of every active student of the group.
     AbiturzeugnisGroup,
-    Abiturzeugnis,  // argument: PrintDelivery, the current student's Abitur certificate
-    StudentTest,    // argument: StudentTest, for the current student
-    GroupRun,       // argument: the mode of the group run (1..11 tests, 20..27 computations)
+    Abiturzeugnis,    // argument: PrintDelivery, the current student's Abitur certificate
+    StudentTest,      // argument: StudentTest, for the current student
+    GroupRun,         // argument: the mode of the group run (1..11 tests, 20..27 computations)
+    NextStudent,      // "nächster Schüler" (Alt+Bild ab) from anywhere in the editor
+    PreviousStudent,  // "voriger Schüler" (Alt+Bild auf)
 };
 
 struct MenuEntry {

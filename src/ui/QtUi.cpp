@@ -1,5 +1,6 @@
 #include "ui/QtUi.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include "ui/print/PagePreviewDialog.h"
 #include "ui/print/PrintoutActionsDialog.h"
 #include "ui/print/PrintoutDialog.h"
+#include "ui/windows/RunProgressDialog.h"
 
 namespace velmora {
 
@@ -77,6 +79,51 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
 
 }  // namespace
 
+// A progress dialog that makes itself the parent of the run's dialogs while it is open.
+class QtUi::ShownProgress final : public RunProgress {
+public:
+    ShownProgress(QtUi& ui, const QString& label, int total)
+        : ui_(ui), progress_(label, total, ui.dialogParent())
+    {
+        ui_.runDialogs_.emplace_back(&progress_.dialog());
+    }
+    ~ShownProgress() override { ui_.runDialogs_.pop_back(); }
+    ShownProgress(const ShownProgress&) = delete;
+    ShownProgress& operator=(const ShownProgress&) = delete;
+
+    bool step(int done) override { return progress_.step(done); }
+
+private:
+    QtUi& ui_;
+    RunProgressDialog progress_;
+};
+
+// Work without steps (reading or writing a file): a busy cursor while it lasts.
+class BusyCursor final : public RunProgress {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~BusyCursor() override { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+    bool step(int) override { return true; }
+};
+
+std::unique_ptr<RunProgress> QtUi::startProgress(const QString& label, int total)
+{
+    if (total <= 0)
+        return std::make_unique<BusyCursor>();
+    return std::make_unique<ShownProgress>(*this, label, total);
+}
+
+QWidget* QtUi::dialogParent() const
+{
+    for (auto dialog = runDialogs_.rbegin(); dialog != runDialogs_.rend(); ++dialog) {
+        if (*dialog)
+            return *dialog;
+    }
+    return parent_;
+}
+
 QString QtUi::displayText(const QString& text)
 {
     QString shown = text;
@@ -87,8 +134,8 @@ QString QtUi::displayText(const QString& text)
 
 void QtUi::message(MessageKind kind, const QString& text)
 {
-    QMessageBox box(iconOf(kind), titleOf(kind), displayText(text), QMessageBox::NoButton, parent_);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QMessageBox box(iconOf(kind), titleOf(kind), displayText(text), QMessageBox::NoButton, dialogParent());
+    QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -96,15 +143,15 @@ void QtUi::message(MessageKind kind, const QString& text)
 
 void QtUi::buildQuestion(QMessageBox& box, bool noIsDefault)
 {
-    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(noIsDefault ? no : yes);
     box.setEscapeButton(no);
 }
 
 bool QtUi::runQuestion(MessageKind kind, const QString& text, bool noIsDefault)
 {
-    QMessageBox box(iconOf(kind), titleOf(kind), displayText(text), QMessageBox::NoButton, parent_);
+    QMessageBox box(iconOf(kind), titleOf(kind), displayText(text), QMessageBox::NoButton, dialogParent());
     buildQuestion(box, noIsDefault);
     box.exec();
     return box.buttonRole(box.clickedButton()) == QMessageBox::YesRole;
@@ -122,7 +169,7 @@ bool QtUi::askDestructive(MessageKind kind, const QString& text)
 
 int QtUi::choose(MessageKind kind, const QString& text, const QStringList& buttons, int defaultButton)
 {
-    QMessageBox box(iconOf(kind), titleOf(kind), displayText(text), QMessageBox::NoButton, parent_);
+    QMessageBox box(iconOf(kind), titleOf(kind), displayText(text), QMessageBox::NoButton, dialogParent());
     QList<QPushButton*> pushButtons;
     for (const QString& caption : buttons)
         pushButtons << box.addButton(caption, QMessageBox::ActionRole);
@@ -136,19 +183,36 @@ int QtUi::choose(MessageKind kind, const QString& text, const QStringList& butto
     return pressed >= 0 ? static_cast<int>(pressed) : static_cast<int>(pushButtons.size()) - 1;
 }
 
+RunAnswer QtUi::askInRun(MessageKind kind, const QString& text)
+{
+    QMessageBox box(iconOf(kind), titleOf(kind), displayText(text), QMessageBox::NoButton, dialogParent());
+    buildQuestion(box, false);
+    QPushButton* end = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
+    box.setEscapeButton(end);
+    box.exec();
+    switch (box.buttonRole(box.clickedButton())) {
+    case QMessageBox::YesRole:
+        return RunAnswer::Yes;
+    case QMessageBox::NoRole:
+        return RunAnswer::No;
+    default:
+        return RunAnswer::EndRun;
+    }
+}
+
 std::optional<QString> QtUi::chooseFileToOpen(const FileDialogRequest& request)
 {
-    return runFileDialog(parent_, request, false);
+    return runFileDialog(dialogParent(), request, false);
 }
 
 std::optional<QString> QtUi::chooseFileToSave(const FileDialogRequest& request)
 {
-    return runFileDialog(parent_, request, true);
+    return runFileDialog(dialogParent(), request, true);
 }
 
 std::optional<QString> QtUi::chooseFolder(const FileDialogRequest& request)
 {
-    QFileDialog dialog(parent_);
+    QFileDialog dialog(dialogParent());
     dialog.setWindowTitle(request.title.isEmpty() ? QStringLiteral("Ordner wählen") : request.title);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -160,34 +224,41 @@ std::optional<QString> QtUi::chooseFolder(const FileDialogRequest& request)
 
 void QtUi::previewDocument(const print::Document& document)
 {
-    PagePreviewDialog dialog(document, printers_, *this, parent_);
+    PagePreviewDialog dialog(document, printers_, *this, dialogParent(),
+                             dataFolder_ ? dataFolder_() : QString());
     dialog.exec();
 }
 
-void QtUi::printDocument(const print::Document& document)
+bool QtUi::printDocument(const print::Document& document)
 {
     QString reason;
-    if (!printers_.print(document, &reason))
-        message(
-            MessageKind::Error,
+    if (printers_.print(document, &reason))
+        return true;
+    message(MessageKind::Error,
             QStringLiteral("Der Ausdruck \"%1\" wurde NICHT gedruckt:\r%2").arg(document.jobName, reason));
+    return false;
+}
+
+std::optional<QString> QtUi::printerProblem()
+{
+    return printers_.missingPrinter();
 }
 
 void QtUi::showPrintoutWindow(const QString& caption, const print::Document& document)
 {
-    PrintoutDialog dialog(caption, document, printers_, *this, parent_);
+    PrintoutDialog dialog(caption, document, printers_, *this, dialogParent());
     dialog.exec();
 }
 
 void QtUi::showPrintoutActions(const PrintoutActionsWindow& window)
 {
-    PrintoutActionsDialog dialog(window, parent_);
+    PrintoutActionsDialog dialog(window, dialogParent());
     dialog.exec();
 }
 
 void QtUi::setUpPrinter()
 {
-    printers_.setUp(parent_);
+    printers_.setUp(dialogParent());
 }
 
 print::PrinterFigures QtUi::printerFigures()

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 
 class QMessageBox;
 
@@ -17,21 +18,32 @@ class QtUi : public Ui {
 public:
     explicit QtUi(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
+    // Where "Als PDF speichern ..." proposes to save: the folder of the open database.
+    void setDataFolder(std::function<QString()> folder) { dataFolder_ = std::move(folder); }
 
     void message(MessageKind kind, const QString& text) override;
     bool ask(MessageKind kind, const QString& text) override;
     bool askDestructive(MessageKind kind, const QString& text) override;
     int choose(MessageKind kind, const QString& text, const QStringList& buttons, int defaultButton) override;
+    RunAnswer askInRun(MessageKind kind, const QString& text) override;
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
     std::optional<QString> chooseFolder(const FileDialogRequest& request) override;
 
     void previewDocument(const print::Document& document) override;
-    void printDocument(const print::Document& document) override;
+    bool printDocument(const print::Document& document) override;
+    std::optional<QString> printerProblem() override;
     void showPrintoutWindow(const QString& caption, const print::Document& document) override;
     void showPrintoutActions(const PrintoutActionsWindow& window) override;
     void setUpPrinter() override;
     print::PrinterFigures printerFigures() override;
+    // The progress dialog "Gruppen-Lauf". While it is open, every message, question and dialog
+    // of the run is its child: shown above it and answered there.
+    std::unique_ptr<RunProgress> startProgress(const QString& label, int total) override;
+
+    // The window the next dialog belongs to: the innermost running progress dialog, else the
+    // main window.
+    QWidget* dialogParent() const;
 
     // "\r" in a message is a line break.
     static QString displayText(const QString& text);
@@ -40,9 +52,13 @@ public:
     static void buildQuestion(QMessageBox& box, bool noIsDefault);
 
 private:
+    class ShownProgress;
+
     bool runQuestion(MessageKind kind, const QString& text, bool noIsDefault);
 
     QPointer<QWidget> parent_;
+    std::vector<QPointer<QWidget>> runDialogs_;  // the progress dialogs open, innermost last
+    std::function<QString()> dataFolder_;
     PrinterService printers_;  // the printer chosen is kept for the run
 };
 

@@ -120,3 +120,49 @@ TEST_F(AbiturzeugnisGroupPrintTest, CertificatesPrintedWithTableErrorsNameTheStu
     EXPECT_EQ(ui.shown[2].kind, MessageKind::Warning);
     EXPECT_EQ(ui.shown[2].text, TableErrorCertificatesMessage({QStringLiteral("Tina Tabelle")}));
 }
+
+TEST_F(AbiturzeugnisGroupPrintTest, AbbrechenInAPageQuestionEndsTheWholeRunWithOneList)
+{
+    session.printOptions.Papierzufuehrung = 0;  // four A4 pages, each after its question
+    // Anna: pages 1 and 2 printed, then "Abbrechen"; Clara is never asked.
+    ui.answerNextInRun(RunAnswer::Yes);
+    ui.answerNextInRun(RunAnswer::Yes);
+    ui.answerNextInRun(RunAnswer::EndRun);
+    EXPECT_EQ(PrintAbiturzeugnisGroup(session, ui), 0);
+    EXPECT_EQ(ui.printed.size(), 2u);
+    ASSERT_EQ(ui.progress.size(), 1u);
+    EXPECT_EQ(ui.progress[0].total, 4);  // Anna to Clara
+
+    // One closing message after the three questions: Anna unfinished, Ben (refused) and Clara
+    // not reached.
+    ASSERT_EQ(ui.shown.size(), 4u);
+    const QString& end = ui.shown[3].text;
+    EXPECT_EQ(end,
+              QStringLiteral("Für folgende Schüler wurde der Ausdruck nicht oder nicht vollständig "
+                             "gedruckt:\r\rAnna Muster\r\rDer Gruppen-Druck wurde abgebrochen; 2 weitere "
+                             "Schüler der Gruppe wurden nicht gedruckt."));
+    EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+TEST_F(AbiturzeugnisGroupPrintTest, AMissingPrinterIsReportedOnceAndAFailedJobEndsTheRun)
+{
+    session.printOptions.Papierzufuehrung = 1;
+    ui.printerMissing = QStringLiteral("Es ist kein Drucker eingerichtet.");
+    EXPECT_EQ(PrintAbiturzeugnisGroup(session, ui), 0);
+    EXPECT_EQ(ui.texts(), std::vector<QString>{QStringLiteral("Es ist kein Drucker eingerichtet.")});
+    EXPECT_TRUE(ui.printed.empty());
+    EXPECT_TRUE(ui.progress.empty());
+
+    // A printer that stops taking jobs at the second student: the message of the failed job,
+    // then the one list with the refused and the unfinished students.
+    ui = ScriptedUi();
+    ui.failPrintsFrom = 2;
+    EXPECT_EQ(PrintAbiturzeugnisGroup(session, ui), 1);
+    const std::vector<QString> texts = ui.texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_TRUE(
+        texts[1].startsWith(QStringLiteral("Für folgende Schüler wurde kein Abitur-Zeugnis gedruckt")));
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("\r\rBen Offen: ")));
+    EXPECT_TRUE(texts[1].endsWith(QStringLiteral("nicht vollständig gedruckt:\r\rClara Klar")))
+        << texts[1].toStdString();
+}

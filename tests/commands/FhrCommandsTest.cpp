@@ -193,12 +193,8 @@ TEST_F(FhrCommandsTest, BestPair)
         {kFHRShowWindow, FhrFollowUp::FHRWindow, {kWithdrawQuestion}},
         {kFHRInternalPreview, FhrFollowUp::InternalPrintout, {kWithdrawQuestion}},
         {kFHRInternalPrint, FhrFollowUp::InternalPrintout, {kWithdrawQuestion}},
-        {kFHRCertificatePreview,
-         FhrFollowUp::Nothing,
-         {kWithdrawQuestion, QStringLiteral("noch nicht realisiert!")}},
-        {kFHRCertificatePrint,
-         FhrFollowUp::Nothing,
-         {kWithdrawQuestion, QStringLiteral("noch nicht realisiert!")}},
+        {kFHRCertificatePreview, FhrFollowUp::Certificate, {kWithdrawQuestion}},
+        {kFHRCertificatePrint, FhrFollowUp::Certificate, {kWithdrawQuestion}},
     };
     for (const Case& c : cases) {
         ui = ScriptedUi();

@@ -126,7 +126,7 @@ TEST_F(FhrPrintCommandsTest, ComputedPairPrintsTheCreditsItStored)
     EXPECT_TRUE(session.database.dirty);
 }
 
-TEST_F(FhrPrintCommandsTest, BestPairPrintsThePairItFoundButNoCertificate)
+TEST_F(FhrPrintCommandsTest, BestPairPrintsThePairItFoundAndItsCertificate)
 {
     session.programSettings.DoppeltNeuErmitteln = 1;  // no question about the doubling marks
     run(computed(0));
@@ -134,15 +134,26 @@ TEST_F(FhrPrintCommandsTest, BestPairPrintsThePairItFoundButNoCertificate)
     EXPECT_EQ(ui.printed[0].document.jobName, kInternalJob);
     EXPECT_TRUE(session.printJob.SemesterVon >= 1 && session.printJob.SemesterVon <= 3);
 
-    for (bool print : {false, true}) {
-        ui.printed.clear();
-        ui.shown.clear();
-        run(certificate(0, print));
-        EXPECT_TRUE(ui.printed.empty());
-        ASSERT_EQ(ui.shown.size(), 1u);
-        EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
-        EXPECT_EQ(ui.shown[0].text, QStringLiteral("noch nicht realisiert!"));
-    }
+    const int bestPair = session.printJob.SemesterVon;
+
+    // The certificate of the same pair: previewed with both pages, or printed page by page.
+    ui.printed.clear();
+    ui.shown.clear();
+    run(certificate(0, false));
+    ASSERT_EQ(ui.printed.size(), 1u);
+    EXPECT_EQ(ui.printed[0].way, PrintWay::Preview);
+    EXPECT_EQ(ui.printed[0].document.jobName, kBothJob);
+    EXPECT_EQ(session.printJob.SemesterVon, bestPair);
+    EXPECT_TRUE(ui.shown.empty());
+
+    ui.printed.clear();
+    ui.answerNext(true);
+    ui.answerNext(true);
+    run(certificate(0, true));
+    ASSERT_EQ(ui.printed.size(), 2u);
+    EXPECT_EQ(ui.printed[0].way, PrintWay::Print);
+    EXPECT_EQ(session.printJob.SemesterVon, bestPair);
+    EXPECT_TRUE(ui.allAnswersUsed());
 }
 
 TEST_F(FhrPrintCommandsTest, CertificatePreviewShowsBothPagesOrTheWindow)

@@ -148,6 +148,26 @@ TEST_F(PrintCommandsTest, GroupPrintSkipsInactiveRecordsAndStopsAtAnEmptyRecord)
     EXPECT_TRUE(ui.printed.empty());
 }
 
+TEST_F(PrintCommandsTest, GroupPrintShowsProgressAndCanBeCancelled)
+{
+    useRecords({passing("Erste"), passing("Zweite"), passing("Dritte"), passing("Vierte")});
+    ui.cancelProgressAt(2);
+    EXPECT_EQ(PrintGroup(session, ui, PrintForm::Leistungsstand), 2);
+    ASSERT_EQ(ui.progress.size(), 1u);
+    EXPECT_EQ(ui.progress[0].label, kGroupPrintLabel);
+    EXPECT_EQ(ui.progress[0].total, 4);
+    EXPECT_EQ(ui.texts(), std::vector<QString>{QStringLiteral(
+                              "Der Gruppen-Druck wurde abgebrochen; 2 weitere Schüler der Gruppe wurden "
+                              "nicht gedruckt.")});
+
+    // Without a printer: one message, nothing printed.
+    ui = ScriptedUi();
+    ui.printerMissing = QStringLiteral("Es ist kein Drucker eingerichtet.");
+    EXPECT_EQ(PrintGroup(session, ui, PrintForm::Leistungsstand), 0);
+    EXPECT_EQ(ui.texts(), std::vector<QString>{QStringLiteral("Es ist kein Drucker eingerichtet.")});
+    EXPECT_TRUE(ui.printed.empty());
+}
+
 TEST_F(PrintCommandsTest, ProposalPrintsTheCreditedCopyWithoutSignatures)
 {
     StudentRecord open = passing("Offen");

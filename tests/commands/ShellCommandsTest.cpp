@@ -47,10 +47,17 @@ TEST(ShellCommandsTest, HelpDocumentFoundInTheProgramFolderOrReported)
     QTemporaryDir folder;
     Session session;
     session.programFolder = folder.path() + QLatin1Char('/');
+    QTemporaryDir shipped;
     ScriptedUi ui;
-    EXPECT_FALSE(HelpDocument(session, ui).has_value());
+    EXPECT_FALSE(HelpDocument(session, ui, {shipped.path()}).has_value());
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_TRUE(ui.shown[0].text.endsWith(QStringLiteral("Bedienungsanleitung.pdf")));
-    ASSERT_TRUE(WriteFileAtomically(session.programFile(QStringLiteral("Bedienungsanleitung.pdf")), "%PDF"));
-    EXPECT_EQ(HelpDocument(session, ui), session.programFile(QStringLiteral("Bedienungsanleitung.pdf")));
+    EXPECT_TRUE(ui.shown[0].text.endsWith(session.programFile(QStringLiteral("Bedienungsanleitung.html"))));
+    // The manual that comes with the program, unless the school put its own into the folder.
+    const QString manual = shipped.path() + QStringLiteral("/Bedienungsanleitung.html");
+    ASSERT_TRUE(WriteFileAtomically(manual, "<html>"));
+    EXPECT_EQ(HelpDocument(session, ui, {folder.path() + QStringLiteral("/fehlt"), shipped.path()}), manual);
+    ASSERT_TRUE(
+        WriteFileAtomically(session.programFile(QStringLiteral("Bedienungsanleitung.html")), "<html>"));
+    EXPECT_EQ(HelpDocument(session, ui, {shipped.path()}),
+              session.programFile(QStringLiteral("Bedienungsanleitung.html")));
 }

@@ -36,7 +36,9 @@ set(expected
   share/applications/velmora.desktop
   share/icons/hicolor/scalable/apps/velmora.svg
   share/icons/hicolor/48x48/apps/velmora.png
-  share/icons/hicolor/256x256/apps/velmora.png)
+  share/icons/hicolor/256x256/apps/velmora.png
+  share/velmora/handbuch/Bedienungsanleitung.html
+  share/velmora/handbuch/bilder/hauptfenster.png)
 file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
 list(SORT installed)
 list(SORT expected)

@@ -72,6 +72,27 @@ bool ScriptedUi::askDestructive(MessageKind kind, const QString& text)
     return answer;
 }
 
+RunAnswer ScriptedUi::askInRun(MessageKind kind, const QString& text)
+{
+    if (runAnswers_.empty())
+        return ask(kind, text) ? RunAnswer::Yes : RunAnswer::No;
+    shown.push_back({kind, text, true});
+    const RunAnswer answer = runAnswers_.front();
+    runAnswers_.pop_front();
+    return answer;
+}
+
+bool ScriptedUi::printDocument(const print::Document& document)
+{
+    printed.push_back({PrintWay::Print, document, {}});
+    ++printJobs_;
+    if (!failPrintsFrom || printJobs_ < *failPrintsFrom)
+        return true;
+    message(MessageKind::Error,
+            QStringLiteral("Der Ausdruck \"%1\" wurde NICHT gedruckt.").arg(document.jobName));
+    return false;
+}
+
 std::optional<QString> ScriptedUi::nextFile(const FileDialogRequest& request, ScriptedFiles& files,
                                             const char* kind)
 {

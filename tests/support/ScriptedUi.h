@@ -69,6 +69,9 @@ public:
     // The buttons pressed in the next questions with buttons of their own, by caption; a
     // caption the question does not offer fails the test.
     void pressNext(const QString& caption) { pressed_.push_back(caption); }
+    // The answer to the next question inside a group run ("Abbrechen" is RunAnswer::EndRun);
+    // without one, such a question takes the next answer of answerNext().
+    void answerNextInRun(RunAnswer answer) { runAnswers_.push_back(answer); }
     // Paths chosen in the next open dialogs, and in the next save dialogs, in order;
     // std::nullopt means "cancelled". A dialog of a kind without a scripted path fails the test.
     void chooseNextFileToOpen(const std::optional<QString>& path);
@@ -79,6 +82,7 @@ public:
     bool ask(MessageKind kind, const QString& text) override;
     bool askDestructive(MessageKind kind, const QString& text) override;
     int choose(MessageKind kind, const QString& text, const QStringList& buttons, int defaultButton) override;
+    RunAnswer askInRun(MessageKind kind, const QString& text) override;
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
     std::optional<QString> chooseFolder(const FileDialogRequest& request) override;
@@ -105,10 +109,13 @@ public:
     {
         printed.push_back({PrintWay::Preview, document, {}});
     }
-    void printDocument(const print::Document& document) override
-    {
-        printed.push_back({PrintWay::Print, document, {}});
-    }
+    // A print job fails from the `failPrintsFrom`-th one on (counted from 1): it is recorded,
+    // reported as the Qt dialogs do, and answered false.
+    bool printDocument(const print::Document& document) override;
+    std::optional<int> failPrintsFrom;
+    // What printerProblem() answers: the reason no printer is set up.
+    std::optional<QString> printerMissing;
+    std::optional<QString> printerProblem() override { return printerMissing; }
     void showPrintoutWindow(const QString& caption, const print::Document& document) override
     {
         printed.push_back({PrintWay::Window, document, caption});
@@ -148,8 +155,8 @@ public:
     std::vector<WindowKind> windowKinds() const;
     bool allAnswersUsed() const
     {
-        return answers_.empty() && pressed_.empty() && filesToOpen_.empty() && filesToSave_.empty() &&
-               folders_.empty();
+        return answers_.empty() && runAnswers_.empty() && pressed_.empty() && filesToOpen_.empty() &&
+               filesToSave_.empty() && folders_.empty();
     }
 
 private:
@@ -164,6 +171,8 @@ private:
 
     std::deque<bool> answers_;
     std::deque<QString> pressed_;
+    std::deque<RunAnswer> runAnswers_;
+    int printJobs_ = 0;
     ScriptedFiles filesToOpen_;
     ScriptedFiles filesToSave_;
     ScriptedFiles folders_;

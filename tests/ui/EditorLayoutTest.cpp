@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "GuiTestSupport.h"
+#include "ui/editor/SidewaysScroller.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -57,6 +58,27 @@ TEST_F(EditorLayoutTest, TabWalksAlongTheRows)
     order({QStringLiteral("Anrechnung1_4"), QStringLiteral("Pruefung_schr1"), QStringLiteral("Pruefung_mdl1"),
            QStringLiteral("Bewertung_schr1")});
     order({QStringLiteral("BLLFach1"), QStringLiteral("Fachname2")});
+}
+
+}  // namespace
+
+namespace {
+
+// On a 1024 x 768 screen every column of the courses grid is in view: nothing scrolls sideways.
+TEST_F(EditorLayoutTest, CoursesGridFitsA1024PixelScreen)
+{
+    useRecords({RichTestRecord(defaults)});
+    window->resize(1024, 728);
+    window->show();
+    window->editor()->tabs()->setCurrentIndex(EditorWidget::kCoursesPage);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    auto* grid = window->findChild<SidewaysScroller*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    auto* page = qobject_cast<QScrollArea*>(window->editor()->tabs()->currentWidget());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 
 #include "GuiTestSupport.h"
@@ -58,7 +59,7 @@ TEST_F(MainWindowTest, TitleSizeAndMenuBar)
                            QStringLiteral("Programm-&Einstellungen"), QStringLiteral("Programm &beenden")}));
     EXPECT_EQ(captions(topMenu(*window, QStringLiteral("&Hilfe      "))),
               (QStringList{QStringLiteral("&Hilfe zum Programm"), QStringLiteral("&Orvak V.4   im Internet"),
-                           QStringLiteral("&Hersteller im Internet"),
+                           QStringLiteral("H&ersteller im Internet"),
                            QStringLiteral("&Informationen zum Programm")}));
 
     const QList<QAction*> all = window->menuBar()->actions();
@@ -263,13 +264,13 @@ TEST_F(MainWindowTest, HelpAndWebPages)
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(openedUrls.empty());
     ASSERT_TRUE(
-        WriteFileAtomically(session.programFile(QStringLiteral("Bedienungsanleitung.pdf")), "%PDF-1.4"));
+        WriteFileAtomically(session.programFile(QStringLiteral("Bedienungsanleitung.html")), "<html>"));
     window->runCommand(Command::Help);
     window->runCommand(Command::ProductWebPage);
     window->runCommand(Command::MakerWebPage);
     ASSERT_EQ(openedUrls.size(), 3u);
     EXPECT_EQ(openedUrls[0],
-              QUrl::fromLocalFile(session.programFile(QStringLiteral("Bedienungsanleitung.pdf"))));
+              QUrl::fromLocalFile(session.programFile(QStringLiteral("Bedienungsanleitung.html"))));
     EXPECT_EQ(openedUrls[1].host(), QStringLiteral("www.example.org"));
 }
 
@@ -361,6 +362,88 @@ TEST_F(MainWindowTest, UndoAndRedoNameTheirStep)
     redo->trigger();
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("Name"))->text(), QStringLiteral("Musterfrau"));
     EXPECT_EQ(ListText(session.database.current()), QStringLiteral("Musterfrau, "));
+}
+
+}  // namespace
+
+namespace {
+
+// Keys through the window system, as a person presses them: the window must be active.
+class KeyboardTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        useRecords({BlankTestRecord(defaults), BlankTestRecord(defaults)});
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+};
+
+TEST_F(KeyboardTest, StrgZTakesBackTheFieldsTypingThenTheLastCommand)
+{
+    retype(QStringLiteral("Name"), QStringLiteral("Musterfrau"));
+    click(QStringLiteral("Uebernehmen"));
+    auto* name = find<QLineEdit>(QStringLiteral("Name"));
+    name->setFocus();
+    name->end(false);
+    QTest::keyClicks(name, QStringLiteral("x"));
+    EXPECT_EQ(name->text(), QStringLiteral("Musterfraux"));
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), QStringLiteral("Musterfrau"));  // the field's own typing
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), QStringLiteral(" ???"));  // then "Rückgängig: Übernehmen"
+    QTest::keyClick(name, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), QStringLiteral("Musterfrau"));
+}
+
+TEST_F(KeyboardTest, AltPageKeysGoToTheNextAndPreviousStudentFromAnyField)
+{
+    const QList<QAction*> menus = window->menuBar()->actions();
+    EXPECT_NE(findAction(menus, {QStringLiteral("&Bearbeiten"), QStringLiteral("&nächster Schüler")}),
+              nullptr);
+    EXPECT_NE(findAction(menus, {QStringLiteral("&Bearbeiten"), QStringLiteral("&voriger Schüler")}),
+              nullptr);
+    showPage(EditorWidget::kCoursesPage);
+    auto* points = find<QLineEdit>(QStringLiteral("Bewertung1_1"));
+    points->setFocus();
+    QTest::keyClick(points, Qt::Key_PageDown, Qt::AltModifier);
+    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(window->focusWidget(), points);  // the typing goes on where it was
+    QTest::keyClick(points, Qt::Key_PageUp, Qt::AltModifier);
+    EXPECT_EQ(session.database.currentIndex, 0);
+}
+
+TEST_F(KeyboardTest, EnterAndDownGoDownAColumnOfPointsTabAlongTheRow)
+{
+    showPage(EditorWidget::kCoursesPage);
+    auto* first = find<QLineEdit>(QStringLiteral("Bewertung1_2"));
+    first->setFocus();
+    first->selectAll();
+    QTest::keyClicks(first, QStringLiteral("12"));
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Bewertung2_2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Bewertung3_2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Bewertung2_2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Anrechnung2_2"));
+    EXPECT_EQ(first->text(), QStringLiteral("12"));
+}
+
+// Captions of the program's own may not share an accelerator within a menu.
+TEST_F(MainWindowTest, HelpMenuAcceleratorsAreDistinct)
+{
+    QStringList keys;
+    for (const QString& caption : captions(topMenu(*window, QStringLiteral("&Hilfe      ")))) {
+        const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+        ASSERT_GE(mark, 0) << caption.toStdString();
+        keys.append(caption.mid(mark + 1, 1).toLower());
+    }
+    keys.removeDuplicates();
+    EXPECT_EQ(keys.size(), 4);
 }
 
 }  // namespace

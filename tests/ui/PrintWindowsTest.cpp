@@ -117,12 +117,16 @@ TEST_F(PrintWindowsTest, FachhochschulreifeItemsRunTheirCommandsInTheirModes)
     EXPECT_EQ(dialogs.printed[0].document.jobName,
               QStringLiteral("Schulischer Teil der Fachhochschulreife (Anna Muster)"));
 
+    // The certificate of the best pair, printed page by page.
+    dialogs.answerNext(true);
+    dialogs.answerNext(true);
     menuAction(*window, {menu, QStringLiteral("&Bescheinigung schul. Teil Fachhochschulreife"),
                          QStringLiteral("beste Variante berechnen")})
         ->trigger();
-    ASSERT_FALSE(dialogs.shown.empty());
-    EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("noch nicht realisiert!"));
-    EXPECT_EQ(dialogs.printed.size(), 1u);
+    ASSERT_EQ(dialogs.printed.size(), 3u);
+    EXPECT_EQ(dialogs.printed[1].way, PrintWay::Print);
+    EXPECT_EQ(dialogs.printed[2].way, PrintWay::Print);
+    EXPECT_TRUE(dialogs.allAnswersUsed());
 }
 
 TEST_F(PrintWindowsTest, PrintOptionsDialogStoresWhatWasChosen)

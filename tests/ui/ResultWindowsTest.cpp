@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -166,5 +168,26 @@ TEST_F(ResultWindowsTest, AdmissionShowsItsAssumptionsInTheAbiturResultWindow)
                   QStringLiteral("Zulassung zur Prüfung kann erfolgen, da das Abitur noch möglich ist!"));
     };
     trigger({QStringLiteral("&Testen        "), QStringLiteral("&Zulassung zur Prüfung")});
+    EXPECT_EQ(windows, 1);
+}
+
+TEST_F(ResultWindowsTest, TestListOpensAtItsFirstTestWithTheVerdictInFull)
+{
+    useRecords({RecordBuilder(anna()).writtenResultsOpen()});
+    session.programSettings.alleTestergebnisse = 1;
+    int windows = 0;
+    inspect = [&](QDialog& dialog) {
+        ++windows;
+        auto* list = control<QTextBrowser>(QStringLiteral("Einzeltests"));
+        EXPECT_GT(list->verticalScrollBar()->maximum(), 0);  // more tests than the screen holds
+        EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+        auto* verdict = control<QLineEdit>(QStringLiteral("Gesamtergebnis"));
+        EXPECT_EQ(verdict->text(), QStringLiteral("Tests NICHT bestanden!!!"));
+        EXPECT_GE(verdict->contentsRect().width(), verdict->fontMetrics().horizontalAdvance(verdict->text()));
+        const QRect screen = dialog.screen()->availableGeometry();
+        EXPECT_LE(dialog.height(), screen.height());
+        EXPECT_LE(dialog.width(), screen.width());
+    };
+    trigger({QStringLiteral("&Testen        "), QStringLiteral("&Abitur-Ergebnis")});
     EXPECT_EQ(windows, 1);
 }

@@ -12,6 +12,11 @@
 #include "GuiTestSupport.h"
 #include "commands/AbgangszeugnisCommands.h"
 #include "commands/AbiturzeugnisCommands.h"
+#include "commands/GroupRunCommands.h"
+#include "commands/PrintJobs.h"
+#include "commands/StatisticsCommands.h"
+#include "commands/TestCommands.h"
+#include "data/sample/SampleCohort.h"
 #include "print/InternalPrintouts.h"
 #include "support/RecordBuilder.h"
 #include "ui/InfoDialog.h"
@@ -25,6 +30,9 @@
 #include "ui/print/PrinterService.h"
 #include "ui/print/PrintoutActionsDialog.h"
 #include "ui/print/PrintoutDialog.h"
+#include "ui/windows/GradeStatisticsDialog.h"
+#include "ui/windows/GroupTestWindow.h"
+#include "ui/windows/TestResultWindow.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -75,7 +83,8 @@ TEST_F(ScreenshotTest, EditorPages)
     session.database.dirty = true;
     window->refreshDirtyMarker();
 
-    const QSize sizes[] = {QSize(1240, 800), QSize(798, 517)};
+    // 1024 x 768: the window fitted to the screen below its title bar.
+    const QSize sizes[] = {QSize(1240, 800), QSize(1024, 728), QSize(798, 517)};
     for (const QSize& size : sizes) {
         window->resize(size);
         QTabWidget* tabs = window->editor()->tabs();
@@ -149,12 +158,71 @@ TEST_F(ScreenshotTest, PrintWindows)
     preview.setWindowState(Qt::WindowNoState);
     preview.resize(1240, 800);
     save(preview, QStringLiteral("print-preview"));
+    // On a 1024 x 768 screen the buttons take two lines.
+    EXPECT_LE(preview.minimumSizeHint().width(), 1024);
+    preview.resize(1024, 728);
+    save(preview, QStringLiteral("print-preview-1024x728"));
     PrintoutDialog printout(QStringLiteral("Fehler-Ausdruck"), document, printers, ui, window.get());
     save(printout, QStringLiteral("print-window"));
     PrintoutActionsDialog abitur(AbiturzeugnisWindow(ui, job), window.get());
     save(abitur, QStringLiteral("print-window-abiturzeugnis"));
     PrintoutActionsDialog leaving(AbgangszeugnisWindow(ui, job), window.get());
     save(leaving, QStringLiteral("print-window-abgangszeugnis"));
+}
+
+// The pictures of the user manual (share/handbuch/bilder), from the sample cohort:
+//   VELMORA_SCREENSHOTS=/tmp/s build/bin/velmora_gui_tests --gtest_filter='ScreenshotTest.Manual*'
+//   cp /tmp/s/handbuch/*.png share/handbuch/bilder/
+TEST_F(ScreenshotTest, ManualPictures)
+{
+    ASSERT_TRUE(QDir().mkpath(folder_ + QStringLiteral("/handbuch")));
+    const auto picture = [](const char* name) {
+        return QStringLiteral("handbuch/") + QString::fromLatin1(name);
+    };
+    std::vector<StudentRecord> cohort = MakeSampleCohort(session.recordDefaults());
+    useRecords(cohort);
+    session.database.fileName = QStringLiteral("Musterjahrgang.ORK");
+    window->refreshViews();
+    window->resize(1240, 800);
+    window->editor()->tabs()->setCurrentIndex(EditorWidget::kPersonPage);
+    save(*window, picture("hauptfenster"));
+    window->editor()->tabs()->setCurrentIndex(EditorWidget::kCoursesPage);
+    save(*window, picture("kurse"));
+
+    // The windows, as the commands fill them (recorded by the scripted dialogs).
+    ScriptedUi recorder;
+    session.programSettings.alleTestergebnisse = 1;  // the window also when the tests pass
+    // The final test of a student whose tests find something.
+    std::optional<TestResultView> findings;
+    for (Word index = 0; index < session.database.recordCount() && !findings; ++index) {
+        session.database.currentIndex = index;
+        RunStudentTest(session, recorder, StudentTest::AdmissionPrerequisites);
+        for (const ShownWindow& shown : recorder.windows) {
+            if (shown.testResults && shown.testResults->verdict != Verdict::Passed)
+                findings = shown.testResults;
+        }
+    }
+    ASSERT_TRUE(findings.has_value());
+    TestResultWindow tests(*findings, window.get());
+    save(tests, picture("testergebnis"));
+
+    session.database.currentIndex = 0;
+    const GroupDisplay group = RunGroupCommand(session, recorder, kGroupAbiturResult);
+    GroupTestWindow groupWindow(group, window.get());
+    save(groupWindow, picture("gruppe"));
+
+    ShowStatistics(session, recorder, StatisticsScope::AllActive, StatisticsItem::Grades);
+    ASSERT_FALSE(recorder.gradeStatistics.empty());
+    GradeStatisticsDialog statistics(recorder.gradeStatistics.back(), window.get());
+    save(statistics, picture("statistik"));
+
+    print::PrintJob job = NewPrintJob(session, cohort[0], print::kDruckmodusPreview);
+    job.texts.titel = cp1252::fromUtf8("Zulassung zur Prüfung");
+    PrinterService printers;
+    PagePreviewDialog preview(print::BuildZulassung(job), printers, window->ui(), window.get());
+    preview.setWindowState(Qt::WindowNoState);
+    preview.resize(1100, 760);
+    save(preview, picture("vorschau"));
 }
 
 }  // namespace

@@ -17,7 +17,11 @@ class CollectingUi : public ConsoleUi {
 public:
     using ConsoleUi::ConsoleUi;
     void previewDocument(const print::Document& document) override { documents.push_back(document); }
-    void printDocument(const print::Document& document) override { documents.push_back(document); }
+    bool printDocument(const print::Document& document) override
+    {
+        documents.push_back(document);
+        return true;
+    }
     void showPrintoutWindow(const QString&, const print::Document& document) override
     {
         documents.push_back(document);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "ui/editor/ColumnNavigator.h"
 #include "ui/editor/FieldWidgets.h"
 #include "ui/editor/ReflowColumns.h"
 #include "ui/editor/SidewaysScroller.h"
@@ -100,7 +101,8 @@ QWidget* CoursesPage::makeGrid()
     auto* scrolledLayout = new QGridLayout(scrolledPart);
     for (QGridLayout* part : {fixedLayout, scrolledLayout}) {
         part->setContentsMargins(0, 0, 0, 0);
-        part->setHorizontalSpacing(4);
+        // Narrow gaps: on a 1024-pixel screen every column stays in view.
+        part->setHorizontalSpacing(3);
         part->setVerticalSpacing(2);
     }
     auto place = [&](QWidget* widget, int row, int column, int rowSpan = 1, int columnSpan = 1,
@@ -128,7 +130,7 @@ QWidget* CoursesPage::makeGrid()
     place(header(QStringLiteral(" "), grid), 0, kSubjectColumn);
     place(header(QStringLiteral("Fächer"), grid), 1, kSubjectColumn);
     place(header(QStringLiteral("HF"), grid, hauptfachHint), 1, kMainColumn);
-    place(header(QStringLiteral("Einf.-Ph. "), grid, introHint), 1, kIntroColumn);
+    place(header(QStringLiteral("Einf.-\nPh."), grid, introHint), 1, kIntroColumn);
     place(header(QStringLiteral("Kurs / Kl."), grid), 1, kCourseColumn);
     for (int semester = 1; semester <= 4; ++semester) {
         place(header(QStringLiteral("Sem.") + QString::number(semester), grid), 1,
@@ -155,13 +157,13 @@ QWidget* CoursesPage::makeGrid()
         SetHint(row.number, meaning);
         row.fachname =
             new ChoiceBox(true, FieldLength(&SubjectSlot::Fachname), QStringLiteral("Fachname") + n, grid);
-        row.fachname->setMinimumContentsLength(18);
+        row.fachname->setMinimumContentsLength(14);
         SetHint(row.fachname, meaning);
         row.hauptfach = gridCheck(QStringLiteral("Hauptfach") + n, hauptfachHint, grid);
         row.semesterzahl = gridCheck(QStringLiteral("Semesterzahl") + n, introHint, grid);
         row.kursname =
             new ChoiceBox(true, FieldLength(&SubjectSlot::Kursname), QStringLiteral("Kursname") + n, grid);
-        row.kursname->setMinimumContentsLength(6);
+        row.kursname->setMinimumContentsLength(5);
         for (int semester = 0; semester < 4; ++semester) {
             const QString s = QString::number(semester + 1);
             row.bewertung[semester] =
@@ -229,6 +231,20 @@ QWidget* CoursesPage::makeGrid()
             previous = next;
         }
     }
+
+    // Enter and Down go down a column of points, so a semester is typed in one go.
+    auto* navigator = new ColumnNavigator(this);
+    const auto column = [this](auto cellOf) {
+        std::vector<QWidget*> cells;
+        for (const Row& row : rows_)
+            cells.push_back(cellOf(row));
+        return cells;
+    };
+    for (int semester = 0; semester < 4; ++semester)
+        navigator->addColumn(column([semester](const Row& row) { return row.bewertung[semester]; }));
+    navigator->addColumn(column([](const Row& row) { return row.bewertungSchr; }));
+    navigator->addColumn(column([](const Row& row) { return row.bewertungMdl; }));
+    navigator->addColumn(column([](const Row& row) { return row.bewertungPrkt; }));
 
     auto* scroller = new SidewaysScroller(scrolledPart, grid);
     auto* layout = new QHBoxLayout(grid);

@@ -12,15 +12,10 @@
 
 #include "print/render/PdfExport.h"
 #include "ui/dialogs/DialogParts.h"
+#include "ui/editor/ReflowColumns.h"
 #include "ui/print/PrinterService.h"
 
 namespace velmora {
-
-namespace {
-
-QString lastPdfFolder = QDir::homePath();
-
-}  // namespace
 
 QString PdfFileNameFor(const QString& jobName)
 {
@@ -32,8 +27,9 @@ QString PdfFileNameFor(const QString& jobName)
 }
 
 PagePreviewDialog::PagePreviewDialog(const print::Document& document, PrinterService& printers, Ui& ui,
-                                     QWidget* parent)
-    : QDialog(parent), document_(document), printers_(printers), ui_(ui)
+                                     QWidget* parent, QString pdfFolder)
+    : QDialog(parent), document_(document), printers_(printers), ui_(ui),
+      pdfFolder_(pdfFolder.isEmpty() ? QDir::homePath() : std::move(pdfFolder))
 {
     setObjectName(QStringLiteral("Seitenvorschau"));
     setWindowTitle(kPreviewTitle);
@@ -76,22 +72,26 @@ PagePreviewDialog::PagePreviewDialog(const print::Document& document, PrinterSer
     status_->setReadOnly(true);
     status_->setFocusPolicy(Qt::NoFocus);
 
-    auto* bar = new QHBoxLayout;
-    for (QWidget* widget : std::initializer_list<QWidget*>{close, print, pdf})
-        bar->addWidget(widget);
-    bar->addSpacing(16);
+    // The buttons stand in one line, or in two in a narrow window (1024 pixels).
+    auto* commands = new QHBoxLayout;
+    for (QWidget* widget : std::initializer_list<QWidget*>{close, print, pdf, setup})
+        commands->addWidget(widget);
+    commands->addStretch();
+    auto* paging = new QHBoxLayout;
     for (QWidget* widget : std::initializer_list<QWidget*>{wholePage, pageWidth, actualSize})
-        bar->addWidget(widget);
-    bar->addSpacing(16);
-    bar->addWidget(previous_);
-    bar->addWidget(next_);
-    bar->addSpacing(16);
-    bar->addWidget(setup);
-    bar->addStretch();
-    bar->addWidget(pageLabel);
-    bar->addWidget(pageNumber_);
+        paging->addWidget(widget);
+    paging->addSpacing(16);
+    paging->addWidget(previous_);
+    paging->addWidget(next_);
+    paging->addStretch();
+    paging->addWidget(pageLabel);
+    paging->addWidget(pageNumber_);
+    auto* bar = new ReflowColumns(this);
+    bar->setSpacing(16);
+    bar->addColumn(commands, 0);
+    bar->addColumn(paging, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(bar);
+    layout->addWidget(bar);
     layout->addWidget(preview_, 1);
     layout->addWidget(status_);
 
@@ -131,7 +131,10 @@ void PagePreviewDialog::refreshPageControls()
     previous_->setEnabled(page > 1);
     next_->setEnabled(page < count);
     pageNumber_->setText(QString::number(page));
-    status_->setText(QStringLiteral("%1  -  Seite %2 von %3").arg(document_.title).arg(page).arg(count));
+    QString status = QStringLiteral("%1  -  Seite %2 von %3").arg(document_.title).arg(page).arg(count);
+    if (!savedNote_.isEmpty())
+        status += QStringLiteral("   -   ") + savedNote_;
+    status_->setText(status);
 }
 
 void PagePreviewDialog::printAndClose()
@@ -149,21 +152,21 @@ void PagePreviewDialog::printAndClose()
 void PagePreviewDialog::saveAsPdf()
 {
     FileDialogRequest request;
-    request.initialFolder = lastPdfFolder;
+    request.initialFolder = pdfFolder_;
     request.filter = QStringLiteral("PDF-Dokument (*.pdf)");
     request.defaultExtension = QStringLiteral("pdf");
-    request.proposedPath = QDir(lastPdfFolder).filePath(PdfFileNameFor(document_.jobName));
+    request.proposedPath = QDir(pdfFolder_).filePath(PdfFileNameFor(document_.jobName));
     const std::optional<QString> path = ui_.chooseFileToSave(request);
     if (!path)
         return;
-    lastPdfFolder = QFileInfo(*path).absolutePath();
     QString reason;
     if (!print::WritePdf({document_}, *path, &reason)) {
         ui_.message(MessageKind::Error,
                     QStringLiteral("Die Datei %1 wurde NICHT geschrieben:\r%2").arg(*path, reason));
         return;
     }
-    status_->setText(QStringLiteral("gespeichert: %1").arg(QDir::toNativeSeparators(*path)));
+    savedNote_ = QStringLiteral("gespeichert: %1").arg(QDir::toNativeSeparators(*path));
+    refreshPageControls();
 }
 
 void PagePreviewDialog::setUpPrinter()

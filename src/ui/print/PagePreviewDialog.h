@@ -24,9 +24,10 @@ class PagePreviewDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // `ui` shows the messages and the file dialog of "Als PDF speichern ...".
+    // `ui` shows the messages and the file dialog of "Als PDF speichern ...", which proposes
+    // `pdfFolder` (the data folder) and a name made of the printout's and the student's name.
     PagePreviewDialog(const print::Document& document, PrinterService& printers, Ui& ui,
-                      QWidget* parent = nullptr);
+                      QWidget* parent = nullptr, QString pdfFolder = {});
 
     QPrintPreviewWidget* preview() const { return preview_; }
 
@@ -45,6 +46,8 @@ private:
     QPushButton* next_ = nullptr;
     QLineEdit* pageNumber_ = nullptr;
     QLineEdit* status_ = nullptr;
+    QString pdfFolder_;
+    QString savedNote_;  // "gespeichert: ..." once a PDF was saved
 };
 
 // A file name for `jobName`: characters a file system refuses replaced, ".pdf" added.

@@ -73,12 +73,17 @@ bool PrinterService::print(const print::Document& document, QString* errorString
     if (printed)
         return true;
     if (errorString) {
-        *errorString = QPrinterInfo::availablePrinterNames().isEmpty()
-                           ? QStringLiteral("Es ist kein Drucker eingerichtet.")
-                           : QStringLiteral("Der Drucker \"%1\" hat den Auftrag nicht angenommen.")
-                                 .arg(target.printerName());
+        *errorString = missingPrinter().value_or(
+            QStringLiteral("Der Drucker \"%1\" hat den Auftrag nicht angenommen.").arg(target.printerName()));
     }
     return false;
+}
+
+std::optional<QString> PrinterService::missingPrinter()
+{
+    if (printer().outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
+        return QStringLiteral("Es ist kein Drucker eingerichtet.");
+    return std::nullopt;
 }
 
 print::PrinterFigures PrinterService::figures()

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "print/Page.h"
 #include "print/PrinterFigures.h"
@@ -27,6 +28,10 @@ public:
     // Prints the pages of `document` as one job named `document.jobName`; false with the
     // reason when the job could not be started.
     bool print(const print::Document& document, QString* errorString = nullptr);
+
+    // "Es ist kein Drucker eingerichtet." when the system knows no printer and none was chosen
+    // (a file as the target counts as chosen); nothing when printing can start.
+    std::optional<QString> missingPrinter();
 
     // The printer's figures for the information page.
     print::PrinterFigures figures();

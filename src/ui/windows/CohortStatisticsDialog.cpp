@@ -1,11 +1,13 @@
 #include "ui/windows/CohortStatisticsDialog.h"
 
 #include <QHeaderView>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "storage/QtText.h"
 #include "ui/windows/StatisticsParts.h"
 #include "ui/windows/StatisticsTable.h"
+#include "ui/windows/WindowPlacement.h"
 
 namespace velmora {
 
@@ -32,9 +34,7 @@ CohortStatisticsDialog::CohortStatisticsDialog(std::string_view name, const Coho
     layout->addLayout(MakeStatisticsButtons(window.grid, this));
 
     setMinimumSize(window.minimumWidth, window.minimumHeight);
-    // Wide enough for every column when the screen allows it.
-    const int tableWidth = table->horizontalHeader()->length() + table->frameWidth() * 2 + 40;
-    resize(std::max(window.minimumWidth, std::min(tableWidth, 1100)), 640);
+    PlaceWindow(*this, SizeShowing(*this, *table, TableContentSize(*table, table->model()->rowCount())));
 }
 
 }  // namespace velmora

@@ -1,11 +1,13 @@
 #include "ui/windows/GradeStatisticsDialog.h"
 
 #include <QGridLayout>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "storage/QtText.h"
 #include "ui/windows/StatisticsParts.h"
 #include "ui/windows/StatisticsTable.h"
+#include "ui/windows/WindowPlacement.h"
 
 namespace velmora {
 
@@ -37,12 +39,13 @@ GradeStatisticsDialog::GradeStatisticsDialog(const GradeStatisticsWindow& window
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeScopeLabel(window.groupLabel, this));
     layout->addLayout(counts);
-    layout->addWidget(MakeStatisticsTable(window.grid, this), 1);
+    QTableView* table = MakeStatisticsTable(window.grid, this);
+    layout->addWidget(table, 1);
     layout->addLayout(figures);
     layout->addLayout(MakeStatisticsButtons(window.grid, this));
 
     setMinimumSize(window.minimumWidth, window.minimumHeight);
-    resize(std::max(window.minimumWidth, 480), 640);
+    PlaceWindow(*this, SizeShowing(*this, *table, TableContentSize(*table, table->model()->rowCount())));
 }
 
 }  // namespace velmora

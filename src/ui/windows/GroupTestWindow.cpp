@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -16,6 +15,7 @@
 #include "ui/editor/FieldWidgets.h"
 #include "ui/windows/DisplayColours.h"
 #include "ui/windows/GroupTableModel.h"
+#include "ui/windows/WindowPlacement.h"
 
 namespace velmora {
 
@@ -115,14 +115,8 @@ GroupTestWindow::GroupTestWindow(const GroupDisplay& display, QWidget* parent)
     layout->addWidget(grid_, 1);
     layout->addLayout(totalsRow);
 
-    // Wide enough for every column where the screen allows.
-    int width = grid_->verticalHeader()->width() + 40;
-    for (int column = 0; column < grid_->model()->columnCount(); ++column)
-        width += grid_->columnWidth(column);
-    QSize wanted(std::max(width, 760), 520);
-    if (const QScreen* screen = QApplication::primaryScreen())
-        wanted = wanted.boundedTo(screen->availableSize() * 9 / 10);
-    resize(wanted.expandedTo(minimumSize()));
+    // Every column and every student where the screen allows.
+    PlaceWindow(*this, SizeShowing(*this, *grid_, TableContentSize(*grid_, grid_->model()->rowCount())));
     close->setFocus();
 }
 

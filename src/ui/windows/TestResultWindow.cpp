@@ -5,13 +5,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "storage/QtText.h"
 #include "ui/dialogs/DialogParts.h"
 #include "ui/windows/DisplayColours.h"
+#include "ui/windows/WindowPlacement.h"
 
 namespace velmora {
 
@@ -79,6 +82,7 @@ TestResultWindow::TestResultWindow(const TestResultView& view, QWidget* parent) 
     QLineEdit* verdict =
         readOnlyField(QStringLiteral("Gesamtergebnis"), toQString(VerdictText(view.verdict)), this);
     setTextColour(verdict, view.verdict == Verdict::Passed ? DisplayColour::Green : DisplayColour::Red);
+    verdict->setMinimumWidth(verdict->fontMetrics().horizontalAdvance(verdict->text()) + 16);
     auto* verdictLabel = new QLabel(QStringLiteral("Gesamt-Test-Ergebnis:"), this);
     verdictLabel->setBuddy(verdict);
     const int numberWidth = verdict->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
@@ -131,7 +135,20 @@ TestResultWindow::TestResultWindow(const TestResultView& view, QWidget* parent) 
     layout->addWidget(list, 1);
     layout->addLayout(bottom);
 
-    resize(kMinimumWidth + 90, 480);
+    // The list opens at its first test, as wide as its longest line and as high as its entries
+    // where the screen allows.
+    list->moveCursor(QTextCursor::Start);
+    int longest = 0;
+    for (const TestResultEntry& entry : view.entries) {
+        longest = std::max(longest,
+                           list->fontMetrics().horizontalAdvance(QStringLiteral("[%1]   ").arg(entry.number) +
+                                                                 toQString(entry.description)));
+    }
+    const int textWidth = std::clamp(longest + 24, kMinimumWidth, AvailableScreenSize(*this).width() * 3 / 4);
+    list->document()->setTextWidth(textWidth);
+    const QSize content(textWidth + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width(),
+                        static_cast<int>(list->document()->size().height()) + 2 * list->frameWidth());
+    PlaceWindow(*this, SizeShowing(*this, *list, content));
     close->setFocus();
 }
 

@@ -97,12 +97,12 @@ TEST_F(FhrPrintCommandTest, RefusedStudentsGetNoPage)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Anna Muster")));
 }
 
-TEST_F(FhrPrintCommandTest, BestPairCertificateAndWrongPairsAreRefused)
+TEST_F(FhrPrintCommandTest, BestPairCertificateIsPrintedAndWrongPairsAreRefused)
 {
     ToolRun run = print({"--form", "fhr-bescheinigung", "--pair", "best"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("noch nicht realisiert!")));
-    EXPECT_FALSE(QFile::exists(output));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(PdfPages(output).size(), 2);
+    QFile::remove(output);
 
     for (const QStringList& options :
          {QStringList{"--form", "fhr-intern"}, QStringList{"--form", "fhr-intern", "--pair", "4"}}) {

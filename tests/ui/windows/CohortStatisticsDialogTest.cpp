@@ -51,7 +51,9 @@ TEST_F(CohortStatisticsDialogTest, CourseStatisticOfTheGroup)
             EXPECT_EQ(field(dialog, "UntersuchteSchueler"), QStringLiteral("1"));
             EXPECT_EQ(field(dialog, "Weiblich"), QStringLiteral("1"));
             EXPECT_EQ(field(dialog, "PassendeSchueler"), QStringLiteral("1"));
-            EXPECT_EQ(dialog.minimumSize(), QSize(420, 420));
+            // At least the window's minimum, and never so small that a label is cut.
+            EXPECT_GE(dialog.minimumWidth(), 420);
+            EXPECT_EQ(dialog.minimumHeight(), 420);
 
             auto* table = control<QTableView>(dialog, QStringLiteral("Tabelle"));
             QAbstractItemModel* model = table->model();
@@ -84,7 +86,8 @@ TEST_F(CohortStatisticsDialogTest, SubjectStatisticOfASemesterForAllActiveStuden
             EXPECT_EQ(dialog.objectName(), QStringLiteral("Fach-Bewertungs-Statistik"));
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Fächer-Bewertungs-Statistik (1. Semester)"));
             EXPECT_EQ(field(dialog, "UntersuchteSchueler"), QStringLiteral("2"));
-            EXPECT_EQ(dialog.minimumSize(), QSize(685, 420));
+            EXPECT_GE(dialog.minimumWidth(), 685);
+            EXPECT_EQ(dialog.minimumHeight(), 420);
             auto* table = control<QTableView>(dialog, QStringLiteral("Tabelle"));
             QAbstractItemModel* model = table->model();
             EXPECT_EQ(model->columnCount(), 18);

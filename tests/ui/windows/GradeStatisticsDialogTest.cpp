@@ -68,7 +68,8 @@ TEST_F(GradeStatisticsDialogTest, ShowsTheGradesOfAllActiveStudentsAndCopiesThem
             EXPECT_EQ(field(dialog, "Weiblich"), QStringLiteral("1"));
             EXPECT_EQ(field(dialog, "AnzahlBesteher"), QStringLiteral("2"));
             EXPECT_EQ(field(dialog, "Durchschnittsnote"), QStringLiteral("2,10"));
-            EXPECT_EQ(dialog.minimumSize(), QSize(420, 420));
+            EXPECT_GE(dialog.minimumWidth(), 420);
+            EXPECT_EQ(dialog.minimumHeight(), 420);
 
             auto* table = control<QTableView>(dialog, QStringLiteral("Tabelle"));
             QAbstractItemModel* model = table->model();

@@ -1,0 +1,30 @@
+#pragma once
+
+// Where a result, statistics or group window opens: at the size its content asks for, at least
+// its layout's minimum (no label is cut) and at most the available screen; a size or position
+// the person gave the window before wins. What the person gives it is kept in the settings
+// ("Fenster/<objectName>") when it closes.
+
+#include <QSize>
+
+class QAbstractScrollArea;
+class QTableView;
+class QWidget;
+
+namespace velmora {
+
+// Places `window` (before it is shown) and remembers what the person does with it.
+void PlaceWindow(QWidget& window, QSize wanted);
+
+// The window's size when `scrolled` shows `content` (its whole content, without scroll bars)
+// and everything else its size hint.
+QSize SizeShowing(QWidget& window, QAbstractScrollArea& scrolled, QSize content);
+
+// The room a table needs for all its columns and `rows` of its rows, with its frame, headers
+// and a vertical scroll bar.
+QSize TableContentSize(const QTableView& table, int rows);
+
+// The available size of the screen the window will open on.
+QSize AvailableScreenSize(const QWidget& window);
+
+}  // namespace velmora
