@@ -373,7 +373,9 @@ bool OpenDatabase(Session& session, Ui& ui)
         return false;
     const FileIdentity source = identityOf(*chosen, false);
 
-    // Read into a fresh result; the session changes only once the whole file was read.
+    // Read into a fresh result; the session changes only once the whole file was read. The stamp
+    // is taken first: a change while the file is read counts as a change.
+    std::optional<FileStamp> stamp = FileStamp::Take(*chosen);
     DatabaseReadResult read;
     {
         const std::unique_ptr<RunProgress> busy = fileWork(ui, QStringLiteral("Die Datei wird gelesen ..."));
