@@ -49,7 +49,7 @@ int PrintAbiturzeugnisGroup(Session& session, Ui& ui)
     QStringList refused;
     int printed = 0;
     for (int index = range.begin; index < range.end; ++index) {
-        const StudentRecord record = session.database.records[index];
+        const StudentRecord record = session.database.records()[index];
         if (record.aktiv != kActive)
             continue;
         const PreparedAbiturzeugnis prepared = PrepareAbiturzeugnis(session, record, print::kDruckmodusPrint);

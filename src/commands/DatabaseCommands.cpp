@@ -115,13 +115,13 @@ void finishSave(Session& session, Ui& ui)
 {
     StudentDatabase& database = session.database;
     QString reason;
-    if (!XmlGesamtExport(database.records, xmlLayout(session), database.dataFolder + database.xmlCopyName,
+    if (!XmlGesamtExport(database.records(), xmlLayout(session), database.dataFolder + database.xmlCopyName,
                          &reason)) {
         // The database file is written; dirty stays set so the next save writes the copy again.
         ui.message(MessageKind::Error, withReason(xmlCopyFailed(database.dataFolder), reason));
         return;
     }
-    database.dirty = false;
+    database.setDirty(false);
     session.undo.setClean();
 
     if (session.lists.classListChanged && ui.ask(MessageKind::Confirmation, kClassListQuestion)) {
@@ -135,7 +135,7 @@ void finishSave(Session& session, Ui& ui)
 
 bool writeDatabaseTo(const Session& session, const QString& path, QString* reason)
 {
-    return WriteDatabaseFile(path, session.database.records, session.database.activeCount, reason);
+    return WriteDatabaseFile(path, session.database.records(), session.database.activeCount(), reason);
 }
 
 bool saveUnderNewName(Session& session, Ui& ui)
@@ -183,7 +183,7 @@ bool saveUnderCurrentName(Session& session, Ui& ui)
 // True when the command may go on: nothing to save, the person declined, or the save worked.
 bool offerToSaveChanges(Session& session, Ui& ui)
 {
-    if (!session.database.dirty || !ui.ask(MessageKind::Confirmation, kSaveChangesQuestion))
+    if (!session.database.dirty() || !ui.ask(MessageKind::Confirmation, kSaveChangesQuestion))
         return true;
     return saveUnderCurrentName(session, ui);
 }
@@ -194,7 +194,7 @@ void writeBackups(Session& session, Ui& ui)
     QString reason;
     const bool written =
         writeDatabaseTo(session, database.dataFolder + database.fileName + QStringLiteral(".BAK"), &reason) &&
-        XmlGesamtExport(database.records, xmlLayout(session),
+        XmlGesamtExport(database.records(), xmlLayout(session),
                         database.dataFolder + database.xmlCopyName + QStringLiteral(".BAK"), &reason);
     if (!written)
         ui.message(MessageKind::Error, withReason(backupFailed(database.dataFolder), reason));
@@ -205,15 +205,14 @@ void writeBackups(Session& session, Ui& ui)
 void ensureUsableRecord(Session& session)
 {
     StudentDatabase& database = session.database;
-    if (database.activeCount > 0)
+    if (database.activeCount() > 0)
         return;
     StudentRecord record;
-    InitStudentRecord(record, false, NextFreeKey(database.records), session.recordDefaults(),
+    InitStudentRecord(record, false, NextFreeKey(database.records()), session.recordDefaults(),
                       session.templateRecord);
     record.aktiv = kActive;
-    database.records.insert(database.records.begin(), record);
-    database.activeCount = 1;
-    database.dirty = true;
+    database.insert(0, record);
+    database.setDirty(true);
 }
 
 }  // namespace
@@ -228,12 +227,10 @@ bool NewDatabase(Session& session, Ui& ui)
     InitStudentRecord(record, false, NextFreeKey({}), session.recordDefaults(), session.templateRecord);
     record.aktiv = kActive;
     StudentDatabase& database = session.database;
-    database.records.assign(1, record);
-    database.activeCount = 1;
-    database.visibleCount = 1;
-    database.currentIndex = 0;
+    database.replaceAll({record});
+    RefreshVisibleCount(session);
     database.fileName = kUnnamedFileName;
-    database.dirty = false;
+    database.setDirty(false);
     session.undo.clear();  // the steps belong to the data that were replaced
     return true;
 }
@@ -266,12 +263,11 @@ bool OpenDatabase(Session& session, Ui& ui)
         return false;
     }
 
-    database.records.swap(read.records);
-    database.activeCount = read.activeCount;
+    database.replaceAll(std::move(read.records));
     database.dataFolder = source.folder;
     database.fileName = source.fileName;
     database.xmlCopyName = source.xmlCopyName;
-    database.dirty = false;
+    database.setDirty(false);
     session.undo.clear();  // the steps belong to the data that were replaced
 
     // A failed backup is reported but does not undo the opening.
@@ -279,7 +275,7 @@ bool OpenDatabase(Session& session, Ui& ui)
         writeBackups(session, ui);
 
     ensureUsableRecord(session);
-    database.currentIndex = 0;
+    database.setCurrentIndex(0);
     RefreshVisibleCount(session);
     return true;
 }

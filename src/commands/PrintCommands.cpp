@@ -42,7 +42,7 @@ int PrintGroup(Session& session, Ui& ui, PrintForm form)
     int printed = 0;
     const IndexRange range = GroupRange(session.database);
     for (int index = range.begin; index < range.end; ++index) {
-        const StudentRecord record = session.database.records[index];
+        const StudentRecord record = session.database.records()[index];
         if (record.aktiv != kActive)
             continue;
         const PreparedPrintout printout =

@@ -72,7 +72,7 @@ TEST_F(ScreenshotTest, EditorPages)
         records.push_back(record);
     }
     useRecords(records);
-    session.database.dirty = true;
+    session.database.setDirty(true);
     window->refreshDirtyMarker();
 
     const QSize sizes[] = {QSize(1240, 800), QSize(798, 517)};

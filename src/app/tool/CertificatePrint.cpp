@@ -49,7 +49,7 @@ int PrintCertificates(Session& session, CertificateForm form, const CertificateR
     CollectingUi ui(run.answerYes);
     int refused = 0;
     for (int i = range.begin; i < range.end; ++i) {
-        const StudentRecord& record = database.records[i];
+        const StudentRecord& record = database.records()[i];
         if (all && record.aktiv != kActive)
             continue;
         const PreparedAbiturzeugnis prepared = PrepareAbiturzeugnis(session, record, print::kDruckmodusPrint);

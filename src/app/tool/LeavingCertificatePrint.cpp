@@ -36,7 +36,7 @@ int PrintLeavingCertificates(Session& session, const CertificateRun& run, const 
     CollectingUi ui(run.answerYes);
     int refused = 0;
     for (int i = range.begin; i < range.end; ++i) {
-        const StudentRecord& record = database.records[i];
+        const StudentRecord& record = database.records()[i];
         if (run.all && record.aktiv != kActive)
             continue;
         const PreparedAbgangszeugnis prepared = PrepareAbgangszeugnis(session, record);
