@@ -64,13 +64,11 @@ void BM_AutomaticGroupCommand(benchmark::State& state)
     QuietUi ui;
     for (auto _ : state) {
         state.PauseTiming();
-        session.database.records = cohort;
-        session.database.activeCount = kCohortSize;
-        session.database.visibleCount = kCohortSize;
-        session.database.currentIndex = 0;
+        session.database.replaceAll(cohort);
+        session.database.setCurrentIndex(0);
         state.ResumeTiming();
         RunGroupCreditCommand(session, ui, CreditCommand::Automatic);
-        benchmark::DoNotOptimize(session.database.records.data());
+        benchmark::DoNotOptimize(session.database.records().data());
     }
     state.SetItemsProcessed(state.iterations() * kCohortSize);
 }

@@ -31,9 +31,7 @@ void BM_GroupRunOfCohort(benchmark::State& state)
     session.programSettings = parameters.programSettings;
     session.schoolSettings = parameters.schoolSettings;
     StudentDatabase& database = session.database;
-    database.records = GenerateCohort(parameters);
-    database.activeCount = database.recordCount();
-    database.visibleCount = database.recordCount();
+    database.replaceAll(GenerateCohort(parameters));
     HeadlessUi ui;
 
     int rows = 0;

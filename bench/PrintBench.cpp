@@ -62,14 +62,12 @@ void BM_GroupPrintToPdf(benchmark::State& state)
     session.schoolIdentity.NameReserve = "Gymnasium am Dom";
     session.schoolIdentity.Kurzname = "Dom-Gymnasium";
     velmora::FillTestCatalogue(session.testCatalogue, false);
-    session.database.records = velmora::bench::GenerateCohort(parameters, kStudents);
-    session.database.activeCount = kStudents;
-    session.database.visibleCount = kStudents;
+    session.database.replaceAll(velmora::bench::GenerateCohort(parameters, kStudents));
 
     int pages = 0;
     for (auto _ : state) {
         CollectingUi ui;
-        session.database.currentIndex = 0;
+        session.database.setCurrentIndex(0);
         velmora::PrintGroup(session, ui, velmora::PrintForm::Zulassung);
         const QByteArray pdf =
             velmora::print::PdfBytes(ui.documents, velmora::print::PdfPropertiesOf(ui.documents));

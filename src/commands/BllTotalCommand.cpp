@@ -41,7 +41,7 @@ void ComputeBLLTotal(Session& session, Ui& ui)
     StudentDatabase& database = session.database;
     if (!database.hasCurrent())
         return;
-    StudentRecord& record = database.current();
+    StudentRecord& record = database.editCurrent();
     const int documentation = ValidPoints(record.Bewertung_Doku.view());
     const int colloquium = ValidPoints(record.Bewertung_Kollo.view());
     if (documentation < 0 || colloquium < 0) {
@@ -51,7 +51,7 @@ void ComputeBLLTotal(Session& session, Ui& ui)
 
     const int total = roundedTotal(BLLWeightedAverage(documentation, colloquium, session.definitions), ui);
     // Marked changed even when the replacement is declined below.
-    database.dirty = true;
+    database.setDirty(true);
     const std::string newText = PointsText(total);
     if (record.Gesamtbewertung == kNoPoints) {
         record.Gesamtbewertung.set(newText);

@@ -1,5 +1,7 @@
 #include "commands/ClipboardCommands.h"
 
+#include <algorithm>
+
 #include "commands/CommandScope.h"
 #include "commands/RecordOperations.h"
 #include "data/NewRecord.h"
@@ -19,7 +21,7 @@ void CutRecord(Session& session, Ui& ui)
         const StudentRecord record = session.database.current();
         if (DeleteRecord(session, ui)) {
             session.clipboard = record;
-            session.database.dirty = true;
+            session.database.setDirty(true);
         }
     }
 }
@@ -37,17 +39,17 @@ bool PasteRecord(Session& session, Ui& ui)
     StudentDatabase& database = session.database;
     const StudentRecord record = ClipboardRecord(session);
     bool inserted = false;
-    if (record.aktiv == kDeleted || database.currentIndex >= database.activeCount) {
+    if (record.aktiv == kDeleted || database.currentIndex() >= database.activeCount()) {
         if (session.programSettings.Warnhinweise == 1)
             ui.message(MessageKind::Error,
                        QStringLiteral("Bitte fügen Sie den Schüler weiter vorne\rin der Gruppe "
                                       "der aktiven Schüler ein!"));
     } else {
         // The key is chosen with the copy counted, so it never keeps a key already in use.
-        std::vector<StudentRecord>& records = database.records;
-        records.push_back(record);
-        const Word key = NextFreeKey(records);
-        records.pop_back();
+        const std::vector<Word> free = FreeKeys(database.records(), 2);
+        const auto notTheCopy = [&](Word candidate) { return candidate != record.interneNummer; };
+        const auto found = std::find_if(free.begin(), free.end(), notTheCopy);
+        const Word key = found != free.end() ? *found : Word{0};
         if (key == 0) {
             ui.message(MessageKind::Error, NoFreeKeyMessage());
         } else {

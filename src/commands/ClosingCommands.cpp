@@ -77,7 +77,7 @@ bool CloseRequested(Session& session, Ui& ui, const ClosingSteps& steps)
     ui.storeEditor();
     if (session.templateChanged)
         steps.writeTemplate(session, ui);
-    if (session.database.dirty && ui.ask(MessageKind::Warning, kSaveQuestion) &&
+    if (session.database.dirty() && ui.ask(MessageKind::Warning, kSaveQuestion) &&
         !saveChangedData(session, ui, steps))
         return false;
     steps.writeSafetyCopy(session, ui);

@@ -6,24 +6,21 @@ CommandScope::CommandScope(Session& session, Ui& ui, QString caption)
     : ui_(ui), session_(&session), caption_(std::move(caption))
 {
     ui_.storeEditor();
-    snapshot_.emplace(session.database);
+    wasDirty_ = session.database.dirty();
+    session.database.beginChanges();
 }
 
 CommandScope::~CommandScope()
 {
-    if (session_)
-        RecordUndoStep(*session_, *snapshot_, caption_);
+    if (session_) {
+        StudentDatabase& database = session_->database;
+        if (std::optional<ChangeSet> changes = database.takeChanges())
+            session_->undo.push({caption_, std::move(*changes)}, database, wasDirty_);
+        else if (!database.recordingChanges())
+            database.setDirty(wasDirty_);  // a command that changed nothing leaves the marker
+    }
     if (refresh_)
         ui_.refreshViews();
-}
-
-void RecordUndoStep(Session& session, const DatabaseSnapshot& snapshot, const QString& caption)
-{
-    StudentDatabase& database = session.database;
-    if (std::optional<UndoStep> step = snapshot.stepTo(database, caption))
-        session.undo.push(std::move(*step), database, snapshot.wasDirty());
-    else
-        database.dirty = snapshot.wasDirty();  // a command that changed nothing leaves the marker
 }
 
 QString StepCaption(const QString& menuCaption)

@@ -6,10 +6,10 @@
 //
 // A command that changes stored records opens the scope with the session and its caption:
 // the database is then taken as it was after the editor was stored, and on the way out the
-// records the command changed become one step of the session's undo stack ("Rückgängig").
+// records the command changed (the database's record of changes) become one step of the
+// session's undo stack ("Rückgängig"). Scopes opened inside a command's scope belong to it.
 
 #include <QString>
-#include <optional>
 
 #include "commands/Session.h"
 #include "commands/Ui.h"
@@ -35,12 +35,8 @@ private:
     bool refresh_ = true;
     Session* session_ = nullptr;
     QString caption_;
-    std::optional<DatabaseSnapshot> snapshot_;
+    bool wasDirty_ = false;
 };
-
-// Records what changed since `snapshot` as one step named `caption`; nothing when nothing
-// changed. Afterwards `dirty` follows the stack's clean state.
-void RecordUndoStep(Session& session, const DatabaseSnapshot& snapshot, const QString& caption);
 
 // The caption of a menu entry for the undo stack: without its accelerator mark and trailing
 // blanks.

@@ -59,10 +59,9 @@ bool applyPlain(CreditCommand command, StudentRecord& record, const CreditContex
 // Stores `copy` as the record at `index`; the database is changed when a byte differs.
 void storeBack(Session& session, int index, const StudentRecord& copy)
 {
-    StudentRecord& stored = session.database.records[index];
-    if (!SameRecordBytes(stored, copy)) {
-        stored = copy;
-        session.database.dirty = true;
+    if (!SameRecordBytes(session.database.record(static_cast<std::size_t>(index)), copy)) {
+        session.database.setRecord(static_cast<std::size_t>(index), copy);
+        session.database.setDirty(true);
     }
 }
 
@@ -75,8 +74,8 @@ bool withdrawAlsoDoubled(const Session& session, Ui& ui, std::string_view questi
 void runForCurrent(Session& session, Ui& ui, CreditCommand command)
 {
     const CreditContext context = CreditContextOf(session);
-    const int index = session.database.currentIndex;
-    StudentRecord copy = session.database.records[index];
+    const int index = session.database.currentIndex();
+    StudentRecord copy = session.database.records()[index];
     switch (command) {
     case CreditCommand::WithdrawCredits:
         WithdrawCredits(copy, withdrawAlsoDoubled(session, ui, kWithdrawDoubledQuestion));
@@ -101,9 +100,9 @@ void runForGroup(Session& session, Ui& ui, CreditCommand command)
     const IndexRange range = GroupRange(session.database);
     BlockIIGroupTally tally;
     for (int index = range.begin; index < range.end; ++index) {
-        if (session.database.records[index].aktiv != kActive)
+        if (session.database.records()[index].aktiv != kActive)
             continue;
-        StudentRecord copy = session.database.records[index];
+        StudentRecord copy = session.database.records()[index];
         if (command == CreditCommand::BestMainSubjectsForBlockII) {
             if (BestMainSubjectsForBlockIIInGroup(copy, context))
                 ++tally.done;

@@ -161,13 +161,13 @@ void finishSave(Session& session, Ui& ui)
 {
     StudentDatabase& database = session.database;
     QString reason;
-    if (!XmlGesamtExport(database.records, xmlLayout(session), database.dataFolder + database.xmlCopyName,
+    if (!XmlGesamtExport(database.records(), xmlLayout(session), database.dataFolder + database.xmlCopyName,
                          &reason)) {
         // The database file is written; dirty stays set so the next save writes the copy again.
         ui.message(MessageKind::Error, withReason(xmlCopyFailed(database.dataFolder), reason));
         return;
     }
-    database.dirty = false;
+    database.setDirty(false);
     session.undo.setClean();
 
     if (session.lists.classListChanged && ui.ask(MessageKind::Confirmation, kClassListQuestion)) {
@@ -188,7 +188,7 @@ std::unique_ptr<RunProgress> fileWork(Ui& ui, const QString& label)
 bool writeDatabaseTo(Ui& ui, const Session& session, const QString& path, QString* reason)
 {
     const std::unique_ptr<RunProgress> busy = fileWork(ui, QStringLiteral("Die Datei wird gespeichert ..."));
-    return WriteDatabaseFile(path, session.database.records, session.database.activeCount, reason);
+    return WriteDatabaseFile(path, session.database.records(), session.database.activeCount(), reason);
 }
 
 // Writes the database file the session works on; its stamp is that of the bytes written, so a
@@ -196,7 +196,7 @@ bool writeDatabaseTo(Ui& ui, const Session& session, const QString& path, QStrin
 bool writeWorkingFile(Ui& ui, Session& session, const QString& path, QString* reason)
 {
     const std::unique_ptr<RunProgress> busy = fileWork(ui, QStringLiteral("Die Datei wird gespeichert ..."));
-    const QByteArray bytes = EncodeDatabase(session.database.records, session.database.activeCount);
+    const QByteArray bytes = EncodeDatabase(session.database.records(), session.database.activeCount());
     if (bytes.isEmpty()) {
         *reason = QStringLiteral("Die Datenbank hat keine oder zu viele Datensätze.");
         return false;
@@ -303,7 +303,7 @@ bool saveUnderCurrentName(Session& session, Ui& ui)
 // True when the command may go on: nothing to save, the person declined, or the save worked.
 bool offerToSaveChanges(Session& session, Ui& ui)
 {
-    if (!session.database.dirty || !ui.ask(MessageKind::Confirmation, kSaveChangesQuestion))
+    if (!session.database.dirty() || !ui.ask(MessageKind::Confirmation, kSaveChangesQuestion))
         return true;
     return saveUnderCurrentName(session, ui);
 }
@@ -315,7 +315,7 @@ void writeBackups(Session& session, Ui& ui)
     const bool written =
         writeDatabaseTo(ui, session, database.dataFolder + database.fileName + QStringLiteral(".BAK"),
                         &reason) &&
-        XmlGesamtExport(database.records, xmlLayout(session),
+        XmlGesamtExport(database.records(), xmlLayout(session),
                         database.dataFolder + database.xmlCopyName + QStringLiteral(".BAK"), &reason);
     if (!written)
         ui.message(MessageKind::Error, withReason(backupFailed(database.dataFolder), reason));
@@ -326,15 +326,14 @@ void writeBackups(Session& session, Ui& ui)
 void ensureUsableRecord(Session& session)
 {
     StudentDatabase& database = session.database;
-    if (database.activeCount > 0)
+    if (database.activeCount() > 0)
         return;
     StudentRecord record;
-    InitStudentRecord(record, false, NextFreeKey(database.records), session.recordDefaults(),
+    InitStudentRecord(record, false, NextFreeKey(database.records()), session.recordDefaults(),
                       session.templateRecord);
     record.aktiv = kActive;
-    database.records.insert(database.records.begin(), record);
-    database.activeCount = 1;
-    database.dirty = true;
+    database.insert(0, record);
+    database.setDirty(true);
 }
 
 }  // namespace
@@ -349,12 +348,10 @@ bool NewDatabase(Session& session, Ui& ui)
     InitStudentRecord(record, false, NextFreeKey({}), session.recordDefaults(), session.templateRecord);
     record.aktiv = kActive;
     StudentDatabase& database = session.database;
-    database.records.assign(1, record);
-    database.activeCount = 1;
-    database.visibleCount = 1;
-    database.currentIndex = 0;
+    database.replaceAll({record});
+    RefreshVisibleCount(session);
     database.fileName = kUnnamedFileName;
-    database.dirty = false;
+    database.setDirty(false);
     session.openedFile.forget();
     session.undo.clear();  // the steps belong to the data that were replaced
     return true;
@@ -404,12 +401,11 @@ bool OpenDatabase(Session& session, Ui& ui)
     session.openedFile.setReadOnly(readOnly);
     session.openedFile.remember(*chosen, std::move(stamp));
 
-    database.records.swap(read.records);
-    database.activeCount = read.activeCount;
+    database.replaceAll(std::move(read.records));
     database.dataFolder = source.folder;
     database.fileName = source.fileName;
     database.xmlCopyName = source.xmlCopyName;
-    database.dirty = false;
+    database.setDirty(false);
     session.undo.clear();  // the steps belong to the data that were replaced
 
     // A failed backup is reported but does not undo the opening.
@@ -417,7 +413,7 @@ bool OpenDatabase(Session& session, Ui& ui)
         writeBackups(session, ui);
 
     ensureUsableRecord(session);
-    database.currentIndex = 0;
+    database.setCurrentIndex(0);
     RefreshVisibleCount(session);
     return true;
 }

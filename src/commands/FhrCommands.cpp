@@ -48,7 +48,7 @@ void withdrawCredits(Session& session, Ui& ui, StudentRecord& record)
     const StudentRecord before = record;
     ClearFHRCredits(record, withDoubling ? FhrClearing::CreditsAndDoubling : FhrClearing::Credits);
     if (!SameRecordBytes(before, record))
-        session.database.dirty = true;
+        session.database.setDirty(true);
 }
 
 // Steps shared by the fixed pair, "gesetzt" and the best pair: the pair computed on a copy
@@ -60,7 +60,7 @@ FhrCommandOutcome computePairAndStore(Session& session, StudentRecord& stored, i
     const FhrPairRun run = RunFHRPairComputation(copy, n, session.testContext(), session.testResults,
                                                  session.resultTexts, computation);
     stored = copy;
-    session.database.dirty = true;
+    session.database.setDirty(true);
     session.alarmCount = run.alarmCount;
     session.resultTexts.titel = computationTitle(n);
     SetFHRStudentText(session.resultTexts, copy);
@@ -104,7 +104,7 @@ FhrCommandOutcome pairCommand(Session& session, Ui& ui, int n, int mode, FhrComp
     CommandScope scope(session, ui, QString::fromStdString(computationTitle(n)));
     if (!session.database.hasCurrent() || !IsFHRPair(n))
         return {};
-    StudentRecord& stored = session.database.current();
+    StudentRecord& stored = session.database.editCurrent();
     if (computation == FhrComputation::Credit && mode == kFHRShowWindow)
         withdrawCredits(session, ui, stored);
     FhrCommandOutcome outcome = computePairAndStore(session, stored, n, mode, computation);
@@ -157,7 +157,7 @@ FhrCommandOutcome FHRBestPairCommand(Session& session, Ui& ui, int mode)
     CommandScope scope(session, ui, QStringLiteral("schul. Teil der FH-Reife (beste Variante)"));
     if (!session.database.hasCurrent())
         return {};
-    StudentRecord& stored = session.database.current();
+    StudentRecord& stored = session.database.editCurrent();
     withdrawCredits(session, ui, stored);
     const int best = FindBestFHRPair(stored, FhrClearing::None, session.testContext(), session.testResults,
                                      session.resultTexts);
@@ -192,7 +192,7 @@ FhrCommandOutcome FHRtesten(Session& session, Ui& ui, int n)
     session.resultTexts.resetNumbers();
     session.alarmCount = 0;
 
-    StudentRecord& stored = session.database.current();
+    StudentRecord& stored = session.database.editCurrent();
     const StudentRecord before = stored;
     const TestContext context = session.testContext();
     UiFhrSearchQuestion question(ui);
@@ -201,7 +201,7 @@ FhrCommandOutcome FHRtesten(Session& session, Ui& ui, int n)
     SetFHRTestNumbers(session.resultTexts, result, session.definitions);
     // Search mode and the subject-choice test change the stored record.
     if (!SameRecordBytes(before, stored))
-        session.database.dirty = true;
+        session.database.setDirty(true);
 
     CountTestResults(session.testResults);
     session.alarmCount = AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
@@ -240,7 +240,7 @@ FHRResult GroupFHRTest(Session& session, StudentRecord& stored, int n, FhrSearch
     TestSubjectChoice(stored, context, session.testResults);
     const bool search = session.programSettings.DoppeltNeuErmitteln == 1;
     const FHRResult result = TestFHR(stored, n, search, true, context, session.testResults, question);
-    session.database.dirty = true;
+    session.database.setDirty(true);
     return result;
 }
 
@@ -260,7 +260,7 @@ FHRResult GroupFHRPair(Session& session, StudentRecord& stored, int n)
 {
     const FhrPairRun run =
         RunFHRPairComputation(stored, n, session.testContext(), session.testResults, session.resultTexts);
-    session.database.dirty = true;
+    session.database.setDirty(true);
     return run.result;
 }
 
@@ -270,7 +270,7 @@ FhrGroupBest GroupFHRBestPair(Session& session, StudentRecord& stored, bool vary
     const TestContext context = session.testContext();
     FhrGroupBest best;
     best.pair = FindBestFHRPair(stored, clearing, context, session.testResults, session.resultTexts);
-    session.database.dirty = true;
+    session.database.setDirty(true);
     if (best.pair == 0)
         return best;
     ClearFHRCredits(stored, clearing);

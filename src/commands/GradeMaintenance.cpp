@@ -61,8 +61,8 @@ void SetIntroductoryMarks(Session& session, Ui& ui, Word value)
                                   : QStringLiteral("alle Fächer in Einführungsphase \"nicht belegt\""));
     if (!session.database.hasCurrent())
         return;
-    SetIntroductoryMarksOf(session.database.current(), value);
-    session.database.dirty = true;
+    SetIntroductoryMarksOf(session.database.editCurrent(), value);
+    session.database.setDirty(true);
 }
 
 void CoursesToOwnClass(Session& session, Ui& ui)
@@ -70,11 +70,11 @@ void CoursesToOwnClass(Session& session, Ui& ui)
     CommandScope scope(session, ui, QStringLiteral("alle Kurse auf eigene Klasse setzen"));
     if (!session.database.hasCurrent())
         return;
-    StudentRecord& record = session.database.current();
+    StudentRecord& record = session.database.editCurrent();
     if (!record.Klasse.view().empty()) {
         for (int n = 1; n <= kSubjectRows; ++n)
             record.row(n).Kursname.set(record.Klasse.view());
-        session.database.dirty = true;
+        session.database.setDirty(true);
     }
 }
 
@@ -99,8 +99,8 @@ void DemoteTwoSemesters(Session& session, Ui& ui, int k)
     CommandScope scope(session, ui,
                        QStringLiteral("2 Semester zurückstufen ins ") + QString::number(k) +
                            QStringLiteral(". Semester"));
-    DemoteRecord(session.database.current(), k);
-    session.database.dirty = true;
+    DemoteRecord(session.database.editCurrent(), k);
+    session.database.setDirty(true);
 }
 
 void ClearSemesterGrades(Session& session, Ui& ui)
@@ -113,8 +113,8 @@ void ClearSemesterGrades(Session& session, Ui& ui)
                 "Wollen Sie jetzt für diesen Schüler\ralle Bewertungen und Anrechnungen löschen?")))
         return;
     CommandScope scope(session, ui, QStringLiteral("Bewertungen 1. bis 4. Semester löschen"));
-    ClearSemesterGradesOf(session.database.current());
-    session.database.dirty = true;
+    ClearSemesterGradesOf(session.database.editCurrent());
+    session.database.setDirty(true);
 }
 
 void ClearDemotedGrades(Session& session, Ui& ui)
@@ -126,8 +126,8 @@ void ClearDemotedGrades(Session& session, Ui& ui)
             QStringLiteral("Wollen Sie jetzt für diesen Schüler\ralle alten Bewertungen löschen?")))
         return;
     CommandScope scope(session, ui, QStringLiteral("Bewertungen zurückgestufter Semester löschen"));
-    ClearDemotedGradesOf(session.database.current());
-    session.database.dirty = true;
+    ClearDemotedGradesOf(session.database.editCurrent());
+    session.database.setDirty(true);
 }
 
 }  // namespace velmora

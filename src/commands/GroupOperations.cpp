@@ -15,13 +15,14 @@ template <typename Change> void forActiveInGroup(Session& session, IndexRange ra
 {
     StudentDatabase& database = session.database;
     for (int i = range.begin; i < range.end; ++i) {
-        StudentRecord& record = database.records[i];
-        if (record.aktiv != kActive)
+        if (database.record(static_cast<std::size_t>(i)).aktiv != kActive)
             continue;
-        const StudentRecord before = record;
+        StudentRecord record = database.record(static_cast<std::size_t>(i));
         change(record);
-        if (!SameRecordBytes(before, record))
-            database.dirty = true;
+        if (!SameRecordBytes(database.record(static_cast<std::size_t>(i)), record)) {
+            database.setRecord(static_cast<std::size_t>(i), record);
+            database.setDirty(true);
+        }
     }
 }
 

@@ -52,7 +52,7 @@ public:
             if (result.blocks)
                 SetAbiturNumbers(session_.resultTexts, *result.blocks, session_.definitions);
             if (GroupRunChangesRecords(mode_) || !SameRecordBytes(before, stored))
-                session_.database.dirty = true;
+                session_.database.setDirty(true);
         } else {
             pair = compute(stored);
             CountTestResults(table);
@@ -136,7 +136,7 @@ GroupDisplay RunGroupCommand(Session& session, Ui& ui, int mode)
     // The computations store their results: the run is one step of the undo stack.
     CommandScope scope(session, ui, toQString(GroupRunTitle(session, mode)));
     StudentDatabase& database = session.database;
-    const Word current = database.currentIndex;
+    const Word current = database.currentIndex();
     session.resultTexts.titel = GroupRunTitle(session, mode);
     GroupDisplay display =
         MakeGroupDisplay(mode, session.resultTexts.titel, AlarmThreshold(session.programSettings));
@@ -155,9 +155,10 @@ GroupDisplay RunGroupCommand(Session& session, Ui& ui, int mode)
         const std::unique_ptr<RunProgress> progress =
             ui.startProgress(toQString(display.caption), range.size());
         for (int index = range.begin; index < range.end; ++index) {
-            StudentRecord& stored = database.records[index];
-            if (stored.aktiv == kActive) {
-                AddGroupRow(display, run.process(stored));
+            if (database.record(static_cast<std::size_t>(index)).aktiv == kActive) {
+                StudentRecord record = database.record(static_cast<std::size_t>(index));
+                AddGroupRow(display, run.process(record));
+                database.setRecord(static_cast<std::size_t>(index), record);
                 ++processed;
             }
             if (!progress->step(index - range.begin + 1)) {
@@ -166,7 +167,7 @@ GroupDisplay RunGroupCommand(Session& session, Ui& ui, int mode)
             }
         }
     }
-    database.currentIndex = current;
+    database.setCurrentIndex(current);
     if (display.cancelled && GroupRunChangesRecords(mode) && processed > 0)
         ui.message(MessageKind::Information, cancelledText(processed));
     ui.showGroupDisplay(display);

@@ -1,7 +1,5 @@
 #include "commands/RecordOperations.h"
 
-#include <algorithm>
-
 #include "commands/CommandScope.h"
 #include "commands/StudentList.h"
 #include "data/NewRecord.h"
@@ -10,13 +8,6 @@
 namespace velmora {
 
 namespace {
-
-using Records = std::vector<StudentRecord>;
-
-Records::iterator at(Records& records, int index)
-{
-    return records.begin() + index;
-}
 
 bool warningsOn(const Session& session)
 {
@@ -34,7 +25,7 @@ QString NoFreeKeyMessage()
 
 std::optional<StudentRecord> MakeNewStudentRecord(const Session& session, Ui& ui)
 {
-    const Word key = NextFreeKey(session.database.records);
+    const Word key = NextFreeKey(session.database.records());
     if (key == 0) {
         ui.message(MessageKind::Error, NoFreeKeyMessage());
         return std::nullopt;
@@ -48,12 +39,11 @@ std::optional<StudentRecord> MakeNewStudentRecord(const Session& session, Ui& ui
 void InsertBehindCurrent(Session& session, const StudentRecord& record)
 {
     StudentDatabase& database = session.database;
-    const int position = database.currentIndex + 1;
-    database.records.insert(at(database.records, position), record);
-    ++database.activeCount;
-    database.currentIndex = static_cast<Word>(position);
+    const std::size_t position = database.currentIndex() + 1u;
+    database.insert(position, record);
+    database.setCurrentIndex(position);
     RefreshVisibleCount(session);
-    database.dirty = true;
+    database.setDirty(true);
 }
 
 bool InsertRecord(Session& session, Ui& ui)
@@ -61,7 +51,7 @@ bool InsertRecord(Session& session, Ui& ui)
     CommandScope scope(session, ui, QStringLiteral("neuen Schüler einfügen"));
     StudentDatabase& database = session.database;
     bool inserted = false;
-    if (database.currentIndex >= database.activeCount) {
+    if (database.currentIndex() >= database.activeCount()) {
         if (warningsOn(session))
             ui.message(MessageKind::Error,
                        QStringLiteral("Bitte fügen Sie den neuen Schüler weiter vorne\rin der "
@@ -86,29 +76,21 @@ bool RefuseDeletingDeleted(const Session& session, Ui& ui)
 bool DeleteRecord(Session& session, Ui& ui)
 {
     StudentDatabase& database = session.database;
-    Records& records = database.records;
-    const int index = database.currentIndex;
-    if (records[index].aktiv == kDeleted)
+    const std::size_t index = database.currentIndex();
+    if (database.record(index).aktiv == kDeleted)
         return false;
 
-    if (database.activeCount <= 1) {
+    if (database.activeCount() <= 1) {
         // The last usable record: a fresh one takes its place in front of all others.
         const std::optional<StudentRecord> fresh = MakeNewStudentRecord(session, ui);
         if (!fresh)
             return false;
-        records[index].aktiv = kDeleted;
-        records.insert(records.begin(), *fresh);
-        database.activeCount = 1;
+        database.markDeleted(index);
+        database.insert(0, *fresh);
     } else {
-        records[index].aktiv = kDeleted;
-        // Move it behind its non-deleted successors.
-        int end = index + 1;
-        while (end < static_cast<int>(records.size()) && records[end].aktiv != kDeleted)
-            ++end;
-        std::rotate(at(records, index), at(records, index + 1), at(records, end));
-        --database.activeCount;
+        const std::size_t moved = database.markDeleted(index);
         if (session.programSettings.zeigeGeloeschte == 1)
-            database.currentIndex = static_cast<Word>(end - 1);
+            database.setCurrentIndex(moved);
     }
     RefreshVisibleCount(session);
     return true;
@@ -123,7 +105,7 @@ void DeleteWithQuestion(Session& session, Ui& ui)
                                  toQString(record.Vorname.view()) + QLatin1Char(' ') +
                                  toQString(record.Name.view()) + QStringLiteral("]\rgelöscht werden?");
         if (ui.askDestructive(MessageKind::Confirmation, question) && DeleteRecord(session, ui))
-            session.database.dirty = true;
+            session.database.setDirty(true);
     }
 }
 
@@ -149,16 +131,8 @@ void RestoreRecord(Session& session, Ui& ui)
         return;
     }
 
-    Records& records = database.records;
-    const int index = database.currentIndex;
-    records[index].aktiv = kActive;
-    int position = index;
-    while (position > 0 && records[position - 1].aktiv == kDeleted)
-        --position;
-    std::rotate(at(records, position), at(records, index), at(records, index + 1));
-    ++database.activeCount;
-    database.currentIndex = static_cast<Word>(position);
-    database.dirty = true;
+    database.setCurrentIndex(database.restore(database.currentIndex()));
+    database.setDirty(true);
     RefreshVisibleCount(session);
 }
 
@@ -166,18 +140,12 @@ void CleanUpDatabase(Session& session, Ui& ui)
 {
     CommandScope scope(session, ui, QStringLiteral("Datenbankbereinigung"));
     StudentDatabase& database = session.database;
-    Records& records = database.records;
-
-    const auto isUsable = [](const StudentRecord& record) { return record.aktiv != kDeleted; };
-    if (!std::is_partitioned(records.begin(), records.end(), isUsable)) {
-        std::stable_partition(records.begin(), records.end(), isUsable);
-        database.dirty = true;
-    }
-    database.activeCount = static_cast<Word>(std::count_if(records.begin(), records.end(), isUsable));
+    if (database.partitionUsableFirst())
+        database.setDirty(true);
     RefreshVisibleCount(session);
 
     const int total = database.recordCount();
-    const int usable = database.activeCount;
+    const int usable = database.activeCount();
     const QString deleted = QString::number(total - usable);
     const QString question =
         QStringLiteral("Die Schülerdatenbank enthält:\r    ") + QString::number(total) +
@@ -186,14 +154,13 @@ void CleanUpDatabase(Session& session, Ui& ui)
         QStringLiteral(" Schüler ist / sind als gelöscht markiert\r\rWollen Sie die / den ") + deleted +
         QStringLiteral(" als gelöscht markierte(n)\rSchüler jetzt endgültig löschen!");
     if (ui.askDestructive(MessageKind::Confirmation, question)) {
-        records.resize(database.activeCount);
-        if (records.empty()) {
+        database.dropDeleted();
+        if (database.recordCount() == 0) {
             // Only deleted records were left (a damaged file): keep one usable record.
             if (std::optional<StudentRecord> fresh = MakeNewStudentRecord(session, ui))
-                records.push_back(*fresh);
-            database.activeCount = 1;
+                database.insert(0, *fresh);
         }
-        database.dirty = true;
+        database.setDirty(true);
         RefreshVisibleCount(session);
     }
 }

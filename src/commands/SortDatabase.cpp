@@ -123,11 +123,12 @@ bool isDescending(SortOrder order)
 
 }  // namespace
 
-bool SortRecords(std::vector<StudentRecord>& records, std::size_t begin, std::size_t end, SortOrder order)
+std::vector<std::size_t> SortedPositions(const std::vector<StudentRecord>& records, std::size_t begin,
+                                         std::size_t end, SortOrder order)
 {
     end = std::min(end, records.size());
     if (begin + 1 >= end)
-        return false;
+        return {};
 
     // Sort positions, not the 6784-byte records themselves.
     std::vector<std::size_t> positions(end - begin);
@@ -141,12 +142,18 @@ bool SortRecords(std::vector<StudentRecord>& records, std::size_t begin, std::si
         return descending ? result > 0 : result < 0;
     });
 
-    bool moved = false;
-    for (std::size_t i = 0; i < positions.size(); ++i)
-        moved = moved || positions[i] != begin + i;
-    if (!moved)
-        return false;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (positions[i] != begin + i)
+            return positions;
+    }
+    return {};
+}
 
+bool SortRecords(std::vector<StudentRecord>& records, std::size_t begin, std::size_t end, SortOrder order)
+{
+    const std::vector<std::size_t> positions = SortedPositions(records, begin, end, order);
+    if (positions.empty())
+        return false;
     std::vector<StudentRecord> sorted;
     sorted.reserve(positions.size());
     for (std::size_t position : positions)
@@ -168,14 +175,20 @@ void SortDatabase(Session& session, Ui& ui, SortOrder order)
 {
     CommandScope scope(session, ui, QStringLiteral("Sortieren: ") + SortCaption(order));
     StudentDatabase& database = session.database;
-    const std::size_t visible = std::min<std::size_t>(database.visibleCount, database.records.size());
-    const std::size_t active = std::min<std::size_t>(database.activeCount, visible);
+    const std::size_t visible = std::min<std::size_t>(database.visibleCount(), database.records().size());
+    const std::size_t active = std::min<std::size_t>(database.activeCount(), visible);
     // Shown deleted records are sorted behind the others: mixing them in would break the
     // order the counters rely on (deleted records last).
-    const bool movedActive = SortRecords(database.records, 0, active, order);
-    const bool movedDeleted = SortRecords(database.records, active, visible, order);
-    if (movedActive || movedDeleted)
-        database.dirty = true;
+    bool moved = false;
+    for (const auto& [begin, end] : {std::pair{std::size_t{0}, active}, std::pair{active, visible}}) {
+        const std::vector<std::size_t> positions = SortedPositions(database.records(), begin, end, order);
+        if (!positions.empty()) {
+            database.reorder(begin, positions);
+            moved = true;
+        }
+    }
+    if (moved)
+        database.setDirty(true);
 }
 
 }  // namespace velmora

@@ -34,9 +34,12 @@ struct SortOrderInfo {
 // In menu order.
 extern const std::array<SortOrderInfo, 10> kSortOrders;
 
-// Sorts records[begin, end) stably by the order's key: names in German alphabetical order
-// (`Name`, then `Vorname`), the other texts byte by byte as Windows-1252 codes (a prefix
-// first), the internal key as a number. True when any record moved.
+// The old positions of records[begin, end) sorted stably by the order's key: names in German
+// alphabetical order (`Name`, then `Vorname`), the other texts byte by byte as Windows-1252
+// codes (a prefix first), the internal key as a number. Empty when no record would move.
+std::vector<std::size_t> SortedPositions(const std::vector<StudentRecord>& records, std::size_t begin,
+                                         std::size_t end, SortOrder order);
+// Sorts records[begin, end) so. True when any record moved.
 bool SortRecords(std::vector<StudentRecord>& records, std::size_t begin, std::size_t end, SortOrder order);
 
 // The menu caption of an order.

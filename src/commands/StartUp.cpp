@@ -17,16 +17,14 @@ void StartUp(Session& session, Ui& ui)
     FillTestCatalogue(session.testCatalogue,
                       QFileInfo::exists(session.programFile(QStringLiteral("Fehler.DAT"))));
 
-    database.records.assign(1, StudentRecord{});
-    InitStudentRecord(database.records[0], false, NextFreeKey({}), session.recordDefaults(),
-                      session.templateRecord);
-    database.records[0].aktiv = kActive;  // whatever status the template carries
-    database.activeCount = 1;
-    database.visibleCount = 1;
-    database.currentIndex = 0;
+    StudentRecord record{};
+    InitStudentRecord(record, false, NextFreeKey({}), session.recordDefaults(), session.templateRecord);
+    record.aktiv = kActive;  // whatever status the template carries
+    database.replaceAll({record});
+    database.setShowDeleted(false);
     database.fileName = kUnnamedFileName;
     database.xmlCopyName = QStringLiteral("unbenannte Abidaten.XML");
-    database.dirty = false;
+    database.setDirty(false);
 }
 
 }  // namespace velmora

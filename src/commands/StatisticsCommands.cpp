@@ -11,9 +11,9 @@ namespace {
 template <typename Compute> auto runStatistic(Session& session, Ui& ui, Compute compute)
 {
     CommandScope scope(ui);
-    const Word current = session.database.currentIndex;
+    const Word current = session.database.currentIndex();
     auto outcome = compute();
-    session.database.currentIndex = current;
+    session.database.setCurrentIndex(current);
     return outcome;
 }
 
@@ -45,7 +45,7 @@ HistogramKind histogramKindOf(StatisticsItem item)
 
 std::span<const StudentRecord> StatisticsRecords(const Session& session, StatisticsScope scope)
 {
-    const std::vector<StudentRecord>& records = session.database.records;
+    const std::vector<StudentRecord>& records = session.database.records();
     if (scope == StatisticsScope::AllActive)
         return records;
     const IndexRange range = GroupRange(session.database);

@@ -8,30 +8,32 @@ void StudentEditor::load()
 {
     if (!hasRecord())
         return;
-    StudentRecord& record = session_.database.current();
-    undoCopy_ = record;
-    fields_ = LoadEditor(record, context(), session_.database.dirty);
+    undoCopy_ = session_.database.current();
+    bool dirty = session_.database.dirty();
+    fields_ = LoadEditor(undoCopy_, context(), dirty);
+    session_.database.setDirty(dirty);
 }
 
-void StudentEditor::recordStep(const StudentRecord& before, bool changedBefore, const QString& caption)
+void StudentEditor::storeRecord(const StudentRecord& after, bool changedBefore, const QString& caption)
 {
     StudentDatabase& database = session_.database;
-    const StudentRecord& after = database.current();
-    if (SameRecordBytes(before, after))
-        return;
-    const DatabaseCounters counters = DatabaseCounters::of(database);
-    session_.undo.push({caption, database.currentIndex, {before}, {after}, counters, counters}, database,
-                       changedBefore);
+    database.beginChanges();
+    database.setRecord(database.currentIndex(), after);
+    if (std::optional<ChangeSet> changes = database.takeChanges())
+        session_.undo.push({caption, std::move(*changes)}, database, changedBefore);
 }
 
 StoreResult StudentEditor::store(Ui& ui, const QString& caption)
 {
     if (!hasRecord())
         return {};
-    const StudentRecord before = session_.database.current();
-    const bool changedBefore = session_.database.dirty && !markedChangedAhead_;
-    StoreResult result = StoreEditor(fields_, session_.database.current(), ui, session_.database.dirty);
-    recordStep(before, changedBefore, caption);
+    StudentDatabase& database = session_.database;
+    const bool changedBefore = database.dirty() && !markedChangedAhead_;
+    StudentRecord record = database.current();
+    bool dirty = database.dirty();
+    StoreResult result = StoreEditor(fields_, record, ui, dirty);
+    database.setDirty(dirty);
+    storeRecord(record, changedBefore, caption);
     markedChangedAhead_ = false;
     return result;
 }
@@ -47,16 +49,14 @@ void StudentEditor::undoEdits()
 {
     if (!hasRecord())
         return;
-    const StudentRecord before = session_.database.current();
-    session_.database.current() = undoCopy_;
-    recordStep(before, session_.database.dirty, QStringLiteral("Eingaben zurücknehmen"));
+    storeRecord(undoCopy_, session_.database.dirty(), QStringLiteral("Eingaben zurücknehmen"));
     load();
 }
 
 bool StudentEditor::pageChanged(Ui& ui)
 {
     store(ui);
-    if (!session_.database.dirty)
+    if (!session_.database.dirty())
         return false;
     load();
     return true;
@@ -65,8 +65,8 @@ bool StudentEditor::pageChanged(Ui& ui)
 StoreResult StudentEditor::selectRecord(Ui& ui, int index)
 {
     StoreResult result = store(ui);
-    if (index >= 0 && index < session_.database.visibleCount && index < session_.database.recordCount())
-        session_.database.currentIndex = static_cast<Word>(index);
+    if (index >= 0 && index < session_.database.visibleCount() && index < session_.database.recordCount())
+        session_.database.setCurrentIndex(static_cast<std::size_t>(index));
     load();
     return result;
 }
@@ -76,17 +76,19 @@ void StudentEditor::strikeRemarks(Ui& ui)
     store(ui);
     if (!hasRecord())
         return;
-    const StudentRecord before = session_.database.current();
-    TextToArray(kEmptyRow, session_.database.current().Bemerkungen, kRemarkMaxLength);
-    recordStep(before, session_.database.dirty, QStringLiteral("Text löschen"));
+    StudentRecord record = session_.database.current();
+    TextToArray(kEmptyRow, record.Bemerkungen, kRemarkMaxLength);
+    storeRecord(record, session_.database.dirty(), QStringLiteral("Text löschen"));
     load();
 }
 
 void StudentEditor::subjectChanged(int row)
 {
-    if (!session_.database.dirty)
+    bool dirty = session_.database.dirty();
+    if (!dirty)
         markedChangedAhead_ = true;
-    SubjectChanged(fields_, row, context(), session_.database.dirty);
+    SubjectChanged(fields_, row, context(), dirty);
+    session_.database.setDirty(dirty);
 }
 
 void StudentEditor::hauptfachMarkChanged()

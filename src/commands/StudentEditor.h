@@ -47,8 +47,8 @@ public:
 
 private:
     bool hasRecord() const { return session_.database.hasCurrent(); }
-    // Records the change of the current record from `before` as an undo step.
-    void recordStep(const StudentRecord& before, bool changedBefore, const QString& caption);
+    // Sets the current record to `after` as one undo step named `caption`.
+    void storeRecord(const StudentRecord& after, bool changedBefore, const QString& caption);
 
     Session& session_;
     EditorFields fields_;

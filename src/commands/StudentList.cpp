@@ -15,31 +15,29 @@ QString ListText(const StudentRecord& record)
 QStringList ListTexts(const StudentDatabase& database)
 {
     QStringList lines;
-    const int count = std::min<int>(database.visibleCount, database.recordCount());
+    const int count = std::min<int>(database.visibleCount(), database.recordCount());
     lines.reserve(count);
     for (int i = 0; i < count; ++i)
-        lines << ListText(database.records[i]);
+        lines << ListText(database.records()[i]);
     return lines;
 }
 
 void RefreshVisibleCount(Session& session)
 {
     StudentDatabase& database = session.database;
-    const Word shown =
-        session.programSettings.zeigeGeloeschte == 1 ? database.recordCount() : database.activeCount;
-    database.visibleCount = std::min(shown, database.recordCount());
+    database.setShowDeleted(session.programSettings.zeigeGeloeschte == 1);
     // An empty list (only deleted records, hidden) still keeps a valid index.
-    if (database.visibleCount == 0)
-        database.currentIndex = 0;
-    else if (database.currentIndex >= database.visibleCount - 1)
-        database.currentIndex = database.visibleCount - 1;
+    if (database.visibleCount() == 0)
+        database.setCurrentIndex(0);
+    else if (database.currentIndex() >= database.visibleCount() - 1)
+        database.setCurrentIndex(database.visibleCount() - 1);
 }
 
 void ListClicked(Session& session, Ui& ui, int line)
 {
     CommandScope scope(ui);
-    if (line >= 0 && line < session.database.visibleCount)
-        session.database.currentIndex = static_cast<Word>(line);
+    if (line >= 0 && line < session.database.visibleCount())
+        session.database.setCurrentIndex(static_cast<Word>(line));
 }
 
 namespace {
@@ -54,8 +52,8 @@ NavigationState Navigate(Session& session, Ui& ui, NavigationMove move)
 {
     CommandScope scope(ui);
     StudentDatabase& database = session.database;
-    const int last = std::max(0, database.visibleCount - 1);
-    const int from = database.currentIndex;
+    const int last = std::max(0, database.visibleCount() - 1);
+    const int from = database.currentIndex();
     int to = from;
     NavigationState state = kBoth;
 
@@ -91,7 +89,7 @@ NavigationState Navigate(Session& session, Ui& ui, NavigationMove move)
     }
 
     if (to != from)
-        database.currentIndex = static_cast<Word>(to);
+        database.setCurrentIndex(static_cast<Word>(to));
     else
         scope.leaveViewsAlone();
     return state;

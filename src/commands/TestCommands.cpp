@@ -61,13 +61,13 @@ void countAndAlarm(Session& session)
 void markChanged(Session& session, const StudentRecord& before)
 {
     if (!SameRecordBytes(before, session.database.current()))
-        session.database.dirty = true;
+        session.database.setDirty(true);
 }
 
 void standardSequence(Session& session, Ui& ui, StudentTest test)
 {
     const TestCommandEntry& entry = entryOf(test);
-    StudentRecord& stored = session.database.current();
+    StudentRecord& stored = session.database.editCurrent();
     const StudentRecord before = stored;
     const TestContext context = session.testContext();
     RunTestSequence(entry.sequence, stored, context, session.testResults);
@@ -123,7 +123,7 @@ void abiturResultSequence(Session& session, Ui& ui)
     texts.testergebnis.clear();
     texts.ergebnisLabel.clear();
 
-    StudentRecord& stored = session.database.current();
+    StudentRecord& stored = session.database.editCurrent();
     const StudentRecord before = stored;
     const std::optional<AbiturBlockResult> blocks =
         RunTestSequence(TestSequence::AbiturResult, stored, session.testContext(), session.testResults);

@@ -92,13 +92,9 @@ bool addClasses(std::vector<std::string>& classes, const std::vector<StudentReco
 void appendRecords(Session& session, const std::vector<StudentRecord>& imported)
 {
     StudentDatabase& database = session.database;
-    std::vector<StudentRecord>& records = database.records;
-    records.insert(records.end(), imported.begin(), imported.end());
-    const auto isUsable = [](const StudentRecord& record) { return record.aktiv != kDeleted; };
-    std::stable_partition(records.begin(), records.end(), isUsable);
-    database.activeCount = static_cast<Word>(std::count_if(records.begin(), records.end(), isUsable));
+    database.append(imported);
     RefreshVisibleCount(session);
-    database.dirty = true;
+    database.setDirty(true);
 }
 
 // The import itself; a refused file shows why and changes nothing.
@@ -116,9 +112,9 @@ TextImportResult importFile(Session& session, Ui& ui, const QString& textPath, c
     // Every line needs a key of its own, and the file format holds at most 65535 records.
     StudentDatabase& database = session.database;
     const std::size_t lines = text.lines.size();
-    const std::vector<Word> keys = FreeKeys(database.records, lines);
+    const std::vector<Word> keys = FreeKeys(database.records(), lines);
     const std::size_t room =
-        std::min(keys.size(), std::numeric_limits<Word>::max() - database.records.size());
+        std::min(keys.size(), std::numeric_limits<Word>::max() - database.records().size());
     if (room < lines)
         return refuse(ui, noRoomMessage(lines, room));
 

@@ -1,79 +1,10 @@
 #include "commands/UndoStack.h"
 
-#include <algorithm>
-
 namespace velmora {
-
-namespace {
-
-bool sameRecords(const StudentRecord* a, const StudentRecord* b, std::size_t count)
-{
-    return std::equal(a, a + count, b, SameRecordBytes);
-}
-
-// Replaces records[position, position + from.size()) by `to`, when that stretch holds `from`.
-bool replaceStretch(std::vector<StudentRecord>& records, std::size_t position,
-                    const std::vector<StudentRecord>& from, const std::vector<StudentRecord>& to)
-{
-    if (position + from.size() > records.size() ||
-        !sameRecords(records.data() + position, from.data(), from.size()))
-        return false;
-    const auto begin = records.begin() + static_cast<std::ptrdiff_t>(position);
-    records.erase(begin, begin + static_cast<std::ptrdiff_t>(from.size()));
-    records.insert(records.begin() + static_cast<std::ptrdiff_t>(position), to.begin(), to.end());
-    return true;
-}
-
-}  // namespace
-
-DatabaseCounters DatabaseCounters::of(const StudentDatabase& database)
-{
-    return {database.activeCount, database.visibleCount, database.currentIndex};
-}
-
-void DatabaseCounters::applyTo(StudentDatabase& database) const
-{
-    database.activeCount = activeCount;
-    database.visibleCount = visibleCount;
-    database.currentIndex = currentIndex;
-}
-
-DatabaseSnapshot::DatabaseSnapshot(const StudentDatabase& database)
-    : records_(database.records), counters_(DatabaseCounters::of(database)), dirty_(database.dirty)
-{
-}
-
-std::optional<UndoStep> DatabaseSnapshot::stepTo(const StudentDatabase& now, const QString& caption) const
-{
-    const std::vector<StudentRecord>& after = now.records;
-    const std::size_t shorter = std::min(records_.size(), after.size());
-    std::size_t head = 0;
-    while (head < shorter && SameRecordBytes(records_[head], after[head]))
-        ++head;
-    std::size_t tail = 0;
-    while (tail < shorter - head &&
-           SameRecordBytes(records_[records_.size() - 1 - tail], after[after.size() - 1 - tail]))
-        ++tail;
-    const DatabaseCounters counters = DatabaseCounters::of(now);
-    const bool recordsChanged = head != records_.size() || head != after.size();
-    if (!recordsChanged && counters == counters_)
-        return std::nullopt;
-
-    UndoStep step;
-    step.caption = caption;
-    step.position = head;
-    step.before.assign(records_.begin() + static_cast<std::ptrdiff_t>(head),
-                       records_.end() - static_cast<std::ptrdiff_t>(tail));
-    step.after.assign(after.begin() + static_cast<std::ptrdiff_t>(head),
-                      after.end() - static_cast<std::ptrdiff_t>(tail));
-    step.countersBefore = counters_;
-    step.countersAfter = counters;
-    return step;
-}
 
 std::size_t UndoStack::bytesOf(const UndoStep& step)
 {
-    return (step.before.size() + step.after.size()) * sizeof(StudentRecord);
+    return step.changes.bytes() + sizeof(UndoStep);
 }
 
 void UndoStack::push(UndoStep step, StudentDatabase& database, bool changedBefore)
@@ -91,7 +22,7 @@ void UndoStack::push(UndoStep step, StudentDatabase& database, bool changedBefor
     index_ = steps_.size();
     while (steps_.size() > kStepLimit || (bytes_ > kByteLimit && steps_.size() > 1))
         dropOldest();
-    database.dirty = !isClean();
+    database.setDirty(!isClean());
 }
 
 void UndoStack::dropOldest()
@@ -112,15 +43,14 @@ bool UndoStack::undo(StudentDatabase& database)
     if (!canUndo())
         return false;
     const UndoStep& step = steps_[index_ - 1];
-    if (!replaceStretch(database.records, step.position, step.after, step.before)) {
+    if (!database.revert(step.changes)) {
         clear();
         clean_.reset();
-        database.dirty = true;
+        database.setDirty(true);
         return false;
     }
-    step.countersBefore.applyTo(database);
     --index_;
-    database.dirty = !isClean();
+    database.setDirty(!isClean());
     return true;
 }
 
@@ -129,15 +59,14 @@ bool UndoStack::redo(StudentDatabase& database)
     if (!canRedo())
         return false;
     const UndoStep& step = steps_[index_];
-    if (!replaceStretch(database.records, step.position, step.before, step.after)) {
+    if (!database.reapply(step.changes)) {
         clear();
         clean_.reset();
-        database.dirty = true;
+        database.setDirty(true);
         return false;
     }
-    step.countersAfter.applyTo(database);
     ++index_;
-    database.dirty = !isClean();
+    database.setDirty(!isClean());
     return true;
 }
 

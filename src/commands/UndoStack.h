@@ -1,9 +1,10 @@
 #pragma once
 
 // "Rückgängig" and "Wiederholen": every command that changes stored records leaves one step
-// here, holding only the records it changed (the stretch of the database between the first
-// and the last differing record, before and after) and the counters before and after. The
-// session owns the stack; CommandScope records the steps (see docs/ARCHITECTURE.md).
+// here, holding only the records it changed (their changed bytes before and after, whole
+// records where they came or went, the order where records moved) and the counters before and
+// after. The database keeps that record of changes; CommandScope turns it into the step (see
+// docs/ARCHITECTURE.md).
 
 #include <QString>
 #include <cstddef>
@@ -14,38 +15,9 @@
 
 namespace velmora {
 
-struct DatabaseCounters {
-    Word activeCount = 0;
-    Word visibleCount = 0;
-    Word currentIndex = 0;
-
-    static DatabaseCounters of(const StudentDatabase& database);
-    void applyTo(StudentDatabase& database) const;
-    bool operator==(const DatabaseCounters&) const = default;
-};
-
 struct UndoStep {
-    QString caption;                    // the command as the menu names it, without accelerator
-    std::size_t position;               // first record of the changed stretch
-    std::vector<StudentRecord> before;  // the stretch before the command
-    std::vector<StudentRecord> after;   // and after it (lengths differ when records came or went)
-    DatabaseCounters countersBefore;
-    DatabaseCounters countersAfter;
-};
-
-// The database as a command found it; `stepTo` compares it with the database afterwards.
-class DatabaseSnapshot {
-public:
-    explicit DatabaseSnapshot(const StudentDatabase& database);
-
-    bool wasDirty() const { return dirty_; }
-    // The step from the snapshot to `now`, or nothing when no record and no counter changed.
-    std::optional<UndoStep> stepTo(const StudentDatabase& now, const QString& caption) const;
-
-private:
-    std::vector<StudentRecord> records_;
-    DatabaseCounters counters_;
-    bool dirty_;
+    QString caption;    // the command as the menu names it, without accelerator
+    ChangeSet changes;  // the records it changed, before and after, and the counters
 };
 
 class UndoStack {
@@ -79,6 +51,8 @@ public:
     void clear();
 
     std::size_t size() const { return steps_.size(); }
+    // Memory the steps hold.
+    std::size_t bytes() const { return bytes_; }
 
 private:
     void dropOldest();

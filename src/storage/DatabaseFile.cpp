@@ -162,36 +162,64 @@ DatabaseReadResult ReadDatabaseFile(const QString& path)
     return ReadDatabase(file);
 }
 
+namespace {
+
+bool fitsTheFormat(const std::vector<StudentRecord>& records)
+{
+    return !records.empty() && records.size() <= kMaxRecords;
+}
+
+QByteArray headerOf(std::size_t recordCount, Word activeCount)
+{
+    QByteArray header(static_cast<qsizetype>(kDatabaseHeaderSize), '\0');  // reserved Words zero
+    putWord(header.data() + 0, kCurrentDatabaseVersion);
+    putWord(header.data() + 2, static_cast<Word>(recordCount));
+    putWord(header.data() + 4, activeCount);
+    return header;
+}
+
+// The header, then the records last to first, a few at a time: the file is never held whole.
+bool writeDatabase(QIODevice& device, const std::vector<StudentRecord>& records, Word activeCount)
+{
+    if (!WriteAll(device, headerOf(records.size(), activeCount)))
+        return false;
+    constexpr std::size_t kRecordsPerWrite = 16;
+    QByteArray chunk;
+    chunk.reserve(static_cast<qsizetype>(kRecordsPerWrite * sizeof(StudentRecord)));
+    for (auto record = records.rbegin(); record != records.rend(); ++record) {
+        chunk.append(reinterpret_cast<const char*>(&*record), static_cast<qsizetype>(sizeof(StudentRecord)));
+        if (chunk.size() >= static_cast<qsizetype>(kRecordsPerWrite * sizeof(StudentRecord))) {
+            if (!WriteAll(device, chunk))
+                return false;
+            chunk.resize(0);
+        }
+    }
+    return chunk.isEmpty() || WriteAll(device, chunk);
+}
+
+}  // namespace
+
 QByteArray EncodeDatabase(const std::vector<StudentRecord>& records, Word activeCount)
 {
-    if (records.empty() || records.size() > kMaxRecords)
+    if (!fitsTheFormat(records))
         return {};
-    // Every byte is written below: the header first (reserved Words zero), then the records.
-    QByteArray bytes(static_cast<qsizetype>(kDatabaseHeaderSize + records.size() * sizeof(StudentRecord)),
-                     Qt::Uninitialized);
-    char* out = bytes.data();
-    std::memset(out, 0, kDatabaseHeaderSize);
-    putWord(out + 0, kCurrentDatabaseVersion);
-    putWord(out + 2, static_cast<Word>(records.size()));
-    putWord(out + 4, activeCount);
-    out += kDatabaseHeaderSize;
-    for (auto record = records.rbegin(); record != records.rend(); ++record) {
-        std::memcpy(out, &*record, sizeof(StudentRecord));
-        out += sizeof(StudentRecord);
-    }
+    QByteArray bytes = headerOf(records.size(), activeCount);
+    bytes.reserve(static_cast<qsizetype>(kDatabaseHeaderSize + records.size() * sizeof(StudentRecord)));
+    for (auto record = records.rbegin(); record != records.rend(); ++record)
+        bytes.append(reinterpret_cast<const char*>(&*record), static_cast<qsizetype>(sizeof(StudentRecord)));
     return bytes;
 }
 
 bool WriteDatabaseFile(const QString& path, const std::vector<StudentRecord>& records, Word activeCount,
                        QString* errorString)
 {
-    const QByteArray bytes = EncodeDatabase(records, activeCount);
-    if (bytes.isEmpty()) {
+    if (!fitsTheFormat(records)) {
         if (errorString)
             *errorString = QStringLiteral("Die Datenbank hat keine oder zu viele Datensätze.");
         return false;
     }
-    return WriteFileAtomically(path, bytes, errorString);
+    return WriteFileAtomically(
+        path, [&](QIODevice& device) { return writeDatabase(device, records, activeCount); }, errorString);
 }
 
 }  // namespace velmora

@@ -448,11 +448,11 @@ void MainWindow::startUp()
     // The new record is loaded and stored back once; it counts as unchanged.
     model_.load();
     model_.store(dialogs_);
-    session_.database.dirty = false;
+    session_.database.setDirty(false);
 
     // What the window does when it is shown.
     refreshIndicators();
-    list_->select(session_.database.currentIndex);
+    list_->select(session_.database.currentIndex());
     editorWidget_->showPage(EditorWidget::kPersonPage);
     model_.load();
     showEditor();
@@ -468,12 +468,12 @@ void MainWindow::openAtStart(const QString& path)
 
 void MainWindow::rebuildList()
 {
-    list_->setLines(ListTexts(session_.database), session_.database.currentIndex);
+    list_->setLines(ListTexts(session_.database), session_.database.currentIndex());
 }
 
 QString MainWindow::listLine(int index) const
 {
-    return ListText(session_.database.records[index]);
+    return ListText(session_.database.records()[index]);
 }
 
 void MainWindow::showNewRecord()
@@ -498,7 +498,7 @@ void MainWindow::storeEditor()
     if (result.statusRefused)
         editorWidget_->showStatus(model_.fields().status);
     if (result.nameChanged)
-        list_->setLine(session_.database.currentIndex, listLine(session_.database.currentIndex));
+        list_->setLine(session_.database.currentIndex(), listLine(session_.database.currentIndex()));
     refreshDirtyMarker();
 }
 
@@ -534,7 +534,7 @@ void MainWindow::refreshUndoActions()
 
 void MainWindow::refreshDirtyMarker()
 {
-    dirtyMarker_->setVisible(session_.database.dirty);
+    dirtyMarker_->setVisible(session_.database.dirty());
     refreshUndoActions();
     editorWidget_->showRemarkLength(model_.fields().remarkLength);
     list_->setRestoreEnabled(CanRestore(session_));

@@ -243,13 +243,13 @@ void MainWindow::runCommand(Command command, int argument)
 void MainWindow::lineClicked(int index)
 {
     editorWidget_->collectFields(model_.fields());
-    const int previous = session_.database.currentIndex;
+    const int previous = session_.database.currentIndex();
     const StoreResult result = model_.selectRecord(dialogs_, index);
     // Only the line of the record just stored can have changed; the list itself is left as it
     // is, since this runs while it reports the click.
     if (result.nameChanged)
         list_->setLine(previous, listLine(previous));
-    list_->select(session_.database.currentIndex);
+    list_->select(session_.database.currentIndex());
     showEditor();
     refreshDirtyMarker();
 }

@@ -65,7 +65,7 @@ TEST_F(AbiturzeugnisGroupPrintTest, PrintsTheActiveStudentsUpToTheNewRecordAndLi
         << listed.toStdString();
     EXPECT_FALSE(listed.contains(QStringLiteral("Anna")));
 
-    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(session.database.currentIndex(), 1);
     EXPECT_EQ(ui.storeCount, 1);
     EXPECT_GE(ui.refreshCount, 1);
 }
@@ -95,11 +95,11 @@ TEST_F(AbiturzeugnisGroupPrintTest, EachStudentIsAskedPageByPageAndCertificatesW
 
 TEST_F(AbiturzeugnisGroupPrintTest, StartingOnTheNewRecordPrintsNothing)
 {
-    session.database.currentIndex = 5;
+    session.database.setCurrentIndex(5);
     EXPECT_EQ(PrintAbiturzeugnisGroup(session, ui), 0);
     EXPECT_TRUE(ui.printed.empty());
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_EQ(session.database.currentIndex, 5);
+    EXPECT_EQ(session.database.currentIndex(), 5);
 }
 
 TEST_F(AbiturzeugnisGroupPrintTest, CertificatesPrintedWithTableErrorsNameTheStudentAndAreListedAtTheEnd)

@@ -47,8 +47,8 @@ Session sessionWith(const StudentRecord& record)
 {
     Session session;
     SetDefaultAbiturDefinitions(session.definitions);
-    session.database.records = {record};
-    session.database.currentIndex = 0;
+    session.database.replaceAll({record});
+    session.database.setCurrentIndex(0);
     return session;
 }
 
@@ -93,7 +93,7 @@ TEST(BllTotalCommandTest, MessagesAnswersAndResult)
             EXPECT_EQ(shown.kind, shown.question ? MessageKind::Confirmation : MessageKind::Error);
         EXPECT_TRUE(ui.allAnswersUsed());
         EXPECT_EQ(session.database.current().Gesamtbewertung.get(), c.result);
-        EXPECT_EQ(session.database.dirty, c.dirty);
+        EXPECT_EQ(session.database.dirty(), c.dirty);
         EXPECT_EQ(ui.storeCount, 1);
         EXPECT_EQ(ui.refreshCount, 1);
     }
@@ -104,7 +104,7 @@ TEST(BllTotalCommandTest, ReadsTheStoredEditorAndTheWeights)
     Session session = sessionWith(BlockBuilder().bll("--", "12", "--"));
     session.definitions.GewichtBLLDokumentation = 2;  // (2 * 10 + 12) / 3 = 10.67, the nearest is 11
     EditorUi ui;
-    ui.onStore = [&] { session.database.current().Bewertung_Doku.set("10"); };
+    ui.onStore = [&] { session.database.editCurrent().Bewertung_Doku.set("10"); };
 
     ComputeBLLTotal(session, ui);
 

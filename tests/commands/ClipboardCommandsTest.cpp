@@ -32,17 +32,17 @@ TEST_F(ClipboardCommandsTest, PastedCopyGetsTheSmallestFreeKey)
     useRecords({student("A", "", kActive, 1), student("B", "", kActive, 5), student("C", "", kActive, 3)}, 1);
     record(1).Geburtsort.set("Rostock");
     CopyRecord(session, ui);
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 
-    session.database.currentIndex = 2;
+    session.database.setCurrentIndex(2);
     EXPECT_TRUE(PasteRecord(session, ui));
     EXPECT_EQ(names(), (Names{"A", "B", "C", "B"}));
     EXPECT_EQ(keys(), (Keys{1, 5, 3, 2}));
     EXPECT_TRUE(sameExceptKey(record(3), record(1)));
-    EXPECT_EQ(session.database.currentIndex, 3);
-    EXPECT_EQ(session.database.activeCount, 4);
-    EXPECT_EQ(session.database.visibleCount, 4);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_EQ(session.database.currentIndex(), 3);
+    EXPECT_EQ(session.database.activeCount(), 4);
+    EXPECT_EQ(session.database.visibleCount(), 4);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 TEST_F(ClipboardCommandsTest, PasteBeforeAnyCopyInsertsAnAllZeroRecord)
@@ -53,7 +53,7 @@ TEST_F(ClipboardCommandsTest, PasteBeforeAnyCopyInsertsAnAllZeroRecord)
     EXPECT_TRUE(sameExceptKey(record(1), StudentRecord{}));
     EXPECT_EQ(record(1).interneNummer, 2);
     EXPECT_EQ(record(1).aktiv, kInactive);
-    EXPECT_EQ(session.database.activeCount, 2);
+    EXPECT_EQ(session.database.activeCount(), 2);
 }
 
 TEST_F(ClipboardCommandsTest, CutDeletesAndPasteBringsTheStudentBackUnderANewKey)
@@ -61,16 +61,16 @@ TEST_F(ClipboardCommandsTest, CutDeletesAndPasteBringsTheStudentBackUnderANewKey
     useRecords({student("A"), student("B"), student("C")}, 0);
     CutRecord(session, ui);
     EXPECT_EQ(names(), (Names{"B", "C", "A"}));
-    EXPECT_EQ(session.database.activeCount, 2);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_EQ(session.database.activeCount(), 2);
+    EXPECT_TRUE(session.database.dirty());
     ASSERT_TRUE(session.clipboard.has_value());
     EXPECT_EQ(session.clipboard->aktiv, kActive);  // taken before it was deleted
 
-    session.database.currentIndex = 1;
+    session.database.setCurrentIndex(1);
     EXPECT_TRUE(PasteRecord(session, ui));
     EXPECT_EQ(names(), (Names{"B", "C", "A", "A"}));
     EXPECT_EQ(keys(), (Keys{2, 3, 4, 1}));
-    EXPECT_EQ(session.database.activeCount, 3);
+    EXPECT_EQ(session.database.activeCount(), 3);
     EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -80,16 +80,16 @@ TEST_F(ClipboardCommandsTest, PasteIsRefusedForDeletedCopiesAndBehindTheUsableRe
     session.programSettings.Warnhinweise = 1;
     useRecords({student("A"), student("B", "", kDeleted)}, 1);
     CopyRecord(session, ui);  // a deleted record
-    session.database.currentIndex = 0;
+    session.database.setCurrentIndex(0);
     EXPECT_FALSE(PasteRecord(session, ui));
 
     session.clipboard = record(0);
-    session.database.currentIndex = 1;
+    session.database.setCurrentIndex(1);
     EXPECT_FALSE(PasteRecord(session, ui));
 
     EXPECT_EQ(ui.texts(), (std::vector<QString>{kPasteRefused, kPasteRefused}));
     EXPECT_EQ(names(), (Names{"A", "B"}));
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 TEST_F(ClipboardCommandsTest, CutOfADeletedRecordIsRefused)
@@ -98,8 +98,8 @@ TEST_F(ClipboardCommandsTest, CutOfADeletedRecordIsRefused)
     useRecords({student("A"), student("B", "", kDeleted)}, 1);
     CutRecord(session, ui);
     EXPECT_FALSE(session.clipboard.has_value());
-    EXPECT_EQ(session.database.activeCount, 1);
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_EQ(session.database.activeCount(), 1);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 TEST_F(ClipboardCommandsTest, ShowClipboardNamesTheStudentWithoutStoringTheEditor)

@@ -18,19 +18,19 @@ class ClosingCommandsTest : public ::testing::Test {
 protected:
     ClosingCommandsTest()
     {
-        session.database.records.resize(1);
+        session.database.replaceAll({StudentRecord{}});
         session.database.fileName = QStringLiteral("Jahrgang.ORK");
         steps.saveDatabase = [this](Session& s, Ui&) {
             calls.push_back("save");
             if (writable)
-                s.database.dirty = false;
+                s.database.setDirty(false);
             return writable;
         };
         steps.saveDatabaseAs = [this](Session& s, Ui& u) {
             calls.push_back("saveAs");
             if (!u.chooseFileToSave({}) || !writable)
                 return false;
-            s.database.dirty = false;
+            s.database.setDirty(false);
             return true;
         };
         steps.writeTemplate = [this](Session& s, Ui&) {
@@ -51,13 +51,13 @@ protected:
 
 TEST_F(ClosingCommandsTest, NoKeepsTheProgramRunningAndChangesNothing)
 {
-    session.database.dirty = true;
+    session.database.setDirty(true);
     session.templateChanged = true;
     ui.answerNext(false);
     EXPECT_FALSE(CloseRequested(session, ui, steps));
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(ui.storeCount, 0);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 TEST_F(ClosingCommandsTest, UnchangedDataEndWithTheSafetyCopyOnly)
@@ -70,7 +70,7 @@ TEST_F(ClosingCommandsTest, UnchangedDataEndWithTheSafetyCopyOnly)
 
 TEST_F(ClosingCommandsTest, ChangedDataAreSavedOnYes)
 {
-    session.database.dirty = true;
+    session.database.setDirty(true);
     session.templateChanged = true;
     ui.answerNext(true);
     ui.answerNext(true);
@@ -78,12 +78,12 @@ TEST_F(ClosingCommandsTest, ChangedDataAreSavedOnYes)
     EXPECT_EQ(calls, (Calls{"template", "save", "safety"}));
     EXPECT_EQ(ui.texts(), (std::vector<QString>{kEndQuestion, kSaveQuestion}));
     EXPECT_EQ(ui.shown[1].kind, MessageKind::Warning);
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 TEST_F(ClosingCommandsTest, DecliningTheSaveStillWritesTheSafetyCopy)
 {
-    session.database.dirty = true;
+    session.database.setDirty(true);
     ui.answerNext(true);
     ui.answerNext(false);
     EXPECT_TRUE(CloseRequested(session, ui, steps));
@@ -95,19 +95,19 @@ TEST_F(ClosingCommandsTest, DecliningTheSaveStillWritesTheSafetyCopy)
 TEST_F(ClosingCommandsTest, CancellingTheSaveDialogKeepsTheProgramOpen)
 {
     session.database.fileName = kUnnamedFileName;
-    session.database.dirty = true;
+    session.database.setDirty(true);
     ui.answerNext(true);
     ui.answerNext(true);
     ui.chooseNextFileToSave(std::nullopt);
     EXPECT_FALSE(CloseRequested(session, ui, steps));
     EXPECT_EQ(calls, (Calls{"saveAs"}));
     EXPECT_TRUE(ui.allAnswersUsed());
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 TEST_F(ClosingCommandsTest, AFailedSaveOffersAnotherNameBeforeEnding)
 {
-    session.database.dirty = true;
+    session.database.setDirty(true);
     writable = false;
     ui.answerNext(true);  // end?
     ui.answerNext(true);  // save?
@@ -124,13 +124,13 @@ TEST_F(ClosingCommandsTest, AFailedSaveOffersAnotherNameBeforeEnding)
     // The second attempt succeeds: no further question.
     calls.clear();
     ui = ScriptedUi();
-    session.database.dirty = true;
+    session.database.setDirty(true);
     int attempts = 0;
     steps.saveDatabaseAs = [&](Session& s, Ui& u) {
         calls.push_back("saveAs");
         if (!u.chooseFileToSave({}) || ++attempts == 0)
             return false;
-        s.database.dirty = false;
+        s.database.setDirty(false);
         return true;
     };
     ui.answerNext(true);
@@ -139,14 +139,14 @@ TEST_F(ClosingCommandsTest, AFailedSaveOffersAnotherNameBeforeEnding)
     ui.chooseNextFileToSave(QStringLiteral("/elsewhere/Jahrgang.ORK"));
     EXPECT_TRUE(CloseRequested(session, ui, steps));
     EXPECT_EQ(calls, (Calls{"save", "saveAs", "safety"}));
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 // The database file was written, only its XML copy failed (and was reported by the save):
 // nothing to ask any more, the data are in the file.
 TEST_F(ClosingCommandsTest, AFailedXmlCopyAfterTheSaveEndsTheProgram)
 {
-    session.database.dirty = true;
+    session.database.setDirty(true);
     steps.saveDatabase = [this](Session&, Ui&) {
         calls.push_back("save");
         return true;  // dirty stays set for the next save to write the copy
@@ -168,7 +168,7 @@ TEST_F(ClosingCommandsTest, TheEditorIsStoredBeforeTheSaveQuestion)
         void storeEditor() override
         {
             ScriptedUi::storeEditor();
-            session_.database.dirty = true;
+            session_.database.setDirty(true);
         }
 
     private:

@@ -31,15 +31,15 @@ class CommandScopeNoCurrentRecordTest : public CommandFixture,
 TEST_P(CommandScopeNoCurrentRecordTest, WithoutACurrentRecordNothingChanges)
 {
     useRecords({student("Berg"), student("Adam")}, 0);
-    session.database.currentIndex = 2;  // behind the last record
-    const std::vector<StudentRecord> before = session.database.records;
+    session.database.setCurrentIndex(2);  // behind the last record
+    const std::vector<StudentRecord> before = session.database.records();
 
     GetParam().run(session, ui);
 
-    ASSERT_EQ(session.database.records.size(), before.size());
+    ASSERT_EQ(session.database.records().size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i)
-        EXPECT_EQ(std::memcmp(&before[i], &session.database.records[i], sizeof before[i]), 0);
-    EXPECT_FALSE(session.database.dirty);
+        EXPECT_EQ(std::memcmp(&before[i], &session.database.records()[i], sizeof before[i]), 0);
+    EXPECT_FALSE(session.database.dirty());
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(ui.storeCount, ui.refreshCount);
 }

@@ -62,7 +62,7 @@ protected:
     std::string creditedNames()
     {
         std::string names;
-        for (int i = 0; i < static_cast<int>(session.database.records.size()); ++i)
+        for (int i = 0; i < static_cast<int>(session.database.records().size()); ++i)
             names += credited(i, 10) ? record(i).Name.get() : "";
         return names;
     }
@@ -76,16 +76,16 @@ TEST_F(CreditCommandsTest, SingleCommandChangesTheCurrentStudentOnly)
     RunCreditCommand(session, ui, CreditCommand::Automatic);
     EXPECT_EQ(creditedNames(), "B");
     EXPECT_TRUE(credited(1, 1) && credited(1, 2) && credited(1, 4));
-    EXPECT_TRUE(session.database.dirty);
-    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_TRUE(session.database.dirty());
+    EXPECT_EQ(session.database.currentIndex(), 1);
     EXPECT_EQ(ui.storeCount, 1);
     EXPECT_EQ(ui.refreshCount, 1);
     EXPECT_TRUE(ui.shown.empty());
 
     // Nothing left to credit: the database stays unchanged.
-    session.database.dirty = false;
+    session.database.setDirty(false);
     RunCreditCommand(session, ui, CreditCommand::Automatic);
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
     EXPECT_EQ(ui.storeCount, 2);
     EXPECT_EQ(ui.refreshCount, 2);
 }
@@ -123,7 +123,7 @@ TEST_F(CreditCommandsTest, BlockIIProposalAsksWhenTooFewWrittenMainSubjects)
     EXPECT_EQ(ui.texts(), std::vector<QString>{kProposalQuestion});
     EXPECT_EQ(ui.shown.back().kind, MessageKind::Confirmation);
     EXPECT_EQ(std::memcmp(&record(1), &before, sizeof before), 0);
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
     EXPECT_EQ(ui.refreshCount, 1);
 
     ui.answerNext(true);
@@ -133,11 +133,11 @@ TEST_F(CreditCommandsTest, BlockIIProposalAsksWhenTooFewWrittenMainSubjects)
     // Deutsch 46 and Englisch 48 are the best pair.
     EXPECT_EQ(record(1).row(1).doppeltWerten + record(1).row(4).doppeltWerten, 2);
     EXPECT_EQ(record(1).row(2).doppeltWerten, 0);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 
     // Enough written main subjects: no question.
     ui.shown.clear();
-    session.database.currentIndex = 3;
+    session.database.setCurrentIndex(3);
     RunCreditCommand(session, ui, CreditCommand::BestMainSubjectsForBlockII);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_TRUE(credited(3, 4));
@@ -149,8 +149,8 @@ TEST_F(CreditCommandsTest, GroupCommandWorksOnTheActiveStudentsOfTheGroup)
     useGroup();
     RunGroupCreditCommand(session, ui, CreditCommand::OptimalBlockI);
     EXPECT_EQ(creditedNames(), "BD");
-    EXPECT_TRUE(session.database.dirty);
-    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_TRUE(session.database.dirty());
+    EXPECT_EQ(session.database.currentIndex(), 1);
     EXPECT_EQ(ui.storeCount, 1);
     EXPECT_EQ(ui.refreshCount, 1);
     EXPECT_TRUE(ui.shown.empty());
@@ -194,11 +194,11 @@ TEST_F(CreditCommandsTest, GroupWithdrawingAsksOnceForTheGroup)
 TEST_F(CreditCommandsTest, AnEmptyGroupChangesNothing)
 {
     useGroup(true);
-    session.database.currentIndex = 4;  // " ???"
+    session.database.setCurrentIndex(4);  // " ???"
     for (const CreditMenuItem& item : kCreditMenu)
         RunGroupCreditCommand(session, ui, item.command);
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
     EXPECT_EQ(CreditMenuCaption(CreditCommand::Automatic),
               QStringLiteral("&Alle Kurse für Abitur (Automatik)"));
 }

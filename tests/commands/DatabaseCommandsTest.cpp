@@ -41,10 +41,10 @@ struct Snapshot {
     static Snapshot of(const StudentDatabase& db)
     {
         QByteArray bytes;
-        for (const StudentRecord& record : db.records)
+        for (const StudentRecord& record : db.records())
             bytes += RecordBytes(record);
-        return {bytes,       db.activeCount, db.visibleCount, db.currentIndex,
-                db.fileName, db.dataFolder,  db.xmlCopyName,  db.dirty};
+        return {bytes,       db.activeCount(), db.visibleCount(), db.currentIndex(),
+                db.fileName, db.dataFolder,    db.xmlCopyName,    db.dirty()};
     }
     bool operator==(const Snapshot&) const = default;
 };
@@ -59,11 +59,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid() && data.isValid());
-        session.database.records = {SampleRecord(session, 1, "Adams", "Anna"),
-                                    SampleRecord(session, 2, "Bauer", "Ben"),
-                                    SampleRecord(session, 3, "Cohen", "Clara", kDeleted)};
-        session.database.activeCount = 2;
-        session.database.visibleCount = 2;
+        session.database.replaceAll({SampleRecord(session, 1, "Adams", "Anna"),
+                                     SampleRecord(session, 2, "Bauer", "Ben"),
+                                     SampleRecord(session, 3, "Cohen", "Clara", kDeleted)});
     }
 
     QString dataFolder() const { return data.path() + QLatin1Char('/'); }
@@ -78,7 +76,7 @@ protected:
     }
     QByteArray expectedFile() const
     {
-        return EncodeDatabase(session.database.records, session.database.activeCount);
+        return EncodeDatabase(session.database.records(), session.database.activeCount());
     }
     QStringList dataFiles() const
     {
@@ -90,7 +88,7 @@ protected:
 
 TEST_F(DatabaseCommandsTest, SavingUnnamedDataAsksForANameFirst)
 {
-    session.database.dirty = true;
+    session.database.setDirty(true);
     ui.chooseNextFileToSave(dataPath("Kurs"));  // the extension is added
     ASSERT_TRUE(SaveDatabase(session, ui));
 
@@ -109,7 +107,7 @@ TEST_F(DatabaseCommandsTest, SavingUnnamedDataAsksForANameFirst)
     EXPECT_EQ(db.fileName, QStringLiteral("Kurs.ORK"));
     EXPECT_EQ(db.dataFolder, dataFolder());
     EXPECT_EQ(db.xmlCopyName, QStringLiteral("Kurs.XML"));
-    EXPECT_FALSE(db.dirty);
+    EXPECT_FALSE(db.dirty());
     EXPECT_EQ(ReadBytes(dataPath("Kurs.ORK")), expectedFile());
     EXPECT_TRUE(ReadBytes(dataPath("Kurs.XML")).contains("SchulAbiturDaten"));
     EXPECT_EQ(ui.storeCount, 1);
@@ -117,7 +115,7 @@ TEST_F(DatabaseCommandsTest, SavingUnnamedDataAsksForANameFirst)
 
 TEST_F(DatabaseCommandsTest, CancellingTheSaveDialogKeepsTheDataUnsaved)
 {
-    session.database.dirty = true;
+    session.database.setDirty(true);
     const Snapshot before = Snapshot::of(session.database);
     ui.chooseNextFileToSave(dataPath("unbenannte Abidaten.ORK"));  // refused: asked again
     ui.chooseNextFileToSave(std::nullopt);
@@ -132,7 +130,7 @@ TEST_F(DatabaseCommandsTest, CancellingTheSaveDialogKeepsTheDataUnsaved)
 TEST_F(DatabaseCommandsTest, SavingReplacesTheFileWhole)
 {
     nameSession(QStringLiteral("a.ORK"));
-    session.database.dirty = true;
+    session.database.setDirty(true);
     const std::vector<StudentRecord> more(5, SampleRecord(session, 9, "Alt", "Alt"));
     ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), EncodeDatabase(more, 5)));
 
@@ -141,7 +139,7 @@ TEST_F(DatabaseCommandsTest, SavingReplacesTheFileWhole)
     EXPECT_TRUE(ui.fileRequests.empty());
     EXPECT_EQ(ReadBytes(dataPath("a.ORK")), expectedFile());
     EXPECT_TRUE(QFileInfo::exists(dataPath("a.XML")));
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 // A disk that fills up in the middle of a save: the message says so, the file on the disk
@@ -150,7 +148,7 @@ TEST_F(DatabaseCommandsTest, SavingReplacesTheFileWhole)
 TEST_F(DatabaseCommandsTest, SaveOnAFullDiskIsReportedAndTheNextSaveSucceeds)
 {
     nameSession(QStringLiteral("a.ORK"));
-    session.database.dirty = true;
+    session.database.setDirty(true);
     const QByteArray previous = EncodeDatabase({SampleRecord(session, 9, "Alt", "Alt")}, 1);
     ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), previous));
 
@@ -165,13 +163,13 @@ TEST_F(DatabaseCommandsTest, SaveOnAFullDiskIsReportedAndTheNextSaveSucceeds)
                                                   "noch NICHT gespeichert!\r\rDie Datei ist für den "
                                                   "Datenträger zu groß.")});
     EXPECT_EQ(ReadBytes(dataPath("a.ORK")), previous);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 
     ui = ScriptedUi();
     EXPECT_TRUE(SaveDatabase(session, ui));
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(ReadBytes(dataPath("a.ORK")), expectedFile());
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 TEST_F(DatabaseCommandsTest, FailedSaveKeepsTheDataDirtyAndNamesTheFolder)
@@ -179,7 +177,7 @@ TEST_F(DatabaseCommandsTest, FailedSaveKeepsTheDataDirtyAndNamesTheFolder)
     ASSERT_TRUE(WriteBytes(dataPath("plain-file"), "x"));
     session.database.dataFolder = dataPath("plain-file") + QLatin1Char('/');
     session.database.fileName = QStringLiteral("a.ORK");
-    session.database.dirty = true;
+    session.database.setDirty(true);
     session.templateChanged = true;
     EXPECT_FALSE(SaveDatabase(session, ui));
 
@@ -191,14 +189,14 @@ TEST_F(DatabaseCommandsTest, FailedSaveKeepsTheDataDirtyAndNamesTheFolder)
                   QStringLiteral("\r\rist ein Fehler aufgetreten!\r\rDie Daten sind noch NICHT "
                                  "gespeichert!\r\r") +
                   WriteFailureReason(ENOTDIR, session.database.dataFolder + "a.ORK"));
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
     EXPECT_TRUE(session.templateChanged);
 }
 
 TEST_F(DatabaseCommandsTest, FailedXmlCopyIsReportedAndKeepsTheDataMarkedChanged)
 {
     nameSession(QStringLiteral("a.ORK"));
-    session.database.dirty = true;
+    session.database.setDirty(true);
     ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("a.XML")));
     EXPECT_TRUE(SaveDatabase(session, ui));  // the database file itself is written
 
@@ -209,13 +207,13 @@ TEST_F(DatabaseCommandsTest, FailedXmlCopyIsReportedAndKeepsTheDataMarkedChanged
                   QStringLiteral("\r\rist ein Fehler aufgetreten!\r\rDie XML-Kopie "
                                  "wurde NICHT gespeichert!\r\r") +
                   NotARegularFileReason(dataPath("a.XML"))});
-    EXPECT_TRUE(session.database.dirty);  // the next save writes the copy again
+    EXPECT_TRUE(session.database.dirty());  // the next save writes the copy again
 }
 
 TEST_F(DatabaseCommandsTest, FailedSaveUnderANewNameKeepsTheOldName)
 {
     nameSession(QStringLiteral("a.ORK"));
-    session.database.dirty = true;
+    session.database.setDirty(true);
     const Snapshot before = Snapshot::of(session.database);
     ASSERT_TRUE(WriteBytes(dataPath("plain-file"), "x"));
     ui.chooseNextFileToSave(dataPath("plain-file/b.ORK"));
@@ -271,7 +269,7 @@ TEST_F(DatabaseCommandsTest, OpeningTakesOverDataAndNameAndWritesBackups)
     // A deleted record among usable ones, and a header count that disagrees with the records.
     const QByteArray file = DatabaseImage(3, 3, 1, Version3Body(records));
     ASSERT_TRUE(WriteBytes(dataPath("Jahrgang 2011.ORK"), file));
-    session.database.currentIndex = 1;
+    session.database.setCurrentIndex(1);
     ui.chooseNextFileToOpen(dataPath("Jahrgang 2011.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
 
@@ -279,16 +277,16 @@ TEST_F(DatabaseCommandsTest, OpeningTakesOverDataAndNameAndWritesBackups)
     EXPECT_EQ(ui.fileRequests[0].initialFolder, session.programFolder);
     EXPECT_EQ(ui.fileRequests[0].filter, QStringLiteral("Abiturdaten-Datei (*.ORK)"));
     const StudentDatabase& db = session.database;
-    ASSERT_EQ(db.records.size(), 3u);
+    ASSERT_EQ(db.records().size(), 3u);
     for (std::size_t i = 0; i < records.size(); ++i)
-        EXPECT_EQ(FirstDifference(db.records[i], records[i]), -1);
-    EXPECT_EQ(db.activeCount, 2);  // counted, order kept
-    EXPECT_EQ(db.visibleCount, 2);
-    EXPECT_EQ(db.currentIndex, 0);
+        EXPECT_EQ(FirstDifference(db.records()[i], records[i]), -1);
+    EXPECT_EQ(db.activeCount(), 2);  // counted, order kept
+    EXPECT_EQ(db.visibleCount(), 2);
+    EXPECT_EQ(db.currentIndex(), 0);
     EXPECT_EQ(db.fileName, QStringLiteral("Jahrgang 2011.ORK"));
     EXPECT_EQ(db.dataFolder, dataFolder());
     EXPECT_EQ(db.xmlCopyName, QStringLiteral("Jahrgang 2011.XML"));
-    EXPECT_FALSE(db.dirty);
+    EXPECT_FALSE(db.dirty());
     EXPECT_EQ(ReadBytes(dataPath("Jahrgang 2011.ORK.BAK")), DatabaseImage(3, 3, 2, Version3Body(records)));
     EXPECT_TRUE(ReadBytes(dataPath("Jahrgang 2011.XML.BAK")).contains("SchulAbiturDaten"));
     EXPECT_EQ(ui.storeCount, 1);
@@ -303,9 +301,9 @@ TEST_F(DatabaseCommandsTest, OpeningAnOlderVersionBacksUpTheConvertedData)
     ui.chooseNextFileToOpen(dataPath("alt.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
 
-    EXPECT_EQ(session.database.visibleCount, 1);
-    EXPECT_EQ(session.database.records[0].AbgangJahrgang.get(), "--");
-    EXPECT_EQ(ReadBytes(dataPath("alt.ORK.BAK")), EncodeDatabase(session.database.records, 1));
+    EXPECT_EQ(session.database.visibleCount(), 1);
+    EXPECT_EQ(session.database.records()[0].AbgangJahrgang.get(), "--");
+    EXPECT_EQ(ReadBytes(dataPath("alt.ORK.BAK")), EncodeDatabase(session.database.records(), 1));
 
     // The next save writes version 3 over the old file.
     ASSERT_TRUE(SaveDatabase(session, ui));
@@ -314,7 +312,7 @@ TEST_F(DatabaseCommandsTest, OpeningAnOlderVersionBacksUpTheConvertedData)
 
 TEST_F(DatabaseCommandsTest, NoBackupsWhenTheSettingSaysSo)
 {
-    ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), EncodeDatabase(session.database.records, 2)));
+    ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), EncodeDatabase(session.database.records(), 2)));
     session.programSettings.KeineSicherung = 1;
     ui.chooseNextFileToOpen(dataPath("a.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
@@ -326,7 +324,7 @@ TEST_F(DatabaseCommandsTest, FailedBackupIsReportedAndTheOpeningCompletes)
     const std::vector<StudentRecord> records = {SampleRecord(session, 5, "Ernst", "Emil")};
     ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), EncodeDatabase(records, 1)));
     ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("a.ORK.BAK")));  // no file can take its place
-    session.database.currentIndex = 2;
+    session.database.setCurrentIndex(2);
     session.programSettings.zeigeGeloeschte = 1;
     ui.chooseNextFileToOpen(dataPath("a.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
@@ -340,13 +338,13 @@ TEST_F(DatabaseCommandsTest, FailedBackupIsReportedAndTheOpeningCompletes)
                                  "NICHT angelegt!\r\r") +
                   NotARegularFileReason(dataPath("a.ORK.BAK")));
     const StudentDatabase& db = session.database;
-    ASSERT_EQ(db.records.size(), 1u);
-    EXPECT_EQ(db.records[0].interneNummer, 5);
-    EXPECT_EQ(db.currentIndex, 0);
-    EXPECT_EQ(db.visibleCount, 1);
+    ASSERT_EQ(db.records().size(), 1u);
+    EXPECT_EQ(db.records()[0].interneNummer, 5);
+    EXPECT_EQ(db.currentIndex(), 0);
+    EXPECT_EQ(db.visibleCount(), 1);
     EXPECT_EQ(db.fileName, QStringLiteral("a.ORK"));
     EXPECT_EQ(db.xmlCopyName, QStringLiteral("a.XML"));
-    EXPECT_FALSE(db.dirty);
+    EXPECT_FALSE(db.dirty());
 }
 
 TEST_F(DatabaseCommandsTest, DamagedOrMissingFilesLeaveTheSessionUnchanged)
@@ -379,15 +377,15 @@ TEST_F(DatabaseCommandsTest, ChangedDataAreOfferedForSavingFirst)
     ASSERT_TRUE(WriteBytes(dataPath("neu.ORK"), EncodeDatabase(other, 1)));
 
     // No: the changes are dropped.
-    session.database.dirty = true;
+    session.database.setDirty(true);
     ui.answerNext(false);
     ui.chooseNextFileToOpen(dataPath("neu.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
     EXPECT_FALSE(QFileInfo::exists(dataPath("alt.ORK")));
-    EXPECT_EQ(session.database.records.size(), 1u);
+    EXPECT_EQ(session.database.records().size(), 1u);
 
     // Yes: saved under the current name, then opened.
-    session.database.dirty = true;
+    session.database.setDirty(true);
     ui.answerNext(true);
     ui.chooseNextFileToOpen(dataPath("neu.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
@@ -402,7 +400,7 @@ TEST_F(DatabaseCommandsTest, FailedSaveBeforeOpeningKeepsTheChangedData)
     ASSERT_TRUE(WriteBytes(dataPath("plain-file"), "x"));
     session.database.dataFolder = dataPath("plain-file") + QLatin1Char('/');
     session.database.fileName = QStringLiteral("a.ORK");
-    session.database.dirty = true;
+    session.database.setDirty(true);
     const Snapshot before = Snapshot::of(session.database);
     ui.answerNext(true);
     EXPECT_FALSE(OpenDatabase(session, ui));
@@ -421,14 +419,14 @@ TEST_F(DatabaseCommandsTest, FileWithOnlyDeletedRecordsGetsAFreshRecordInFront)
     ASSERT_TRUE(OpenDatabase(session, ui));
 
     const StudentDatabase& db = session.database;
-    ASSERT_EQ(db.records.size(), 3u);
-    EXPECT_EQ(db.records[0].aktiv, kActive);
-    EXPECT_EQ(db.records[0].interneNummer, 3);
-    EXPECT_EQ(db.records[0].Name.get(), " ???");
-    EXPECT_EQ(db.records[1].interneNummer, 1);
-    EXPECT_EQ(db.activeCount, 1);
-    EXPECT_EQ(db.visibleCount, 1);
-    EXPECT_TRUE(db.dirty);
+    ASSERT_EQ(db.records().size(), 3u);
+    EXPECT_EQ(db.records()[0].aktiv, kActive);
+    EXPECT_EQ(db.records()[0].interneNummer, 3);
+    EXPECT_EQ(db.records()[0].Name.get(), " ???");
+    EXPECT_EQ(db.records()[1].interneNummer, 1);
+    EXPECT_EQ(db.activeCount(), 1);
+    EXPECT_EQ(db.visibleCount(), 1);
+    EXPECT_TRUE(db.dirty());
     EXPECT_EQ(ReadBytes(dataPath("a.ORK.BAK")), EncodeDatabase(records, 0));  // the data as read
 }
 
@@ -446,21 +444,21 @@ TEST_F(DatabaseCommandsTest, ReservedHeaderWordsAreWrittenAsZero)
 TEST_F(DatabaseCommandsTest, NewDatabaseHoldsOneActiveUnnamedRecord)
 {
     nameSession(QStringLiteral("a.ORK"));
-    session.database.currentIndex = 1;
-    session.database.dirty = true;
+    session.database.setCurrentIndex(1);
+    session.database.setDirty(true);
     ui.answerNext(false);
     ASSERT_TRUE(NewDatabase(session, ui));
 
     const StudentDatabase& db = session.database;
-    ASSERT_EQ(db.records.size(), 1u);
-    EXPECT_EQ(db.records[0].aktiv, kActive);
-    EXPECT_EQ(db.records[0].interneNummer, 1);
-    EXPECT_EQ(db.records[0].Name.get(), " ???");
-    EXPECT_EQ(db.activeCount, 1);
-    EXPECT_EQ(db.visibleCount, 1);
-    EXPECT_EQ(db.currentIndex, 0);
+    ASSERT_EQ(db.records().size(), 1u);
+    EXPECT_EQ(db.records()[0].aktiv, kActive);
+    EXPECT_EQ(db.records()[0].interneNummer, 1);
+    EXPECT_EQ(db.records()[0].Name.get(), " ???");
+    EXPECT_EQ(db.activeCount(), 1);
+    EXPECT_EQ(db.visibleCount(), 1);
+    EXPECT_EQ(db.currentIndex(), 0);
     EXPECT_EQ(db.fileName, kUnnamedFileName);
-    EXPECT_FALSE(db.dirty);
+    EXPECT_FALSE(db.dirty());
     EXPECT_EQ(ui.texts(), std::vector<QString>{kSaveQuestion});
 
     ui.chooseNextFileToSave(dataPath("neu.ORK"));

@@ -49,11 +49,11 @@ protected:
 
     void useRecord(const StudentRecord& record)
     {
-        session.database.records = {record};
-        session.database.currentIndex = 0;
-        session.database.dirty = false;
+        session.database.replaceAll({record});
+        session.database.setCurrentIndex(0);
+        session.database.setDirty(false);
     }
-    StudentRecord& stored() { return session.database.records[0]; }
+    StudentRecord& stored() { return session.database.edit(0); }
     std::vector<std::string> numberTexts() const
     {
         std::vector<std::string> texts;
@@ -119,7 +119,7 @@ TEST_F(FhrCommandsTest, FixedPairWithdrawsStoresAndTitles)
         EXPECT_EQ(outcome.pair, 1) << c.label;
         EXPECT_EQ(CreditItems(stored()), c.credits) << c.label;
         EXPECT_EQ(std::memcmp(&outcome.printRecord, &stored(), sizeof stored()), 0) << c.label;
-        EXPECT_TRUE(session.database.dirty) << c.label;
+        EXPECT_TRUE(session.database.dirty()) << c.label;
         EXPECT_EQ(session.resultTexts.titel, "schul. Teil der FH-Reife 1.+ 2. Sem.") << c.label;
         EXPECT_EQ(session.resultTexts.schuelerText.view(), "Anna Muster (12a)") << c.label;
         EXPECT_EQ(ui.texts(),
@@ -158,7 +158,7 @@ TEST_F(FhrCommandsTest, FollowUpByModeAndAlarm)
         EXPECT_EQ(outcome.followUp, c.passing) << "mode " << c.mode;
         EXPECT_EQ(outcome.result, (FHRResult{212, 116, 96, 0})) << "mode " << c.mode;
         // The credits were set as the computation sets them: nothing changed.
-        EXPECT_FALSE(session.database.dirty);
+        EXPECT_FALSE(session.database.dirty());
 
         useRecord(typical());
         outcome = FHRFromCreditsCommand(session, ui, 1, c.mode);
@@ -208,7 +208,7 @@ TEST_F(FhrCommandsTest, BestPair)
         EXPECT_EQ(ui.texts(), c.messages) << "mode " << c.mode;
         EXPECT_EQ(CreditItems(stored()), "1:34D 2:34 3:34 4:34D 5:34 7:4 8:34 9:34") << "mode " << c.mode;
         EXPECT_EQ(session.resultTexts.titel, "schul. Teil der FH-Reife 3.+ 4. Sem.");
-        EXPECT_TRUE(session.database.dirty);
+        EXPECT_TRUE(session.database.dirty());
         expectEditorRoundTrip("best pair");
     }
     EXPECT_EQ(ui.shown[1].kind, MessageKind::Error);
@@ -239,7 +239,7 @@ TEST_F(FhrCommandsTest, BestPairWithoutAnyPoints)
     EXPECT_EQ(ui.shown[1].kind, MessageKind::Error);
     // The withdrawn credits stay withdrawn; the kept mark too.
     EXPECT_EQ(CreditItems(stored()), "1:D");
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 TEST_F(FhrCommandsTest, ProjectionFromSemester1StoresNothing)
@@ -252,7 +252,7 @@ TEST_F(FhrCommandsTest, ProjectionFromSemester1StoresNothing)
     EXPECT_EQ(session.resultTexts.schuelerText.view(), "Anna Muster (12a)");
     const StudentRecord original = typical();
     EXPECT_EQ(std::memcmp(&stored(), &original, sizeof original), 0);
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(session.resultTexts.number(4).get(), std::to_string(outcome.result.gesamt));
     EXPECT_EQ(session.resultTexts.number(3).get(), " - - -");
@@ -293,7 +293,7 @@ TEST_F(FhrCommandsTest, TestCommandTitlesAndWindows)
         EXPECT_EQ(outcome.followUp, c.followUp) << c.label;
         EXPECT_EQ(session.resultTexts.titel, c.titel) << c.label;
         EXPECT_TRUE(ui.shown.empty()) << c.label;
-        EXPECT_FALSE(session.database.dirty) << c.label;
+        EXPECT_FALSE(session.database.dirty()) << c.label;
         EXPECT_EQ(numberTexts(), c.numbers) << c.label;
         expectEditorRoundTrip(c.label);
     }
@@ -313,7 +313,7 @@ TEST_F(FhrCommandsTest, TestCommandAsksAndSearches)
         EXPECT_EQ(ui.shown[0].text, kSearchQuestion);
         EXPECT_EQ(ui.shown[0].kind, MessageKind::Warning);
         EXPECT_EQ(stored().row(1).doppeltWerten, answer ? 1 : 0);
-        EXPECT_EQ(session.database.dirty, answer) << "search changes the stored marks";
+        EXPECT_EQ(session.database.dirty(), answer) << "search changes the stored marks";
         EXPECT_EQ(outcome.result.doppelt, answer ? 96 : 50);
         EXPECT_EQ(session.testResults.at(70), answer ? TestOutcome::Passed : TestOutcome::Error);
     }
@@ -326,14 +326,14 @@ TEST_F(FhrCommandsTest, GroupFormsPerStudent)
     FHRResult result = GroupFHRPair(session, stored(), 1);
     EXPECT_EQ(result, (FHRResult{212, 116, 96, 0}));
     EXPECT_EQ(CreditItems(stored()), "1:1234D 2:1234 3:34 4:1234D 5:1234 6:34 7:12 8:1 9:12 11:12");
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
     EXPECT_EQ(session.resultTexts.number(4).get(), "212");
 
     // Mode 22: a copy only.
     useRecord(typical());
     result = GroupFHRProjection(session, stored());
     EXPECT_EQ(CreditItems(stored()), CreditItems(typical()));
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
     EXPECT_EQ(session.resultTexts.number(4).get(), std::to_string(result.gesamt));
     EXPECT_EQ(session.testResults.at(20), TestOutcome::Passed);
 
@@ -346,7 +346,7 @@ TEST_F(FhrCommandsTest, GroupFormsPerStudent)
     session.testResults.reset();
     GroupFHRTest(session, stored(), 1, nullptr);
     EXPECT_EQ(stored().row(1).doppeltWerten, 1);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 
     session.programSettings.DoppeltNeuErmitteln = 0;
     useRecord(oneMark);
@@ -376,7 +376,7 @@ TEST_F(FhrCommandsTest, GroupBestPair)
         const FhrGroupBest best = GroupFHRBestPair(session, stored(), c.varyDoubling);
         EXPECT_EQ(best.pair, 3) << c.varyDoubling;
         EXPECT_EQ(CreditItems(stored()), c.credits) << c.varyDoubling;
-        EXPECT_TRUE(session.database.dirty);
+        EXPECT_TRUE(session.database.dirty());
     }
 
     StudentRecord empty = RecordBuilder().name("Anna", "Muster").row(1).credited({1});

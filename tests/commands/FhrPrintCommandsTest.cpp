@@ -123,7 +123,7 @@ TEST_F(FhrPrintCommandsTest, ComputedPairPrintsTheCreditsItStored)
               PageTexts(ui.printed[0].document.pages[0]).size());
     // The job's record is the stored record with the credits the command set.
     EXPECT_EQ(std::memcmp(&session.printJob.Druckdatensatz, &stored, sizeof(StudentRecord)), 0);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 TEST_F(FhrPrintCommandsTest, BestPairPrintsThePairItFoundAndItsCertificate)

@@ -79,7 +79,7 @@ TEST_P(GradeMaintenanceDemotionTest, SavesTheTwoSemestersAndClearsThem)
         EXPECT_EQ(record(0).row(n).Pruefung_schr, c.exams);
         EXPECT_EQ(record(0).row(n).Pruefung_mdl, c.exams);
     }
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
     EXPECT_EQ(ui.storeCount, 1);
 }
 
@@ -116,7 +116,7 @@ TEST_F(GradeMaintenanceTest, DemotionAnsweredNoChangesNothing)
     ui.answerNext(false);
     DemoteTwoSemesters(session, ui, 2);
     EXPECT_EQ(std::memcmp(&before, &record(0), sizeof before), 0);
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
     EXPECT_EQ(ui.storeCount, 0);
 }
 
@@ -126,7 +126,7 @@ TEST_F(GradeMaintenanceTest, ClearingSemesterGradesKeepsTheSavedOnes)
     ui.answerNext(false);
     ClearSemesterGrades(session, ui);
     EXPECT_EQ(entries(record(0).row(1))[0], "11/1/0");
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 
     ui.answerNext(true);
     ClearSemesterGrades(session, ui);
@@ -137,7 +137,7 @@ TEST_F(GradeMaintenanceTest, ClearingSemesterGradesKeepsTheSavedOnes)
     EXPECT_EQ(entries(record(0).row(1)), cleared);
     EXPECT_EQ(entries(record(0).row(17)), cleared);
     EXPECT_EQ(record(0).row(1).Pruefung_schr, 1);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 TEST_F(GradeMaintenanceTest, ClearingDemotedGradesEndsTheDemotion)
@@ -153,7 +153,7 @@ TEST_F(GradeMaintenanceTest, ClearingDemotedGradesEndsTheDemotion)
     const Entries cleared = {"11/1/0", "12/0/1", "13/1/0", "14/0/1", "--/0/0", "--/0/0"};
     EXPECT_EQ(entries(record(0).row(1)), cleared);
     EXPECT_EQ(entries(record(0).row(17)), cleared);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 TEST_F(GradeMaintenanceTest, IntroductoryMarksInEveryRow)
@@ -164,7 +164,7 @@ TEST_F(GradeMaintenanceTest, IntroductoryMarksInEveryRow)
         for (int n = 1; n <= kSubjectRows; ++n)
             EXPECT_EQ(record(0).row(n).Semesterzahl, value) << n;
     }
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 TEST_F(GradeMaintenanceTest, CoursesFollowTheOwnClassUnlessItIsEmpty)
@@ -172,11 +172,11 @@ TEST_F(GradeMaintenanceTest, CoursesFollowTheOwnClassUnlessItIsEmpty)
     useRecords({graded()}, 0);
     CoursesToOwnClass(session, ui);
     EXPECT_EQ(record(0).row(1).Kursname.get(), "de1");
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 
     record(0).Klasse.set("12b");
     CoursesToOwnClass(session, ui);
     for (int n = 1; n <= kSubjectRows; ++n)
         EXPECT_EQ(record(0).row(n).Kursname.get(), "12b") << n;
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }

@@ -46,7 +46,7 @@ protected:
     template <typename Pick> std::string changed(Pick pick)
     {
         std::string result;
-        for (const StudentRecord& r : session.database.records) {
+        for (const StudentRecord& r : session.database.records()) {
             if (pick(r))
                 result += r.Name.get() == " ???" ? std::string("?") : r.Name.get();
         }
@@ -64,8 +64,8 @@ TEST_F(GroupOperationsTest, IntroductoryMarksOnlyForActiveRecordsOfTheGroup)
                   return r.row(2).Semesterzahl == 1 && r.row(17).Semesterzahl == 1;
               }),
               "BD");
-    EXPECT_EQ(session.database.currentIndex, 1);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_EQ(session.database.currentIndex(), 1);
+    EXPECT_TRUE(session.database.dirty());
     EXPECT_EQ(ui.storeCount, 1);
     EXPECT_EQ(ui.refreshCount, 1);
 }
@@ -88,7 +88,7 @@ TEST_F(GroupOperationsTest, WithdrawingCreditsAsksAboutTheDoubleWeighting)
         EXPECT_EQ(record(1).row(2).Semesterdaten[4].Anrechnung, 1);
         EXPECT_EQ(changed([](const StudentRecord& r) { return r.row(17).doppeltWerten == 0; }),
                   alsoDouble ? "BD" : "");
-        EXPECT_TRUE(session.database.dirty);
+        EXPECT_TRUE(session.database.dirty());
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(GroupOperationsTest, ClearingGradesOfTheGroup)
     ui.answerNext(false);
     GroupClearSemesterGrades(session, ui);
     EXPECT_EQ(ui.texts(), std::vector<QString>{kClearQuestion});
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 
     ui.answerNext(true);
     GroupClearSemesterGrades(session, ui);
@@ -117,19 +117,19 @@ TEST_F(GroupOperationsTest, ClearingGradesOfTheGroup)
               }),
               "BD");
     EXPECT_EQ(record(1).row(2).Semesterdaten[5].Bewertung.get(), "09");
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 TEST_F(GroupOperationsTest, AnEmptyGroupAsksNothingAndChangesNothing)
 {
     useGroup();
-    session.database.currentIndex = 4;  // " ???"
+    session.database.setCurrentIndex(4);  // " ???"
     GroupWithdrawCredits(session, ui);
     GroupClearSemesterGrades(session, ui);
     GroupSetIntroductoryMarks(session, ui);
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_FALSE(session.database.dirty);
-    EXPECT_EQ(session.database.currentIndex, 4);
+    EXPECT_FALSE(session.database.dirty());
+    EXPECT_EQ(session.database.currentIndex(), 4);
 }
 
 TEST_F(GroupOperationsTest, ReceiptDataGoesToTheFollowingActiveStudents)
@@ -151,6 +151,6 @@ TEST_F(GroupOperationsTest, ReceiptDataGoesToTheFollowingActiveStudents)
             EXPECT_EQ(record(i).Zeugnisart, 0) << i;
             EXPECT_EQ(record(i).Ueberlassungsart, 0) << i;
         }
-        EXPECT_TRUE(session.database.dirty);
+        EXPECT_TRUE(session.database.dirty());
     }
 }

@@ -39,7 +39,7 @@ TEST_P(GroupRangeTest, EndsAtAnEmptyRecordOrTheListEnd)
     }
     session.programSettings.zeigeGeloeschte = c.showDeleted ? 1 : 0;
     useRecords(records, c.current);
-    session.database.currentIndex = c.current;  // may lie behind the list on purpose
+    session.database.setCurrentIndex(c.current);  // may lie behind the list on purpose
 
     const IndexRange range = GroupRange(session.database);
     if (c.begin == c.end) {

@@ -81,10 +81,10 @@ TEST_F(GroupRunCommandsTest, TestRunClassifiesEveryActiveStudentOfTheGroup)
     // The display follows the run; the current student stays and is shown again.
     ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::GroupDisplay});
     EXPECT_EQ(GroupDisplayCopyText(*ui.windows[0].groupDisplay), GroupDisplayCopyText(display));
-    EXPECT_EQ(session.database.currentIndex, 0);
+    EXPECT_EQ(session.database.currentIndex(), 0);
     EXPECT_EQ(ui.storeCount, 1);
     EXPECT_EQ(ui.refreshCount, 1);
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
     ASSERT_EQ(ui.progress.size(), 1u);
     EXPECT_EQ(ui.progress[0].total, 4);
     EXPECT_EQ(ui.progress[0].steps, (std::vector<int>{1, 2, 3, 4}));
@@ -95,7 +95,7 @@ TEST_F(GroupRunCommandsTest, TestRunClassifiesEveryActiveStudentOfTheGroup)
     const GroupDisplay later = run(11);
     EXPECT_EQ(column(later, 1), (std::vector<std::string>{"Becker", "Cakir"}));
     EXPECT_EQ(later.totals.notPassed, 2);
-    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(session.database.currentIndex(), 1);
 }
 
 TEST_F(GroupRunCommandsTest, RunStartedOnANewRecordFindsNoData)
@@ -109,7 +109,7 @@ TEST_F(GroupRunCommandsTest, RunStartedOnANewRecordFindsNoData)
     EXPECT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::GroupDisplay});
 
     // Nor beyond the last record, and mode 26 then asks nothing.
-    session.database.currentIndex = 9;
+    session.database.setCurrentIndex(9);
     EXPECT_EQ(run(26).cells[1][1], "keine passenden Daten");
     EXPECT_TRUE(ui.shown.empty());
 }
@@ -141,7 +141,7 @@ TEST_F(GroupRunCommandsTest, WrittenAdmissionListsTheBlocksOfACopy)
     EXPECT_EQ(row[12], session.resultTexts.number(5).get());
     // The assumed ratings went into the copy only.
     EXPECT_EQ(record(0).row(1).Bewertung_schr.get(), "--");
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 TEST_F(GroupRunCommandsTest, ComputationModesFillTheirColumns)
@@ -161,7 +161,7 @@ TEST_F(GroupRunCommandsTest, ComputationModesFillTheirColumns)
     EXPECT_EQ(cp1252::toUtf8(maximum.caption), "Berechnung des maximal noch möglichen Abitur-Ergebnis");
     EXPECT_EQ(maximum.rowCount(), 4);
     // Projections work on copies.
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 TEST_F(GroupRunCommandsTest, BestFhrPairAsksOnceAndChangesTheRecords)
@@ -178,7 +178,7 @@ TEST_F(GroupRunCommandsTest, BestFhrPairAsksOnceAndChangesTheRecords)
     EXPECT_EQ(column(display, 4), (std::vector<std::string>{"3. + 4.", "3. + 4."}));
     EXPECT_EQ(column(display, 6), (std::vector<std::string>{"197", "197"}));
     EXPECT_EQ(record(0).row(1).Semesterdaten[2].Anrechnung, 1);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 
     // With the setting on, the program varies the doubling without asking.
     session.programSettings.DoppeltNeuErmitteln = 1;
@@ -192,7 +192,7 @@ TEST_F(GroupRunCommandsTest, CancelledRunKeepsWhatWasDone)
     // FHR pair 1 + 2 credits the stored records.
     useRecords({FHRStudent().name("A", "Arndt"), FHRStudent().name("B", "Bauer"),
                 FHRStudent().name("C", "Claus"), FHRStudent().name("D", "Dahl")});
-    const std::vector<StudentRecord> before = session.database.records;
+    const std::vector<StudentRecord> before = session.database.records();
     ui.cancelProgressAt(2);
     const GroupDisplay display = run(kGroupFhrPair12);
     EXPECT_TRUE(display.cancelled);
@@ -214,7 +214,7 @@ TEST_F(GroupRunCommandsTest, CancelledRunKeepsWhatWasDone)
     UndoLastStep(session, ui);
     for (int index = 0; index < 4; ++index)
         EXPECT_TRUE(SameRecordBytes(before[index], record(index))) << index;
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 
     // A test run that changes nothing shows its rows without the message.
     ui = ScriptedUi();
@@ -246,7 +246,7 @@ TEST_F(GroupRunCommandsTest, FhrTestModesChangeTheDoublingMarksInSearchMode)
     const GroupDisplay display = run(5);
     EXPECT_EQ(cp1252::toUtf8(display.caption),
               "Test des schulischen Teils der Fachhochschulreife (aus Semester 1 + 2)");
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
     EXPECT_EQ(record(0).row(1).doppeltWerten, 1);
     EXPECT_EQ(record(0).row(4).doppeltWerten, 1);
     EXPECT_EQ(record(0).row(2).doppeltWerten, 0);

@@ -101,7 +101,7 @@ TEST_F(PrintCommandsTest, CheckAfterSemester3ForOneStudentAndForTheGroup)
     EXPECT_TRUE(session.printJob.alleBewertungenNormal);
 
     ui.printed.clear();
-    session.database.currentIndex = 1;
+    session.database.setCurrentIndex(1);
     PrintCurrentStudent(session, ui, PrintForm::Ueberpruefung, PrintDelivery::Preview);
     ASSERT_EQ(ui.printed.size(), 2u);
     EXPECT_TRUE(pageTexts(0).contains(
@@ -115,7 +115,7 @@ TEST_F(PrintCommandsTest, CheckAfterSemester3ForOneStudentAndForTheGroup)
 
     // The group command words the same case for the group.
     ui.printed.clear();
-    session.database.currentIndex = 1;
+    session.database.setCurrentIndex(1);
     PrintGroup(session, ui, PrintForm::Ueberpruefung);
     const QString group = QString::fromStdString(cp1252::toUtf8(session.printJob.texts.testergebnis));
     EXPECT_NE(group, single);
@@ -137,13 +137,13 @@ TEST_F(PrintCommandsTest, GroupPrintSkipsInactiveRecordsAndStopsAtAnEmptyRecord)
                                     QStringLiteral("aktueller Leistungsstand (Anna Dritte)")}));
     for (const PrintRequest& request : ui.printed)
         EXPECT_EQ(request.way, PrintWay::Print);
-    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(session.database.currentIndex(), 1);
     EXPECT_EQ(ui.storeCount, 1);
     EXPECT_EQ(ui.refreshCount, 1);
 
     // A group that starts at a record named " ???" prints nothing.
     ui.printed.clear();
-    session.database.currentIndex = 4;
+    session.database.setCurrentIndex(4);
     EXPECT_EQ(PrintGroup(session, ui, PrintForm::Leistungsstand), 0);
     EXPECT_TRUE(ui.printed.empty());
 }

@@ -70,7 +70,7 @@ std::vector<AbiturBlockResult> GroupProjection(Session& session, ProjectionKind 
     std::vector<AbiturBlockResult> results;
     const IndexRange range = GroupRange(session.database);
     for (int index = range.begin; index < range.end; ++index) {
-        const StudentRecord& stored = session.database.records[index];
+        const StudentRecord& stored = session.database.records()[index];
         if (stored.aktiv != kActive)
             continue;
         ResetTestResults(session.testResults);
@@ -88,7 +88,7 @@ protected:
 
     const StudentRecord& sampleStudent(std::string_view surname)
     {
-        for (const StudentRecord& record : session.database.records) {
+        for (const StudentRecord& record : session.database.records()) {
             if (record.Name == cp1252::fromUtf8(surname))
                 return record;
         }
@@ -130,17 +130,17 @@ TEST_F(ProjectionCommandsTest, NoCommandChangesTheStoredDatabase)
         // Every student of the sample in turn is the current one; the group forms run from
         // the first student to the end.
         useSampleCohort();
-        const QByteArray before = Version3Body(session.database.records);
-        const std::size_t students = session.database.records.size();
+        const QByteArray before = Version3Body(session.database.records());
+        const std::size_t students = session.database.records().size();
         for (Word current = 0; current < students; ++current) {
             ui = ScriptedUi();
-            session.database.currentIndex = current;
+            session.database.setCurrentIndex(current);
             c.run(session, ui);
             if (std::string(c.label).starts_with("group"))
                 break;
         }
-        EXPECT_EQ(Version3Body(session.database.records), before) << c.label;
-        EXPECT_FALSE(session.database.dirty) << c.label;
+        EXPECT_EQ(Version3Body(session.database.records()), before) << c.label;
+        EXPECT_FALSE(session.database.dirty()) << c.label;
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(ProjectionCommandsTest, ProjectionOpensTheAbiturResultWindow)
             expectEditorRoundTrip(c.titel);
         }
         EXPECT_EQ(record(0).row(5).Semesterdaten[3].Bewertung.view(), "--");
-        EXPECT_FALSE(session.database.dirty);
+        EXPECT_FALSE(session.database.dirty());
     }
 }
 
@@ -235,7 +235,8 @@ TEST_F(ProjectionCommandsTest, GroupProjectionOfTheSampleNeverFallsBelowTheResul
     const std::vector<AbiturBlockResult> projections = groupProjection(ProjectionKind::Average);
     const std::vector<AbiturBlockResult> maxima = groupProjection(ProjectionKind::Maximum);
     ASSERT_EQ(projections.size(), maxima.size());
-    ASSERT_EQ(projections.size(), std::size_t{session.database.activeCount} - 1) << "one record is inactive";
+    ASSERT_EQ(projections.size(), std::size_t{session.database.activeCount()} - 1)
+        << "one record is inactive";
     for (std::size_t i = 0; i < projections.size(); ++i)
         EXPECT_GE(maxima[i].gesamt, projections[i].gesamt) << "student " << i;
     EXPECT_EQ(cp1252::toUtf8(ProjectionGroupTitle(ProjectionKind::Maximum)),
@@ -270,7 +271,7 @@ TEST_F(ProjectionCommandsTest, ProposalVerdictFollowsTheThreshold)
             useRecords({faultyExamChoice()});
         } else {
             useSampleCohort();
-            session.database.currentIndex = static_cast<Word>(&sampleStudent(c.surname) - &record(0));
+            session.database.setCurrentIndex(static_cast<Word>(&sampleStudent(c.surname) - &record(0)));
         }
         const StudentRecord stored = session.database.current();
 
@@ -306,8 +307,8 @@ TEST_F(ProjectionCommandsTest, GroupProposalPrintsEveryActiveStudentOfTheRange)
                                     QStringLiteral("Vorschlag einer optimierten Kursauswahl (Ben Fehler)"),
                                     QStringLiteral("Fehler-Ausdruck (Ben Fehler)")}));
     EXPECT_GT(session.testResults.counters.errors, 0);
-    EXPECT_EQ(session.database.currentIndex, 1);
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_EQ(session.database.currentIndex(), 1);
+    EXPECT_FALSE(session.database.dirty());
     expectEditorRoundTrip("group");
 }
 

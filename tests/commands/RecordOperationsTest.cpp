@@ -28,10 +28,10 @@ TEST_F(RecordOperationsTest, InsertPutsANewRecordBehindTheCurrentOne)
     EXPECT_EQ(names(), (Names{"A", " ???", "B", "C"}));
     EXPECT_EQ(keys(), (Keys{1, 3, 4, 2}));
     EXPECT_EQ(record(1).aktiv, kActive);
-    EXPECT_EQ(session.database.currentIndex, 1);
-    EXPECT_EQ(session.database.activeCount, 3);
-    EXPECT_EQ(session.database.visibleCount, 3);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_EQ(session.database.currentIndex(), 1);
+    EXPECT_EQ(session.database.activeCount(), 3);
+    EXPECT_EQ(session.database.visibleCount(), 3);
+    EXPECT_TRUE(session.database.dirty());
     EXPECT_EQ(ui.storeCount, 1);
     EXPECT_EQ(ui.refreshCount, 1);
 }
@@ -49,7 +49,7 @@ TEST_F(RecordOperationsTest, InsertOnADeletedRecordIsRefused)
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
     EXPECT_EQ(ui.shown[0].text, kInsertRefused);
     EXPECT_EQ(names(), (Names{"A", "B"}));
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 TEST_F(RecordOperationsTest, DeleteAsksWithTheStudentsName)
@@ -62,7 +62,7 @@ TEST_F(RecordOperationsTest, DeleteAsksWithTheStudentsName)
     EXPECT_EQ(ui.shown[0].text,
               QStringLiteral("Soll der aktuelle Schüler / Datensatz: \r[Jörg Müller]\rgelöscht werden?"));
     EXPECT_EQ(statuses(), (Statuses{kActive, kActive}));
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 TEST_F(RecordOperationsTest, DeletedRecordMovesBehindTheUsableOnes)
@@ -75,11 +75,11 @@ TEST_F(RecordOperationsTest, DeletedRecordMovesBehindTheUsableOnes)
         DeleteWithQuestion(session, ui);
         EXPECT_EQ(names(), (Names{"A", "C", "B", "D"}));
         EXPECT_EQ(statuses(), (Statuses{kActive, kInactive, kDeleted, kDeleted}));
-        EXPECT_EQ(session.database.activeCount, 2);
-        EXPECT_EQ(session.database.visibleCount, shown ? 4 : 2);
+        EXPECT_EQ(session.database.activeCount(), 2);
+        EXPECT_EQ(session.database.visibleCount(), shown ? 4 : 2);
         // Shown, the selection follows the record; hidden, it keeps its number.
-        EXPECT_EQ(session.database.currentIndex, shown ? 2 : 1);
-        EXPECT_TRUE(session.database.dirty);
+        EXPECT_EQ(session.database.currentIndex(), shown ? 2 : 1);
+        EXPECT_TRUE(session.database.dirty());
     }
 }
 
@@ -91,9 +91,9 @@ TEST_F(RecordOperationsTest, DeletingTheLastUsableRecordLeavesAFreshOneInFront)
     EXPECT_EQ(names(), (Names{" ???", "A", "B"}));
     EXPECT_EQ(keys(), (Keys{3, 1, 2}));
     EXPECT_EQ(statuses(), (Statuses{kActive, kDeleted, kDeleted}));
-    EXPECT_EQ(session.database.activeCount, 1);
-    EXPECT_EQ(session.database.visibleCount, 1);
-    EXPECT_EQ(session.database.currentIndex, 0);
+    EXPECT_EQ(session.database.activeCount(), 1);
+    EXPECT_EQ(session.database.visibleCount(), 1);
+    EXPECT_EQ(session.database.currentIndex(), 0);
 }
 
 TEST_F(RecordOperationsTest, DeletingADeletedRecordIsRefused)
@@ -104,7 +104,7 @@ TEST_F(RecordOperationsTest, DeletingADeletedRecordIsRefused)
     DeleteWithQuestion(session, ui);  // no question is asked
     EXPECT_EQ(ui.texts(),
               std::vector<QString>{QStringLiteral("Der aktuelle Schüler / Datensatz ist bereits gelöscht!")});
-    EXPECT_EQ(session.database.activeCount, 2);
+    EXPECT_EQ(session.database.activeCount(), 2);
     EXPECT_EQ(names(), (Names{"A", "B", "C"}));
 }
 
@@ -116,9 +116,9 @@ TEST_F(RecordOperationsTest, RestoreMovesTheRecordToTheEndOfTheUsableOnes)
     RestoreRecord(session, ui);
     EXPECT_EQ(names(), (Names{"A", "C", "B"}));
     EXPECT_EQ(statuses(), (Statuses{kActive, kActive, kDeleted}));
-    EXPECT_EQ(session.database.activeCount, 2);
-    EXPECT_EQ(session.database.currentIndex, 1);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_EQ(session.database.activeCount(), 2);
+    EXPECT_EQ(session.database.currentIndex(), 1);
+    EXPECT_TRUE(session.database.dirty());
     EXPECT_FALSE(CanRestore(session));
 }
 
@@ -129,15 +129,15 @@ TEST_F(RecordOperationsTest, RestoreIsRefusedForUsableRecordsAndWhileDeletedOnes
     EXPECT_EQ(statuses(), (Statuses{kActive, kDeleted}));
 
     session.programSettings.Warnhinweise = 1;
-    session.database.currentIndex = 1;  // a hidden deleted record
+    session.database.setCurrentIndex(1);  // a hidden deleted record
     RestoreRecord(session, ui);
     EXPECT_EQ(statuses(), (Statuses{kActive, kDeleted}));
-    EXPECT_EQ(session.database.activeCount, 1);
+    EXPECT_EQ(session.database.activeCount(), 1);
     EXPECT_EQ(ui.texts(),
               std::vector<QString>{QStringLiteral("Gelöschte Schüler können nur zurückgeholt "
                                                   "werden,\rwenn auch gelöschte Datensätze angezeigt "
                                                   "werden!")});
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 TEST_F(RecordOperationsTest, CleanUpDropsOnlyDeletedRecords)
@@ -156,9 +156,9 @@ TEST_F(RecordOperationsTest, CleanUpDropsOnlyDeletedRecords)
                   "nutzbar\r    2 Schüler ist / sind als gelöscht markiert\r\rWollen Sie die / den 2 als "
                   "gelöscht markierte(n)\rSchüler jetzt endgültig löschen!"));
     EXPECT_EQ(names(), (Names{"A", "B", "C"}));
-    EXPECT_EQ(session.database.activeCount, 3);
-    EXPECT_EQ(session.database.visibleCount, 3);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_EQ(session.database.activeCount(), 3);
+    EXPECT_EQ(session.database.visibleCount(), 3);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 TEST_F(RecordOperationsTest, CleanUpAnsweredNoKeepsTheNewOrder)
@@ -167,13 +167,13 @@ TEST_F(RecordOperationsTest, CleanUpAnsweredNoKeepsTheNewOrder)
     ui.answerNext(false);
     CleanUpDatabase(session, ui);
     EXPECT_EQ(names(), (Names{"A", "B", "X"}));
-    EXPECT_EQ(session.database.activeCount, 2);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_EQ(session.database.activeCount(), 2);
+    EXPECT_TRUE(session.database.dirty());
 
-    session.database.dirty = false;
+    session.database.setDirty(false);
     ui.answerNext(false);
     CleanUpDatabase(session, ui);  // already in order: nothing changes
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 TEST_F(RecordOperationsTest, CleanUpOfOnlyDeletedRecordsKeepsOneUsableRecord)
@@ -183,6 +183,6 @@ TEST_F(RecordOperationsTest, CleanUpOfOnlyDeletedRecordsKeepsOneUsableRecord)
     CleanUpDatabase(session, ui);
     EXPECT_EQ(names(), (Names{" ???"}));
     EXPECT_EQ(statuses(), (Statuses{kActive}));
-    EXPECT_EQ(session.database.activeCount, 1);
-    EXPECT_EQ(session.database.currentIndex, 0);
+    EXPECT_EQ(session.database.activeCount(), 1);
+    EXPECT_EQ(session.database.currentIndex(), 0);
 }

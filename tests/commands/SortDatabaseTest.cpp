@@ -62,8 +62,8 @@ TEST_P(SortDatabaseOrderTest, StableByTheOrdersKey)
     useRows();
     SortDatabase(session, ui, GetParam().order);
     EXPECT_EQ(keys(), GetParam().keys);
-    EXPECT_TRUE(session.database.dirty);
-    EXPECT_EQ(session.database.currentIndex, 2);  // the position stays, the record changes
+    EXPECT_TRUE(session.database.dirty());
+    EXPECT_EQ(session.database.currentIndex(), 2);  // the position stays, the record changes
     EXPECT_EQ(ui.storeCount, 1);
     EXPECT_EQ(ui.refreshCount, 1);
 }
@@ -110,7 +110,7 @@ TEST_F(SortDatabaseTest, AlreadySortedLeavesTheDataUnchanged)
     useRecords({student("Abel"), student("Berg"), student("Berg")});
     SortDatabase(session, ui, SortOrder::NameAscending);
     EXPECT_EQ(keys(), (std::vector<Word>{1, 2, 3}));
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 TEST_F(SortDatabaseTest, HiddenDeletedRecordsStayAtTheEnd)

@@ -26,15 +26,15 @@ TEST(StartUpTest, LeavesOneNewUnnamedRecord)
     EXPECT_EQ(session.templateRecord.interneNummer, kTemplateKey);
     const StudentDatabase& database = session.database;
     ASSERT_EQ(database.recordCount(), 1);
-    EXPECT_EQ(database.activeCount, 1);
-    EXPECT_EQ(database.visibleCount, 1);
-    EXPECT_EQ(database.currentIndex, 0);
-    EXPECT_EQ(database.records[0].interneNummer, 1);
-    EXPECT_EQ(database.records[0].Name.get(), " ???");
-    EXPECT_EQ(database.records[0].row(1).Fachname.get(), "Deutsch");
+    EXPECT_EQ(database.activeCount(), 1);
+    EXPECT_EQ(database.visibleCount(), 1);
+    EXPECT_EQ(database.currentIndex(), 0);
+    EXPECT_EQ(database.records()[0].interneNummer, 1);
+    EXPECT_EQ(database.records()[0].Name.get(), " ???");
+    EXPECT_EQ(database.records()[0].row(1).Fachname.get(), "Deutsch");
     EXPECT_EQ(database.fileName, kUnnamedFileName);
     EXPECT_EQ(database.dataFolder, session.programFolder);
-    EXPECT_FALSE(database.dirty);
+    EXPECT_FALSE(database.dirty());
 }
 
 TEST(StartUpTest, TheFirstRecordFollowsALoadedTemplate)
@@ -53,8 +53,8 @@ TEST(StartUpTest, TheFirstRecordFollowsALoadedTemplate)
     ASSERT_TRUE(XmlSchuelerExport(storedTemplate, XmlLayout::Full, session.programFile(kTemplateFileName)));
     ScriptedUi ui;
     StartUp(session, ui);
-    EXPECT_EQ(session.database.records[0].Klasse.get(), "12b");
-    EXPECT_EQ(session.database.records[0].interneNummer, 1);
+    EXPECT_EQ(session.database.records()[0].Klasse.get(), "12b");
+    EXPECT_EQ(session.database.records()[0].interneNummer, 1);
 }
 
 TEST(StartUpTest, FillsTheTestTextsUnlessAnErrorFileIsThere)

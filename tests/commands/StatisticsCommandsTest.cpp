@@ -24,12 +24,12 @@ protected:
                     RecordBuilder(typical).name("Bea", "Berg"), RecordBuilder(typical).name("", " ???"),
                     RecordBuilder(typical).name("Cem", "Cohen")},
                    1);
-        before = session.database.records;
+        before = session.database.records();
     }
 
     bool recordsUnchanged() const
     {
-        const auto& records = session.database.records;
+        const auto& records = session.database.records();
         return records.size() == before.size() &&
                std::memcmp(records.data(), before.data(), records.size() * sizeof(StudentRecord)) == 0;
     }
@@ -62,9 +62,9 @@ TEST_F(StatisticsCommandsTest, AllActiveOrTheGroup)
 
     EXPECT_EQ(ui.storeCount, 2);
     EXPECT_EQ(ui.refreshCount, 2);
-    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(session.database.currentIndex(), 1);
     EXPECT_TRUE(recordsUnchanged());
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 TEST_F(StatisticsCommandsTest, CourseAndSubjectStatistics)
@@ -83,19 +83,19 @@ TEST_F(StatisticsCommandsTest, CourseAndSubjectStatistics)
     EXPECT_EQ(subject.window.caption, session.resultTexts.titel);
 
     EXPECT_EQ(ui.storeCount, 2);
-    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(session.database.currentIndex(), 1);
     EXPECT_TRUE(recordsUnchanged());
 }
 
 TEST_F(StatisticsCommandsTest, AGroupStartingAtANewRecordIsEmpty)
 {
-    session.database.currentIndex = 3;
+    session.database.setCurrentIndex(3);
     EXPECT_TRUE(StatisticsRecords(session, StatisticsScope::Group).empty());
     const GradeStatisticsOutcome outcome = AbiturStatistics(session, ui, StatisticsScope::Group);
     EXPECT_EQ(outcome.table.totals().students, 0);
     EXPECT_EQ(outcome.window.passing, "???");
     EXPECT_EQ(outcome.window.averageGrade, "???");
-    EXPECT_EQ(session.database.currentIndex, 3);
+    EXPECT_EQ(session.database.currentIndex(), 3);
 }
 
 TEST_F(StatisticsCommandsTest, EveryMenuItemOpensItsWindowOverItsStudents)
@@ -137,9 +137,9 @@ TEST_F(StatisticsCommandsTest, EveryMenuItemOpensItsWindowOverItsStudents)
         const std::string& students = c.item == StatisticsItem::Grades ? ui.gradeStatistics.at(0).students
                                                                        : ui.cohortStatistics.at(0).students;
         EXPECT_EQ(students, c.students) << label;
-        EXPECT_EQ(session.database.currentIndex, 1) << label;
+        EXPECT_EQ(session.database.currentIndex(), 1) << label;
         EXPECT_TRUE(ui.shown.empty()) << label;
     }
     EXPECT_TRUE(recordsUnchanged());
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }

@@ -19,9 +19,7 @@ protected:
         session.catalogue = defaults.catalogue;
         session.definitions = defaults.definitions;
         session.programSettings = defaults.settings;
-        session.database.records = {BlankTestRecord(defaults, 1), RichTestRecord(defaults, 2)};
-        session.database.activeCount = 2;
-        session.database.visibleCount = 2;
+        session.database.replaceAll({BlankTestRecord(defaults, 1), RichTestRecord(defaults, 2)});
         editor.load();
     }
 
@@ -36,26 +34,26 @@ TEST_F(StudentEditorTest, SelectingStoresTheEditsAndLoadsTheOtherRecord)
     editor.fields().name = QStringLiteral("Neumann");
     const StoreResult result = editor.selectRecord(ui, 1);
     EXPECT_TRUE(result.nameChanged);
-    EXPECT_EQ(session.database.records[0].Name.get(), "Neumann");
-    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(session.database.records()[0].Name.get(), "Neumann");
+    EXPECT_EQ(session.database.currentIndex(), 1);
     EXPECT_EQ(editor.fields().name, QStringLiteral("Müller-Lüdenscheidt"));
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 
     // Beyond the visible lines nothing moves.
     editor.selectRecord(ui, 5);
-    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(session.database.currentIndex(), 1);
 }
 
 TEST_F(StudentEditorTest, UndoBringsBackTheLoadedRecordAndKeepsDirty)
 {
-    const StudentRecord before = session.database.records[0];
+    const StudentRecord before = session.database.records()[0];
     editor.fields().geburtsort = QStringLiteral("Wismar");
     editor.store(ui);
-    ASSERT_TRUE(session.database.dirty);
+    ASSERT_TRUE(session.database.dirty());
     editor.undoEdits();
-    EXPECT_EQ(std::memcmp(&session.database.records[0], &before, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&session.database.records()[0], &before, sizeof before), 0);
     EXPECT_EQ(editor.fields().geburtsort, QString());
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 TEST_F(StudentEditorTest, PageChangeReloadsOnlyChangedData)
@@ -65,7 +63,7 @@ TEST_F(StudentEditorTest, PageChangeReloadsOnlyChangedData)
     EXPECT_TRUE(editor.pageChanged(ui));
     EXPECT_TRUE(editor.fields().subjects[0].showSchr);
 
-    session.database.dirty = false;
+    session.database.setDirty(false);
     editor.fields().eigeneKennung = editor.fields().eigeneKennung;
     EXPECT_FALSE(editor.pageChanged(ui));
 }
@@ -80,16 +78,16 @@ TEST_F(StudentEditorTest, AcceptingShowsTheStoredValues)
 TEST_F(StudentEditorTest, StrikingTheRemarks)
 {
     editor.selectRecord(ui, 1);
-    session.database.dirty = false;
+    session.database.setDirty(false);
     editor.fields().name = QStringLiteral("Neu");
     editor.strikeRemarks(ui);
-    const StudentRecord& record = session.database.records[1];
+    const StudentRecord& record = session.database.records()[1];
     EXPECT_STREQ(record.Bemerkungen, "   - - -");
     EXPECT_EQ(record.Bemerkungen[900], 0);
     EXPECT_EQ(record.Name.get(), "Neu");
     EXPECT_EQ(editor.fields().bemerkungen, QStringLiteral("   - - -"));
     EXPECT_EQ(editor.fields().remarkLength, 8);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 }  // namespace

@@ -38,26 +38,26 @@ TEST_F(StudentListTest, LinesOfTheVisibleRecords)
 TEST_F(StudentListTest, VisibleCountFollowsTheSettingAndClampsTheSelection)
 {
     useRecords({student("A"), student("B"), student("C", "", kDeleted), student("D", "", kDeleted)});
-    EXPECT_EQ(session.database.visibleCount, 2);
+    EXPECT_EQ(session.database.visibleCount(), 2);
 
     showDeleted(true);
-    EXPECT_EQ(session.database.visibleCount, 4);
-    session.database.currentIndex = 3;
+    EXPECT_EQ(session.database.visibleCount(), 4);
+    session.database.setCurrentIndex(3);
     RefreshVisibleCount(session);
-    EXPECT_EQ(session.database.currentIndex, 3);
+    EXPECT_EQ(session.database.currentIndex(), 3);
 
     showDeleted(false);
-    EXPECT_EQ(session.database.visibleCount, 2);
-    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(session.database.visibleCount(), 2);
+    EXPECT_EQ(session.database.currentIndex(), 1);
 }
 
 TEST_F(StudentListTest, ClickSelectsAVisibleLine)
 {
     useRecords({student("A"), student("B"), student("C", "", kDeleted)});
     ListClicked(session, ui, 1);
-    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(session.database.currentIndex(), 1);
     ListClicked(session, ui, 2);  // hidden deleted record
-    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(session.database.currentIndex(), 1);
     EXPECT_EQ(ui.storeCount, 2);
     EXPECT_EQ(ui.refreshCount, 2);
 }
@@ -85,7 +85,7 @@ TEST_P(StudentListNavigationTest, MovesAndEnablesTheGroups)
     const NavigationCase& c = GetParam();
     useCount(c.count, c.from);
     const NavigationState state = Navigate(session, ui, c.move);
-    EXPECT_EQ(session.database.currentIndex, c.to);
+    EXPECT_EQ(session.database.currentIndex(), c.to);
     EXPECT_EQ(state.upperEnabled, c.state.upperEnabled);
     EXPECT_EQ(state.lowerEnabled, c.state.lowerEnabled);
     EXPECT_EQ(ui.storeCount, 1);
@@ -119,10 +119,10 @@ TEST_F(StudentListTest, NavigationStaysInsideTheShownRecords)
 {
     useRecords({student("A"), student("B"), student("C", "", kDeleted)});
     Navigate(session, ui, NavigationMove::Last);
-    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(session.database.currentIndex(), 1);
     Navigate(session, ui, NavigationMove::Next);
-    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(session.database.currentIndex(), 1);
     showDeleted(true);
     Navigate(session, ui, NavigationMove::BigJumpDown);
-    EXPECT_EQ(session.database.currentIndex, 2);
+    EXPECT_EQ(session.database.currentIndex(), 2);
 }

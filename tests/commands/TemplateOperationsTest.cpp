@@ -120,7 +120,7 @@ TEST_P(TemplateOperationsCopyTest, CopiesExactlyTheButtonsFields)
     CopyToTemplate(session, ui, c.field, c.row);
 
     EXPECT_EQ(session.templateChanged, !c.copied.empty());
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
     EXPECT_EQ(ui.storeCount, 1);
     EXPECT_EQ(session.templateRecord.interneNummer, kTemplateKey);
     for (const auto& [name, probe] : probes()) {

@@ -94,7 +94,7 @@ TEST_F(TestCommandsTest, StandardCommandsWithoutAlarmShowTheirMessage)
         EXPECT_TRUE(ui.windows.empty());
         EXPECT_EQ(ui.storeCount, 1);
         EXPECT_EQ(ui.refreshCount, 1);
-        EXPECT_FALSE(session.database.dirty);
+        EXPECT_FALSE(session.database.dirty());
     }
 }
 
@@ -187,7 +187,7 @@ TEST_F(TestCommandsTest, WrittenAdmissionShowsTheBestPossibleResult)
     EXPECT_EQ(std::stoi(number(1)) + std::stoi(number(2)) + std::stoi(number(3)), std::stoi(number(4)));
     // The assumed ratings went into a copy only.
     EXPECT_EQ(std::memcmp(&before, &record(0), sizeof before), 0);
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 TEST_F(TestCommandsTest, OralAdmissionWithAlarmShowsBothWindowsInTurn)
@@ -244,9 +244,9 @@ TEST_F(TestCommandsTest, TidiedRowsMarkTheDatabaseChangedAndNoCurrentRecordShows
     useStudent(untidy);
     RunStudentTest(session, ui, StudentTest::SubjectChoice);
     EXPECT_EQ(record(0).row(14).Fachname.get(), "   - - -");
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 
-    session.database.currentIndex = 3;
+    session.database.setCurrentIndex(3);
     ui = ScriptedUi();
     RunStudentTest(session, ui, StudentTest::AbiturResult);
     EXPECT_TRUE(ui.shown.empty());

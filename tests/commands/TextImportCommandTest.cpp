@@ -32,13 +32,13 @@ struct Snapshot {
     {
         const StudentDatabase& db = session.database;
         QByteArray bytes;
-        for (const StudentRecord& record : db.records)
+        for (const StudentRecord& record : db.records())
             bytes += RecordBytes(record);
         return {bytes,
-                db.activeCount,
-                db.visibleCount,
-                db.currentIndex,
-                db.dirty,
+                db.activeCount(),
+                db.visibleCount(),
+                db.currentIndex(),
+                db.dirty(),
                 session.lists.classes,
                 session.lists.classListChanged};
     }
@@ -71,12 +71,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid() && data.isValid());
-        session.database.records = {SampleRecord(session, 1, "Adams", "Anna"),
-                                    SampleRecord(session, 3, "Bauer", "Ben"),
-                                    SampleRecord(session, 4, "Cohen", "Clara", kDeleted)};
-        session.database.activeCount = 2;
-        session.database.visibleCount = 2;
-        session.database.currentIndex = 1;
+        session.database.replaceAll({SampleRecord(session, 1, "Adams", "Anna"),
+                                     SampleRecord(session, 3, "Bauer", "Ben"),
+                                     SampleRecord(session, 4, "Cohen", "Clara", kDeleted)});
+        session.database.setCurrentIndex(1);
         session.database.dataFolder = data.path() + QLatin1Char('/');
         session.lists.classes = {"???", "12a"};
     }
@@ -101,7 +99,7 @@ protected:
     std::vector<std::string> names() const
     {
         std::vector<std::string> result;
-        for (const StudentRecord& record : session.database.records)
+        for (const StudentRecord& record : session.database.records())
             result.push_back(cp1252::toUtf8(record.Name.view()));
         return result;
     }
@@ -109,12 +107,12 @@ protected:
     std::vector<Word> keys() const
     {
         std::vector<Word> result;
-        for (const StudentRecord& record : session.database.records)
+        for (const StudentRecord& record : session.database.records())
             result.push_back(record.interneNummer);
         return result;
     }
 
-    const StudentRecord& record(int index) const { return session.database.records.at(index); }
+    const StudentRecord& record(int index) const { return session.database.records().at(index); }
 };
 
 }  // namespace
@@ -149,10 +147,10 @@ TEST_F(TextImportCommandTest, AppendsOneStudentPerLineBeforeTheDeletedOnes)
     for (int i = 2; i <= 5; ++i)
         EXPECT_EQ(record(i).aktiv, kActive);
     const StudentDatabase& db = session.database;
-    EXPECT_EQ(db.activeCount, 6);
-    EXPECT_EQ(db.visibleCount, 6);
-    EXPECT_EQ(db.currentIndex, 1);
-    EXPECT_TRUE(db.dirty);
+    EXPECT_EQ(db.activeCount(), 6);
+    EXPECT_EQ(db.visibleCount(), 6);
+    EXPECT_EQ(db.currentIndex(), 1);
+    EXPECT_TRUE(db.dirty());
 
     EXPECT_EQ(cp1252::toUtf8(record(3).Vollanschrift.view()), "Hauptstr. 5, 01234 Neustadt");
     EXPECT_EQ(record(3).Geschlecht, 1);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <ostream>
 #include <vector>
 
@@ -41,7 +42,7 @@ struct DatabaseState {
 
 DatabaseState stateOf(const StudentDatabase& database)
 {
-    return {EncodeDatabase(database.records, database.activeCount), database.currentIndex};
+    return {EncodeDatabase(database.records(), database.activeCount()), database.currentIndex()};
 }
 
 struct UndoCase {
@@ -64,26 +65,28 @@ void withdrawn(StudentRecord& record)
 
 void withdrawnCurrent(Session& session)
 {
-    withdrawn(session.database.current());
+    withdrawn(session.database.editCurrent());
 }
 
 void withdrawnGroup(Session& session)
 {
-    for (StudentRecord& record : session.database.records)
-        withdrawn(record);
+    for (std::size_t i = 0; i < session.database.recordCount(); ++i)
+        withdrawn(session.database.edit(i));
 }
 
 // Out of every order: the first student moved to the end of the usable ones.
 void shuffledActive(Session& session)
 {
-    auto& records = session.database.records;
-    std::rotate(records.begin(), records.begin() + 1, records.begin() + session.database.activeCount);
+    std::vector<std::size_t> order(session.database.activeCount());
+    std::iota(order.begin(), order.end(), std::size_t{1});
+    order.back() = 0;
+    session.database.reorder(0, order);
 }
 
 void otherReceiptData(Session& session)
 {
-    session.database.current().Zeugnisart = 2;
-    session.database.current().Ueberlassungsart = 2;
+    session.database.editCurrent().Zeugnisart = 2;
+    session.database.editCurrent().Ueberlassungsart = 2;
 }
 
 // "Übernehmen" of the editor after typing a name and points.
@@ -113,7 +116,7 @@ void importTwoStudents(Session& session, Ui& ui)
 void deletedCurrentShown(Session& session)
 {
     session.programSettings.zeigeGeloeschte = 1;
-    session.database.currentIndex = static_cast<Word>(session.database.activeCount + 1);
+    session.database.setCurrentIndex(static_cast<Word>(session.database.activeCount() + 1));
     RefreshVisibleCount(session);
 }
 
@@ -136,8 +139,8 @@ std::vector<UndoCase> undoCases()
             single.answers = {true};  // propose exam subjects
             // The group skips students without two written main-subject exams.
             group.prepare = [](Session& s) {
-                for (StudentRecord& record : s.database.records)
-                    WithdrawCredits(record, false);
+                for (std::size_t i = 0; i < s.database.recordCount(); ++i)
+                    WithdrawCredits(s.database.edit(i), false);
             };
         }
         cases.push_back(single);
@@ -157,8 +160,7 @@ std::vector<UndoCase> undoCases()
                      {"Delete", noPreparation, {true}, DeleteWithQuestion},
                      {"DeleteTheLastUsable",
                       [](Session& s) {
-                          s.database.activeCount = 1;
-                          s.database.records.resize(1);
+                          s.database.replaceAll({s.database.record(0)});
                           RefreshVisibleCount(s);
                       },
                       {true},
@@ -167,7 +169,7 @@ std::vector<UndoCase> undoCases()
                      {"CleanUp", noPreparation, {true}, CleanUpDatabase},
                      {"Cut", noPreparation, {}, CutRecord},
                      {"Paste",
-                      [](Session& s) { s.clipboard = s.database.records[5]; },
+                      [](Session& s) { s.clipboard = s.database.records()[5]; },
                       {},
                       [](Session& s, Ui& u) { PasteRecord(s, u); }},
                      {"IntroductoryMarksOff",
@@ -175,20 +177,20 @@ std::vector<UndoCase> undoCases()
                       {},
                       [](Session& s, Ui& u) { SetIntroductoryMarks(s, u, 0); }},
                      {"IntroductoryMarksOn",
-                      [](Session& s) { SetIntroductoryMarksOf(s.database.current(), 0); },
+                      [](Session& s) { SetIntroductoryMarksOf(s.database.editCurrent(), 0); },
                       {},
                       [](Session& s, Ui& u) { SetIntroductoryMarks(s, u, 1); }},
                      {"GroupIntroductoryMarks",
                       [](Session& s) {
-                          for (StudentRecord& r : s.database.records)
-                              SetIntroductoryMarksOf(r, 0);
+                          for (std::size_t i = 0; i < s.database.recordCount(); ++i)
+                              SetIntroductoryMarksOf(s.database.edit(i), 0);
                       },
                       {},
                       GroupSetIntroductoryMarks},
                      {"CoursesToOwnClass", noPreparation, {}, CoursesToOwnClass},
                      {"ClearSemesterGrades", noPreparation, {true}, ClearSemesterGrades},
                      {"ClearDemotedGrades",
-                      [](Session& s) { DemoteRecord(s.database.current(), 2); },
+                      [](Session& s) { DemoteRecord(s.database.editCurrent(), 2); },
                       {true},
                       ClearDemotedGrades},
                      {"GroupClearSemesterGrades", noPreparation, {true}, GroupClearSemesterGrades},
@@ -202,10 +204,11 @@ std::vector<UndoCase> undoCases()
                       [](Session& s, Ui& u) { PropagateReceiptData(s, u, ReceiptData::Both); }},
                      {"BllTotal",
                       [](Session& s) {
-                          s.database.current().einbringen = 1;
-                          s.database.current().Bewertung_Doku.set("12");
-                          s.database.current().Bewertung_Kollo.set("12");
-                          s.database.current().Gesamtbewertung.set("--");
+                          StudentRecord& record = s.database.editCurrent();
+                          record.einbringen = 1;
+                          record.Bewertung_Doku.set("12");
+                          record.Bewertung_Kollo.set("12");
+                          record.Gesamtbewertung.set("--");
                       },
                       {},
                       ComputeBLLTotal},
@@ -238,7 +241,7 @@ protected:
     {
         useRecords(MakeSampleCohort(session.recordDefaults()), 3);
         GetParam().prepare(session);
-        session.database.dirty = false;
+        session.database.setDirty(false);
     }
 };
 
@@ -252,16 +255,16 @@ TEST_P(UndoCommandsTest, UndoRestoresAndRedoRepeats)
     const DatabaseState after = stateOf(session.database);
     ASSERT_NE(after, before) << "the command changed nothing";
     ASSERT_TRUE(session.undo.canUndo());
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 
     UndoLastStep(session, ui);
     EXPECT_EQ(stateOf(session.database), before);
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
     EXPECT_FALSE(session.undo.canUndo());
 
     RedoNextStep(session, ui);
     EXPECT_EQ(stateOf(session.database), after);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
     EXPECT_FALSE(session.undo.canRedo());
 }
 

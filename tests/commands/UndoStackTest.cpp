@@ -14,24 +14,36 @@ protected:
     void rename(const char* name)
     {
         CommandScope scope(session, ui, QStringLiteral("umbenennen ") + QString::fromLatin1(name));
-        session.database.current().Name.set(name);
+        session.database.editCurrent().Name.set(name);
     }
 };
 
-TEST_F(UndoStackTest, AStepHoldsOnlyTheChangedStretch)
+TEST_F(UndoStackTest, AStepHoldsOnlyWhatChanged)
 {
     useRecords({student("A"), student("B"), student("C"), student("D")}, 1);
-    const DatabaseSnapshot snapshot(session.database);
-    session.database.records.insert(session.database.records.begin() + 2, student("neu"));
-    session.database.currentIndex = 2;
-    const std::optional<UndoStep> step = snapshot.stepTo(session.database, QStringLiteral("einfügen"));
-    ASSERT_TRUE(step);
-    EXPECT_EQ(step->position, 2u);
-    EXPECT_EQ(step->before.size(), 0u);
-    EXPECT_EQ(step->after.size(), 1u);
-    EXPECT_EQ(step->countersBefore.currentIndex, 1);
-    EXPECT_EQ(step->countersAfter.currentIndex, 2);
-    EXPECT_FALSE(DatabaseSnapshot(session.database).stepTo(session.database, {}));
+    {
+        CommandScope scope(session, ui, QStringLiteral("einfügen"));
+        session.database.insert(2, student("neu"));
+        session.database.setCurrentIndex(2);
+    }
+    rename("E");
+    ASSERT_EQ(session.undo.size(), 2u);
+    UndoLastStep(session, ui);
+    UndoLastStep(session, ui);
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(session.database.currentIndex(), 1);
+
+    // A rename of one student keeps the bytes of the name, not the record.
+    session.database.beginChanges();
+    session.database.editCurrent().Name.set("Neuname");
+    const std::optional<ChangeSet> changes = session.database.takeChanges();
+    ASSERT_TRUE(changes);
+    ASSERT_EQ(changes->records.size(), 1u);
+    EXPECT_FALSE(changes->reordered());
+    EXPECT_LT(changes->bytes(), 200u);
+
+    session.database.beginChanges();
+    EXPECT_FALSE(session.database.takeChanges());
 }
 
 TEST_F(UndoStackTest, KeepsAtLeastFiftyStepsAndNamesThem)
@@ -48,7 +60,7 @@ TEST_F(UndoStackTest, KeepsAtLeastFiftyStepsAndNamesThem)
     }
     EXPECT_EQ(undone, 60);
     EXPECT_EQ(session.database.current().Name.get(), "A");
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 TEST_F(UndoStackTest, TheDirtyMarkerFollowsTheSavedState)
@@ -56,44 +68,44 @@ TEST_F(UndoStackTest, TheDirtyMarkerFollowsTheSavedState)
     useRecords({student("A")});
     rename("B");
     session.undo.setClean();  // saved
-    session.database.dirty = false;
+    session.database.setDirty(false);
     rename("C");
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
     UndoLastStep(session, ui);
-    EXPECT_FALSE(session.database.dirty);  // back at the saved state
+    EXPECT_FALSE(session.database.dirty());  // back at the saved state
     UndoLastStep(session, ui);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
     RedoNextStep(session, ui);
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 
     // A new step after an undo drops the saved state out of reach.
     UndoLastStep(session, ui);
     rename("D");
     UndoLastStep(session, ui);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 TEST_F(UndoStackTest, ChangesWithoutAStepKeepTheDataMarkedChanged)
 {
     useRecords({student("A"), student("B")});
-    session.database.records[1].Name.set("geändert ohne Schritt");
-    session.database.dirty = true;
+    session.database.edit(1).Name.set("geändert ohne Schritt");
+    session.database.setDirty(true);
     rename("C");
     UndoLastStep(session, ui);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 TEST_F(UndoStackTest, AStepWhoseRecordsChangedOtherwiseIsRefused)
 {
     useRecords({student("A")});
     rename("B");
-    session.database.current().Name.set("anders");
+    session.database.editCurrent().Name.set("anders");
     UndoLastStep(session, ui);
     EXPECT_EQ(session.database.current().Name.get(), "anders");
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Warning);
     EXPECT_FALSE(session.undo.canUndo());
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 }  // namespace

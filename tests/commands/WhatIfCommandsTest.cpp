@@ -22,8 +22,8 @@ protected:
 
     bool storedUnchanged() const
     {
-        return std::memcmp(&session.database.records.at(0), &before, sizeof before) == 0 &&
-               !session.database.dirty;
+        return std::memcmp(&session.database.records().at(0), &before, sizeof before) == 0 &&
+               !session.database.dirty();
     }
 
     std::string titel() const { return cp1252::toUtf8(session.resultTexts.titel); }

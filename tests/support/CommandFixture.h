@@ -52,12 +52,9 @@ protected:
             nextKey = static_cast<Word>(record.interneNummer + 1);
         }
         StudentDatabase& database = session.database;
-        database.records = std::move(records);
-        database.activeCount = 0;
-        for (const StudentRecord& record : database.records)
-            database.activeCount += record.aktiv != kDeleted ? 1 : 0;
-        database.currentIndex = current;
-        database.dirty = false;
+        database.replaceAll(std::move(records));
+        database.setCurrentIndex(current);
+        database.setDirty(false);
         RefreshVisibleCount(session);
     }
 
@@ -71,7 +68,7 @@ protected:
     std::vector<std::string> names() const
     {
         std::vector<std::string> result;
-        for (const StudentRecord& record : session.database.records)
+        for (const StudentRecord& record : session.database.records())
             result.push_back(cp1252::toUtf8(record.Name.view()));
         return result;
     }
@@ -79,7 +76,7 @@ protected:
     std::vector<Word> keys() const
     {
         std::vector<Word> result;
-        for (const StudentRecord& record : session.database.records)
+        for (const StudentRecord& record : session.database.records())
             result.push_back(record.interneNummer);
         return result;
     }
@@ -87,12 +84,16 @@ protected:
     std::vector<Word> statuses() const
     {
         std::vector<Word> result;
-        for (const StudentRecord& record : session.database.records)
+        for (const StudentRecord& record : session.database.records())
             result.push_back(record.aktiv);
         return result;
     }
 
-    StudentRecord& record(int index) { return session.database.records.at(index); }
+    StudentRecord& record(int index)
+    {
+        (void)session.database.records().at(static_cast<std::size_t>(index));  // in range
+        return session.database.edit(static_cast<std::size_t>(index));
+    }
 
     Session session;
     ScriptedUi ui;

@@ -44,9 +44,7 @@ Session MakeSession(const QString& programFolder)
     MakeBlankRecord(session.templateRecord, kTemplateKey, session.recordDefaults());
     StudentRecord first;
     MakeBlankRecord(first, 1, session.recordDefaults());
-    session.database.records = {first};
-    session.database.activeCount = 1;
-    session.database.visibleCount = 1;
+    session.database.replaceAll({first});
     return session;
 }
 

@@ -28,7 +28,7 @@ TEST_F(EditorRoundTripTest, BrowsingNeverChangesAByte)
     for (int pass = 0; pass < 2; ++pass) {
         for (int line = 0; line < list->count(); ++line) {
             list->setCurrentRow(line);
-            ASSERT_EQ(session.database.currentIndex, line);
+            ASSERT_EQ(session.database.currentIndex(), line);
             for (int page = 0; page < tabs->count(); ++page)
                 tabs->setCurrentIndex((page + line) % tabs->count());
             window->storeEditor();
@@ -38,9 +38,9 @@ TEST_F(EditorRoundTripTest, BrowsingNeverChangesAByte)
     list->setCurrentRow(0);
 
     for (std::size_t i = 0; i < originals.size(); ++i)
-        EXPECT_EQ(std::memcmp(&session.database.records[i], &originals[i], sizeof originals[i]), 0)
+        EXPECT_EQ(std::memcmp(&session.database.records()[i], &originals[i], sizeof originals[i]), 0)
             << "record " << i;
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -61,7 +61,7 @@ TEST_F(EditorRoundTripTest, UnlistedValuesAreShown)
     // A choice from the list replaces the unlisted value.
     find<QComboBox>(QStringLiteral("vonJahrgang2"))->setCurrentText(QStringLiteral("07"));
     click(QStringLiteral("Uebernehmen"));
-    EXPECT_EQ(session.database.records[0].Fremdsprachen[1].vonJahrgang.get(), "07");
+    EXPECT_EQ(session.database.records()[0].Fremdsprachen[1].vonJahrgang.get(), "07");
     EXPECT_EQ(find<QComboBox>(QStringLiteral("vonJahrgang2"))->count(), 13);
 }
 
@@ -80,8 +80,8 @@ TEST_F(EditorRoundTripTest, DatesFollowTheInputMask)
     until->setCursorPosition(6);
     type(until, QStringLiteral("6"));
     click(QStringLiteral("Uebernehmen"));
-    EXPECT_EQ(session.database.records[0].Geburtsdatum.get(), "");
-    EXPECT_EQ(session.database.records[0].GymnOberstufeBis.get(), "31.07.65");
+    EXPECT_EQ(session.database.records()[0].Geburtsdatum.get(), "");
+    EXPECT_EQ(session.database.records()[0].GymnOberstufeBis.get(), "31.07.65");
 }
 
 // Editing a remark keeps the characters the person did not touch.
@@ -91,7 +91,7 @@ TEST_F(EditorRoundTripTest, EditedRemarksKeepTheirCharacters)
     showPage(EditorWidget::kAbiturPage);
     append(QStringLiteral("Bemerkungen"), QStringLiteral("\nneu"));
     click(QStringLiteral("Uebernehmen"));
-    EXPECT_EQ(ArrayToText(session.database.records[0].Bemerkungen, 1000),
+    EXPECT_EQ(ArrayToText(session.database.records()[0].Bemerkungen, 1000),
               cp1252::fromUtf8("Zeile eins\r\nZeile zwei mit\u00A0Leerzeichen\tund Tab\r\nneu"));
 }
 

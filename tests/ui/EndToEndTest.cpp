@@ -83,7 +83,7 @@ TEST_F(EndToEndTest, EditNavigateSortDeleteRestoreSaveAndReopen)
     EXPECT_EQ(shownName(), QStringLiteral("Adler"));
     EXPECT_FALSE(find<QToolButton>(QStringLiteral("Naechster"))->isEnabled());
     click(QStringLiteral("SprungHoch"));
-    EXPECT_EQ(session.database.currentIndex, 0);
+    EXPECT_EQ(session.database.currentIndex(), 0);
 
     // Sorting by name keeps the current position, which now holds Adler.
     menu(QStringLiteral("nach Name aufsteigend (A-->Z)"));
@@ -93,7 +93,7 @@ TEST_F(EndToEndTest, EditNavigateSortDeleteRestoreSaveAndReopen)
 
     // Deleting Meyer moves him behind the others and out of the list.
     window->studentList()->list()->setCurrentRow(1);
-    const StudentRecord meyer = session.database.records[1];
+    const StudentRecord meyer = session.database.records()[1];
     dialogs.answerNext(true);
     click(QStringLiteral("Loeschen"));
     EXPECT_EQ(dialogs.texts().back(),
@@ -111,8 +111,8 @@ TEST_F(EndToEndTest, EditNavigateSortDeleteRestoreSaveAndReopen)
     window->studentList()->list()->setCurrentRow(2);
     EXPECT_TRUE(find<QPushButton>(QStringLiteral("Zurueckholen"))->isEnabled());
     click(QStringLiteral("Zurueckholen"));
-    EXPECT_EQ(session.database.activeCount, 3);
-    EXPECT_EQ(std::memcmp(&session.database.records[2], &meyer, sizeof meyer), 0);
+    EXPECT_EQ(session.database.activeCount(), 3);
+    EXPECT_EQ(std::memcmp(&session.database.records()[2], &meyer, sizeof meyer), 0);
     EXPECT_TRUE(find<QLineEdit>(QStringLiteral("Geaendert"))->isVisible());
 
     // Saving unnamed data asks for a name.
@@ -120,12 +120,12 @@ TEST_F(EndToEndTest, EditNavigateSortDeleteRestoreSaveAndReopen)
     dialogs.chooseNextFileToSave(path);
     menu(QStringLiteral("&Speichern"));
     EXPECT_TRUE(dialogs.texts().back().startsWith(QStringLiteral("Verwenden Sie für Ihre Daten")));
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
     EXPECT_FALSE(find<QLineEdit>(QStringLiteral("Geaendert"))->isVisible());
     EXPECT_EQ(find<QLabel>(QStringLiteral("Dateiname"))->text(), QStringLiteral("Jahrgang.ORK"));
     const QByteArray saved = fileBytes(path);
     ASSERT_EQ(saved.size(), 20 + 3 * qsizetype(sizeof(StudentRecord)));
-    const std::vector<StudentRecord> before = session.database.records;
+    const std::vector<StudentRecord> before = session.database.records();
     EXPECT_EQ(before[0].Name.get(), "Adler");
     EXPECT_EQ(before[0].Geburtsdatum.get(), "12.03.06");
     EXPECT_EQ(before[0].Klasse.get(), "12a");
@@ -138,9 +138,9 @@ TEST_F(EndToEndTest, EditNavigateSortDeleteRestoreSaveAndReopen)
     EXPECT_EQ(listLines(), QStringList{QStringLiteral(" ???, ")});
     dialogs.chooseNextFileToOpen(path);
     menu(QStringLiteral("&Öffnen..."));
-    ASSERT_EQ(session.database.records.size(), before.size());
+    ASSERT_EQ(session.database.records().size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i)
-        EXPECT_EQ(std::memcmp(&session.database.records[i], &before[i], sizeof before[i]), 0)
+        EXPECT_EQ(std::memcmp(&session.database.records()[i], &before[i], sizeof before[i]), 0)
             << "record " << i;
     // Meyer came back behind the others.
     EXPECT_EQ(listLines(), (QStringList{QStringLiteral("Adler, Anna"), QStringLiteral("Zander, Lea"),

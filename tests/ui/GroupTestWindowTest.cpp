@@ -125,8 +125,8 @@ TEST_F(GroupTestWindowTest, ComputationRunShowsOnlyTheTotalsThatCount)
              QStringLiteral("&Abitur-Ergebnis")});
 
     // From a new record nothing is found, and no total shows.
-    session.database.records[1].Name.set(kNewRecordName);
-    session.database.currentIndex = 1;
+    session.database.edit(1).Name.set(kNewRecordName);
+    session.database.setCurrentIndex(1);
     window->refreshViews();
     inspect = [&](QDialog&) {
         ++windows;

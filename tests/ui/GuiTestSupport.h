@@ -98,14 +98,9 @@ protected:
     // The database holds `records`, all visible, the first one current.
     void useRecords(std::vector<StudentRecord> records)
     {
-        session.database.records = std::move(records);
-        Word active = 0;
-        for (const StudentRecord& record : session.database.records)
-            active += record.aktiv != kDeleted ? 1 : 0;
-        session.database.activeCount = active;
-        session.database.visibleCount = session.database.recordCount();
-        session.database.currentIndex = 0;
-        session.database.dirty = false;
+        session.database.replaceAll(std::move(records));
+        session.database.setShowDeleted(true);
+        session.database.setDirty(false);
         window->refreshViews();
     }
 

@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, TypingAStudentStoresItIntoTheRecord)
 
     click(QStringLiteral("Uebernehmen"));
 
-    const StudentRecord& record = session.database.records[0];
+    const StudentRecord& record = session.database.records()[0];
     EXPECT_EQ(record.Name.get(), "Musterfrau");
     EXPECT_EQ(record.Vorname.get(), "Erika");
     EXPECT_EQ(record.Geburtsdatum.get(), "03.02.88");
@@ -158,7 +158,7 @@ TEST_F(MainWindowTest, TypingAStudentStoresItIntoTheRecord)
     EXPECT_EQ(record.row(4).Semesterdaten[0].Anrechnung, 1);
     EXPECT_EQ(record.row(4).Pruefung_schr, 1);
     EXPECT_STREQ(record.Bemerkungen, "   - - -\r\nnimmt am Austausch teil");
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
     EXPECT_TRUE(find<QLineEdit>(QStringLiteral("Geaendert"))->isVisible());
     EXPECT_EQ(window->studentList()->list()->item(0)->text(), QStringLiteral("Musterfrau, Erika"));
     // The written result appears once the record is loaded again.
@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, ChoosingASubjectUpdatesMainSubjectAndHours)
     EXPECT_EQ(hours->text(), QStringLiteral("16"));
     click(QStringLiteral("Hauptfach10"));
     EXPECT_EQ(hours->text(), QStringLiteral("14"));
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
     EXPECT_FALSE(find<QCheckBox>(QStringLiteral("Hauptfach1"))->isEnabled());
     EXPECT_TRUE(find<QCheckBox>(QStringLiteral("Hauptfach7"))->isEnabled());
 }
@@ -198,8 +198,8 @@ TEST_F(MainWindowTest, ListClicksSelectAndStore)
 
     retype(QStringLiteral("Vorname"), QStringLiteral("Annette"));
     list->setCurrentRow(1);
-    EXPECT_EQ(session.database.currentIndex, 1);
-    EXPECT_EQ(session.database.records[0].Vorname.get(), "Annette");
+    EXPECT_EQ(session.database.currentIndex(), 1);
+    EXPECT_EQ(session.database.records()[0].Vorname.get(), "Annette");
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Adler, Annette"));
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("Name"))->text(), QStringLiteral("Brandt"));
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("interneNummer"))->text(), QStringLiteral("2"));
@@ -213,7 +213,7 @@ TEST_F(MainWindowTest, DeletingThroughTheStatusIsRefused)
     EXPECT_EQ(dialogs.shown[0].text,
               QStringLiteral(
                   "Das Löschen von Schülern / Datensätzen \rist nur über die Schaltfläche unten möglich!"));
-    EXPECT_EQ(session.database.records[0].aktiv, kActive);
+    EXPECT_EQ(session.database.records()[0].aktiv, kActive);
     EXPECT_TRUE(find<QRadioButton>(QStringLiteral("aktiv1"))->isChecked());
 }
 
@@ -221,11 +221,11 @@ TEST_F(MainWindowTest, StrikingTheRemarks)
 {
     showPage(EditorWidget::kAbiturPage);
     append(QStringLiteral("Bemerkungen"), QStringLiteral(" und mehr"));
-    session.database.dirty = false;
+    session.database.setDirty(false);
     click(QStringLiteral("Streichung"));
-    EXPECT_STREQ(session.database.records[0].Bemerkungen, "   - - -");
+    EXPECT_STREQ(session.database.records()[0].Bemerkungen, "   - - -");
     EXPECT_EQ(find<QPlainTextEdit>(QStringLiteral("Bemerkungen"))->toPlainText(), QStringLiteral("   - - -"));
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 TEST_F(MainWindowTest, ClosingAsksAndWritesTheSafetyCopy)
@@ -255,7 +255,7 @@ TEST_F(MainWindowTest, ClosingAsksAndWritesTheSafetyCopy)
     EXPECT_EQ(steps, std::vector<std::string>{"safety"});
     EXPECT_EQ(dialogs.texts().back(),
               QStringLiteral("Die Daten wurden geändert!\r\rSollen die Änderungen gespeichert werden?"));
-    EXPECT_EQ(session.database.records[0].Geburtsort.get(), "Anklam");
+    EXPECT_EQ(session.database.records()[0].Geburtsort.get(), "Anklam");
 }
 
 TEST_F(MainWindowTest, HelpAndWebPages)
@@ -289,7 +289,7 @@ TEST_F(MainWindowTest, IndicatorsFollowTheSettings)
     EXPECT_EQ(indicator->palette().color(QPalette::Text), QColor(Qt::red));
     EXPECT_EQ(indicator->toolTip(), QStringLiteral("bei Test´s werden NUR Fehler angezeigt!!!"));
     EXPECT_TRUE(find<QLabel>(QStringLiteral("nichtkum"))->isVisible());
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
     EXPECT_TRUE(find<QLineEdit>(QStringLiteral("Geaendert"))->isHidden());
 }
 
@@ -356,7 +356,7 @@ TEST_F(MainWindowTest, UndoAndRedoNameTheirStep)
     EXPECT_EQ(redo->text(), QStringLiteral("&Wiederholen: Übernehmen"));
     EXPECT_TRUE(redo->isEnabled());
     EXPECT_FALSE(undo->isEnabled());
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
     EXPECT_TRUE(find<QLineEdit>(QStringLiteral("Geaendert"))->isHidden());
 
     redo->trigger();

@@ -80,7 +80,7 @@ TEST_F(ScreenshotTest, EditorPages)
         records.push_back(record);
     }
     useRecords(records);
-    session.database.dirty = true;
+    session.database.setDirty(true);
     window->refreshDirtyMarker();
 
     // 1024 x 768: the window fitted to the screen below its title bar.

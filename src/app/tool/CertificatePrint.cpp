@@ -52,7 +52,7 @@ int PrintCertificates(Session& session, CertificateForm form, const CertificateR
     QStringList withTableErrors;
     bool wappenReported = false;  // once per run
     for (int i = range.begin; i < range.end; ++i) {
-        const StudentRecord& record = database.records[i];
+        const StudentRecord& record = database.records()[i];
         if (all && record.aktiv != kActive)
             continue;
         const PreparedAbiturzeugnis prepared = PrepareAbiturzeugnis(session, record, print::kDruckmodusPrint);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "commands/CommandScope.h"
 #include "commands/Session.h"
 
 namespace velmora::tool {
@@ -53,20 +54,24 @@ int RunCredit(const ToolArgs& args)
     if (!ReadDatabaseOrReport(args.positional[0], read))
         return 1;
     StudentDatabase& database = session.database;
-    database.records = std::move(read.records);
+    database.replaceAll(std::move(read.records));
 
     int active = 0;
     int changed = 0;
-    for (std::size_t index = 0; index < database.records.size(); ++index) {
-        if (database.records[index].aktiv != kActive)
-            continue;
-        ++active;
-        const StudentRecord before = database.records[index];
-        database.currentIndex = static_cast<Word>(index);
-        RunCreditCommand(session, ui, *command);
-        changed += !SameRecordBytes(before, database.records[index]) ? 1 : 0;
+    {
+        // One command for the whole run, as the group commands of the program.
+        const CommandScope scope(session, ui, QStringLiteral("Anrechnung"));
+        for (std::size_t index = 0; index < database.recordCount(); ++index) {
+            if (database.record(index).aktiv != kActive)
+                continue;
+            ++active;
+            const StudentRecord before = database.record(index);
+            database.setCurrentIndex(index);
+            RunCreditCommand(session, ui, *command);
+            changed += !SameRecordBytes(before, database.record(index)) ? 1 : 0;
+        }
     }
-    if (!WriteDatabaseOrReport(args.positional[1], database.records))
+    if (!WriteDatabaseOrReport(args.positional[1], database.records()))
         return 1;
     PrintLine(QStringLiteral("%1 von %2 aktiven Datensätzen geändert").arg(changed).arg(active));
     return 0;

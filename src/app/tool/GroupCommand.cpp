@@ -22,11 +22,7 @@ int RunGroupToolCommand(const ToolArgs& args)
     if (!LoadSessionAndDatabase(args, session, records))
         return 1;
     StudentDatabase& database = session.database;
-    database.records = std::move(records);
-    database.activeCount = 0;
-    for (const StudentRecord& record : database.records)
-        database.activeCount += record.aktiv != kDeleted ? 1 : 0;
-    database.currentIndex = 0;
+    database.replaceAll(std::move(records));
     RefreshVisibleCount(session);
 
     ConsoleUi ui(yes);

@@ -32,15 +32,14 @@ int RunImportCommand(const ToolArgs& args)
     if (!ReadDatabaseOrReport(databasePath, read))
         return 1;
     StudentDatabase& database = session.database;
-    database.records = std::move(read.records);
-    database.activeCount = read.activeCount;
+    database.replaceAll(std::move(read.records));
     database.dataFolder = QFileInfo(databasePath).absolutePath() + QLatin1Char('/');
     database.fileName = QFileInfo(databasePath).fileName();
     RefreshVisibleCount(session);
 
     if (ImportTextFrom(session, ui, textPath, configPath).refused)
         return 1;
-    return WriteDatabaseOrReport(outputPath, database.records) ? 0 : 1;
+    return WriteDatabaseOrReport(outputPath, database.records()) ? 0 : 1;
 }
 
 }  // namespace velmora::tool

@@ -37,7 +37,7 @@ int PrintLeavingCertificates(Session& session, const CertificateRun& run, const 
     int refused = 0;
     bool wappenReported = false;  // once per run
     for (int i = range.begin; i < range.end; ++i) {
-        const StudentRecord& record = database.records[i];
+        const StudentRecord& record = database.records()[i];
         if (run.all && record.aktiv != kActive)
             continue;
         const PreparedAbgangszeugnis prepared = PrepareAbgangszeugnis(session, record);

@@ -66,9 +66,9 @@ bool printFhr(Session& session, CollectingUi& ui, const FhrPrintRequest& request
         return PrintFhrForCurrent(session, ui, request);
     const IndexRange range = GroupRange(database);
     for (int index = range.begin; index < range.end; ++index) {
-        if (database.records[index].aktiv != kActive)
+        if (database.records()[index].aktiv != kActive)
             continue;
-        database.currentIndex = static_cast<Word>(index);
+        database.setCurrentIndex(static_cast<Word>(index));
         PrintFhrForCurrent(session, ui, request);
     }
     return true;
@@ -88,13 +88,12 @@ std::optional<PrintForm> internalFormNamed(const QString& form)
 void takeRecords(Session& session, std::vector<StudentRecord>&& records, bool all, int index)
 {
     StudentDatabase& database = session.database;
-    database.records = std::move(records);
-    database.activeCount = CountActiveRecords(database.records);
-    database.currentIndex = static_cast<Word>(all ? 0 : index);
+    database.replaceAll(std::move(records));
+    database.setCurrentIndex(static_cast<std::size_t>(all ? 0 : index));
     if (all)
         RefreshVisibleCount(session);
     else
-        database.visibleCount = database.recordCount();
+        database.setShowDeleted(true);
 }
 
 // The final test's error sheet of the record at `index`, or of every active record of the group.
@@ -103,8 +102,8 @@ void collectFinalErrorSheets(Session& session, CollectingUi& ui, bool all, int i
     StudentDatabase& database = session.database;
     const IndexRange range = all ? GroupRange(database) : IndexRange{index, index + 1};
     for (int i = range.begin; i < range.end; ++i) {
-        if (!all || database.records[i].aktiv == kActive)
-            collectFinalErrorSheet(session, database.records[i], ui);
+        if (!all || database.records()[i].aktiv == kActive)
+            collectFinalErrorSheet(session, database.records()[i], ui);
     }
 }
 

@@ -15,16 +15,27 @@ QString latin1(std::string_view text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Every outcome of tests 10..200 that ran, as "number:outcome".
-QString outcomeList(const TestResultTable& table)
+// Every outcome of tests 10..200 that ran, as "number:outcome", appended to `line`.
+void appendOutcomes(QString& line, const TestResultTable& table)
 {
-    QStringList outcomes;
+    bool first = true;
     for (int number = kFirstCountedTest; number < kTestNumbers; ++number) {
         const int outcome = static_cast<int>(table.at(number));
-        if (outcome != static_cast<int>(TestOutcome::NotRun))
-            outcomes << QStringLiteral("%1:%2").arg(number).arg(outcome);
+        if (outcome == static_cast<int>(TestOutcome::NotRun))
+            continue;
+        if (!first)
+            line += QLatin1Char(' ');
+        first = false;
+        line += QString::number(number);
+        line += QLatin1Char(':');
+        line += QString::number(outcome);
     }
-    return outcomes.join(QLatin1Char(' '));
+}
+
+// The fields of a line, each after a tab.
+template <typename... Fields> void appendFields(QString& line, const Fields&... fields)
+{
+    ((line += QLatin1Char('\t'), line += fields), ...);
 }
 
 }  // namespace
@@ -40,24 +51,17 @@ QStringList TestLines(std::vector<StudentRecord> records, GroupTestMode mode, co
             continue;
         const GroupStudentResult result = RunGroupTest(mode, record, context, table, fhr);
         const TestCounters& counters = table.counters;
-        QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8")
-                           .arg(index)
-                           .arg(record.interneNummer)
-                           .arg(toQString(record.Name.view()))
-                           .arg(latin1(ClassificationText(result.classification)))
-                           .arg(counters.errors)
-                           .arg(counters.warnings)
-                           .arg(counters.hints)
-                           .arg(outcomeList(table));
+        QString line = QString::number(index);
+        appendFields(line, QString::number(record.interneNummer), toQString(record.Name.view()),
+                     latin1(ClassificationText(result.classification)), QString::number(counters.errors),
+                     QString::number(counters.warnings), QString::number(counters.hints), QString());
+        appendOutcomes(line, table);
         if (result.blocks) {
             const AbiturBlockResult& blocks = *result.blocks;
-            line += QStringLiteral("\t%1\t%2\t%3\t%4\t%5")
-                        .arg(blocks.block1)
-                        .arg(blocks.block2)
-                        .arg(blocks.block3)
-                        .arg(blocks.gesamt)
-                        .arg(QString::fromStdString(
-                            FormatGrade(AbiturGrade(blocks.gesamt, context.definitions))));
+            appendFields(
+                line, QString::number(blocks.block1), QString::number(blocks.block2),
+                QString::number(blocks.block3), QString::number(blocks.gesamt),
+                QString::fromStdString(FormatGrade(AbiturGrade(blocks.gesamt, context.definitions))));
         }
         lines << line;
     }

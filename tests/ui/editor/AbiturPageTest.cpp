@@ -42,7 +42,7 @@ TEST_F(AbiturPageTest, ComputeTotalTakesTheTypedPartsAndAsksAboutTheHalfPoint)
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("Gesamtbewertung"))->text(), QStringLiteral("13"));
     EXPECT_EQ(session.database.current().Gesamtbewertung.view(), "13");
     EXPECT_EQ(session.database.current().Bewertung_Doku.view(), "12");
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }
 
 TEST_F(AbiturPageTest, ComputeTotalWithoutBothPartsShowsTheErrorAndChangesNothing)

@@ -25,7 +25,7 @@ protected:
         StudentRecord second = RecordBuilder(typical).name("Bea", "Berg").row(5).semesters({12, 9, 9, 10});
         second.Geschlecht = 1;
         useRecords({RecordBuilder(typical).name("Ben", "Adam"), second});
-        session.database.currentIndex = 1;
+        session.database.setCurrentIndex(1);
         window->refreshViews();
     }
 

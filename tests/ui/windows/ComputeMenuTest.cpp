@@ -49,7 +49,7 @@ TEST_F(ComputeMenuTest, ProjectionOpensTheAbiturResultWindow)
                               }),
               1);
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 TEST_F(ComputeMenuTest, EveryComputationOfTheCurrentStudentAndEveryStatisticIsWired)

@@ -88,5 +88,5 @@ TEST_F(FhrResultDialogTest, TheToolButtonComputesTheBestPair)
         });
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_TRUE(session.database.dirty);
+    EXPECT_TRUE(session.database.dirty());
 }

@@ -108,7 +108,7 @@ TEST_F(WhatIfDialogTest, StepsAndPrefillsRecalculateUntilTheBasicConditionsRetur
         EXPECT_TRUE(control<QPlainTextEdit>(dialog, QStringLiteral("Bedingungen"))->isVisible());
     });
     EXPECT_EQ(opened, 1);
-    EXPECT_FALSE(session.database.dirty);
+    EXPECT_FALSE(session.database.dirty());
 }
 
 TEST_F(WhatIfDialogTest, FehleranzeigeOpensTheTestResultsOverTheDialog)

@@ -1,0 +1,148 @@
+// velmora-tool on a file of 10 000 generated students, as a user runs it: each benchmark starts
+// the built tool and reports its wall time and its peak memory (the child's maximum resident
+// set) next to a reference run on the same file. Aims: crediting every student at most 3 times
+// `convert`; `test` at most 2 times reading the file (`info`); `convert` at most 1.3 times and a
+// group run at most 1.5 times the file in memory.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "GeneratedCohort.h"
+#include "storage/DatabaseFile.h"
+
+extern char** environ;
+
+using namespace velmora;
+using namespace velmora::bench;
+
+namespace {
+
+struct ToolRun {
+    double seconds = 0;
+    double peakBytes = 0;
+    bool ok = false;
+};
+
+// Runs velmora-tool with `arguments`, its output thrown away.
+ToolRun runTool(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> words{VELMORA_TOOL_PATH};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    ToolRun run;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(child, &status, 0, &usage) == child) {
+            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            run.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024;
+        }
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&actions);
+    return run;
+}
+
+struct CohortFile {
+    QTemporaryDir dir;
+    std::string path = dir.filePath(QStringLiteral("Jahrgang.ORK")).toStdString();
+    std::string output = dir.filePath(QStringLiteral("Ausgabe.ORK")).toStdString();
+    double bytes = 0;
+
+    CohortFile()
+    {
+        const BenchParameters parameters;
+        const std::vector<StudentRecord> records = GenerateCohort(parameters);
+        WriteDatabaseFile(QString::fromStdString(path), records, CountActiveRecords(records));
+        bytes = static_cast<double>(QFile(QString::fromStdString(path)).size());
+    }
+};
+
+// Times `own` against `reference` in every iteration and reports both, their ratio
+// ("Faktor") and the own run's peak memory as a multiple of the file ("Speicher_je_Datei").
+void compare(benchmark::State& state, const std::vector<std::string>& own,
+             const std::vector<std::string>& reference)
+{
+    const CohortFile file;
+    const auto withFile = [&](std::vector<std::string> arguments) {
+        for (std::string& word : arguments) {
+            if (word == "FILE")
+                word = file.path;
+            else if (word == "OUT")
+                word = file.output;
+        }
+        return arguments;
+    };
+    double ownSeconds = 0;
+    double referenceSeconds = 0;
+    double peak = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        const ToolRun plain = runTool(withFile(reference));
+        const ToolRun run = runTool(withFile(own));
+        ok = ok && plain.ok && run.ok;
+        referenceSeconds += plain.seconds;
+        ownSeconds += run.seconds;
+        peak = std::max(peak, run.peakBytes);
+        state.SetIterationTime(run.seconds);
+    }
+    if (!ok)
+        state.SkipWithError("velmora-tool failed");
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["eigen_ms"] = 1000 * ownSeconds / iterations;
+    state.counters["Bezug_ms"] = 1000 * referenceSeconds / iterations;
+    state.counters["Faktor"] = referenceSeconds > 0 ? ownSeconds / referenceSeconds : 0;
+    state.counters["Speicher_je_Datei"] = peak / file.bytes;
+}
+
+void BM_ToolCreditAgainstConvert(benchmark::State& state)
+{
+    compare(state, {"credit", "--routine", "auto", "FILE", "OUT"}, {"convert", "FILE", "OUT"});
+}
+BENCHMARK(BM_ToolCreditAgainstConvert)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ToolConvertAgainstInfo(benchmark::State& state)
+{
+    compare(state, {"convert", "FILE", "OUT"}, {"info", "FILE"});
+}
+BENCHMARK(BM_ToolConvertAgainstInfo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ToolTestAgainstInfo(benchmark::State& state)
+{
+    compare(state, {"test", "--mode", "11", "FILE"}, {"info", "FILE"});
+}
+BENCHMARK(BM_ToolTestAgainstInfo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The group test run of the Abitur result (11) and the best FHR pair (26), which credits
+// every stored record.
+void BM_ToolGroupRunAgainstInfo(benchmark::State& state)
+{
+    compare(state, {"group", "--mode", std::to_string(state.range(0)), "FILE"}, {"info", "FILE"});
+}
+BENCHMARK(BM_ToolGroupRunAgainstInfo)
+    ->Arg(11)
+    ->Arg(26)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,395 @@
+#include "storage/StudentDatabase.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+bool isUsable(const StudentRecord& record)
+{
+    return record.aktiv != kDeleted;
+}
+
+template <typename T> void rotateTo(std::vector<T>& items, std::size_t from, std::size_t to)
+{
+    const auto at = [&](std::size_t i) { return items.begin() + static_cast<std::ptrdiff_t>(i); };
+    if (from < to)
+        std::rotate(at(from), at(from + 1), at(to + 1));
+    else if (to < from)
+        std::rotate(at(to), at(from), at(from + 1));
+}
+
+// Puts items[begin + i] = old items[order[i]] in place, cycle by cycle: a record is held
+// aside one at a time, never the whole range.
+template <typename T>
+void permute(std::vector<T>& items, std::size_t begin, const std::vector<std::size_t>& order)
+{
+    std::vector<bool> placed(order.size(), false);
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start] || order[start] == begin + start)
+            continue;
+        T held = std::move(items[begin + start]);
+        std::size_t target = start;
+        while (true) {
+            placed[target] = true;
+            const std::size_t source = order[target] - begin;
+            if (source == start) {
+                items[begin + target] = std::move(held);
+                break;
+            }
+            items[begin + target] = std::move(items[begin + source]);
+            target = source;
+        }
+    }
+}
+
+// The old positions of [0, records.size()) with the usable records first, in their order.
+std::vector<std::size_t> usableFirst(const std::vector<StudentRecord>& records)
+{
+    std::vector<std::size_t> order;
+    order.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (isUsable(records[i]))
+            order.push_back(i);
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!isUsable(records[i]))
+            order.push_back(i);
+    }
+    return order;
+}
+
+bool isIdentity(const std::vector<std::size_t>& order, std::size_t begin)
+{
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] != begin + i)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The first touch of a record inside a command: the whole record as it was (taken when it is
+// changed in place), or the old bytes of the runs a whole-record set changed.
+struct StudentDatabase::Touch {
+    std::size_t position = 0;  // where it stood; valid while the order stays
+    bool existedBefore = true;
+    std::unique_ptr<StudentRecord> whole;  // on the heap: most touches keep runs only
+    ByteRuns runs;
+
+    StudentRecord original(const StudentRecord& now) const
+    {
+        if (whole)
+            return *whole;
+        StudentRecord record = now;
+        WriteBytes(record, runs);
+        return record;
+    }
+};
+
+StudentDatabase::StudentDatabase() = default;
+StudentDatabase::~StudentDatabase() = default;
+StudentDatabase::StudentDatabase(StudentDatabase&&) noexcept = default;
+StudentDatabase& StudentDatabase::operator=(StudentDatabase&&) noexcept = default;
+
+std::size_t StudentDatabase::countUsable() const
+{
+    return static_cast<std::size_t>(std::find_if_not(records_.begin(), records_.end(), isUsable) -
+                                    records_.begin());
+}
+
+void StudentDatabase::touch(std::size_t index)
+{
+    if (depth_ == 0)
+        return;
+    const auto [it, added] = touched_.try_emplace(ids_[index]);
+    Touch& entry = it->second;
+    if (added) {
+        entry.position = index;
+        entry.whole = std::make_unique<StudentRecord>(records_[index]);
+    } else if (entry.existedBefore && !entry.whole) {
+        entry.whole = std::make_unique<StudentRecord>(entry.original(records_[index]));
+        entry.runs.clear();
+    }
+}
+
+void StudentDatabase::touchOrder()
+{
+    if (depth_ > 0 && !orderBefore_)
+        orderBefore_ = ids_;
+}
+
+StudentRecord& StudentDatabase::edit(std::size_t index)
+{
+    touch(index);
+    return records_[index];
+}
+
+void StudentDatabase::setRecord(std::size_t index, const StudentRecord& record)
+{
+    StudentRecord& stored = records_[index];
+    if (SameRecordBytes(stored, record))
+        return;
+    if (depth_ > 0) {
+        const auto [it, added] = touched_.try_emplace(ids_[index]);
+        Touch& entry = it->second;
+        if (added) {
+            entry.position = index;
+            entry.runs = DifferingBytes(stored, record);
+        } else if (entry.existedBefore && !entry.whole) {
+            entry.runs = DifferingBytes(entry.original(stored), record);
+        }
+    }
+    const bool wasUsable = isUsable(stored);
+    stored = record;
+    if (wasUsable == isUsable(record))
+        return;
+    // Deleted records stand behind the usable ones.
+    touchOrder();
+    if (wasUsable) {
+        --activeCount_;
+        moveRecord(index, activeCount_);
+    } else {
+        moveRecord(index, activeCount_);
+        ++activeCount_;
+    }
+}
+
+void StudentDatabase::moveRecord(std::size_t from, std::size_t to)
+{
+    rotateTo(records_, from, to);
+    rotateTo(ids_, from, to);
+}
+
+void StudentDatabase::insert(std::size_t position, const StudentRecord& record)
+{
+    touchOrder();
+    position = isUsable(record) ? std::min(position, activeCount_) : std::max(position, activeCount_);
+    const RecordId id = nextId_++;
+    records_.insert(records_.begin() + static_cast<std::ptrdiff_t>(position), record);
+    ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(position), id);
+    if (isUsable(record))
+        ++activeCount_;
+    if (depth_ > 0)
+        touched_[id].existedBefore = false;
+}
+
+void StudentDatabase::append(const std::vector<StudentRecord>& records)
+{
+    if (records.empty())
+        return;
+    touchOrder();
+    for (const StudentRecord& record : records) {
+        const RecordId id = nextId_++;
+        records_.push_back(record);
+        ids_.push_back(id);
+        if (depth_ > 0)
+            touched_[id].existedBefore = false;
+    }
+    partitionUsableFirst();
+    activeCount_ = countUsable();
+}
+
+std::size_t StudentDatabase::markDeleted(std::size_t index)
+{
+    if (!isUsable(records_[index]))
+        return index;
+    StudentRecord record = records_[index];
+    record.aktiv = kDeleted;
+    setRecord(index, record);
+    return activeCount_;
+}
+
+std::size_t StudentDatabase::restore(std::size_t index)
+{
+    if (isUsable(records_[index]))
+        return index;
+    StudentRecord record = records_[index];
+    record.aktiv = kActive;
+    setRecord(index, record);
+    return activeCount_ - 1;
+}
+
+void StudentDatabase::dropDeleted()
+{
+    if (activeCount_ == records_.size())
+        return;
+    touchOrder();
+    for (std::size_t i = activeCount_; i < records_.size(); ++i)
+        touch(i);
+    records_.resize(activeCount_);
+    ids_.resize(activeCount_);
+}
+
+void StudentDatabase::reorder(std::size_t begin, const std::vector<std::size_t>& order)
+{
+    if (isIdentity(order, begin))
+        return;
+    touchOrder();
+    permute(records_, begin, order);
+    permute(ids_, begin, order);
+}
+
+void StudentDatabase::replaceAll(std::vector<StudentRecord> records)
+{
+    touchOrder();
+    for (std::size_t i = 0; i < records_.size(); ++i)
+        touch(i);
+    records_ = std::move(records);
+    ids_.resize(records_.size());
+    for (RecordId& id : ids_) {
+        id = nextId_++;
+        if (depth_ > 0)
+            touched_[id].existedBefore = false;
+    }
+    activeCount_ = static_cast<std::size_t>(std::count_if(records_.begin(), records_.end(), isUsable));
+    currentIndex_ = 0;
+}
+
+bool StudentDatabase::partitionUsableFirst()
+{
+    const std::vector<std::size_t> order = usableFirst(records_);
+    if (isIdentity(order, 0))
+        return false;
+    touchOrder();
+    permute(records_, 0, order);
+    permute(ids_, 0, order);
+    return true;
+}
+
+void StudentDatabase::setCurrentIndex(std::size_t index)
+{
+    currentIndex_ = index;
+}
+
+void StudentDatabase::setShowDeleted(bool show)
+{
+    showDeleted_ = show;
+}
+
+void StudentDatabase::beginChanges()
+{
+    if (depth_++ == 0)
+        countersBefore_ = counters();
+}
+
+std::optional<ChangeSet> StudentDatabase::takeChanges()
+{
+    if (depth_ == 0 || --depth_ > 0)
+        return std::nullopt;
+    ChangeSet changes;
+    changes.countersBefore = countersBefore_;
+    changes.countersAfter = counters();
+    // Once records moved, the positions kept at the first touch no longer hold.
+    std::unordered_map<RecordId, std::size_t> positions;
+    const bool moved = orderBefore_.has_value();
+    if (moved) {
+        if (*orderBefore_ != ids_) {
+            changes.orderBefore = std::move(*orderBefore_);
+            changes.orderAfter = ids_;
+        }
+        positions.reserve(ids_.size());
+        for (std::size_t i = 0; i < ids_.size(); ++i)
+            positions.emplace(ids_[i], i);
+    }
+    for (auto& [id, entry] : touched_) {
+        RecordChange change;
+        change.id = id;
+        change.existedBefore = entry.existedBefore;
+        std::optional<std::size_t> now;
+        if (!moved)
+            now = entry.position;
+        else if (const auto found = positions.find(id); found != positions.end())
+            now = found->second;
+        change.existsAfter = now.has_value();
+        if (now) {
+            change.position = *now;
+            const StudentRecord& record = records_[*now];
+            if (entry.existedBefore) {
+                change.before = DifferingBytes(entry.original(record), record);
+                if (change.before.empty())
+                    continue;
+                change.after = BytesAt(record, change.before);
+            } else {
+                change.after = AllBytes(record);
+            }
+        } else if (entry.existedBefore) {
+            change.before = AllBytes(*entry.whole);
+        } else {
+            continue;  // came and went within the command
+        }
+        changes.records.push_back(std::move(change));
+    }
+    touched_.clear();
+    orderBefore_.reset();
+    if (changes.empty())
+        return std::nullopt;
+    return changes;
+}
+
+bool StudentDatabase::revert(const ChangeSet& changes)
+{
+    return apply(changes, false);
+}
+
+bool StudentDatabase::reapply(const ChangeSet& changes)
+{
+    return apply(changes, true);
+}
+
+bool StudentDatabase::apply(const ChangeSet& changes, bool forwards)
+{
+    const std::vector<RecordId>& fromOrder = forwards ? changes.orderBefore : changes.orderAfter;
+    const std::vector<RecordId>& toOrder = forwards ? changes.orderAfter : changes.orderBefore;
+    const auto fromSide = [&](const RecordChange& c) { return forwards ? c.existedBefore : c.existsAfter; };
+    const auto toSide = [&](const RecordChange& c) { return forwards ? c.existsAfter : c.existedBefore; };
+    const auto fromBytes = [&](const RecordChange& c) -> const ByteRuns& {
+        return forwards ? c.before : c.after;
+    };
+    const auto toBytes = [&](const RecordChange& c) -> const ByteRuns& {
+        return forwards ? c.after : c.before;
+    };
+
+    if (!changes.reordered()) {
+        for (const RecordChange& change : changes.records) {
+            if (change.position >= records_.size() || ids_[change.position] != change.id ||
+                !HasBytes(records_[change.position], fromBytes(change)))
+                return false;
+        }
+        for (const RecordChange& change : changes.records)
+            WriteBytes(records_[change.position], toBytes(change));
+    } else {
+        if (ids_ != fromOrder)
+            return false;
+        std::unordered_map<RecordId, std::size_t> positions;
+        positions.reserve(ids_.size());
+        for (std::size_t i = 0; i < ids_.size(); ++i)
+            positions.emplace(ids_[i], i);
+        std::unordered_map<RecordId, const RecordChange*> changed;
+        for (const RecordChange& change : changes.records) {
+            changed.emplace(change.id, &change);
+            if (fromSide(change) && !HasBytes(records_[positions.at(change.id)], fromBytes(change)))
+                return false;
+        }
+        std::vector<StudentRecord> records;
+        records.reserve(toOrder.size());
+        for (RecordId id : toOrder) {
+            const auto found = positions.find(id);
+            records.push_back(found != positions.end() ? records_[found->second] : StudentRecord{});
+            if (const auto change = changed.find(id); change != changed.end() && toSide(*change->second))
+                WriteBytes(records.back(), toBytes(*change->second));
+        }
+        records_ = std::move(records);
+        ids_ = toOrder;
+    }
+    const DatabaseCounters& to = forwards ? changes.countersAfter : changes.countersBefore;
+    activeCount_ = to.activeCount;
+    currentIndex_ = to.currentIndex;
+    return true;
+}
+
+}  // namespace velmora
