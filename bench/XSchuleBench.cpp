@@ -66,15 +66,13 @@ void BM_XSchuleGroup(benchmark::State& state)
     velmora::DigitalesZeugnisSettings settings;
     settings.Schulnummer = QStringLiteral("75123");
     velmora::WriteDigitalesZeugnis(session.programFile(velmora::kDigitalesZeugnisFile), settings, nullptr);
-    session.database.records = velmora::bench::GenerateCohort(parameters, kStudents);
-    session.database.activeCount = kStudents;
-    session.database.visibleCount = kStudents;
+    session.database.replaceAll(velmora::bench::GenerateCohort(parameters, kStudents));
     const QString schemas = schemaFolder();
 
     int written = 0;
     for (auto _ : state) {
         FolderUi ui(output.path());
-        session.database.currentIndex = 0;
+        session.database.setCurrentIndex(0);
         written = velmora::ExportDigitalAbiturzeugnisGroup(session, ui, schemas);
     }
     state.counters["Dokumente"] = written;

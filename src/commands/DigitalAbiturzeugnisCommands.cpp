@@ -180,7 +180,7 @@ int ExportDigitalAbiturzeugnisGroup(Session& session, Ui& ui, const QString& sch
     const std::unique_ptr<RunProgress> progress =
         ui.startProgress(QStringLiteral("Digitale Abitur-Zeugnisse"), range.size());
     for (int index = range.begin; index < range.end; ++index) {
-        const StudentRecord record = session.database.records[index];
+        const StudentRecord record = session.database.record(static_cast<std::size_t>(index));
         if (record.aktiv == kActive) {
             const DigitalAbiturzeugnis zeugnis = MakeDigitalAbiturzeugnis(session, record, *frame);
             QString reason;

@@ -11,7 +11,7 @@ int activeFrom(const StudentDatabase& database, int begin, int end)
 {
     int count = 0;
     for (int index = begin; index < end; ++index)
-        count += database.records[index].aktiv == kActive ? 1 : 0;
+        count += database.record(static_cast<std::size_t>(index)).aktiv == kActive ? 1 : 0;
     return count;
 }
 
@@ -46,7 +46,7 @@ GroupPrintSummary RunGroupPrint(Session& session, Ui& ui, const QString& label,
     }
     const std::unique_ptr<RunProgress> progress = ui.startProgress(label, range.size());
     for (int index = range.begin; index < range.end; ++index) {
-        const StudentRecord record = database.records[index];
+        const StudentRecord record = database.record(static_cast<std::size_t>(index));
         bool ended = false;
         if (record.aktiv == kActive) {
             const StudentPrint result = printStudent(record);

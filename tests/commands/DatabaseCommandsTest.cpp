@@ -516,8 +516,8 @@ protected:
     }
     static void rename(Session& session, const char* name)
     {
-        session.database.records[0].Name.set(name);
-        session.database.dirty = true;
+        session.database.edit(0).Name.set(name);
+        session.database.setDirty(true);
     }
     std::string storedName() const { return ReadDatabaseFile(file()).records.at(0).Name.get(); }
 };
@@ -553,7 +553,7 @@ TEST_F(DatabaseCommandsTwoCopiesTest, AChangeOnDiskIsNotOverwrittenWithoutAsking
                                                   modified.toString(QStringLiteral("HH:mm:ss")))))
         << question.text.toStdString();
     EXPECT_EQ(ReadBytes(file()), theirs);
-    EXPECT_TRUE(first.database.dirty);
+    EXPECT_TRUE(first.database.dirty());
 
     firstUi.pressNext(kSaveUnder);
     firstUi.chooseNextFileToSave(data.filePath(QStringLiteral("Kopie.ORK")));
@@ -594,7 +594,7 @@ TEST_F(DatabaseCommandsTwoCopiesTest, TheSecondCopyIsWarnedAndCanWorkReadOnly)
     EXPECT_TRUE(secondUi.shown[0].text.contains(
         QStringLiteral("auf dem Rechner %1 (Prozess %2)").arg(QSysInfo::machineHostName()).arg(QCoreApplication::applicationPid())))
         << secondUi.shown[0].text.toStdString();
-    EXPECT_EQ(second.database.records.size(), 2u);
+    EXPECT_EQ(second.database.records().size(), 2u);
 
     const QByteArray before = ReadBytes(file());
     rename(second, "Zweiter");
@@ -605,7 +605,7 @@ TEST_F(DatabaseCommandsTwoCopiesTest, TheSecondCopyIsWarnedAndCanWorkReadOnly)
                              "speichern.")
                   .arg(file()));
     EXPECT_EQ(ReadBytes(file()), before);
-    EXPECT_TRUE(second.database.dirty);
+    EXPECT_TRUE(second.database.dirty());
 
     secondUi.chooseNextFileToSave(data.filePath(QStringLiteral("Zweiter.ORK")));
     EXPECT_TRUE(SaveDatabaseAs(second, secondUi));

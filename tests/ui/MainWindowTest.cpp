@@ -409,10 +409,10 @@ TEST_F(KeyboardTest, AltPageKeysGoToTheNextAndPreviousStudentFromAnyField)
     auto* points = find<QLineEdit>(QStringLiteral("Bewertung1_1"));
     points->setFocus();
     QTest::keyClick(points, Qt::Key_PageDown, Qt::AltModifier);
-    EXPECT_EQ(session.database.currentIndex, 1);
+    EXPECT_EQ(session.database.currentIndex(), 1);
     EXPECT_EQ(window->focusWidget(), points);  // the typing goes on where it was
     QTest::keyClick(points, Qt::Key_PageUp, Qt::AltModifier);
-    EXPECT_EQ(session.database.currentIndex, 0);
+    EXPECT_EQ(session.database.currentIndex(), 0);
 }
 
 TEST_F(KeyboardTest, EnterAndDownGoDownAColumnOfPointsTabAlongTheRow)

@@ -63,12 +63,8 @@ TEST(QtUiTest, AQuestionDuringAGroupRunIsAnsweredAboveItsProgressDialog)
     window.startUp();
     window.show();
     StudentDatabase& database = session.database;
-    database.records = MakeSampleCohort(session.recordDefaults());
-    database.activeCount = 0;
-    for (const StudentRecord& record : database.records)
-        database.activeCount += record.aktiv != kDeleted ? 1 : 0;
-    database.visibleCount = database.recordCount();
-    database.currentIndex = 0;
+    database.replaceAll(MakeSampleCohort(session.recordDefaults()));
+    database.setShowDeleted(true);
     window.refreshViews();
 
     int answered = 0;

@@ -195,7 +195,7 @@ TEST_F(ScreenshotTest, ManualPictures)
     // The final test of a student whose tests find something.
     std::optional<TestResultView> findings;
     for (Word index = 0; index < session.database.recordCount() && !findings; ++index) {
-        session.database.currentIndex = index;
+        session.database.setCurrentIndex(index);
         RunStudentTest(session, recorder, StudentTest::AdmissionPrerequisites);
         for (const ShownWindow& shown : recorder.windows) {
             if (shown.testResults && shown.testResults->verdict != Verdict::Passed)
@@ -206,7 +206,7 @@ TEST_F(ScreenshotTest, ManualPictures)
     TestResultWindow tests(*findings, window.get());
     save(tests, picture("testergebnis"));
 
-    session.database.currentIndex = 0;
+    session.database.setCurrentIndex(0);
     const GroupDisplay group = RunGroupCommand(session, recorder, kGroupAbiturResult);
     GroupTestWindow groupWindow(group, window.get());
     save(groupWindow, picture("gruppe"));

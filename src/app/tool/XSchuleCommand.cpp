@@ -68,9 +68,8 @@ int RunXSchuleCommand(const ToolArgs& args)
                         .arg(static_cast<int>(records.size()) - 1));
     // As "für GRUPPE ..." takes them: the group from the first record.
     StudentDatabase& database = session.database;
-    database.records = std::move(records);
-    database.activeCount = CountActiveRecords(database.records);
-    database.currentIndex = static_cast<Word>(all ? 0 : index);
+    database.replaceAll(std::move(records));
+    database.setCurrentIndex(static_cast<std::size_t>(all ? 0 : index));
     RefreshVisibleCount(session);
 
     ConsoleUi ui(false);
@@ -80,7 +79,7 @@ int RunXSchuleCommand(const ToolArgs& args)
         return 1;
     const QString& output = args.positional[1];
     if (!all)
-        return writeDocument(session, ui, *frame, session.database.records[index], output) ? 0 : 1;
+        return writeDocument(session, ui, *frame, session.database.record(static_cast<std::size_t>(index)), output) ? 0 : 1;
 
     if (!QDir().mkpath(output))
         return Fail(QStringLiteral("Der Ordner\r%1\rkann nicht angelegt werden!")
@@ -89,7 +88,7 @@ int RunXSchuleCommand(const ToolArgs& args)
     bool everyone = true;
     GroupFileNames names;
     for (int i = range.begin; i < range.end; ++i) {
-        const StudentRecord record = session.database.records[i];
+        const StudentRecord record = session.database.record(static_cast<std::size_t>(i));
         if (record.aktiv != kActive)
             continue;
         everyone =
