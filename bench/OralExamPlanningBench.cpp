@@ -57,7 +57,8 @@ void planAll(benchmark::State& state, bool onlyOpenOrals)
     for (auto _ : state) {
         int number = 0;
         for (const StudentRecord& student : cohort.students) {
-            PlanningRow row = MakePlanningRow(++number, number, student, PlanOralExams(student, context));
+            ++number;
+            PlanningRow row = MakePlanningRow(number, number - 1, student, PlanOralExams(student, context));
             benchmark::DoNotOptimize(row);
         }
     }

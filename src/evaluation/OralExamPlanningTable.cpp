@@ -188,6 +188,7 @@ std::string PlanningCopyText(const std::vector<PlanningRow>& rows)
     for (const PlanningRow& row : rows) {
         text += '\r';
         std::vector<std::string> cells;
+        cells.reserve(kPlanningColumns);
         for (int column = 0; column < kPlanningColumns; ++column)
             cells.push_back(row.cell(static_cast<PlanningColumn>(column)));
         addRow(cells);

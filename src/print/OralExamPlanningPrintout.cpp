@@ -77,13 +77,12 @@ Document BuildOralExamPlanning(const PrintJob& job, const std::vector<PlanningRo
     for (int number = 1; number <= count; ++number) {
         Page& page = document.pages.emplace_back();
         addPageHeading(page, job, number, count);
-        const auto first = rows.begin() + std::min(rows.size(), static_cast<std::size_t>(number - 1) *
-                                                                    kPlanningLinesPerPage);
-        const auto last =
-            rows.begin() + std::min(rows.size(), static_cast<std::size_t>(number) * kPlanningLinesPerPage);
+        const std::size_t first = static_cast<std::size_t>(number - 1) * kPlanningLinesPerPage;
+        const std::size_t last = std::min(rows.size(), first + kPlanningLinesPerPage);
         std::vector<std::vector<GridCell>> cells;
-        for (auto row = first; row != last; ++row)
-            cells.push_back(cellsOf(*row));
+        cells.reserve(last - first);
+        for (std::size_t row = first; row < last; ++row)
+            cells.push_back(cellsOf(rows[row]));
         AddGrid(page, planningGrid(), cells);
         AddFooter(page, job.school);
     }

@@ -10,6 +10,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "storage/QtText.h"
 #include "ui/dialogs/DialogParts.h"
@@ -82,9 +83,15 @@ OralExamPlanningWindow::OralExamPlanningWindow(const OralExamPlanning& planning,
     grid_->horizontalHeader()->setSortIndicator(static_cast<int>(PlanningColumn::Number), Qt::AscendingOrder);
     grid_->setSortingEnabled(true);
     grid_->resizeColumnsToContents();
+    // Long cells (the failed tests of a student not admitted) must not push the points out of
+    // view: they are cut here and shown whole in their tooltip.
+    const int widest = grid_->fontMetrics().averageCharWidth() * 40;
+    for (int column = 0; column < kPlanningColumns; ++column)
+        grid_->setColumnWidth(column, std::min(grid_->columnWidth(column), widest));
     SetHint(grid_,
             QStringLiteral("Spaltenkopf: sortieren; Doppelklick: Empfehlungen zu den mündlichen Prüfungen"));
-    connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { open(index.row()); });
+    connect(grid_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { openRow(index.row()); });
 
     QPushButton* copyButton = MakeDialogButton(QStringLiteral("&Kopieren"), QStringLiteral("Kopieren"), this);
     SetHint(copyButton, QStringLiteral("die Tabelle als Text in die Zwischenablage kopieren"));
@@ -115,7 +122,7 @@ const PlanningRow& OralExamPlanningWindow::shownRow(int viewRow) const
     return model_->row(sorted_->mapToSource(sorted_->index(viewRow, 0)).row());
 }
 
-void OralExamPlanningWindow::open(int viewRow)
+void OralExamPlanningWindow::openRow(int viewRow)
 {
     if (viewRow < 0 || viewRow >= sorted_->rowCount() || !openWhatIf_)
         return;

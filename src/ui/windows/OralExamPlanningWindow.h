@@ -28,7 +28,7 @@ public:
     // The row shown at `viewRow` after sorting.
     const PlanningRow& shownRow(int viewRow) const;
     // What a double-click on the row shown at `viewRow` does.
-    void open(int viewRow);
+    void openRow(int viewRow);
 
 private:
     QString copyText_;

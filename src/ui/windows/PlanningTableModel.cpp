@@ -66,6 +66,7 @@ QVariant PlanningTableModel::data(const QModelIndex& index, int role) const
     const auto column = static_cast<PlanningColumn>(index.column());
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::ToolTipRole:
         return toQString(row.cell(column));
     case Qt::UserRole:
         return sortValue(row, column);

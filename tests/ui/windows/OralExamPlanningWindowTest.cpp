@@ -96,7 +96,7 @@ TEST_F(OralExamPlanningWindowTest, DoubleClickOpensTheWhatIfDialogOfThatStudent)
         if (auto* planning = qobject_cast<OralExamPlanningWindow*>(&dialog)) {
             planning->grid()->sortByColumn(static_cast<int>(PlanningColumn::Needed), Qt::DescendingOrder);
             EXPECT_EQ(planning->shownRow(1).needed, "06");
-            planning->open(1);
+            planning->openRow(1);
             return;
         }
         EXPECT_EQ(control<UpDownField>(dialog, QStringLiteral("Angenommen3"))->text(), QStringLiteral("06"));
