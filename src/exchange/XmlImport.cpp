@@ -189,8 +189,8 @@ XmlImportResult SchuelerReader::read(const QByteArray& fileBytes)
     if (result_.accepted) {
         target_ = record_;
         if (parts.readAsUtf8())
-            result_.messages.push_back({XmlImportMessageKind::Information,
-                                        QStringLiteral("Die Datei wurde als UTF-8 gelesen.")});
+            result_.messages.push_back(
+                {XmlImportMessageKind::Information, QStringLiteral("Die Datei wurde als UTF-8 gelesen.")});
         if (!replaced_.isEmpty())
             result_.messages.push_back(
                 {XmlImportMessageKind::Information,
