@@ -91,7 +91,8 @@ TEST_F(AbiturzeugnisPreparationTest, AMissingOrUnusableCoatOfArmsIsReportedAndLe
     } cases[] = {
         {"missing", [](const TemporaryFolder&, const QString&) {},
          "Die Datei fehlt, \"Wappen drucken\" ist aber eingeschaltet."},
-        {"a folder", [](const TemporaryFolder& folder, const QString&) { folder.blockWithFolder("Wappen.png"); },
+        {"a folder",
+         [](const TemporaryFolder& folder, const QString&) { folder.blockWithFolder("Wappen.png"); },
          "Sie ist keine gewöhnliche Datei."},
         {"a FIFO",
          [](const TemporaryFolder&, const QString& path) {
@@ -107,11 +108,14 @@ TEST_F(AbiturzeugnisPreparationTest, AMissingOrUnusableCoatOfArmsIsReportedAndLe
              ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(kLargestWappenFile + 1));
          },
          "Die Datei ist größer als 8 MB."},
-        {"no picture", [](const TemporaryFolder& folder, const QString&) { folder.write("Wappen.png", "kein Bild"); },
+        {"no picture",
+         [](const TemporaryFolder& folder, const QString&) { folder.write("Wappen.png", "kein Bild"); },
          "Die Datei ist kein lesbares Bild."},
     };
     // The programs plug in the renderer's decoder; here a stand-in that knows no picture.
-    session.pictureCheck = [](const QByteArray&) { return QStringLiteral("Die Datei ist kein lesbares Bild."); };
+    session.pictureCheck = [](const QByteArray&) {
+        return QStringLiteral("Die Datei ist kein lesbares Bild.");
+    };
     session.printOptions.Wappen = 1;
     for (const auto& c : cases) {
         TemporaryFolder folder;
