@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/AbiturzeugnisPreparation.h"
+#include "data/Conversions.h"
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"
 #include "support/RecordBuilder.h"
@@ -84,4 +85,19 @@ TEST_F(AbiturzeugnisPreparationTest, AnUnreadableCoatOfArmsIsReportedAndThePlain
     EXPECT_TRUE(p.tableMessages[0].startsWith(QStringLiteral("Das Wappen \"") + folder.file("Wappen.png")));
     EXPECT_TRUE(p.tableMessages[0].contains(QStringLiteral("Ersatzwappen")));
     EXPECT_FALSE(p.tableErrors());  // a picture that cannot be read is no table error
+}
+
+TEST_F(AbiturzeugnisPreparationTest, RemarksTooLongForPageFourAreReportedBeforePrinting)
+{
+    StudentRecord record = RecordBuilder::typicalStudent();
+    std::string remarks;
+    for (int line = 0; line < 21; ++line)
+        remarks += "Zeile\r\n";
+    TextToArray(remarks, record.Bemerkungen, 1000);
+    const PreparedAbiturzeugnis p = PrepareAbiturzeugnis(session, record, print::kDruckmodusPreview);
+    ASSERT_EQ(p.tableMessages.size(), 1);
+    EXPECT_TRUE(
+        p.tableMessages[0].startsWith(QStringLiteral("Die Zeugnisbemerkungen passen auch in kleinster")));
+    EXPECT_FALSE(p.tableErrors());
+    EXPECT_FALSE(p.refused);
 }
