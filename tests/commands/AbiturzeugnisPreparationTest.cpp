@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "commands/AbiturzeugnisPreparation.h"
+#include "data/Conversions.h"
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"
 #include "support/RecordBuilder.h"
@@ -140,4 +141,19 @@ TEST_F(AbiturzeugnisPreparationTest, AMissingOrUnusableCoatOfArmsIsReportedAndLe
     const PreparedAbiturzeugnis off =
         PrepareAbiturzeugnis(session, RecordBuilder::typicalStudent(), print::kDruckmodusPreview);
     EXPECT_TRUE(off.wappenMessage.isEmpty());
+}
+
+TEST_F(AbiturzeugnisPreparationTest, RemarksTooLongForPageFourAreReportedBeforePrinting)
+{
+    StudentRecord record = RecordBuilder::typicalStudent();
+    std::string remarks;
+    for (int line = 0; line < 21; ++line)
+        remarks += "Zeile\r\n";
+    TextToArray(remarks, record.Bemerkungen, 1000);
+    const PreparedAbiturzeugnis p = PrepareAbiturzeugnis(session, record, print::kDruckmodusPreview);
+    ASSERT_EQ(p.tableMessages.size(), 1);
+    EXPECT_TRUE(
+        p.tableMessages[0].startsWith(QStringLiteral("Die Zeugnisbemerkungen passen auch in kleinster")));
+    EXPECT_FALSE(p.tableErrors());
+    EXPECT_FALSE(p.refused);
 }
