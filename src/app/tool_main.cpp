@@ -15,6 +15,7 @@
 #include "app/tool/FhrCommand.h"
 #include "app/tool/GroupCommand.h"
 #include "app/tool/ImportCommand.h"
+#include "app/tool/PlanningCommand.h"
 #include "app/tool/PrintCommand.h"
 #include "app/tool/ProjectCommand.h"
 #include "app/tool/QtNotices.h"
@@ -49,6 +50,7 @@ const std::array kCommands = {
     ToolCommand{"test", kTestUsage, RunTestCommand},
     ToolCommand{"group", kGroupUsage, RunGroupToolCommand},
     ToolCommand{"stats", kStatsUsage, RunStatsCommand},
+    ToolCommand{"planning", kPlanningUsage, RunPlanningCommand},
     ToolCommand{"import", kImportUsage, RunImportCommand},
     ToolCommand{"print", kPrintUsage, RunPrintCommand, true},
     ToolCommand{"xschule", kXSchuleUsage, RunXSchuleCommand},

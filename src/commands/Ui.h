@@ -22,6 +22,8 @@ namespace velmora {
 struct CohortStatisticsWindow;
 struct FhrResultContent;
 struct GradeStatisticsWindow;
+struct OralExamPlanning;
+struct PlanningRow;
 class WhatIfModel;
 
 enum class MessageKind { Error, Warning, Information, Confirmation };
@@ -126,6 +128,11 @@ public:
     virtual void showGradeStatistics(const GradeStatisticsWindow&) {}
     virtual void showCourseStatistics(const CohortStatisticsWindow&) {}
     virtual void showSubjectStatistics(const CohortStatisticsWindow&) {}
+    // "Planung der mündlichen Prüfungen"; a double-click on a row calls `openWhatIf`.
+    virtual void showOralExamPlanning(const OralExamPlanning&,
+                                      const std::function<void(const PlanningRow&)>& /*openWhatIf*/)
+    {
+    }
 };
 
 inline std::unique_ptr<RunProgress> Ui::startProgress(const QString&, int)

@@ -7,14 +7,13 @@
 
 namespace velmora {
 
-WhatIfCommandOutcome OralExamRecommendations(Session& session, Ui& ui)
+namespace {
+
+// The command's steps on `stored`, inside the caller's scope.
+WhatIfCommandOutcome recommendationsFor(Session& session, const StudentRecord& stored)
 {
-    CommandScope scope(ui);
     WhatIfCommandOutcome outcome;
-    if (!session.database.hasCurrent())
-        return outcome;
     ResetTestResults(session.testResults);
-    const StudentRecord& stored = session.database.current();
     ResultTexts& texts = session.resultTexts;
     texts.titel = WhatIfTitle(stored);
     texts.bedingungen = cp1252::fromUtf8(kWhatIfConditions);
@@ -33,6 +32,46 @@ WhatIfCommandOutcome OralExamRecommendations(Session& session, Ui& ui)
     KeepWhatIfResults(session, *outcome.model);
     outcome.followUp = WhatIfFollowUp::WhatIfDialog;
     return outcome;
+}
+
+void showOutcome(Session& session, Ui& ui, WhatIfCommandOutcome& outcome,
+                 const std::function<void(WhatIfModel&)>& preset)
+{
+    switch (outcome.followUp) {
+    case WhatIfFollowUp::TestResultWindow:
+        ShowTestResultWindow(session, ui);
+        return;
+    case WhatIfFollowUp::WhatIfDialog: {
+        WhatIfModel& model = *outcome.model;
+        if (preset)
+            preset(model);
+        ui.showWhatIfDialog(model, [&session, &ui, &model] {
+            KeepWhatIfResults(session, model);
+            ShowTestResultWindow(session, ui);
+        });
+        KeepWhatIfResults(session, model);
+        return;
+    }
+    case WhatIfFollowUp::Nothing:
+        return;
+    }
+}
+
+}  // namespace
+
+WhatIfCommandOutcome OralExamRecommendations(Session& session, Ui& ui)
+{
+    CommandScope scope(ui);
+    if (!session.database.hasCurrent())
+        return {};
+    const StudentRecord stored = session.database.current();
+    return recommendationsFor(session, stored);
+}
+
+WhatIfCommandOutcome OralExamRecommendations(Session& session, Ui& ui, const StudentRecord& stored)
+{
+    CommandScope scope(ui);
+    return recommendationsFor(session, stored);
 }
 
 void KeepWhatIfResults(Session& session, const WhatIfModel& model)
@@ -55,22 +94,14 @@ void KeepWhatIfResults(Session& session, const WhatIfModel& model)
 void RunOralExamRecommendations(Session& session, Ui& ui)
 {
     WhatIfCommandOutcome outcome = OralExamRecommendations(session, ui);
-    switch (outcome.followUp) {
-    case WhatIfFollowUp::TestResultWindow:
-        ShowTestResultWindow(session, ui);
-        return;
-    case WhatIfFollowUp::WhatIfDialog: {
-        WhatIfModel& model = *outcome.model;
-        ui.showWhatIfDialog(model, [&session, &ui, &model] {
-            KeepWhatIfResults(session, model);
-            ShowTestResultWindow(session, ui);
-        });
-        KeepWhatIfResults(session, model);
-        return;
-    }
-    case WhatIfFollowUp::Nothing:
-        return;
-    }
+    showOutcome(session, ui, outcome, {});
+}
+
+void RunOralExamRecommendations(Session& session, Ui& ui, const StudentRecord& stored,
+                                const std::function<void(WhatIfModel&)>& preset)
+{
+    WhatIfCommandOutcome outcome = OralExamRecommendations(session, ui, stored);
+    showOutcome(session, ui, outcome, preset);
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 // result window ("Test: " + titel) when those tests raise the alarm, otherwise the dialog
 // bound to the returned model. Nothing is stored in the record.
 
+#include <functional>
 #include <optional>
 
 #include "commands/Session.h"
@@ -30,6 +31,9 @@ struct WhatIfCommandOutcome {
 // the alarm count of the preliminary tests; when the dialog opens, the session's result texts
 // and test results are those of the model (current and best possible result).
 WhatIfCommandOutcome OralExamRecommendations(Session& session, Ui& ui);
+// The same for `stored`, a student other than the current one (a row of the planning of the
+// oral examinations); the current record stays selected.
+WhatIfCommandOutcome OralExamRecommendations(Session& session, Ui& ui, const StudentRecord& stored);
 
 // Hands the model's last calculation to the session: its result texts, test results and
 // alarm count. "Fehleranzeige" calls it before opening the test result window, "Beenden"
@@ -40,5 +44,9 @@ void KeepWhatIfResults(Session& session, const WhatIfModel& model);
 // hands the model's last calculation to the session and opens the test result window; when
 // the dialog closes, the session keeps its last calculation.
 void RunOralExamRecommendations(Session& session, Ui& ui);
+// The same for `stored`; `preset` works the model (as the dialog's controls would) before the
+// dialog opens.
+void RunOralExamRecommendations(Session& session, Ui& ui, const StudentRecord& stored,
+                                const std::function<void(WhatIfModel&)>& preset);
 
 }  // namespace velmora

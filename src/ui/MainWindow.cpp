@@ -35,6 +35,7 @@
 #include "ui/windows/FhrResultDialog.h"
 #include "ui/windows/GradeStatisticsDialog.h"
 #include "ui/windows/GroupTestWindow.h"
+#include "ui/windows/OralExamPlanningWindow.h"
 #include "ui/windows/TestResultWindow.h"
 #include "ui/windows/WhatIfDialog.h"
 
@@ -132,6 +133,13 @@ public:
     {
         CohortStatisticsDialog dialog(kSubjectStatisticsName, statistics, &window_);
         window_.dialogRunner_(dialog);
+    }
+
+    void showOralExamPlanning(const OralExamPlanning& planning,
+                              const std::function<void(const PlanningRow&)>& openWhatIf) override
+    {
+        OralExamPlanningWindow shown(planning, openWhatIf, &window_);
+        window_.dialogRunner_(shown);
     }
 
     // The next open dialog answers `path` without being shown.

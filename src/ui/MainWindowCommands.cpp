@@ -19,6 +19,7 @@
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupOperations.h"
 #include "commands/GroupRunCommands.h"
+#include "commands/OralExamPlanningCommands.h"
 #include "commands/PrintCommands.h"
 #include "commands/PrinterCommands.h"
 #include "commands/ProjectionCommands.h"
@@ -233,6 +234,12 @@ void MainWindow::runCommand(Command command, int argument)
         break;
     case Command::GroupRun:
         RunGroupCommand(session_, commandUi, argument);
+        break;
+    case Command::OralExamPlanning:
+        RunOralExamPlanning(session_, commandUi);
+        break;
+    case Command::OralExamPlanningPrint:
+        PrintOralExamPlanning(session_, commandUi, static_cast<PlanningPrint>(argument));
         break;
     }
     // The commands refresh the list and the editor themselves; the shell follows the data.

@@ -3,6 +3,7 @@
 #include "commands/CreditCommands.h"
 #include "commands/FhrPrintCommands.h"
 #include "commands/GroupRunCommands.h"
+#include "commands/OralExamPlanningCommands.h"
 #include "commands/PrintCommands.h"
 #include "commands/PrintJobs.h"
 #include "commands/ProjectionCommands.h"
@@ -190,7 +191,8 @@ std::vector<MenuEntry> berechnenMenu()
              {groupItem("&Hochrechnung Abi-Ergebnis", kGroupAbiturProjection),
               groupItem("&maximal noch erreichbares Abiturergebnis", kGroupAbiturMaximum),
               menu(s("&Fachhochschulreife"), groupFhrComputations()),
-              groupItem("&Abitur-Ergebnis", kGroupAbiturResult), separator(),
+              groupItem("&Abitur-Ergebnis", kGroupAbiturResult),
+              item(s("&Planung der mündlichen Prüfungen"), Command::OralExamPlanning), separator(),
               statistic("Abitur-Ergebnis-Statistik", Command::GroupStatistics, StatisticsItem::Grades),
               statistic("Kurs-Bewertungs-Statistik", Command::GroupStatistics, StatisticsItem::Courses),
               menu(s("Fächer-Bewertungs-Statistik"), subjectStatistics(Command::GroupStatistics))},
@@ -237,6 +239,12 @@ MenuEntry print(const QString& caption, Command command, PrintForm form)
     return item(caption, command, static_cast<int>(form));
 }
 
+// "Planung mündliche Prüfungen" in the print, preview and group-print menus.
+MenuEntry planningPrint(PlanningPrint which)
+{
+    return item(s("Plan&ung mündliche Prüfungen"), Command::OralExamPlanningPrint, static_cast<int>(which));
+}
+
 std::vector<MenuEntry> druckenMenu()
 {
     std::vector<MenuEntry> preview = {
@@ -251,6 +259,7 @@ std::vector<MenuEntry> druckenMenu()
         print(s("&Zulassung zur Prüfung"), Command::PrintPreview, PrintForm::Zulassung),
         print(s("Zulassung zur &mündlichen Prüfung"), Command::PrintPreview, PrintForm::ZulassungMuendlich),
         print(s("&Abiturergebnis"), Command::PrintPreview, PrintForm::Abiturergebnis),
+        planningPrint(PlanningPrint::Preview),
         separator(),
         menu(s("&Bescheinigung schul. Teil Fachhochschulreife"), fhrPrintCertificate(false)),
         item(s("Ab&gangs-Zeugnis"), Command::Abgangszeugnis, static_cast<int>(PrintDelivery::Preview)),
@@ -269,6 +278,7 @@ std::vector<MenuEntry> druckenMenu()
         print(s("&Zulassung zur Prüfung"), Command::PrintGroup, PrintForm::Zulassung),
         print(s("Zulassung zur &mündlichen Prüfung"), Command::PrintGroup, PrintForm::ZulassungMuendlich),
         print(s("&Abiturergebnis"), Command::PrintGroup, PrintForm::Abiturergebnis),
+        planningPrint(PlanningPrint::Group),
         separator(),
         item(s("Abitur-&Zeugnis"), Command::AbiturzeugnisGroup),
     };
@@ -285,6 +295,7 @@ std::vector<MenuEntry> druckenMenu()
         print(s("&Zulassung zur Prüfung"), Command::PrintDirect, PrintForm::Zulassung),
         print(s("Zulassung zur &mündlichen Prüfung"), Command::PrintDirect, PrintForm::ZulassungMuendlich),
         print(s("&Abiturergebnis"), Command::PrintDirect, PrintForm::Abiturergebnis),
+        planningPrint(PlanningPrint::Print),
         separator(),
         menu(s("&Bescheinigung schul. Teil Fachhochschulreife"), fhrPrintCertificate(true)),
         item(s("Ab&gangs-Zeugnis"), Command::Abgangszeugnis, static_cast<int>(PrintDelivery::Print)),

@@ -64,11 +64,13 @@ enum class Command {
     Abgangszeugnis,
     // The Abitur certificate of every active student of the group.
     AbiturzeugnisGroup,
-    Abiturzeugnis,    // argument: PrintDelivery, the current student's Abitur certificate
-    StudentTest,      // argument: StudentTest, for the current student
-    GroupRun,         // argument: the mode of the group run (1..11 tests, 20..27 computations)
-    NextStudent,      // "nächster Schüler" (Alt+Bild ab) from anywhere in the editor
-    PreviousStudent,  // "voriger Schüler" (Alt+Bild auf)
+    Abiturzeugnis,          // argument: PrintDelivery, the current student's Abitur certificate
+    StudentTest,            // argument: StudentTest, for the current student
+    GroupRun,               // argument: the mode of the group run (1..11 tests, 20..27 computations)
+    NextStudent,            // "nächster Schüler" (Alt+Bild ab) from anywhere in the editor
+    PreviousStudent,        // "voriger Schüler" (Alt+Bild auf)
+    OralExamPlanning,       // the planning of the oral examinations for the group range
+    OralExamPlanningPrint,  // argument: PlanningPrint, its printout
 };
 
 struct MenuEntry {

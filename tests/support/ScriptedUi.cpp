@@ -205,6 +205,15 @@ void ScriptedUi::showWhatIfDialog(WhatIfModel& model, const std::function<void()
         onWhatIfDialog(model, showErrors);
 }
 
+void ScriptedUi::showOralExamPlanning(const OralExamPlanning& planning,
+                                      const std::function<void(const PlanningRow&)>& openWhatIf)
+{
+    recordWindow(WindowKind::OralExamPlanning, QString::fromUtf8(kPlanningWindowName));
+    plannings.push_back(planning);
+    if (onOralExamPlanning)
+        onOralExamPlanning(planning, openWhatIf);
+}
+
 void ScriptedUi::showGradeStatistics(const GradeStatisticsWindow& window)
 {
     recordWindow(WindowKind::GradeStatistics, toQString(window.caption));

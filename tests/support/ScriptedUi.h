@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/FhrResultContent.h"
+#include "commands/OralExamPlanningCommands.h"
 #include "commands/Ui.h"
 #include "evaluation/StatisticsWindows.h"
 
@@ -44,6 +45,7 @@ enum class WindowKind {
     CourseStatistics,
     SubjectStatistics,
     GroupDisplay,
+    OralExamPlanning,
 };
 struct ShownWindow {
     WindowKind kind;
@@ -100,6 +102,13 @@ public:
     void showGradeStatistics(const GradeStatisticsWindow& window) override;
     void showCourseStatistics(const CohortStatisticsWindow& window) override;
     void showSubjectStatistics(const CohortStatisticsWindow& window) override;
+    void showOralExamPlanning(const OralExamPlanning& planning,
+                              const std::function<void(const PlanningRow&)>& openWhatIf) override;
+    // What a test does while the planning window is open: double-click a row by calling
+    // `openWhatIf`.
+    std::function<void(const OralExamPlanning& planning,
+                       const std::function<void(const PlanningRow&)>& openWhatIf)>
+        onOralExamPlanning;
 
     // What a test does while the what-if dialog is open: work the model as the dialog's
     // controls do, and press "Fehleranzeige" by calling `showErrors`.
@@ -148,6 +157,7 @@ public:
     std::vector<FhrResultContent> fhrResults;
     std::vector<GradeStatisticsWindow> gradeStatistics;
     std::vector<CohortStatisticsWindow> cohortStatistics;  // course and subject statistics
+    std::vector<OralExamPlanning> plannings;
 
     // The texts shown, in order, with '\r' kept as stored.
     std::vector<QString> texts() const;

@@ -11,6 +11,7 @@
 #include "app/tool/FhrPrintCommand.h"
 #include "app/tool/LeavingCertificatePrint.h"
 #include "commands/GroupRange.h"
+#include "commands/OralExamPlanningCommands.h"
 #include "commands/PrintCommands.h"
 #include "commands/StudentList.h"
 #include "print/PrinterInfoPage.h"
@@ -122,13 +123,14 @@ int RunPrintCommand(const ToolArgs& args)
         return WriteDocuments({print::BuildPrinterInfoPage(pdfWriterFigures())}, output);
 
     const bool errorSheetOnly = *form == QLatin1String("fehlerblatt");
+    const bool planning = *form == QLatin1String("planung");
     bool validPair = true;
     const std::optional<FhrPrintRequest> fhr =
         FhrPrintRequestOf(*form, args.value(QStringLiteral("pair")), validPair);
     const std::optional<PrintForm> printForm = internalFormNamed(*form);
     const std::optional<CertificateForm> certificate = CertificateFormNamed(*form);
     const bool leaving = IsLeavingCertificateForm(*form);
-    if ((!printForm && !errorSheetOnly && !fhr && !certificate && !leaving) || !validPair)
+    if ((!printForm && !errorSheetOnly && !planning && !fhr && !certificate && !leaving) || !validPair)
         return FailUsage(kPrintUsage);
     const bool all = args.hasFlag(QStringLiteral("all"));
     int index = 0;
@@ -164,6 +166,8 @@ int RunPrintCommand(const ToolArgs& args)
             return 1;
     } else if (errorSheetOnly) {
         collectFinalErrorSheets(session, ui, all, index);
+    } else if (planning) {
+        PrintOralExamPlanning(session, ui, all ? PlanningPrint::Group : PlanningPrint::Print);
     } else if (all) {
         PrintGroup(session, ui, *printForm);
     } else {

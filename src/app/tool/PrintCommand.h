@@ -20,7 +20,7 @@ namespace velmora::tool {
 inline constexpr const char* kPrintUsage =
     "print --form leistungsstand|pruefungsfaecher|ueberpruefung|anmeldung|zulassung|"
     "zulassung-muendlich|abiturergebnis|vorschlag|fehlerblatt|info|abiturzeugnis|abiturzeugnis-a3|"
-    "abgangszeugnis|"
+    "abgangszeugnis|planung|"
     "fhr-intern|fhr-bescheinigung [--pair 1|2|3|best] [--index N|--all] [--yes|--no] "
     "DATEI.ORK AUSGABE.PDF";
 
