@@ -115,11 +115,14 @@ std::unique_ptr<RunProgress> QtUi::startProgress(const QString& label, int total
     return std::make_unique<ShownProgress>(*this, label, total);
 }
 
-QWidget* QtUi::dialogParent() const
+QWidget* QtUi::dialogParent()
 {
     for (auto dialog = runDialogs_.rbegin(); dialog != runDialogs_.rend(); ++dialog) {
-        if (*dialog)
-            return *dialog;
+        if (QWidget* progress = *dialog) {
+            if (!progress->isVisible())
+                progress->show();
+            return progress;
+        }
     }
     return parent_;
 }
