@@ -29,7 +29,11 @@ public:
     {
         return std::nullopt;
     }
-    void printDocument(const velmora::print::Document& document) override { documents.push_back(document); }
+    bool printDocument(const velmora::print::Document& document) override
+    {
+        documents.push_back(document);
+        return true;
+    }
 
     std::vector<velmora::print::Document> documents;
 };

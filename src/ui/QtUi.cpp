@@ -170,12 +170,17 @@ bool QtUi::askDestructive(MessageKind kind, const QString& text)
     return runQuestion(kind, text, true);
 }
 
-RunAnswer QtUi::askInRun(MessageKind kind, const QString& text)
+void QtUi::buildRunQuestion(QMessageBox& box)
 {
-    QMessageBox box(iconOf(kind), titleOf(kind), displayText(text), QMessageBox::NoButton, dialogParent());
     buildQuestion(box, false);
     QPushButton* end = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
     box.setEscapeButton(end);
+}
+
+RunAnswer QtUi::askInRun(MessageKind kind, const QString& text)
+{
+    QMessageBox box(iconOf(kind), titleOf(kind), displayText(text), QMessageBox::NoButton, dialogParent());
+    buildRunQuestion(box);
     box.exec();
     switch (box.buttonRole(box.clickedButton())) {
     case QMessageBox::YesRole:

@@ -48,6 +48,8 @@ public:
 
     // The question box as ask() and askDestructive() show it, for tests of its buttons.
     static void buildQuestion(QMessageBox& box, bool noIsDefault);
+    // The question inside a group run: "Ja", "Nein" and "Abbrechen" (Escape), which ends the run.
+    static void buildRunQuestion(QMessageBox& box);
 
 private:
     class ShownProgress;
