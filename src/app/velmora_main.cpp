@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
         return session.database.dataFolder.isEmpty() ? session.programFolder : session.database.dataFolder;
     });
     window.startUp();
-    window.show();
+    window.showOnScreen();
     const QStringList files = parser.positionalArguments();
     if (!files.isEmpty())
         window.openAtStart(QFileInfo(files.constFirst()).absoluteFilePath());

@@ -45,7 +45,8 @@ Wappen ReadWappen(const Session& session)
     case FileReadStatus::NotARegularFile:
         return missing(QStringLiteral("Sie ist keine gewöhnliche Datei."));
     case FileReadStatus::TooLarge:
-        return missing(QStringLiteral("Die Datei ist größer als %1 MB.").arg(kLargestWappenFile / (1024 * 1024)));
+        return missing(QStringLiteral("Die Datei ist größer als %1 MB.")
+                           .arg(kLargestWappenFile / (qint64{1024} * 1024)));
     case FileReadStatus::Unreadable:
         return missing(QStringLiteral("Die Datei kann nicht gelesen werden."));
     }

@@ -62,24 +62,25 @@ QString changedOnDisk(const QString& path, const QDateTime& modified)
 
 QString lockedByOther(const QString& path, const LockOwner& owner)
 {
-    const QString who =
-        owner.user.isEmpty()
-            ? QStringLiteral("von einem anderen Programm")
-            : QStringLiteral("von %1 auf dem Rechner %2 (Prozess %3)").arg(owner.user, owner.machine).arg(owner.process);
-    const QString since = owner.since.isValid()
-                              ? QStringLiteral(" seit %1 um %2 Uhr")
-                                    .arg(owner.since.toString(QStringLiteral("dd.MM.yyyy")),
-                                         owner.since.toString(QStringLiteral("HH:mm")))
-                              : QString();
-    return QStringLiteral("Die Datei %1 ist%2 %3 geöffnet.\r\rÄndern zwei Arbeitsplätze dieselbe Datei, gehen "
-                          "Änderungen verloren. Schreibgeschützt geöffnet bleibt \"Speichern unter ...\" möglich.")
+    const QString who = owner.user.isEmpty() ? QStringLiteral("von einem anderen Programm")
+                                             : QStringLiteral("von %1 auf dem Rechner %2 (Prozess %3)")
+                                                   .arg(owner.user, owner.machine)
+                                                   .arg(owner.process);
+    const QString since = owner.since.isValid() ? QStringLiteral(" seit %1 um %2 Uhr")
+                                                      .arg(owner.since.toString(QStringLiteral("dd.MM.yyyy")),
+                                                           owner.since.toString(QStringLiteral("HH:mm")))
+                                                : QString();
+    return QStringLiteral(
+               "Die Datei %1 ist%2 %3 geöffnet.\r\rÄndern zwei Arbeitsplätze dieselbe Datei, gehen "
+               "Änderungen verloren. Schreibgeschützt geöffnet bleibt \"Speichern unter ...\" möglich.")
         .arg(shownPath(path), since, who);
 }
 
 QString readOnlyRefused(const QString& path)
 {
-    return QStringLiteral("Die Datei %1 ist schreibgeschützt geöffnet und wird nicht überschrieben.\r\r"
-                          "Mit \"Speichern unter ...\" können Sie die Daten unter einem anderen Namen speichern.")
+    return QStringLiteral(
+               "Die Datei %1 ist schreibgeschützt geöffnet und wird nicht überschrieben.\r\r"
+               "Mit \"Speichern unter ...\" können Sie die Daten unter einem anderen Namen speichern.")
         .arg(shownPath(path));
 }
 
@@ -284,8 +285,8 @@ bool saveUnderCurrentName(Session& session, Ui& ui)
         return false;
     }
     if (const std::optional<QDateTime> changed = session.openedFile.changedSince(path)) {
-        const int answer =
-            ui.choose(MessageKind::Warning, changedOnDisk(path, *changed), {kOverwrite, kSaveUnder, kCancel}, 2);
+        const int answer = ui.choose(MessageKind::Warning, changedOnDisk(path, *changed),
+                                     {kOverwrite, kSaveUnder, kCancel}, 2);
         if (answer == 1)
             return saveUnderNewName(session, ui);
         if (answer != 0)

@@ -31,7 +31,7 @@ struct Session {
 
     StudentDatabase database;
     OpenedDatabaseFile openedFile;  // the database file as last read or written, and its lock
-    UndoStack undo;  // the record-changing commands, for "Rückgängig" and "Wiederholen"
+    UndoStack undo;                 // the record-changing commands, for "Rückgängig" and "Wiederholen"
     ProgramSettings programSettings{};
     SchoolSettings schoolSettings{};
     SchoolIdentity schoolIdentity;

@@ -1,5 +1,6 @@
 #include "exchange/Din91379.h"
 
+#include <QList>
 #include <QString>
 #include <algorithm>
 

@@ -126,7 +126,7 @@ std::optional<QString> Schema::firstError(const QByteArray& document) const
 
 QString SchemaFolderOf(const QString& executableFolder)
 {
-    const QString beside = QDir(executableFolder).filePath(QStringLiteral("xschule"));
+    QString beside = QDir(executableFolder).filePath(QStringLiteral("xschule"));
     if (QFileInfo(beside).isDir())
         return beside;
     return QDir(SharedFolderOf(executableFolder)).filePath(QStringLiteral("xschule"));

@@ -97,6 +97,8 @@ private:
     void semesterContent(const FieldText& f);
     void bllContent(const FieldText& f);
     void refuse(XmlImportMessageKind kind, const QString& text);
+    // How the file was read: recognised as UTF-8, characters transliterated.
+    void addReadingNotes(bool readAsUtf8);
 
     // Numbers end the reading when they are none.
     bool number(const QString& name, const QString& text, int& value);
@@ -128,6 +130,17 @@ void SchuelerReader::refuse(XmlImportMessageKind kind, const QString& text)
     result_.messages.push_back({kind, text});
     result_.accepted = false;
     stop_ = true;
+}
+
+void SchuelerReader::addReadingNotes(bool readAsUtf8)
+{
+    if (readAsUtf8)
+        result_.messages.push_back(
+            {XmlImportMessageKind::Information, QStringLiteral("Die Datei wurde als UTF-8 gelesen.")});
+    if (!replaced_.isEmpty())
+        result_.messages.push_back(
+            {XmlImportMessageKind::Information,
+             cp1252::ReplacedCharactersNotice(QStringLiteral("Einige Zeichen der Vorlage"), replaced_)});
 }
 
 XmlImportResult SchuelerReader::read(const QByteArray& fileBytes)
@@ -188,13 +201,7 @@ XmlImportResult SchuelerReader::read(const QByteArray& fileBytes)
     }
     if (result_.accepted) {
         target_ = record_;
-        if (parts.readAsUtf8())
-            result_.messages.push_back({XmlImportMessageKind::Information,
-                                        QStringLiteral("Die Datei wurde als UTF-8 gelesen.")});
-        if (!replaced_.isEmpty())
-            result_.messages.push_back(
-                {XmlImportMessageKind::Information,
-                 cp1252::ReplacedCharactersNotice(QStringLiteral("Einige Zeichen der Vorlage"), replaced_)});
+        addReadingNotes(parts.readAsUtf8());
         if (counter_ > 1) {
             result_.messages.push_back({XmlImportMessageKind::Information,
                                         QStringLiteral("insgesamt:= %1 Datensätze (Schüler) eingelesen\r"

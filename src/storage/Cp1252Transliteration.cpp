@@ -75,8 +75,9 @@ QString ReplacedCharactersNotice(const QString& what, const QString& replaced)
         const QString character = QString::fromUcs4(&codePoint, 1);
         pairs.append(character + QStringLiteral(" → ") + Transliterate(character).text);
     }
-    return what + QStringLiteral(" können in der Datei nicht gespeichert werden\r"
-                                 "und wurden durch ähnliche Buchstaben ersetzt:\r\r") +
+    return what +
+           QStringLiteral(" können in der Datei nicht gespeichert werden\r"
+                          "und wurden durch ähnliche Buchstaben ersetzt:\r\r") +
            pairs.join(QStringLiteral(", "));
 }
 

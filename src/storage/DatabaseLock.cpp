@@ -52,7 +52,8 @@ LockOwner ownerFrom(const QByteArray& content)
 
 bool isStale(const LockOwner& owner)
 {
-    return owner.machine == QSysInfo::machineHostName() && owner.process > 0 && !fs::ProcessRuns(owner.process);
+    return owner.machine == QSysInfo::machineHostName() && owner.process > 0 &&
+           !fs::ProcessRuns(owner.process);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ QString replacedFile(const QString& path)
 QString temporaryPrefix(const QString& target)
 {
     const QFileInfo info(target);
-    const int room = fs::LongestName(info.absolutePath()) - static_cast<int>(kTemporaryMark.size()) - kRandomLength;
+    const int room =
+        fs::LongestName(info.absolutePath()) - static_cast<int>(kTemporaryMark.size()) - kRandomLength;
     QString name = info.fileName();
     while (!name.isEmpty() && QFile::encodeName(name).size() > room)
         name.chop(1);

@@ -42,7 +42,8 @@ OpenForReading OpenRegularFile(const QString& path, Handle& handle);
 std::optional<std::int64_t> FileSize(const Handle& handle);
 
 // A new, empty file "`prefix`XXXXXX" (six random characters), readable by the owner only and
-// locked by this process until it is closed. The chosen path comes back in `path`.
+// locked by this process (where the file system has locks) until it is closed. The chosen path
+// comes back in `path`.
 Handle CreateLockedTemporaryFile(const QString& prefix, QString& path);
 
 // Gives the file the mode, owner (where the system allows) and group of the file at `model`; a new

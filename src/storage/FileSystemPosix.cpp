@@ -75,7 +75,8 @@ bool Handle::close()
 OpenForReading OpenRegularFile(const QString& path, Handle& handle)
 {
     // O_NONBLOCK: opening a FIFO without a writer must not wait for one.
-    Handle opened(retried([&] { return ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }));
+    Handle opened(
+        retried([&] { return ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }));
     if (!opened.isOpen())
         return errno == ENOENT || errno == ENOTDIR ? OpenForReading::Missing : OpenForReading::Failed;
     struct stat status {};
@@ -106,13 +107,10 @@ Handle CreateLockedTemporaryFile(const QString& prefix, QString& path)
         return handle;
     path = QFile::decodeName(name);
     // The lock tells a later save that this file belongs to a writer at work; it goes with the
-    // process, so the file of a crashed writer is found unlocked.
-    if (retried([&] { return ::flock(handle.get(), LOCK_EX | LOCK_NB); }) != 0) {
-        const int error = errno;
-        ::unlink(name.constData());
-        errno = error;
-        return {};
-    }
+    // process, so the file of a crashed writer is found unlocked. A file system without locks
+    // (some network shares) writes without one: nobody can lock the file then, so nobody
+    // removes it either.
+    (void)retried([&] { return ::flock(handle.get(), LOCK_EX | LOCK_NB); });
     return handle;
 }
 
@@ -137,9 +135,11 @@ bool SyncFile(const Handle& handle)
 
 bool SyncFolder(const QString& folder)
 {
-    Handle handle(retried([&] { return ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    Handle handle(
+        retried([&] { return ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    // A folder that may be written but not read cannot be synced; that is no failure of the disk.
     if (!handle.isOpen())
-        return false;
+        return errno == EACCES || errno == EPERM;
     if (retried([&] { return ::fsync(handle.get()); }) == 0)
         return true;
     return errno == EINVAL || errno == ENOTSUP;

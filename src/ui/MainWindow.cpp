@@ -280,14 +280,11 @@ MainWindow::MainWindow(Session& session, Ui& dialogs, QWidget* parent)
         resize(preferred);
 }
 
-void MainWindow::showEvent(QShowEvent* event)
+void MainWindow::showOnScreen()
 {
-    QMainWindow::showEvent(event);
-    if (!fittedToScreen_) {
-        fittedToScreen_ = true;
-        // The window manager has put its frame around the window by the next turn of the loop.
-        QTimer::singleShot(0, this, &MainWindow::fitToScreen);
-    }
+    show();
+    // The window manager has put its frame around the window by the next turns of the loop.
+    QTimer::singleShot(100, this, &MainWindow::fitToScreen);
 }
 
 void MainWindow::fitToScreen()

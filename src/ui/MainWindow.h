@@ -38,6 +38,9 @@ public:
 
     // The start of the program: support files, template, the first record, then the views.
     void startUp();
+    // Shows the window at the start of the program, title bar and status bar within the
+    // available screen.
+    void showOnScreen();
     // Opens `path` as if it had been chosen in the open dialog.
     void openAtStart(const QString& path);
 
@@ -68,7 +71,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     class WindowUi;
@@ -136,7 +138,6 @@ private:
     QLabel* fileNamePanel_ = nullptr;
     QLabel* schoolPanel_ = nullptr;
     bool showingEditor_ = false;
-    bool fittedToScreen_ = false;
 };
 
 }  // namespace velmora

@@ -115,11 +115,14 @@ std::unique_ptr<RunProgress> QtUi::startProgress(const QString& label, int total
     return std::make_unique<ShownProgress>(*this, label, total);
 }
 
-QWidget* QtUi::dialogParent() const
+QWidget* QtUi::dialogParent()
 {
     for (auto dialog = runDialogs_.rbegin(); dialog != runDialogs_.rend(); ++dialog) {
-        if (*dialog)
-            return *dialog;
+        if (QWidget* progress = *dialog) {
+            if (!progress->isVisible())
+                progress->show();
+            return progress;
+        }
     }
     return parent_;
 }
@@ -183,12 +186,17 @@ int QtUi::choose(MessageKind kind, const QString& text, const QStringList& butto
     return pressed >= 0 ? static_cast<int>(pressed) : static_cast<int>(pushButtons.size()) - 1;
 }
 
-RunAnswer QtUi::askInRun(MessageKind kind, const QString& text)
+void QtUi::buildRunQuestion(QMessageBox& box)
 {
-    QMessageBox box(iconOf(kind), titleOf(kind), displayText(text), QMessageBox::NoButton, dialogParent());
     buildQuestion(box, false);
     QPushButton* end = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
     box.setEscapeButton(end);
+}
+
+RunAnswer QtUi::askInRun(MessageKind kind, const QString& text)
+{
+    QMessageBox box(iconOf(kind), titleOf(kind), displayText(text), QMessageBox::NoButton, dialogParent());
+    buildRunQuestion(box);
     box.exec();
     switch (box.buttonRole(box.clickedButton())) {
     case QMessageBox::YesRole:

@@ -41,15 +41,17 @@ public:
     // of the run is its child: shown above it and answered there.
     std::unique_ptr<RunProgress> startProgress(const QString& label, int total) override;
 
-    // The window the next dialog belongs to: the innermost running progress dialog, else the
-    // main window.
-    QWidget* dialogParent() const;
+    // The window the next dialog belongs to: the innermost running progress dialog (shown at
+    // once, so the question stands over it where the person expects it), else the main window.
+    QWidget* dialogParent();
 
     // "\r" in a message is a line break.
     static QString displayText(const QString& text);
 
     // The question box as ask() and askDestructive() show it, for tests of its buttons.
     static void buildQuestion(QMessageBox& box, bool noIsDefault);
+    // The question inside a group run: "Ja", "Nein" and "Abbrechen" (Escape), which ends the run.
+    static void buildRunQuestion(QMessageBox& box);
 
 private:
     class ShownProgress;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "commands/AbiturzeugnisGroupPrint.h"
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"
 #include "support/RecordBuilder.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -165,4 +167,19 @@ TEST_F(AbiturzeugnisGroupPrintTest, AMissingPrinterIsReportedOnceAndAFailedJobEn
     EXPECT_TRUE(texts[1].contains(QStringLiteral("\r\rBen Offen: ")));
     EXPECT_TRUE(texts[1].endsWith(QStringLiteral("nicht vollständig gedruckt:\r\rClara Klar")))
         << texts[1].toStdString();
+}
+
+// A coat of arms that cannot be printed is the same for every student: one message per run.
+TEST_F(AbiturzeugnisGroupPrintTest, AMissingCoatOfArmsIsReportedOncePerRun)
+{
+    TemporaryFolder folder;
+    session.programFolder = folder.path();
+    session.printOptions.Papierzufuehrung = 1;
+    session.printOptions.Wappen = 1;
+    EXPECT_EQ(PrintAbiturzeugnisGroup(session, ui), 2);
+    const std::vector<QString> texts = ui.texts();
+    EXPECT_EQ(
+        std::count_if(texts.begin(), texts.end(),
+                      [](const QString& text) { return text.startsWith(QStringLiteral("Das Wappen")); }),
+        1);
 }

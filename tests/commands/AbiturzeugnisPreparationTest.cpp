@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "commands/AbiturzeugnisPreparation.h"
+#include "data/Conversions.h"
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"
 #include "support/RecordBuilder.h"
@@ -91,7 +92,8 @@ TEST_F(AbiturzeugnisPreparationTest, AMissingOrUnusableCoatOfArmsIsReportedAndLe
     } cases[] = {
         {"missing", [](const TemporaryFolder&, const QString&) {},
          "Die Datei fehlt, \"Wappen drucken\" ist aber eingeschaltet."},
-        {"a folder", [](const TemporaryFolder& folder, const QString&) { folder.blockWithFolder("Wappen.png"); },
+        {"a folder",
+         [](const TemporaryFolder& folder, const QString&) { folder.blockWithFolder("Wappen.png"); },
          "Sie ist keine gewöhnliche Datei."},
         {"a FIFO",
          [](const TemporaryFolder&, const QString& path) {
@@ -107,11 +109,14 @@ TEST_F(AbiturzeugnisPreparationTest, AMissingOrUnusableCoatOfArmsIsReportedAndLe
              ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(kLargestWappenFile + 1));
          },
          "Die Datei ist größer als 8 MB."},
-        {"no picture", [](const TemporaryFolder& folder, const QString&) { folder.write("Wappen.png", "kein Bild"); },
+        {"no picture",
+         [](const TemporaryFolder& folder, const QString&) { folder.write("Wappen.png", "kein Bild"); },
          "Die Datei ist kein lesbares Bild."},
     };
     // The programs plug in the renderer's decoder; here a stand-in that knows no picture.
-    session.pictureCheck = [](const QByteArray&) { return QStringLiteral("Die Datei ist kein lesbares Bild."); };
+    session.pictureCheck = [](const QByteArray&) {
+        return QStringLiteral("Die Datei ist kein lesbares Bild.");
+    };
     session.printOptions.Wappen = 1;
     for (const auto& c : cases) {
         TemporaryFolder folder;
@@ -136,4 +141,19 @@ TEST_F(AbiturzeugnisPreparationTest, AMissingOrUnusableCoatOfArmsIsReportedAndLe
     const PreparedAbiturzeugnis off =
         PrepareAbiturzeugnis(session, RecordBuilder::typicalStudent(), print::kDruckmodusPreview);
     EXPECT_TRUE(off.wappenMessage.isEmpty());
+}
+
+TEST_F(AbiturzeugnisPreparationTest, RemarksTooLongForPageFourAreReportedBeforePrinting)
+{
+    StudentRecord record = RecordBuilder::typicalStudent();
+    std::string remarks;
+    for (int line = 0; line < 21; ++line)
+        remarks += "Zeile\r\n";
+    TextToArray(remarks, record.Bemerkungen, 1000);
+    const PreparedAbiturzeugnis p = PrepareAbiturzeugnis(session, record, print::kDruckmodusPreview);
+    ASSERT_EQ(p.tableMessages.size(), 1);
+    EXPECT_TRUE(
+        p.tableMessages[0].startsWith(QStringLiteral("Die Zeugnisbemerkungen passen auch in kleinster")));
+    EXPECT_FALSE(p.tableErrors());
+    EXPECT_FALSE(p.refused);
 }

@@ -547,10 +547,11 @@ TEST_F(DatabaseCommandsTwoCopiesTest, AChangeOnDiskIsNotOverwrittenWithoutAsking
     EXPECT_EQ(question.buttons, (QStringList{kOverwrite, kSaveUnder, kCancel}));
     EXPECT_EQ(question.defaultButton, 2);
     const QDateTime modified = QFileInfo(file()).lastModified();
-    EXPECT_TRUE(question.text.startsWith(QStringLiteral("Die Datei %1 wurde am %2 um %3 Uhr auf dem Datenträger "
-                                                        "geändert")
-                                             .arg(file(), modified.toString(QStringLiteral("dd.MM.yyyy")),
-                                                  modified.toString(QStringLiteral("HH:mm:ss")))))
+    EXPECT_TRUE(
+        question.text.startsWith(QStringLiteral("Die Datei %1 wurde am %2 um %3 Uhr auf dem Datenträger "
+                                                "geändert")
+                                     .arg(file(), modified.toString(QStringLiteral("dd.MM.yyyy")),
+                                          modified.toString(QStringLiteral("HH:mm:ss")))))
         << question.text.toStdString();
     EXPECT_EQ(ReadBytes(file()), theirs);
     EXPECT_TRUE(first.database.dirty());
@@ -582,17 +583,19 @@ TEST_F(DatabaseCommandsTwoCopiesTest, TheSecondCopyIsWarnedAndCanWorkReadOnly)
 {
     ASSERT_TRUE(open(first, firstUi));
     const QString lock = QString::fromUtf8(ReadBytes(lockFile()));
-    EXPECT_TRUE(lock.contains(QStringLiteral("Prozess=%1\n").arg(QCoreApplication::applicationPid()))) << lock.toStdString();
+    EXPECT_TRUE(lock.contains(QStringLiteral("Prozess=%1\n").arg(QCoreApplication::applicationPid())))
+        << lock.toStdString();
     EXPECT_TRUE(lock.contains(QStringLiteral("Rechner=") + QSysInfo::machineHostName()));
 
     secondUi.pressNext(QStringLiteral("Schreibgeschützt öffnen"));
     ASSERT_TRUE(open(second, secondUi));
     ASSERT_EQ(secondUi.shown.size(), 1u);
     EXPECT_EQ(secondUi.shown[0].kind, MessageKind::Warning);
-    EXPECT_EQ(secondUi.shown[0].buttons,
-              (QStringList{QStringLiteral("Schreibgeschützt öffnen"), QStringLiteral("Trotzdem öffnen"), kCancel}));
-    EXPECT_TRUE(secondUi.shown[0].text.contains(
-        QStringLiteral("auf dem Rechner %1 (Prozess %2)").arg(QSysInfo::machineHostName()).arg(QCoreApplication::applicationPid())))
+    EXPECT_EQ(secondUi.shown[0].buttons, (QStringList{QStringLiteral("Schreibgeschützt öffnen"),
+                                                      QStringLiteral("Trotzdem öffnen"), kCancel}));
+    EXPECT_TRUE(secondUi.shown[0].text.contains(QStringLiteral("auf dem Rechner %1 (Prozess %2)")
+                                                    .arg(QSysInfo::machineHostName())
+                                                    .arg(QCoreApplication::applicationPid())))
         << secondUi.shown[0].text.toStdString();
     EXPECT_EQ(second.database.records().size(), 2u);
 
@@ -650,6 +653,7 @@ TEST_F(DatabaseCommandsTwoCopiesTest, AStaleLockIsTakenOverSilently)
                                            "\nProzess=2147483600\nSeit=2026-01-05T08:00:00\n"));
     ASSERT_TRUE(open(first, firstUi));
     EXPECT_TRUE(firstUi.shown.empty());
-    EXPECT_TRUE(ReadBytes(lockFile()).contains(
-        QStringLiteral("Prozess=%1\n").arg(QCoreApplication::applicationPid()).toUtf8()));
+    EXPECT_TRUE(
+        ReadBytes(lockFile())
+            .contains(QStringLiteral("Prozess=%1\n").arg(QCoreApplication::applicationPid()).toUtf8()));
 }

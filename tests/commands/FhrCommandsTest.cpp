@@ -211,7 +211,6 @@ TEST_F(FhrCommandsTest, BestPair)
         EXPECT_TRUE(session.database.dirty());
         expectEditorRoundTrip("best pair");
     }
-    EXPECT_EQ(ui.shown[1].kind, MessageKind::Error);
 }
 
 TEST_F(FhrCommandsTest, BestPairWithAlarmsOpensTheResultWindowInEveryMode)

@@ -258,4 +258,10 @@ TEST_F(PrintCommandsTest, PrinterInformationPageInThePreview)
                                "Drucker Druckdichte horizontal [dpi]: 600", "Drucker Markierer: --"}));
     SetUpPrinter(ui);
     EXPECT_EQ(ui.printerSetups, 1);
+
+    // Without any printer there is nothing to choose: the message instead of an empty dialog.
+    ui.printerMissing = QStringLiteral("Es ist kein Drucker eingerichtet.");
+    SetUpPrinter(ui);
+    EXPECT_EQ(ui.printerSetups, 1);
+    EXPECT_EQ(ui.texts(), std::vector<QString>{QStringLiteral("Es ist kein Drucker eingerichtet.")});
 }

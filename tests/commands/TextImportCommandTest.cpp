@@ -163,6 +163,24 @@ TEST_F(TextImportCommandTest, AppendsOneStudentPerLineBeforeTheDeletedOnes)
     EXPECT_TRUE(session.lists.classListChanged);
 }
 
+// A list in UTF-8 without a byte-order mark keeps its names, and the closing message says how it
+// was read and which characters became Latin letters.
+TEST_F(TextImportCommandTest, AUtf8ListIsReadAsUtf8AndSaysSo)
+{
+    ui.chooseNextFileToOpen(writeFile(dataFile("Liste.CSV"), "Müller;Jörg\r\nŁukasz;Şahin\r\n"));
+    const TextImportResult result = ImportTextFile(session, ui);
+
+    EXPECT_EQ(result.imported, 2);
+    EXPECT_EQ(ui.texts().back(),
+              QStringLiteral("insgesamt:= 2 Datensätze (Schüler) eingelesen (als UTF-8 gelesen)"
+                             "\r\rEinige Zeichen der Datei können in der Datei nicht "
+                             "gespeichert werden\rund wurden durch ähnliche Buchstaben "
+                             "ersetzt:\r\rŁ → L, Ş → S"));
+    EXPECT_EQ(cp1252::toUtf8(record(2).Name.view()), "Müller");
+    EXPECT_EQ(cp1252::toUtf8(record(2).Vorname.view()), "Jörg");
+    EXPECT_EQ(record(3).Name.get(), "Lukasz");
+}
+
 TEST_F(TextImportCommandTest, ConfigurationAndTemplateOfTheProgramFolder)
 {
     // Column 1 the first name, column 2 the surname, column 3 the class after "Kurs ".

@@ -34,6 +34,38 @@ TEST(ImportTextTest, ImportTextLinesInWindows1252)
     EXPECT_EQ(ImportTextLines(bom8 + "M\xFCller"), std::nullopt);     // not the UTF-8 it claims
 }
 
+// What today's school administration programs export: UTF-8 without a byte-order mark. It is read
+// as UTF-8 and says so; characters a record cannot hold become their Latin letters.
+TEST(ImportTextTest, UnmarkedUtf8IsRecognisedAndTransliterated)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        Lines lines;
+        bool readAsUtf8;
+        const char* replaced;
+    } cases[] = {
+        {"UTF-8", "M\xC3\xBCller;J\xC3\xB6rg\r\n", {W("Müller;Jörg")}, true, ""},
+        {"UTF-8 beyond Windows-1252",
+         "\xC5\x81ukasz;\xC5\x9E"
+         "ahin",
+         {"Lukasz;Sahin"},
+         true,
+         "ŁŞ"},
+        {"ASCII", "Mueller;Joerg", {"Mueller;Joerg"}, false, ""},
+        {"Windows-1252", "M\xFCller;J\xF6rg", {W("Müller;Jörg")}, false, ""},
+        {"Windows-1252 that only starts like UTF-8", "M\xC3", {W("MÃ")}, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<ImportTextLinesRead> read = DecodeImportText(c.bytes);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->lines, c.lines);
+        EXPECT_EQ(read->readAsUtf8, c.readAsUtf8);
+        EXPECT_EQ(read->replaced, QString::fromUtf8(c.replaced));
+    }
+}
+
 TEST(ImportTextTest, ReadImportTextRefusesWhatIsNoReadableList)
 {
     TemporaryFolder folder;

@@ -268,9 +268,10 @@ TEST_F(XmlImportTest, ValuesAreCutTrimmedAndConverted)
     ASSERT_TRUE(result.accepted);
     // A character no record text can hold is reported as the editor reports it.
     ASSERT_EQ(result.messages.size(), 1u);
-    EXPECT_EQ(result.messages[0].text, QStringLiteral("Einige Zeichen der Vorlage können in der Datei nicht "
-                                                      "gespeichert werden\rund wurden durch ähnliche Buchstaben "
-                                                      "ersetzt:\r\r中 → ?"));
+    EXPECT_EQ(result.messages[0].text,
+              QStringLiteral("Einige Zeichen der Vorlage können in der Datei nicht "
+                             "gespeichert werden\rund wurden durch ähnliche Buchstaben "
+                             "ersetzt:\r\r中 → ?"));
     EXPECT_EQ(record.aktiv, 0);
     EXPECT_EQ(record.Name.get(), "Mayer-Ludenscheidt-Oberhausen ");
     EXPECT_EQ(record.Vorname.get(), "");
@@ -299,6 +300,18 @@ TEST_F(XmlImportTest, BytesAreWindows1252WhateverTheDeclarationSays)
                        "</Grunddaten></Schuelerdaten></Schueler>")
                     .accepted);
     EXPECT_EQ(record.Name.get(), "J\xF6rg");
+    // Without a byte-order mark, bytes that are valid UTF-8 are read as UTF-8, and the reader says
+    // so; attributes, in either quotes and with '>' in them, change nothing.
+    const XmlImportResult utf8 =
+        import("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Schueler Quelle='SVP > 7' Stand=\"1\">"
+               "<Schuelerdaten><Grunddaten><Name>M\xC3\xBCller</Name><Vorname>\xC5\x81ukasz</Vorname>"
+               "</Grunddaten></Schuelerdaten></Schueler>");
+    ASSERT_TRUE(utf8.accepted);
+    EXPECT_EQ(record.Name.get(), "M\xFCller");
+    EXPECT_EQ(record.Vorname.get(), "Lukasz");
+    ASSERT_EQ(utf8.messages.size(), 2u);
+    EXPECT_EQ(utf8.messages[0].text, QStringLiteral("Die Datei wurde als UTF-8 gelesen."));
+    EXPECT_TRUE(utf8.messages[1].text.endsWith(QStringLiteral("Ł → L")));
     // A control character XML does not allow reads as a blank.
     StudentRecord odd = BlankTemplate(defaults.get());
     odd.Name.set("Tab\tund\x01Steuerzeichen");
@@ -376,6 +389,15 @@ TEST_F(XmlImportTest, RefusedFilesChangeNothing)
          XmlImportMessageKind::Error,
          QStringLiteral(
              "XML-Import abgebrochen, da der Wert \"-1\"\rim Element <Nr> keine gültige Zahl ist!")},
+        // Attributes are not used, but a tag whose attributes are not well-formed is a fault.
+        {"attribute twice", xmlFile("<Schueler a=\"1\" a=\"2\"><Name>x</Name></Schueler>"),
+         XmlImportMessageKind::Error, kParserFault},
+        {"attribute without value", xmlFile("<Schueler a><Name>x</Name></Schueler>"),
+         XmlImportMessageKind::Error, kParserFault},
+        {"attribute value unquoted", xmlFile("<Schueler a=1><Name>x</Name></Schueler>"),
+         XmlImportMessageKind::Error, kParserFault},
+        {"'<' in a value", xmlFile("<Schueler a=\"<\"><Name>x</Name></Schueler>"),
+         XmlImportMessageKind::Error, kParserFault},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

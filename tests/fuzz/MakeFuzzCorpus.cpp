@@ -85,6 +85,11 @@ void xmlTemplates(const BuiltInDefaults& defaults)
         {"doctype", "<!DOCTYPE Schueler><Schueler><Name>&amp;&lt;&#228;</Name></Schueler>"},
         {"entities", "<!DOCTYPE Schueler [<!ENTITY a \"aaaa\">]><Schueler><Name>&a;&a;</Name></Schueler>"},
         {"cdata-comment", "<Schueler><!-- x --><Name><![CDATA[<b>]]></Name><?pi x?></Schueler>"},
+        {"utf8-unmarked", "<Schueler Quelle='SVP > 7' Stand=\"1\"><Schuelerdaten><Grunddaten>"
+                          "<Name>M\xC3\xBCller</Name><Vorname>\xC5\x81ukasz</Vorname></Grunddaten>"
+                          "</Schuelerdaten></Schueler>"},
+        {"attributes-twice", "<Schueler a=\"1\" b='2' a=\"3\"><Name>x</Name></Schueler>"},
+        {"attributes-unquoted", "<Schueler a=1 b><Name x=\"<\">x</Name></Schueler>"},
         {"rows", "<Schueler><Fremdsprachen><Nr>3</Nr><Fremdsprache>E</Fremdsprache></Fremdsprachen>"
                  "<FaecherQualifikation><Nr>40</Nr><Semesterdaten><Nr>9</Nr><Bewertung>15</Bewertung>"
                  "</Semesterdaten></FaecherQualifikation></Schueler>"},
@@ -147,6 +152,13 @@ void textImports()
                                  "A\0;\0B\0\n\0",
                                  10));
     put("ImportText", "short-columns", configBytes.left(40));
+    put("ImportText", "utf8-unmarked",
+        configBytes + QByteArray("M\xC3\xBCller;J\xC3\xB6rg;;;;;;12a\r\n\xC5\x81ukasz;\xC5\x9E"
+                                 "ahin;;;;;;12A\r\n"));
+    QByteArray manyClasses;
+    for (int i = 0; i < 200; ++i)
+        manyClasses += "N;V;;;;;;K" + QByteArray::number(i) + "\r\n";
+    put("ImportText", "many-classes", configBytes + manyClasses);
     ImportConfig joined = config;
     joined.columns[2].code = static_cast<Word>(ImportFieldCode::VollanschriftContinued);
     joined.columns[2].parameter.set(", ");

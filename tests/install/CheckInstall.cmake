@@ -38,7 +38,12 @@ set(expected
   share/icons/hicolor/48x48/apps/velmora.png
   share/icons/hicolor/256x256/apps/velmora.png
   share/velmora/handbuch/Bedienungsanleitung.html
-  share/velmora/handbuch/bilder/hauptfenster.png)
+  share/velmora/handbuch/bilder/gruppe.png
+  share/velmora/handbuch/bilder/hauptfenster.png
+  share/velmora/handbuch/bilder/kurse.png
+  share/velmora/handbuch/bilder/statistik.png
+  share/velmora/handbuch/bilder/testergebnis.png
+  share/velmora/handbuch/bilder/vorschau.png)
 file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
 list(SORT installed)
 list(SORT expected)

@@ -229,7 +229,8 @@ TEST(FileIoTest, AFailingSyncFailsEveryWriterAndKeepsThePreviousFile)
             failed = writer.write(folder.path(), true);
         }
         EXPECT_FALSE(failed.ok) << writer.name << " reported success although the sync failed";
-        EXPECT_EQ(failed.reason, QStringLiteral("Der Datenträger meldet einen Ein-/Ausgabefehler.")) << writer.name;
+        EXPECT_EQ(failed.reason, QStringLiteral("Der Datenträger meldet einen Ein-/Ausgabefehler."))
+            << writer.name;
         EXPECT_EQ(contentOf(first.path), previous) << writer.name;
         EXPECT_EQ(folder.entries(), QStringList{QFileInfo(first.path).fileName()}) << writer.name;
     }
@@ -247,11 +248,12 @@ TEST(FileIoTest, AFailingFolderSyncIsReported)
         EXPECT_FALSE(WriteFileAtomically(path, "neu", &reason));
     }
     EXPECT_EQ(folder.read(QStringLiteral("Kurs.ORK")), "neu");
-    EXPECT_EQ(reason, QStringLiteral("Die neue Fassung von %1 steht im Ordner, ist aber womöglich noch nicht "
-                                     "dauerhaft auf dem Datenträger: Der Datenträger meldet einen "
-                                     "Ein-/Ausgabefehler. Nach einem Stromausfall kann die vorige Fassung wieder "
-                                     "erscheinen.")
-                          .arg(path));
+    EXPECT_EQ(reason,
+              QStringLiteral("Die neue Fassung von %1 steht im Ordner, ist aber womöglich noch nicht "
+                             "dauerhaft auf dem Datenträger: Der Datenträger meldet einen "
+                             "Ein-/Ausgabefehler. Nach einem Stromausfall kann die vorige Fassung wieder "
+                             "erscheinen.")
+                  .arg(path));
 }
 
 // Colleagues who share a file through its group keep their access after a save.
@@ -306,8 +308,8 @@ TEST(FileIoTest, TemporaryFilesOfACrashedSaveAreRemovedByTheNextSave)
     ASSERT_EQ(flock(working.handle(), LOCK_EX | LOCK_NB), 0);
 
     ASSERT_TRUE(WriteFileAtomically(folder.file(QStringLiteral("Kurs.ORK")), "neu"));
-    EXPECT_EQ(folder.entries(), (QStringList{"Kurs.ORK", "Kurs.ORK.BAK", "Kurs.ORK.~vmNotizen",
-                                             "Kurs.ORK.~vmWork01"}));
+    EXPECT_EQ(folder.entries(),
+              (QStringList{"Kurs.ORK", "Kurs.ORK.BAK", "Kurs.ORK.~vmNotizen", "Kurs.ORK.~vmWork01"}));
 }
 
 // A reader given a FIFO returns at once instead of waiting for a writer, and one given a link to
@@ -326,7 +328,9 @@ TEST(FileIoTest, ReadersNeitherBlockNorReadWithoutEnd)
         EXPECT_FALSE(OpenRegularFileForReading(file));
     }
     folder.write(QStringLiteral("Bild.png"), QByteArray(2048, 'x'));
-    EXPECT_EQ(ReadRegularFile(folder.file(QStringLiteral("Bild.png")), 1024).status, FileReadStatus::TooLarge);
+    EXPECT_EQ(ReadRegularFile(folder.file(QStringLiteral("Bild.png")), 1024).status,
+              FileReadStatus::TooLarge);
     EXPECT_EQ(ReadRegularFile(folder.file(QStringLiteral("Bild.png")), 2048).bytes.size(), 2048);
-    EXPECT_EQ(ReadRegularFile(folder.file(QStringLiteral("fehlt.png")), 2048).status, FileReadStatus::Missing);
+    EXPECT_EQ(ReadRegularFile(folder.file(QStringLiteral("fehlt.png")), 2048).status,
+              FileReadStatus::Missing);
 }

@@ -260,18 +260,22 @@ TEST_F(MainWindowTest, ClosingAsksAndWritesTheSafetyCopy)
 
 TEST_F(MainWindowTest, HelpAndWebPages)
 {
+    // The manual the build puts beside the programs, until the school puts its own into the
+    // program folder.
     window->runCommand(Command::Help);
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_TRUE(openedUrls.empty());
+    EXPECT_TRUE(dialogs.shown.empty());
+    ASSERT_EQ(openedUrls.size(), 1u);
+    EXPECT_EQ(openedUrls[0], QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
+                                                 QStringLiteral("/handbuch/Bedienungsanleitung.html")));
     ASSERT_TRUE(
         WriteFileAtomically(session.programFile(QStringLiteral("Bedienungsanleitung.html")), "<html>"));
     window->runCommand(Command::Help);
     window->runCommand(Command::ProductWebPage);
     window->runCommand(Command::MakerWebPage);
-    ASSERT_EQ(openedUrls.size(), 3u);
-    EXPECT_EQ(openedUrls[0],
+    ASSERT_EQ(openedUrls.size(), 4u);
+    EXPECT_EQ(openedUrls[1],
               QUrl::fromLocalFile(session.programFile(QStringLiteral("Bedienungsanleitung.html"))));
-    EXPECT_EQ(openedUrls[1].host(), QStringLiteral("www.example.org"));
+    EXPECT_EQ(openedUrls[2].host(), QStringLiteral("www.example.org"));
 }
 
 TEST_F(MainWindowTest, IndicatorsFollowTheSettings)

@@ -88,6 +88,34 @@ TEST_F(PrintWindowsTest, MenuItemsPreviewPrintAndPrintTheGroup)
     EXPECT_EQ(dialogs.printed[6].document.jobName, QStringLiteral("Ben Beispiel (Seite1)"));
 }
 
+TEST_F(PrintWindowsTest, GroupPrintsShowProgressAndStopWithoutAPrinter)
+{
+    useRecords({RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster"),
+                RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Beispiel")});
+    const QStringList group = {QStringLiteral("D&rucken"), QStringLiteral("f&ür GRUPPE ...")};
+    menuAction(*window, group + QStringList{QStringLiteral("&Leistungsstand")})->trigger();
+    ASSERT_EQ(dialogs.progress.size(), 1u);
+    EXPECT_EQ(dialogs.progress[0].steps, (std::vector<int>{1, 2}));
+
+    // No printer: said once, nothing printed, for the forms and for the certificate.
+    dialogs.printed.clear();
+    dialogs.printerMissing = QStringLiteral("Es ist kein Drucker eingerichtet.");
+    menuAction(*window, group + QStringList{QStringLiteral("&Leistungsstand")})->trigger();
+    menuAction(*window, group + QStringList{QStringLiteral("Abitur-&Zeugnis")})->trigger();
+    EXPECT_TRUE(dialogs.printed.empty());
+    EXPECT_EQ(dialogs.texts(), std::vector<QString>(2, QStringLiteral("Es ist kein Drucker eingerichtet.")));
+
+    // "Abbrechen" in the first page question ends the certificates of the whole group.
+    dialogs = ScriptedUi();
+    dialogs.answerNextInRun(RunAnswer::EndRun);
+    menuAction(*window, group + QStringList{QStringLiteral("Abitur-&Zeugnis")})->trigger();
+    EXPECT_TRUE(dialogs.printed.empty());
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_TRUE(
+        dialogs.shown[1].text.endsWith(QStringLiteral("1 weitere Schüler der Gruppe wurden nicht gedruckt.")))
+        << dialogs.shown[1].text.toStdString();
+}
+
 TEST_F(PrintWindowsTest, LeavingCertificateItemsPreviewAndPrint)
 {
     useRecords({RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster")});

@@ -29,6 +29,20 @@ TEST(QtUiTest, QuestionsBeforeDestructiveActionsDefaultToNo)
     }
 }
 
+TEST(QtUiTest, QuestionsInsideAGroupRunCanEndTheRun)
+{
+    QMessageBox box;
+    QtUi::buildRunQuestion(box);
+    QStringList captions;
+    for (QAbstractButton* button : box.buttons())
+        captions << button->text();
+    captions.sort();
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("&Abbrechen"), QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    EXPECT_EQ(box.defaultButton()->text(), QStringLiteral("&Ja"));
+    EXPECT_EQ(box.escapeButton()->text(), QStringLiteral("&Abbrechen"));
+}
+
 QMessageBox* openMessageBox()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -130,7 +130,7 @@ QWidget* CoursesPage::makeGrid()
     place(header(QStringLiteral(" "), grid), 0, kSubjectColumn);
     place(header(QStringLiteral("Fächer"), grid), 1, kSubjectColumn);
     place(header(QStringLiteral("HF"), grid, hauptfachHint), 1, kMainColumn);
-    place(header(QStringLiteral("Einf.-\nPh."), grid, introHint), 1, kIntroColumn);
+    place(header(QStringLiteral("Einf.-Ph. "), grid, introHint), 1, kIntroColumn);
     place(header(QStringLiteral("Kurs / Kl."), grid), 1, kCourseColumn);
     for (int semester = 1; semester <= 4; ++semester) {
         place(header(QStringLiteral("Sem.") + QString::number(semester), grid), 1,
@@ -157,13 +157,13 @@ QWidget* CoursesPage::makeGrid()
         SetHint(row.number, meaning);
         row.fachname =
             new ChoiceBox(true, FieldLength(&SubjectSlot::Fachname), QStringLiteral("Fachname") + n, grid);
-        row.fachname->setMinimumContentsLength(14);
+        row.fachname->setMinimumContentsLength(12);
         SetHint(row.fachname, meaning);
         row.hauptfach = gridCheck(QStringLiteral("Hauptfach") + n, hauptfachHint, grid);
         row.semesterzahl = gridCheck(QStringLiteral("Semesterzahl") + n, introHint, grid);
         row.kursname =
             new ChoiceBox(true, FieldLength(&SubjectSlot::Kursname), QStringLiteral("Kursname") + n, grid);
-        row.kursname->setMinimumContentsLength(5);
+        row.kursname->setMinimumContentsLength(4);
         for (int semester = 0; semester < 4; ++semester) {
             const QString s = QString::number(semester + 1);
             row.bewertung[semester] =

@@ -171,6 +171,10 @@ void PagePreviewDialog::saveAsPdf()
 
 void PagePreviewDialog::setUpPrinter()
 {
+    if (const std::optional<QString> missing = printers_.missingPrinter()) {
+        ui_.message(MessageKind::Error, *missing);
+        return;
+    }
     printers_.setUp(this);
     preview_->updatePreview();
 }

@@ -144,7 +144,8 @@ TestResultWindow::TestResultWindow(const TestResultView& view, QWidget* parent) 
                            list->fontMetrics().horizontalAdvance(QStringLiteral("[%1]   ").arg(entry.number) +
                                                                  toQString(entry.description)));
     }
-    const int textWidth = std::clamp(longest + 24, kMinimumWidth, AvailableScreenSize(*this).width() * 3 / 4);
+    const int widest = std::max(kMinimumWidth, AvailableScreenSize(*this).width() * 3 / 4);
+    const int textWidth = std::clamp(longest + 24, kMinimumWidth, widest);
     list->document()->setTextWidth(textWidth);
     const QSize content(textWidth + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width(),
                         static_cast<int>(list->document()->size().height()) + 2 * list->frameWidth());
