@@ -53,9 +53,7 @@ Session importSession(const QString& folder)
     MakeBlankRecord(session.templateRecord, kTemplateKey, session.recordDefaults());
     StudentRecord first;
     MakeBlankRecord(first, 1, session.recordDefaults());
-    session.database.records = {first};
-    session.database.activeCount = 1;
-    session.database.visibleCount = 1;
+    session.database.replaceAll({first});
     return session;
 }
 

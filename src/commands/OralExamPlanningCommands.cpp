@@ -50,7 +50,7 @@ OralExamPlanning RunOralExamPlanning(Session& session, Ui& ui)
 
 void OpenPlannedWhatIf(Session& session, Ui& ui, const PlanningRow& row)
 {
-    if (row.index < 0 || row.index >= static_cast<int>(session.database.records.size()))
+    if (row.index < 0 || row.index >= static_cast<int>(session.database.records().size()))
         return;
     const StudentRecord stored = session.database.record(row.index);
     const std::optional<int> points = row.preset;
