@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,8 +19,6 @@
 #include "GeneratedCohort.h"
 #include "storage/DatabaseFile.h"
 
-extern char** environ;
-
 using namespace velmora;
 using namespace velmora::bench;
 
@@ -33,7 +30,9 @@ struct ToolRun {
     bool ok = false;
 };
 
-// Runs velmora-tool with `arguments`, its output thrown away.
+// Runs velmora-tool with `arguments`, its output thrown away. A plain fork, not a spawn that
+// shares this process's memory until the exec: the child's peak then starts from this
+// process's current size (small), not from its peak (the generated cohort).
 ToolRun runTool(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> words{VELMORA_TOOL_PATH};
@@ -43,22 +42,22 @@ ToolRun runTool(const std::vector<std::string>& arguments)
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
     ToolRun run;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        rusage usage{};
-        if (wait4(child, &status, 0, &usage) == child) {
-            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            run.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024;
-        }
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child > 0 && wait4(child, &status, 0, &usage) == child) {
+        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        run.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024;
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    posix_spawn_file_actions_destroy(&actions);
     return run;
 }
 

@@ -164,6 +164,8 @@ DatabaseReadResult ReadDatabaseFile(const QString& path)
 
 namespace {
 
+constexpr auto kRecordBytes = static_cast<qsizetype>(sizeof(StudentRecord));
+
 bool fitsTheFormat(const std::vector<StudentRecord>& records)
 {
     return !records.empty() && records.size() <= kMaxRecords;
@@ -183,12 +185,12 @@ bool writeDatabase(QIODevice& device, const std::vector<StudentRecord>& records,
 {
     if (!WriteAll(device, headerOf(records.size(), activeCount)))
         return false;
-    constexpr std::size_t kRecordsPerWrite = 16;
+    constexpr qsizetype kChunkBytes = 16 * kRecordBytes;
     QByteArray chunk;
-    chunk.reserve(static_cast<qsizetype>(kRecordsPerWrite * sizeof(StudentRecord)));
+    chunk.reserve(kChunkBytes);
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
-        chunk.append(reinterpret_cast<const char*>(&*record), static_cast<qsizetype>(sizeof(StudentRecord)));
-        if (chunk.size() >= static_cast<qsizetype>(kRecordsPerWrite * sizeof(StudentRecord))) {
+        chunk.append(reinterpret_cast<const char*>(&*record), kRecordBytes);
+        if (chunk.size() >= kChunkBytes) {
             if (!WriteAll(device, chunk))
                 return false;
             chunk.resize(0);
@@ -204,9 +206,9 @@ QByteArray EncodeDatabase(const std::vector<StudentRecord>& records, Word active
     if (!fitsTheFormat(records))
         return {};
     QByteArray bytes = headerOf(records.size(), activeCount);
-    bytes.reserve(static_cast<qsizetype>(kDatabaseHeaderSize + records.size() * sizeof(StudentRecord)));
+    bytes.reserve(bytes.size() + static_cast<qsizetype>(records.size()) * kRecordBytes);
     for (auto record = records.rbegin(); record != records.rend(); ++record)
-        bytes.append(reinterpret_cast<const char*>(&*record), static_cast<qsizetype>(sizeof(StudentRecord)));
+        bytes.append(reinterpret_cast<const char*>(&*record), kRecordBytes);
     return bytes;
 }
 

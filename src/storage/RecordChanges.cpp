@@ -58,7 +58,7 @@ void WriteBytes(StudentRecord& record, const ByteRuns& runs)
 {
     auto* target = reinterpret_cast<char*>(&record);
     for (const ByteRun& run : runs)
-        std::memcpy(target + run.offset, run.bytes.data(), run.bytes.size());
+        std::copy(run.bytes.begin(), run.bytes.end(), target + run.offset);
 }
 
 bool HasBytes(const StudentRecord& record, const ByteRuns& runs)

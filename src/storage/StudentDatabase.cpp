@@ -71,6 +71,72 @@ bool isIdentity(const std::vector<std::size_t>& order, std::size_t begin)
     return true;
 }
 
+// Which side of a change set is left and which is reached: forwards (redo) from before to
+// after, backwards (undo) from after to before.
+struct Direction {
+    bool forwards;
+
+    bool onFromSide(const RecordChange& c) const { return forwards ? c.existedBefore : c.existsAfter; }
+    bool onToSide(const RecordChange& c) const { return forwards ? c.existsAfter : c.existedBefore; }
+    const ByteRuns& fromBytes(const RecordChange& c) const { return forwards ? c.before : c.after; }
+    const ByteRuns& toBytes(const RecordChange& c) const { return forwards ? c.after : c.before; }
+    const std::vector<RecordId>& fromOrder(const ChangeSet& s) const
+    {
+        return forwards ? s.orderBefore : s.orderAfter;
+    }
+    const std::vector<RecordId>& toOrder(const ChangeSet& s) const
+    {
+        return forwards ? s.orderAfter : s.orderBefore;
+    }
+};
+
+// The records stayed where they were: only changed bytes are written, after every record was
+// found as the change set left it.
+bool applyInPlace(std::vector<StudentRecord>& records, const std::vector<RecordId>& ids,
+                  const ChangeSet& changes, Direction direction)
+{
+    for (const RecordChange& change : changes.records) {
+        if (change.position >= records.size() || ids[change.position] != change.id ||
+            !HasBytes(records[change.position], direction.fromBytes(change)))
+            return false;
+    }
+    for (const RecordChange& change : changes.records)
+        WriteBytes(records[change.position], direction.toBytes(change));
+    return true;
+}
+
+// Records moved, came or went: the records are put together in the order reached.
+bool applyReordered(std::vector<StudentRecord>& records, std::vector<RecordId>& ids, const ChangeSet& changes,
+                    Direction direction)
+{
+    if (ids != direction.fromOrder(changes))
+        return false;
+    std::unordered_map<RecordId, std::size_t> positions;
+    positions.reserve(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        positions.emplace(ids[i], i);
+    std::unordered_map<RecordId, const RecordChange*> changed;
+    for (const RecordChange& change : changes.records) {
+        changed.emplace(change.id, &change);
+        if (direction.onFromSide(change) &&
+            !HasBytes(records[positions.at(change.id)], direction.fromBytes(change)))
+            return false;
+    }
+    const std::vector<RecordId>& toOrder = direction.toOrder(changes);
+    std::vector<StudentRecord> reached;
+    reached.reserve(toOrder.size());
+    for (RecordId id : toOrder) {
+        const auto found = positions.find(id);
+        reached.push_back(found != positions.end() ? records[found->second] : StudentRecord{});
+        if (const auto change = changed.find(id);
+            change != changed.end() && direction.onToSide(*change->second))
+            WriteBytes(reached.back(), direction.toBytes(*change->second));
+    }
+    records = std::move(reached);
+    ids = toOrder;
+    return true;
+}
+
 }  // namespace
 
 // The first touch of a record inside a command: the whole record as it was (taken when it is
@@ -343,49 +409,11 @@ bool StudentDatabase::reapply(const ChangeSet& changes)
 
 bool StudentDatabase::apply(const ChangeSet& changes, bool forwards)
 {
-    const std::vector<RecordId>& fromOrder = forwards ? changes.orderBefore : changes.orderAfter;
-    const std::vector<RecordId>& toOrder = forwards ? changes.orderAfter : changes.orderBefore;
-    const auto fromSide = [&](const RecordChange& c) { return forwards ? c.existedBefore : c.existsAfter; };
-    const auto toSide = [&](const RecordChange& c) { return forwards ? c.existsAfter : c.existedBefore; };
-    const auto fromBytes = [&](const RecordChange& c) -> const ByteRuns& {
-        return forwards ? c.before : c.after;
-    };
-    const auto toBytes = [&](const RecordChange& c) -> const ByteRuns& {
-        return forwards ? c.after : c.before;
-    };
-
-    if (!changes.reordered()) {
-        for (const RecordChange& change : changes.records) {
-            if (change.position >= records_.size() || ids_[change.position] != change.id ||
-                !HasBytes(records_[change.position], fromBytes(change)))
-                return false;
-        }
-        for (const RecordChange& change : changes.records)
-            WriteBytes(records_[change.position], toBytes(change));
-    } else {
-        if (ids_ != fromOrder)
-            return false;
-        std::unordered_map<RecordId, std::size_t> positions;
-        positions.reserve(ids_.size());
-        for (std::size_t i = 0; i < ids_.size(); ++i)
-            positions.emplace(ids_[i], i);
-        std::unordered_map<RecordId, const RecordChange*> changed;
-        for (const RecordChange& change : changes.records) {
-            changed.emplace(change.id, &change);
-            if (fromSide(change) && !HasBytes(records_[positions.at(change.id)], fromBytes(change)))
-                return false;
-        }
-        std::vector<StudentRecord> records;
-        records.reserve(toOrder.size());
-        for (RecordId id : toOrder) {
-            const auto found = positions.find(id);
-            records.push_back(found != positions.end() ? records_[found->second] : StudentRecord{});
-            if (const auto change = changed.find(id); change != changed.end() && toSide(*change->second))
-                WriteBytes(records.back(), toBytes(*change->second));
-        }
-        records_ = std::move(records);
-        ids_ = toOrder;
-    }
+    const Direction direction{forwards};
+    const bool applied = changes.reordered() ? applyReordered(records_, ids_, changes, direction)
+                                             : applyInPlace(records_, ids_, changes, direction);
+    if (!applied)
+        return false;
     const DatabaseCounters& to = forwards ? changes.countersAfter : changes.countersBefore;
     activeCount_ = to.activeCount;
     currentIndex_ = to.currentIndex;

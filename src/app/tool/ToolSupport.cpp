@@ -22,10 +22,8 @@ QString DisplayText(const QString& text)
     return shown;
 }
 
-void ConsoleUi::message(MessageKind kind, const QString& text)
+void ConsoleUi::message(MessageKind, const QString& text)
 {
-    if (kind == MessageKind::Error)
-        ++errors_;
     std::fprintf(stderr, "%s\n", DisplayText(text).toUtf8().constData());
 }
 

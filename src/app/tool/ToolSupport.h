@@ -32,11 +32,8 @@ public:
     std::optional<QString> chooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<QString> chooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
 
-    int errorCount() const { return errors_; }
-
 private:
     bool answerYes_;
-    int errors_ = 0;
 };
 
 // Writes a message to stderr ('\r' becomes a line break) and returns exit status 1.
