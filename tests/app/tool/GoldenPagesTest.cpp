@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -43,7 +44,15 @@ const GoldenPage kGoldenPages[] = {
     {"fhr-intern-37", {"--form", "fhr-intern", "--pair", "best", "--index", "37"}},
     {"fhr-bescheinigung-36", {"--form", "fhr-bescheinigung", "--pair", "1", "--index", "36"}},
     {"info", {"--form", "info"}},
+    {"planung", {"--form", "planung", "--all"}},
 };
+
+// Printouts that carry the day they were printed show it as "TT.MM.JJJJ" in the golden files.
+QString withoutToday(QString listing)
+{
+    return listing.replace(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+                           QStringLiteral("TT.MM.JJJJ"));
+}
 
 QString goldenPath(const char* file)
 {
@@ -83,7 +92,7 @@ TEST_F(GoldenPagesTest, EveryPrintoutAndCertificateKeepsItsLayout)
         const ToolRun run = RunTool(home, QStringList{QStringLiteral("print")} + golden.options +
                                               QStringList{QStringLiteral("--yes"), sample, listing});
         ASSERT_TRUE(run.exitCode == 0 || run.exitCode == 3) << run.err.toStdString();
-        const QString actual = readText(listing);
+        const QString actual = withoutToday(readText(listing));
         ASSERT_FALSE(actual.isEmpty());
         if (writing) {
             QFile file(goldenPath(golden.file));
