@@ -260,7 +260,7 @@ void gatherRemarks(const StudentRecord& record, TextTaker& texts, std::vector<xs
     }
 }
 
-// "2.3" -> "zwei Komma drei", the words the certificate prints beside the grade.
+// "2,3" -> "zwei Komma drei", the words the certificate prints beside the grade.
 QString gradeInWords(const std::string& grade)
 {
     const auto word = [&grade](std::size_t index) {
@@ -340,7 +340,8 @@ DigitalAbiturzeugnisContent GatherDigitalAbiturzeugnis(const print::PrintJob& jo
         texts.problem(QStringLiteral("Es gibt keine Prüfungsergebnisse."));
 
     const std::string grade = job.texts.number(5).get();
-    z.durchschnittsnote = QString::fromStdString(grade).trimmed();
+    // The result text is written for people ("2,2"); the document carries the grade with a point.
+    z.durchschnittsnote = QString::fromStdString(grade).trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
     z.wortbezeichnung = gradeInWords(grade);
     const int blockI = numberText(job, 1);
     const int blockII = numberText(job, 2);

@@ -21,8 +21,8 @@ inline constexpr Font kBody{FontRole::Sans, 10.0, false, false};
 inline constexpr Font kBodyBold{FontRole::Sans, 10.0, true, false};
 inline constexpr Font kTable{FontRole::Sans, 9.0, false, false};
 inline constexpr Font kTableHeading{FontRole::Sans, 8.0, true, false};
-inline constexpr Font kCaption{FontRole::Sans, 7.5, false, false};
-inline constexpr Font kFooter{FontRole::Mono, 7.0, false, true};
+inline constexpr Font kCaption{FontRole::Sans, 8.0, false, false};
+inline constexpr Font kFooter{FontRole::Mono, 8.0, false, true};
 
 // Line widths in millimetres: the outer rules of a table and its inner rules.
 inline constexpr double kOuterRule = 0.35;

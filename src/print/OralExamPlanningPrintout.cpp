@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kDateTop = 30.0;
 constexpr double kNoteTop = 35.5;
-constexpr double kGridTop = 44.0;
+constexpr double kGridTop = 46.5;
 
 const QString kExplanation = QStringLiteral(
     "Punkte nötig: so viele Punkte muss jede offene mündliche Prüfung bringen, damit der Test des "
@@ -62,7 +62,8 @@ void addPageHeading(Page& page, const PrintJob& job, int number, int count)
               QStringLiteral("Stand: ") + job.today.toString(QStringLiteral("dd.MM.yyyy")), style::kBody);
     page.text({style::kRight - 60.0, kDateTop, 60.0, 5.0},
               QStringLiteral("Seite %1 von %2").arg(number).arg(count), style::kBody, HAlign::Right);
-    page.wrappedText({style::kLeft, kNoteTop, style::kWidth, 7.5}, kExplanation, style::kCaption);
+    page.wrappedText({style::kLeft, kNoteTop, style::kWidth, kGridTop - kNoteTop - 0.5}, kExplanation,
+                     style::kCaption);
 }
 
 }  // namespace

@@ -113,8 +113,9 @@ TEST_F(DigitalAbiturzeugnisTest, EveryCertifiedSampleStudentGetsAValidDocumentWi
         EXPECT_EQ(textInside(zeugnis.xml, QStringLiteral("punktsummeBlockII"), punkte), number(3));
         EXPECT_EQ(textInside(zeugnis.xml, QStringLiteral("punktsummeBlockI"), punkte),
                   QString());  // no listed scheme
+        // The certificate prints "2,2", the document carries "2.2".
         EXPECT_EQ(textInside(zeugnis.xml, QStringLiteral("durchschnittsnote"), QStringLiteral("note")),
-                  number(5));
+                  number(5).replace(QLatin1Char(','), QLatin1Char('.')));
     }
     EXPECT_GE(certified, 20);
     EXPECT_GE(refused, 1);
