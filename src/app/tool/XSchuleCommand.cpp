@@ -79,7 +79,10 @@ int RunXSchuleCommand(const ToolArgs& args)
         return 1;
     const QString& output = args.positional[1];
     if (!all)
-        return writeDocument(session, ui, *frame, session.database.record(static_cast<std::size_t>(index)), output) ? 0 : 1;
+        return writeDocument(session, ui, *frame, session.database.record(static_cast<std::size_t>(index)),
+                             output)
+                   ? 0
+                   : 1;
 
     if (!QDir().mkpath(output))
         return Fail(QStringLiteral("Der Ordner\r%1\rkann nicht angelegt werden!")
