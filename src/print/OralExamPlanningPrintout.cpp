@@ -40,12 +40,24 @@ Grid planningGrid()
     return grid;
 }
 
+// What the subjects column holds at 9 pt without shrinking (the width of "keine offenen
+// mündlichen Prüfungen"); a longer list of failed tests is cut after a whole number.
+constexpr qsizetype kSubjectsCellCharacters = 34;
+
+QString cutList(const QString& text)
+{
+    if (text.size() <= kSubjectsCellCharacters)
+        return text;
+    const qsizetype cut = text.lastIndexOf(QStringLiteral(", "), kSubjectsCellCharacters - 3);
+    return cut > 0 ? text.left(cut) + QStringLiteral(", …") : text;
+}
+
 QString subjectsCell(const PlanningRow& row)
 {
     QString text = Printed(row.singles.empty() ? row.openSubjects : row.singles);
     if (!row.alsoOpen.empty())
         text += QStringLiteral("; außerdem offen: ") + Printed(row.alsoOpen);
-    return text;
+    return row.openSubjects.starts_with(kPlanningNotAdmitted) ? cutList(text) : text;
 }
 
 std::vector<GridCell> cellsOf(const PlanningRow& row)
