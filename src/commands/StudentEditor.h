@@ -16,7 +16,6 @@ public:
 
     EditorFields& fields() { return fields_; }
     const EditorFields& fields() const { return fields_; }
-    const StudentRecord& undoCopy() const { return undoCopy_; }
     EditorContext context() const { return {session_.catalogue, session_.definitions}; }
 
     // LoadEditor: the record at `currentIndex` into the fields; keeps the undo copy.

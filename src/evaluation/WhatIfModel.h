@@ -67,7 +67,6 @@ public:
     std::string currentNumber(int k) const { return texts_.number(k).get(); }
     std::string currentGrade() const;
     bool currentHasErrors() const { return currentErrors_ > 0; }  // shows the error label
-    int currentErrors() const { return currentErrors_; }
 
     // The BLL shares (factor x recorded points, factor x projected points), shown with their
     // labels only when the BLL is included; hidden they read "  0".

@@ -65,7 +65,6 @@ public:
     void setDialogRunner(std::function<int(QDialog&)> runner) { dialogRunner_ = std::move(runner); }
 
     EditorWidget* editor() const { return editorWidget_; }
-    StudentEditor& editorModel() { return model_; }
     StudentListPanel* studentList() const { return list_; }
 
 protected:

@@ -19,7 +19,6 @@ public:
     void setText(const QString& text);
     QString text() const;
     QLineEdit* field() const { return field_; }
-    QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 
 signals:
