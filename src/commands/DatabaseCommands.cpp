@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <utility>
 
 #include "commands/CommandScope.h"
 #include "commands/StudentList.h"
@@ -180,29 +182,49 @@ void finishSave(Session& session, Ui& ui)
     SaveTemplateOrReport(session, ui);
 }
 
-// The work on a file shows that the program is busy (a busy cursor) while it lasts.
-std::unique_ptr<RunProgress> fileWork(Ui& ui, const QString& label)
-{
-    return ui.startProgress(label, 0);
-}
+// The work on a file shows that the program is busy (a busy cursor) while it lasts, and its steps
+// once the file tells how many records it holds.
+class FileWork {
+public:
+    FileWork(Ui& ui, QString label) : ui_(ui), label_(std::move(label)), busy_(ui.startProgress(label_, 0)) {}
+
+    // What the reader or writer tells after each chunk of records.
+    RecordProgress progress()
+    {
+        return [this](std::size_t done, std::size_t total) {
+            if (!steps_)
+                steps_ = ui_.startFileProgress(label_, static_cast<int>(total));
+            static_cast<void>(steps_->step(static_cast<int>(done)));
+        };
+    }
+
+private:
+    Ui& ui_;
+    QString label_;
+    std::unique_ptr<RunProgress> busy_;
+    std::unique_ptr<RunProgress> steps_;  // closes before the busy cursor goes
+};
+
+const QString kSaving = QStringLiteral("Die Datei wird gespeichert ...");
 
 bool writeDatabaseTo(Ui& ui, const Session& session, const QString& path, QString* reason)
 {
-    const std::unique_ptr<RunProgress> busy = fileWork(ui, QStringLiteral("Die Datei wird gespeichert ..."));
-    return WriteDatabaseFile(path, session.database.records(), session.database.activeCount(), reason);
+    FileWork work(ui, kSaving);
+    return WriteDatabaseFile(path, session.database.records(), session.database.activeCount(), reason,
+                             work.progress());
 }
 
 // Writes the database file the session works on; its stamp is that of the bytes written, so a
 // change by somebody else right after the write still counts as a change.
 bool writeWorkingFile(Ui& ui, Session& session, const QString& path, QString* reason)
 {
-    const std::unique_ptr<RunProgress> busy = fileWork(ui, QStringLiteral("Die Datei wird gespeichert ..."));
+    FileWork work(ui, kSaving);
     const QByteArray bytes = EncodeDatabase(session.database.records(), session.database.activeCount());
     if (bytes.isEmpty()) {
         *reason = QStringLiteral("Die Datenbank hat keine oder zu viele Datensätze.");
         return false;
     }
-    if (!WriteFileAtomically(path, bytes, reason))
+    if (!WriteDatabaseImage(path, bytes, reason, work.progress()))
         return false;
     session.openedFile.remember(path, FileStamp::OfContent(bytes));
     return true;
@@ -376,8 +398,8 @@ bool OpenDatabase(Session& session, Ui& ui)
     std::optional<FileStamp> stamp = FileStamp::Take(*chosen);
     DatabaseReadResult read;
     {
-        const std::unique_ptr<RunProgress> busy = fileWork(ui, QStringLiteral("Die Datei wird gelesen ..."));
-        read = ReadDatabaseFile(*chosen);
+        FileWork work(ui, QStringLiteral("Die Datei wird gelesen ..."));
+        read = ReadDatabaseFile(*chosen, work.progress());
     }
     if (read.status == DatabaseReadStatus::CannotOpen) {
         ui.message(MessageKind::Error, kOpenFailed);

@@ -117,6 +117,12 @@ public:
     // the end. A `total` of 0 is work on a file that reports no steps: the program shows that
     // it is busy.
     virtual std::unique_ptr<RunProgress> startProgress(const QString& label, int total);
+    // Reading or writing a file of `total` records: its steps are shown as a run's, but the work
+    // cannot be cancelled (a half-read or half-written file helps nobody).
+    virtual std::unique_ptr<RunProgress> startFileProgress(const QString& label, int total)
+    {
+        return startProgress(label, total);
+    }
 
     // The windows of the computations, shown modally. Headless callers show nothing.
     // The FHR window ("Ergebnis: " + titel).

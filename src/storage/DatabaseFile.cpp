@@ -50,7 +50,8 @@ bool readExactly(QIODevice& device, char* into, qint64 size)
 // Version 3 (and every unknown version): the file holds the records last to first. They are read
 // in chunks straight into the slots where they belong, and each chunk is turned round while it
 // is still in the cache; turning the whole array round afterwards costs a third of the read.
-bool readCurrentRecords(QIODevice& device, std::vector<StudentRecord>& records)
+bool readCurrentRecords(QIODevice& device, std::vector<StudentRecord>& records,
+                        const RecordProgress& progress)
 {
     constexpr std::size_t kChunkRecords = 64;
     std::size_t unread = records.size();
@@ -62,19 +63,23 @@ bool readCurrentRecords(QIODevice& device, std::vector<StudentRecord>& records)
             return false;
         std::reverse(chunk, chunk + count);
         unread -= count;
+        if (progress)
+            progress(records.size() - unread, records.size());
     }
     return true;
 }
 
 // Older versions: one transfer per record, converted on the way in.
 bool readOlderRecords(QIODevice& device, std::vector<StudentRecord>& records, std::size_t recordSize,
-                      StudentRecord (*convert)(const char*))
+                      StudentRecord (*convert)(const char*), const RecordProgress& progress)
 {
     std::vector<char> buffer(recordSize);
     for (std::size_t i = records.size(); i-- > 0;) {
         if (!readExactly(device, buffer.data(), static_cast<qint64>(recordSize)))
             return false;
         records[i] = convert(buffer.data());
+        if (progress)
+            progress(records.size() - i, records.size());
     }
     return true;
 }
@@ -100,7 +105,7 @@ Word CountActiveRecords(const std::vector<StudentRecord>& records)
     }));
 }
 
-DatabaseReadResult ReadDatabase(QIODevice& device)
+DatabaseReadResult ReadDatabase(QIODevice& device, const RecordProgress& progress)
 {
     std::array<char, kDatabaseHeaderSize> header{};
     const qint64 headerRead = device.read(header.data(), header.size());
@@ -140,11 +145,13 @@ DatabaseReadResult ReadDatabase(QIODevice& device)
     result.records.resize(recordCount);
     bool complete = false;
     if (formatVersion == 1)
-        complete = readOlderRecords(device, result.records, kVersion1RecordSize, ConvertVersion1Record);
+        complete =
+            readOlderRecords(device, result.records, kVersion1RecordSize, ConvertVersion1Record, progress);
     else if (formatVersion == 2)
-        complete = readOlderRecords(device, result.records, kVersion2RecordSize, ConvertVersion2Record);
+        complete =
+            readOlderRecords(device, result.records, kVersion2RecordSize, ConvertVersion2Record, progress);
     else
-        complete = readCurrentRecords(device, result.records);
+        complete = readCurrentRecords(device, result.records, progress);
     if (!complete)
         return failure(DatabaseReadStatus::ReadFailed,
                        QStringLiteral("Die Datensätze der Datei konnten nicht vollständig gelesen werden."));
@@ -153,18 +160,19 @@ DatabaseReadResult ReadDatabase(QIODevice& device)
     return result;
 }
 
-DatabaseReadResult ReadDatabaseFile(const QString& path)
+DatabaseReadResult ReadDatabaseFile(const QString& path, const RecordProgress& progress)
 {
     QFile file(path);
     if (!OpenRegularFileForReading(file))
         return failure(DatabaseReadStatus::CannotOpen,
                        QStringLiteral("Die Datei kann nicht geöffnet werden."));
-    return ReadDatabase(file);
+    return ReadDatabase(file, progress);
 }
 
 namespace {
 
 constexpr auto kRecordBytes = static_cast<qsizetype>(sizeof(StudentRecord));
+constexpr qsizetype kChunkBytes = 16 * kRecordBytes;
 
 bool fitsTheFormat(const std::vector<StudentRecord>& records)
 {
@@ -181,22 +189,44 @@ QByteArray headerOf(std::size_t recordCount, Word activeCount)
 }
 
 // The header, then the records last to first, a few at a time: the file is never held whole.
-bool writeDatabase(QIODevice& device, const std::vector<StudentRecord>& records, Word activeCount)
+bool writeDatabase(QIODevice& device, const std::vector<StudentRecord>& records, Word activeCount,
+                   const RecordProgress& progress)
 {
     if (!WriteAll(device, headerOf(records.size(), activeCount)))
         return false;
-    constexpr qsizetype kChunkBytes = 16 * kRecordBytes;
     QByteArray chunk;
     chunk.reserve(kChunkBytes);
+    std::size_t written = 0;
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
         chunk.append(reinterpret_cast<const char*>(&*record), kRecordBytes);
-        if (chunk.size() >= kChunkBytes) {
+        if (chunk.size() >= kChunkBytes || record + 1 == records.rend()) {
             if (!WriteAll(device, chunk))
                 return false;
+            written += static_cast<std::size_t>(chunk.size() / kRecordBytes);
             chunk.resize(0);
+            if (progress)
+                progress(written, records.size());
         }
     }
-    return chunk.isEmpty() || WriteAll(device, chunk);
+    return true;
+}
+
+// An image made by EncodeDatabase: the header, then the records in chunks.
+bool writeImage(QIODevice& device, const QByteArray& image, const RecordProgress& progress)
+{
+    const auto headerBytes = static_cast<qsizetype>(kDatabaseHeaderSize);
+    if (!WriteAll(device, image.first(headerBytes)))
+        return false;
+    const auto total = static_cast<std::size_t>((image.size() - headerBytes) / kRecordBytes);
+    for (qsizetype at = headerBytes; at < image.size(); at += kChunkBytes) {
+        if (!WriteAll(device, image.sliced(at, std::min(kChunkBytes, image.size() - at))))
+            return false;
+        if (progress)
+            progress(static_cast<std::size_t>((std::min(at + kChunkBytes, image.size()) - headerBytes) /
+                                              kRecordBytes),
+                     total);
+    }
+    return true;
 }
 
 }  // namespace
@@ -213,7 +243,7 @@ QByteArray EncodeDatabase(const std::vector<StudentRecord>& records, Word active
 }
 
 bool WriteDatabaseFile(const QString& path, const std::vector<StudentRecord>& records, Word activeCount,
-                       QString* errorString)
+                       QString* errorString, const RecordProgress& progress)
 {
     if (!fitsTheFormat(records)) {
         if (errorString)
@@ -221,7 +251,20 @@ bool WriteDatabaseFile(const QString& path, const std::vector<StudentRecord>& re
         return false;
     }
     return WriteFileAtomically(
-        path, [&](QIODevice& device) { return writeDatabase(device, records, activeCount); }, errorString);
+        path, [&](QIODevice& device) { return writeDatabase(device, records, activeCount, progress); },
+        errorString);
+}
+
+bool WriteDatabaseImage(const QString& path, const QByteArray& image, QString* errorString,
+                        const RecordProgress& progress)
+{
+    if (image.size() < static_cast<qsizetype>(kDatabaseHeaderSize)) {
+        if (errorString)
+            *errorString = QStringLiteral("Die Datenbank hat keine oder zu viele Datensätze.");
+        return false;
+    }
+    return WriteFileAtomically(
+        path, [&](QIODevice& device) { return writeImage(device, image, progress); }, errorString);
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include <QIODevice>
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "data/StudentRecord.h"
@@ -45,10 +46,13 @@ struct DatabaseReadResult {
     bool ok() const { return status == DatabaseReadStatus::Ok; }
 };
 
+// Told after each chunk of a read or write how many of the file's records are done.
+using RecordProgress = std::function<void(std::size_t done, std::size_t total)>;
+
 // Reads a whole database from `device` (open for reading). Sizes are checked before anything is
 // allocated; bytes after the last record are ignored.
-DatabaseReadResult ReadDatabase(QIODevice& device);
-DatabaseReadResult ReadDatabaseFile(const QString& path);
+DatabaseReadResult ReadDatabase(QIODevice& device, const RecordProgress& progress = {});
+DatabaseReadResult ReadDatabaseFile(const QString& path, const RecordProgress& progress = {});
 
 // The file image in version 3: header with zero reserved Words, records last to first.
 // Fewer than 1 or more than 65535 records give an empty array.
@@ -57,7 +61,10 @@ QByteArray EncodeDatabase(const std::vector<StudentRecord>& records, Word active
 // Writes the file image atomically: an existing file is replaced whole. False (with the reason)
 // when it cannot be written.
 bool WriteDatabaseFile(const QString& path, const std::vector<StudentRecord>& records, Word activeCount,
-                       QString* errorString = nullptr);
+                       QString* errorString = nullptr, const RecordProgress& progress = {});
+// Writes a file image made by EncodeDatabase atomically, a few records at a time.
+bool WriteDatabaseImage(const QString& path, const QByteArray& image, QString* errorString = nullptr,
+                        const RecordProgress& progress = {});
 
 // Number of records whose aktiv is not 2.
 Word CountActiveRecords(const std::vector<StudentRecord>& records);

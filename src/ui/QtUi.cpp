@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "commands/ShellCommands.h"
 #include "ui/print/PagePreviewDialog.h"
@@ -92,6 +94,7 @@ public:
     ShownProgress& operator=(const ShownProgress&) = delete;
 
     bool step(int done) override { return progress_.step(done); }
+    RunProgressDialog& progress() { return progress_; }
 
 private:
     QtUi& ui_;
@@ -113,6 +116,15 @@ std::unique_ptr<RunProgress> QtUi::startProgress(const QString& label, int total
     if (total <= 0)
         return std::make_unique<BusyCursor>();
     return std::make_unique<ShownProgress>(*this, label, total);
+}
+
+std::unique_ptr<RunProgress> QtUi::startFileProgress(const QString& label, int total)
+{
+    if (total <= 0)
+        return startProgress(label, total);
+    auto shown = std::make_unique<ShownProgress>(*this, label, total);
+    shown->progress().makeFileWork();
+    return shown;
 }
 
 QWidget* QtUi::dialogParent()
@@ -234,6 +246,11 @@ void QtUi::previewDocument(const print::Document& document)
 {
     PagePreviewDialog dialog(document, printers_, *this, dialogParent(),
                              dataFolder_ ? dataFolder_() : QString());
+    // The saved file is confirmed in the main window's status bar too, where it stays in view
+    // once the preview is closed.
+    if (auto* main = qobject_cast<QMainWindow*>(parent_.data()))
+        QObject::connect(&dialog, &PagePreviewDialog::pdfSaved, main,
+                         [main](const QString& note) { main->statusBar()->showMessage(note); });
     dialog.exec();
 }
 

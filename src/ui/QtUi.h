@@ -40,6 +40,8 @@ public:
     // The progress dialog "Gruppen-Lauf". While it is open, every message, question and dialog
     // of the run is its child: shown above it and answered there.
     std::unique_ptr<RunProgress> startProgress(const QString& label, int total) override;
+    // The same dialog for reading or writing a file, titled "Datei" and without "Abbrechen".
+    std::unique_ptr<RunProgress> startFileProgress(const QString& label, int total) override;
 
     // The window the next dialog belongs to: the innermost running progress dialog (shown at
     // once, so the question stands over it where the person expects it), else the main window.

@@ -293,6 +293,30 @@ TEST_F(DatabaseCommandsTest, OpeningTakesOverDataAndNameAndWritesBackups)
     EXPECT_GE(ui.refreshCount, 1);
 }
 
+// Reading and saving show a busy cursor (a display without steps) and then the records done.
+TEST_F(DatabaseCommandsTest, OpeningAndSavingReportTheRecordsDone)
+{
+    const std::vector<StudentRecord> many(100, SampleRecord(session, 7, "Ewald", "Eva"));
+    ASSERT_TRUE(WriteBytes(dataPath("gross.ORK"), EncodeDatabase(many, 100)));
+    ui.chooseNextFileToOpen(dataPath("gross.ORK"));
+    ASSERT_TRUE(OpenDatabase(session, ui));
+    ASSERT_GE(ui.progress.size(), 2u);
+    EXPECT_EQ(ui.progress[0].label, QStringLiteral("Die Datei wird gelesen ..."));
+    EXPECT_EQ(ui.progress[0].total, 0);
+    EXPECT_EQ(ui.progress[1].label, QStringLiteral("Die Datei wird gelesen ..."));
+    EXPECT_EQ(ui.progress[1].total, 100);
+    EXPECT_EQ(ui.progress[1].steps, (std::vector<int>{64, 100}));
+
+    ui.progress.clear();
+    session.database.setDirty(true);
+    ASSERT_TRUE(SaveDatabase(session, ui));
+    ASSERT_EQ(ui.progress.size(), 2u);
+    EXPECT_EQ(ui.progress[0].total, 0);
+    EXPECT_EQ(ui.progress[1].label, QStringLiteral("Die Datei wird gespeichert ..."));
+    EXPECT_EQ(ui.progress[1].total, 100);
+    EXPECT_EQ(ui.progress[1].steps, (std::vector<int>{16, 32, 48, 64, 80, 96, 100}));
+}
+
 TEST_F(DatabaseCommandsTest, OpeningAnOlderVersionBacksUpTheConvertedData)
 {
     const StudentRecord old = SampleRecord(session, 4, "Dorn", "Dana");

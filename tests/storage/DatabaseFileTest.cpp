@@ -126,6 +126,30 @@ TEST_F(DatabaseFileTest, LargeDatabasesKeepTheirOrderAcrossChunks)
     }
 }
 
+// The progress of a long read or write: the records done after each chunk, up to all of them.
+TEST_F(DatabaseFileTest, ReadingAndWritingReportTheRecordsDone)
+{
+    std::vector<StudentRecord> records;
+    for (Word i = 1; i <= 100; ++i)
+        records.push_back(ScrambledRecord(i, i, kActive));
+    std::vector<std::size_t> steps;
+    const RecordProgress progress = [&steps](std::size_t done, std::size_t total) {
+        EXPECT_EQ(total, 100u);
+        steps.push_back(done);
+    };
+    const std::vector<std::size_t> written = {16, 32, 48, 64, 80, 96, 100};
+
+    ASSERT_TRUE(WriteDatabaseFile(path("a.ORK"), records, 100, nullptr, progress));
+    EXPECT_EQ(steps, written);
+    steps.clear();
+    ASSERT_TRUE(WriteDatabaseImage(path("b.ORK"), EncodeDatabase(records, 100), nullptr, progress));
+    EXPECT_EQ(steps, written);
+    EXPECT_EQ(ReadBytes(path("b.ORK")), ReadBytes(path("a.ORK")));
+    steps.clear();
+    ASSERT_TRUE(ReadDatabaseFile(path("b.ORK"), progress).ok());
+    EXPECT_EQ(steps, (std::vector<std::size_t>{64, 100}));
+}
+
 TEST_F(DatabaseFileTest, IgnoresReservedHeaderWordsAndTrailingBytes)
 {
     const StudentRecord record = ScrambledRecord(21, 5);

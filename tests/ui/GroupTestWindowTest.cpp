@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "GuiTestSupport.h"
@@ -106,6 +107,21 @@ TEST_F(GroupTestWindowTest, TestRunListsTheStudentsWithTotalsAndCopiesTheGrid)
     trigger({QStringLiteral("&Testen        "), QStringLiteral("f&ür GRUPPE ..."),
              QStringLiteral("Abitur-Ergebnis")});
     EXPECT_EQ(windows, 1);
+}
+
+// The window opens wide enough for every column: none widens once it is shown and goes under
+// a horizontal scroll bar (the stretched last one did).
+TEST_F(GroupTestWindowTest, ShownWindowKeepsEveryColumnInView)
+{
+    inspect = [&](QDialog&) {
+        auto* grid = control<QTableView>(QStringLiteral("Gitter"));
+        QApplication::processEvents();
+        EXPECT_EQ(grid->model()->columnCount(), 12);
+        EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    };
+    trigger({QStringLiteral("Bere&chnen        "), QStringLiteral("f&ür GRUPPE ..."),
+             QStringLiteral("&Abitur-Ergebnis")});
 }
 
 TEST_F(GroupTestWindowTest, ComputationRunShowsOnlyTheTotalsThatCount)

@@ -3,11 +3,13 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 
 #include "GuiTestSupport.h"
@@ -206,7 +208,13 @@ TEST_F(PrintWindowsTest, PreviewPagesThroughTheDocumentAndSavesItAsPdf)
 
     const QString pdf = session.programFile(QStringLiteral("Zulassung.pdf"));
     dialogs.chooseNextFileToSave(pdf);
+    const QSignalSpy saved(&preview, &PagePreviewDialog::pdfSaved);
     preview.findChild<QPushButton*>(QStringLiteral("AlsPdfSpeichern"))->click();
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_EQ(saved.at(0).at(0).toString(), QStringLiteral("gespeichert: ") + QDir::toNativeSeparators(pdf));
+    EXPECT_TRUE(preview.findChild<QLineEdit*>(QStringLiteral("Status"))
+                    ->text()
+                    .endsWith(saved.at(0).at(0).toString()));
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_TRUE(dialogs.fileRequests[0].proposedPath.endsWith(
         QStringLiteral("/Zulassung zur Prüfung (Anna Muster).pdf")));

@@ -167,6 +167,7 @@ void PagePreviewDialog::saveAsPdf()
     }
     savedNote_ = QStringLiteral("gespeichert: %1").arg(QDir::toNativeSeparators(*path));
     refreshPageControls();
+    emit pdfSaved(savedNote_);
 }
 
 void PagePreviewDialog::setUpPrinter()

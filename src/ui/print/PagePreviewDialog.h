@@ -31,6 +31,10 @@ public:
 
     QPrintPreviewWidget* preview() const { return preview_; }
 
+signals:
+    // A PDF was saved; `note` ("gespeichert: ...") names the file for the main window's status bar.
+    void pdfSaved(const QString& note);
+
 private:
     void paintRequested(QPrinter* printer);
     void refreshPageControls();

@@ -87,7 +87,7 @@ GroupTestWindow::GroupTestWindow(const GroupDisplay& display, QWidget* parent)
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
     grid_->horizontalHeader()->setStretchLastSection(true);
-    grid_->resizeColumnsToContents();
+    FitColumnsToContents(*grid_);
 
     const GroupTotals& totals = display.totals;
     auto* totalsRow = new QHBoxLayout;

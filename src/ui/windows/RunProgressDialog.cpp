@@ -22,6 +22,12 @@ RunProgressDialog::RunProgressDialog(const QString& label, int total, QWidget* p
     sinceUpdate_.start();
 }
 
+void RunProgressDialog::makeFileWork()
+{
+    dialog_.setWindowTitle(QStringLiteral("Datei"));
+    dialog_.setCancelButton(nullptr);
+}
+
 bool RunProgressDialog::step(int done)
 {
     if (done >= dialog_.maximum() || sinceUpdate_.elapsed() >= kUpdateMilliseconds) {

@@ -80,6 +80,15 @@ QSize TableContentSize(const QTableView& table, int rows)
     return {width, height};
 }
 
+void FitColumnsToContents(QTableView& table)
+{
+    QHeaderView* columns = table.horizontalHeader();
+    const bool stretched = columns->stretchLastSection();
+    columns->setStretchLastSection(false);
+    table.resizeColumnsToContents();
+    columns->setStretchLastSection(stretched);
+}
+
 QSize SizeShowing(QWidget& window, QAbstractScrollArea& scrolled, QSize content)
 {
     const QSize minimum = scrolled.minimumSize();

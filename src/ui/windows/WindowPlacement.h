@@ -24,6 +24,11 @@ QSize SizeShowing(QWidget& window, QAbstractScrollArea& scrolled, QSize content)
 // and a vertical scroll bar.
 QSize TableContentSize(const QTableView& table, int rows);
 
+// Sizes every column of `table` to its content. A stretched last column never gets narrower than
+// it was when the stretching began, so the stretching begins again after the sizing: otherwise
+// that column widens once the window is shown and goes under a scroll bar.
+void FitColumnsToContents(QTableView& table);
+
 // The available size of the screen the window will open on.
 QSize AvailableScreenSize(const QWidget& window);
 
