@@ -17,7 +17,7 @@ const QStringList kGradePoints = {QStringLiteral("15    14    13"), QStringLiter
 
 constexpr double kKeyLabelWidth = 20.0;
 constexpr Font kKeyFont{FontRole::Sans, 8.0, false, false};
-constexpr Font kKeyFigures{FontRole::Mono, 8.0, false, false};
+constexpr Font kKeyFigures{FontRole::Mono, 7.0, false, false};
 
 int digitOf(std::string_view text, std::size_t index)
 {
