@@ -10,11 +10,6 @@ using namespace velmora::testing;
 
 namespace {
 
-StudentRecord Failing()
-{
-    return RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Offen").writtenResultsOpen();
-}
-
 class AbiturzeugnisCommandsTest : public CommandFixture {
 protected:
     AbiturzeugnisCommandsTest()
@@ -97,7 +92,7 @@ TEST_F(AbiturzeugnisCommandsTest, A3Ways)
 
 TEST_F(AbiturzeugnisCommandsTest, TheTestGate)
 {
-    useRecords({Failing()});
+    useRecords({StudentWithOpenWrittenResults()});
     AbiturzeugnisDruckVorbereitung(session, ui, PrintDelivery::Print);
     EXPECT_TRUE(ui.printed.empty());
     EXPECT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::TestResults});

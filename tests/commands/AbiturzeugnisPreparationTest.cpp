@@ -18,11 +18,6 @@ using namespace velmora::testing;
 
 namespace {
 
-StudentRecord Failing()
-{
-    return RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Offen").writtenResultsOpen();
-}
-
 class AbiturzeugnisPreparationTest : public CommandFixture {
 protected:
     AbiturzeugnisPreparationTest() { FillTestCatalogue(session.testCatalogue, false); }
@@ -54,7 +49,8 @@ TEST_F(AbiturzeugnisPreparationTest, FindingsRefuseUnlessBothOptionsAllowPrintin
     for (const Case c : {Case{0, 0, true}, Case{1, 0, true}, Case{0, 1, true}, Case{1, 1, false}}) {
         session.programSettings.ZeugnisTrotzFehler = c.setting;
         session.printOptions.ZeugnisTrotzTestfehler = c.option;
-        const PreparedAbiturzeugnis p = PrepareAbiturzeugnis(session, Failing(), print::kDruckmodusPrint);
+        const PreparedAbiturzeugnis p =
+            PrepareAbiturzeugnis(session, StudentWithOpenWrittenResults(), print::kDruckmodusPrint);
         EXPECT_GT(p.findings, 0);
         EXPECT_EQ(p.refused, c.refused) << c.setting << c.option;
     }

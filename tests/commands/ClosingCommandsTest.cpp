@@ -10,7 +10,7 @@ using namespace velmora::testing;
 namespace {
 
 const QString kEndQuestion = QStringLiteral("Wollen Sie das Programm \"Orvak\" jetzt beenden?");
-const QString kSaveQuestion =
+const QString kEndSaveQuestion =
     QStringLiteral("Die Daten wurden geändert!\r\rSollen die Änderungen gespeichert werden?");
 
 // File commands that record their calls; saving succeeds unless `writable` is false.
@@ -76,7 +76,7 @@ TEST_F(ClosingCommandsTest, ChangedDataAreSavedOnYes)
     ui.answerNext(true);
     EXPECT_TRUE(CloseRequested(session, ui, steps));
     EXPECT_EQ(calls, (Calls{"template", "save", "safety"}));
-    EXPECT_EQ(ui.texts(), (std::vector<QString>{kEndQuestion, kSaveQuestion}));
+    EXPECT_EQ(ui.texts(), (std::vector<QString>{kEndQuestion, kEndSaveQuestion}));
     EXPECT_EQ(ui.shown[1].kind, MessageKind::Warning);
     EXPECT_FALSE(session.database.dirty());
 }

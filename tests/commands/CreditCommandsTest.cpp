@@ -13,12 +13,6 @@ using namespace velmora::testing;
 
 namespace {
 
-const QString kWithdrawQuestion = QStringLiteral(
-    "Soll auch die Auswahl der Fächer\rfür die doppelte Wertung (für Block II)\rzurückgenommen werden?");
-const QString kGroupWithdrawQuestion =
-    QStringLiteral("Soll bei allen Schülern auch die Auswahl der Fächer\rfür "
-                   "die doppelte Wertung (für Block II)\rzurückgenommen "
-                   "werden?");
 const QString kProposalQuestion =
     QStringLiteral("Die Anzahl bisher ausgewählter schriftlicher Prüfungsfächer\rreicht nicht für eine "
                    "automatische Auswahl der "

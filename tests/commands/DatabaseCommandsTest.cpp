@@ -22,7 +22,7 @@ namespace {
 
 const QString kOpenFailed =
     QStringLiteral("Beim Versuch eine neue Datei zu öffnen\rist ein Fehler aufgetreten!");
-const QString kSaveQuestion =
+const QString kOpenUnsavedQuestion =
     QStringLiteral("Die aktuellen Daten wurden geändert, aber noch nicht gespeichert!\r"
                    "Das Öffnen einer Datei widerruft alle nicht gespeicherten Änderungen!\r\r"
                    "Wollen Sie die alten Daten noch speichern?");
@@ -414,7 +414,7 @@ TEST_F(DatabaseCommandsTest, ChangedDataAreOfferedForSavingFirst)
     ui.chooseNextFileToOpen(dataPath("neu.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
     EXPECT_EQ(ReadBytes(dataPath("neu.ORK.BAK")), EncodeDatabase(other, 1));
-    EXPECT_EQ(ui.texts(), (std::vector<QString>{kSaveQuestion, kSaveQuestion}));
+    EXPECT_EQ(ui.texts(), (std::vector<QString>{kOpenUnsavedQuestion, kOpenUnsavedQuestion}));
     EXPECT_EQ(ui.shown[1].kind, MessageKind::Confirmation);
     EXPECT_TRUE(ui.allAnswersUsed());
 }
@@ -483,7 +483,7 @@ TEST_F(DatabaseCommandsTest, NewDatabaseHoldsOneActiveUnnamedRecord)
     EXPECT_EQ(db.currentIndex(), 0);
     EXPECT_EQ(db.fileName, kUnnamedFileName);
     EXPECT_FALSE(db.dirty());
-    EXPECT_EQ(ui.texts(), std::vector<QString>{kSaveQuestion});
+    EXPECT_EQ(ui.texts(), std::vector<QString>{kOpenUnsavedQuestion});
 
     ui.chooseNextFileToSave(dataPath("neu.ORK"));
     ASSERT_TRUE(SaveDatabaseAs(session, ui));

@@ -9,6 +9,7 @@
 #include "data/Catalogue.h"
 #include "data/Cp1252.h"
 #include "data/Defaults.h"
+#include "support/CommandFixture.h"
 #include "support/CreditRecords.h"
 #include "support/FhrStudents.h"
 #include "support/QtPrinters.h"
@@ -20,8 +21,6 @@ using namespace velmora::testing;
 
 namespace {
 
-const QString kWithdrawQuestion = QStringLiteral(
-    "Soll auch die Auswahl der Fächer\rfür die doppelte Wertung (für Block II)\rzurückgenommen werden?");
 const QString kNoValidPair =
     QStringLiteral("Die Setz-Automatik konnte KEINE gültige Variante\rfür den Schulischen "
                    "Teil der Fachhochschulreife\raus den Semesterdaten ermitteln!");
@@ -31,7 +30,7 @@ const QString kSearchQuestion =
 
 // The typical student passes the subject-choice test; her stored credits are those of an
 // Abitur with every main subject credited, Deutsch and Englisch doubled.
-StudentRecord typical()
+StudentRecord typicalIn12a()
 {
     StudentRecord record = RecordBuilder::typicalStudent();
     record.Klasse.set("12a");
@@ -104,7 +103,7 @@ TEST_F(FhrCommandsTest, FixedPairWithdrawsStoresAndTitles)
     for (const Case& c : cases) {
         ui = ScriptedUi();
         session.programSettings.DoppeltNeuErmitteln = c.recomputeSetting ? 1 : 0;
-        StudentRecord record = typical();
+        StudentRecord record = typicalIn12a();
         record.row(1).doppeltWerten = 0;
         record.row(4).doppeltWerten = 0;
         record.row(2).doppeltWerten = 1;
@@ -147,7 +146,7 @@ TEST_F(FhrCommandsTest, FollowUpByModeAndAlarm)
         {kFHRCertificatePrint, FhrFollowUp::Certificate, FhrFollowUp::ErrorSheetPrint},
         {5, FhrFollowUp::FHRWindow, FhrFollowUp::TestResultWindow},
     };
-    StudentRecord computed = typical();
+    StudentRecord computed = typicalIn12a();
     FHRCompute(computed, 1, session.catalogue, session.definitions);
     for (const Case& c : cases) {
         // "gesetzt" from credits set by the computation passes; from the Abitur credits
@@ -160,18 +159,18 @@ TEST_F(FhrCommandsTest, FollowUpByModeAndAlarm)
         // The credits were set as the computation sets them: nothing changed.
         EXPECT_FALSE(session.database.dirty());
 
-        useRecord(typical());
+        useRecord(typicalIn12a());
         outcome = FHRFromCreditsCommand(session, ui, 1, c.mode);
         EXPECT_EQ(outcome.followUp, c.alarming) << "mode " << c.mode;
         EXPECT_EQ(session.testResults.at(73), TestOutcome::Error);
-        EXPECT_EQ(CreditItems(stored()), CreditItems(typical())) << "gesetzt keeps the credits";
+        EXPECT_EQ(CreditItems(stored()), CreditItems(typicalIn12a())) << "gesetzt keeps the credits";
         EXPECT_TRUE(ui.shown.empty()) << "no question without withdrawing";
     }
 }
 
 TEST_F(FhrCommandsTest, FixedPairInPrintModesDoesNotWithdraw)
 {
-    useRecord(typical());
+    useRecord(typicalIn12a());
     const FhrCommandOutcome outcome = FHRFixedPairCommand(session, ui, 3, kFHRInternalPrint);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(outcome.followUp, FhrFollowUp::InternalPrintout);
@@ -199,7 +198,7 @@ TEST_F(FhrCommandsTest, BestPair)
     for (const Case& c : cases) {
         ui = ScriptedUi();
         ui.answerNext(true);
-        useRecord(typical());
+        useRecord(typicalIn12a());
         // Totals 212 (1 + 2), 211 (2 + 3), 214 (3 + 4).
         const FhrCommandOutcome outcome = FHRBestPairCommand(session, ui, c.mode);
         EXPECT_EQ(outcome.followUp, c.followUp) << "mode " << c.mode;
@@ -243,13 +242,13 @@ TEST_F(FhrCommandsTest, BestPairWithoutAnyPoints)
 
 TEST_F(FhrCommandsTest, ProjectionFromSemester1StoresNothing)
 {
-    useRecord(typical());
+    useRecord(typicalIn12a());
     const FhrCommandOutcome outcome = FHRProjectionCommand(session, ui);
     EXPECT_EQ(outcome.followUp, FhrFollowUp::FHRWindow);
     EXPECT_EQ(outcome.pair, 1);
     EXPECT_EQ(session.resultTexts.titel, "Hochrechnung FH-Reife aus 1. Sem.");
     EXPECT_EQ(session.resultTexts.schuelerText.view(), "Anna Muster (12a)");
-    const StudentRecord original = typical();
+    const StudentRecord original = typicalIn12a();
     EXPECT_EQ(std::memcmp(&stored(), &original, sizeof original), 0);
     EXPECT_FALSE(session.database.dirty());
     EXPECT_TRUE(ui.shown.empty());
@@ -260,7 +259,7 @@ TEST_F(FhrCommandsTest, ProjectionFromSemester1StoresNothing)
 
 TEST_F(FhrCommandsTest, TestCommandTitlesAndWindows)
 {
-    StudentRecord computed = typical();
+    StudentRecord computed = typicalIn12a();
     FHRCompute(computed, 3, session.catalogue, session.definitions);
     struct Case {
         const char* label;
@@ -279,7 +278,7 @@ TEST_F(FhrCommandsTest, TestCommandTitlesAndWindows)
         // The Abitur credits: no single result of an ordinary subject in semesters 3 and 4.
         {"alarm",
          false,
-         typical(),
+         typicalIn12a(),
          FhrFollowUp::TestResultWindow,
          "schul. Teil Fachhochschulreife [3.+ 4.Sem.] (Anna Muster)",
          {"76", "94", "0", "170", "2,6", " - - -"}},
@@ -300,7 +299,7 @@ TEST_F(FhrCommandsTest, TestCommandTitlesAndWindows)
 
 TEST_F(FhrCommandsTest, TestCommandAsksAndSearches)
 {
-    StudentRecord oneMark = typical();
+    StudentRecord oneMark = typicalIn12a();
     FHRCompute(oneMark, 1, session.catalogue, session.definitions);
     oneMark.row(1).doppeltWerten = 0;
     for (bool answer : {false, true}) {
@@ -321,7 +320,7 @@ TEST_F(FhrCommandsTest, TestCommandAsksAndSearches)
 TEST_F(FhrCommandsTest, GroupFormsPerStudent)
 {
     // Mode 23: on the stored record, marked changed.
-    useRecord(typical());
+    useRecord(typicalIn12a());
     FHRResult result = GroupFHRPair(session, stored(), 1);
     EXPECT_EQ(result, (FHRResult{212, 116, 96, 0}));
     EXPECT_EQ(CreditItems(stored()), "1:1234D 2:1234 3:34 4:1234D 5:1234 6:34 7:12 8:1 9:12 11:12");
@@ -329,15 +328,15 @@ TEST_F(FhrCommandsTest, GroupFormsPerStudent)
     EXPECT_EQ(session.resultTexts.number(4).get(), "212");
 
     // Mode 22: a copy only.
-    useRecord(typical());
+    useRecord(typicalIn12a());
     result = GroupFHRProjection(session, stored());
-    EXPECT_EQ(CreditItems(stored()), CreditItems(typical()));
+    EXPECT_EQ(CreditItems(stored()), CreditItems(typicalIn12a()));
     EXPECT_FALSE(session.database.dirty());
     EXPECT_EQ(session.resultTexts.number(4).get(), std::to_string(result.gesamt));
     EXPECT_EQ(session.testResults.at(20), TestOutcome::Passed);
 
     // Modes 5-7: search mode by setting; otherwise the question.
-    StudentRecord oneMark = typical();
+    StudentRecord oneMark = typicalIn12a();
     FHRCompute(oneMark, 1, session.catalogue, session.definitions);
     oneMark.row(1).doppeltWerten = 0;
     session.programSettings.DoppeltNeuErmitteln = 1;
@@ -360,7 +359,7 @@ TEST_F(FhrCommandsTest, GroupFormsPerStudent)
 
 TEST_F(FhrCommandsTest, GroupBestPair)
 {
-    StudentRecord record = typical();
+    StudentRecord record = typicalIn12a();
     record.row(2).doppeltWerten = 1;  // an Abitur choice beside Deutsch and Englisch
     struct Case {
         bool varyDoubling;

@@ -17,9 +17,6 @@ using namespace velmora::testing;
 
 namespace {
 
-const QString kWithdrawQuestion = QStringLiteral(
-    "Soll auch die Auswahl der Fächer\rfür die doppelte Wertung (für Block II)\rzurückgenommen werden?");
-
 class FhrWindowCommandsTest : public CommandFixture {
 protected:
     FhrWindowCommandsTest() { session.programSettings.alleTestergebnisse = 0; }

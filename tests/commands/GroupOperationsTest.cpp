@@ -9,9 +9,6 @@ using namespace velmora::testing;
 
 namespace {
 
-const QString kWithdrawQuestion = QStringLiteral("Soll bei allen Schülern auch die Auswahl der Fächer\rfür "
-                                                 "die doppelte Wertung (für Block II)\rzurückgenommen "
-                                                 "werden?");
 const QString kClearQuestion = QStringLiteral(
     "Wollen Sie jetzt für alle Schüler der Gruppe wirklich\ralle Bewertungen und Anrechnungen löschen?");
 
@@ -78,7 +75,7 @@ TEST_F(GroupOperationsTest, WithdrawingCreditsAsksAboutTheDoubleWeighting)
         ui.answerNext(alsoDouble);
         GroupWithdrawCredits(session, ui);
         EXPECT_EQ(ui.shown.back().kind, MessageKind::Confirmation);
-        EXPECT_EQ(ui.shown.back().text, kWithdrawQuestion);
+        EXPECT_EQ(ui.shown.back().text, kGroupWithdrawQuestion);
         EXPECT_EQ(changed([](const StudentRecord& r) {
                       return r.row(2).Semesterdaten[3].Anrechnung == 0 &&
                              r.row(17).Semesterdaten[0].Anrechnung == 0;

@@ -12,12 +12,12 @@ using velmora::testing::TemporaryFolder;
 
 namespace {
 
-struct Fixture {
+struct FormFixture {
     TemporaryFolder program;
     Session session;
     ScriptedUi ui;
 
-    Fixture() { session.programFolder = program.path(); }
+    FormFixture() { session.programFolder = program.path(); }
 };
 
 int flagIndex(Word DruckOptionen::*flag)
@@ -33,7 +33,7 @@ int flagIndex(Word DruckOptionen::*flag)
 
 TEST(PrintOptionsFormTest, ShowsTheOptionsAndTakesThemBackOnFinish)
 {
-    Fixture f;
+    FormFixture f;
     DruckOptionen& options = f.session.printOptions;
     options.RandA4Seite3Links = -25;
     options.RandA3Seite2Oben = 40;
@@ -73,7 +73,7 @@ TEST(PrintOptionsFormTest, ShowsTheOptionsAndTakesThemBackOnFinish)
 
 TEST(PrintOptionsFormTest, AMarginThatIsNoNumberTakesNothing)
 {
-    Fixture f;
+    FormFixture f;
     const QByteArray before = ImageBytes(f.session.printOptions);
     PrintOptionsFields fields = ShowPrintOptions(f.session);
     fields.margins[0] = QStringLiteral("12");

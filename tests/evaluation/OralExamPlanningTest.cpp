@@ -27,12 +27,6 @@ RecordBuilder typical()
     return RecordBuilder::typicalStudent();
 }
 
-// The typical student with the oral examination in Geschichte not yet rated.
-RecordBuilder geschichteOpen()
-{
-    return typical().row(kGeschichte).oral("--");
-}
-
 // Mathematik and Biologie written with 00 and semester 4 of Geschichte at 02: only Deutsch
 // and Englisch reach the examination threshold of 20, so Geschichte must (02 + 3 x 06 = 20).
 RecordBuilder geschichteDecides()
@@ -127,7 +121,7 @@ TEST(OralExamPlanningTest, StudentsAtTheEdges)
         std::vector<std::optional<int>> alone;  // each open examination alone
     } cases[] = {
         {"one open oral, safe at 00; the written-only subjects are not open",
-         geschichteOpen(),
+         TypicalStudentWithOpenOral(),
          PlanningStatus::Planned,
          0,
          {kGeschichte},
@@ -146,14 +140,14 @@ TEST(OralExamPlanningTest, StudentsAtTheEdges)
          {kMathematik, kGeschichte, kBiologie},
          {0, 0, 0}},
         {"cannot pass at 15: no doubled main subject reaches the threshold",
-         geschichteOpen().row(1).written("00").row(4).written("00"),
+         TypicalStudentWithOpenOral().row(1).written("00").row(4).written("00"),
          PlanningStatus::Planned,
          std::nullopt,
          {kGeschichte},
          {std::nullopt}},
         {"every oral rated", typical(), PlanningStatus::NoOpenOrals, std::nullopt, {}, {}},
         {"not admitted",
-         geschichteOpen().row(7).credited({1}),
+         TypicalStudentWithOpenOral().row(7).credited({1}),
          PlanningStatus::NotAdmitted,
          std::nullopt,
          {},
@@ -215,7 +209,8 @@ TEST(OralExamPlanningTest, NotAdmittedNamesTheTestsThatRaisedTheAlarm)
 {
     RuleSetup setup;
     // Kunst credited once: 21 Block I results (test 120) and one Kunst result too few (128).
-    const OralExamPlan plan = PlanOralExams(geschichteOpen().row(7).credited({1}), setup.context());
+    const OralExamPlan plan =
+        PlanOralExams(TypicalStudentWithOpenOral().row(7).credited({1}), setup.context());
     EXPECT_EQ(plan.status, PlanningStatus::NotAdmitted);
     EXPECT_EQ(plan.failedTests, (std::vector<int>{120, 128}));
     EXPECT_TRUE(plan.open.empty());
@@ -225,7 +220,7 @@ TEST(OralExamPlanningTest, AWrittenExaminationStillOpenKeepsTheStudentFromTheOra
 {
     RuleSetup setup;
     const OralExamPlan plan =
-        PlanOralExams(geschichteOpen().row(kBiologie).written("--").oral("--"), setup.context());
+        PlanOralExams(TypicalStudentWithOpenOral().row(kBiologie).written("--").oral("--"), setup.context());
     EXPECT_EQ(plan.status, PlanningStatus::NotAdmitted);
     EXPECT_FALSE(plan.failedTests.empty());
 }

@@ -12,25 +12,9 @@
 using namespace velmora;
 using namespace velmora::testing;
 
-namespace {
-
-StudentRecord named(StudentRecord record, std::string_view name, Word geschlecht = 0)
-{
-    record.Name.set(name);
-    record.Geschlecht = geschlecht;
-    return record;
-}
-
-int subjectIndex(const SubjectCatalogue& catalogue, std::string_view name)
-{
-    return FindSubject(catalogue, cp1252::fromUtf8(name), kAttrNameOnly);
-}
-
-}  // namespace
-
 TEST(StatisticsTablesTest, TakesActiveNamedStudentsAndTheirSex)
 {
-    const StudentRecord base = named(BlockBuilder().build(), "Muster");
+    const StudentRecord base = Named(BlockBuilder().build(), "Muster");
     StudentRecord inactive = base;
     inactive.aktiv = kInactive;
     StudentRecord deleted = base;
@@ -38,8 +22,8 @@ TEST(StatisticsTablesTest, TakesActiveNamedStudentsAndTheirSex)
     EXPECT_TRUE(IsTakenStudent(base));
     EXPECT_FALSE(IsTakenStudent(inactive));
     EXPECT_FALSE(IsTakenStudent(deleted));
-    EXPECT_FALSE(IsTakenStudent(named(base, " ???")));
-    EXPECT_FALSE(IsTakenStudent(named(base, "")));
+    EXPECT_FALSE(IsTakenStudent(Named(base, " ???")));
+    EXPECT_FALSE(IsTakenStudent(Named(base, "")));
 
     const struct {
         Word geschlecht;
@@ -50,7 +34,7 @@ TEST(StatisticsTablesTest, TakesActiveNamedStudentsAndTheirSex)
                  {3, StudentSex::Male},
                  {4, StudentSex::None}};
     for (const auto& c : cases)
-        EXPECT_EQ(SexOf(named(base, "X", c.geschlecht)), c.sex) << c.geschlecht;
+        EXPECT_EQ(SexOf(Named(base, "X", c.geschlecht)), c.sex) << c.geschlecht;
 }
 
 TEST(StatisticsTablesTest, GradeTableRowOfAGrade)
@@ -90,8 +74,8 @@ TEST(StatisticsTablesTest, GradeTableCountsPassingStudentsByGradeAndTheOthersAsN
     StudentRecord notTaken = typical;
     notTaken.aktiv = kInactive;
     const std::vector<StudentRecord> records = {
-        named(typical, "A", 3), named(typical, "B", 1), named(typical, "C"), named(failing, "D", 1), notTaken,
-        named(typical, " ???")};
+        Named(typical, "A", 3), Named(typical, "B", 1), Named(typical, "C"), Named(failing, "D", 1), notTaken,
+        Named(typical, " ???")};
     const GradeTable table = ComputeGradeTable(records, setup.context());
 
     EXPECT_EQ(table.totals().students, 4);
@@ -115,7 +99,7 @@ TEST(StatisticsTablesTest, GradeTableATotalBelowTheMinimumWithoutAlarmIsNotPasse
     // the tests pass, the grade is 0.0 and the student counts in "n.best.".
     RuleSetup setup;
     setup.definitions.AbiturGesamtMinimum = 585;
-    const std::vector<StudentRecord> records = {named(RecordBuilder::typicalStudent(), "A")};
+    const std::vector<StudentRecord> records = {Named(RecordBuilder::typicalStudent(), "A")};
     const GradeTable table = ComputeGradeTable(records, setup.context());
     EXPECT_EQ(table.rows[kNotPassedRow][kGradeCount], 1);
     EXPECT_EQ(table.passing, 0);
@@ -126,7 +110,7 @@ TEST(StatisticsTablesTest, GradeTableTheAlarmThresholdDecides)
 {
     // With nothing chosen ("alle Meldungen") every passed test raises the alarm.
     RuleSetup setup;
-    const std::vector<StudentRecord> records = {named(RecordBuilder::typicalStudent(), "A")};
+    const std::vector<StudentRecord> records = {Named(RecordBuilder::typicalStudent(), "A")};
     setup.settings.AlarmSchwelle = 1;
     EXPECT_EQ(ComputeGradeTable(records, setup.context()).passing, 1);
     setup.settings.AlarmSchwelle = 0xFFFF;
@@ -147,7 +131,7 @@ TEST(StatisticsTablesTest, GradeTableNoStudents)
 TEST(StatisticsTablesTest, CourseTableAveragesEveryGivenValueCreditedOrNot)
 {
     const ComputeDefaults defaults;
-    const StudentRecord first = named(BlockBuilder()
+    const StudentRecord first = Named(BlockBuilder()
                                           .row(1, "Deutsch", "10 11 -- 13")
                                           .credited("1000")
                                           .written("ab")
@@ -158,7 +142,7 @@ TEST(StatisticsTablesTest, CourseTableAveragesEveryGivenValueCreditedOrNot)
                                           .build(),
                                       "A", 3);
     const StudentRecord second =
-        named(BlockBuilder().row(5, "Deutsch", "12 13 14 15").written("10").build(), "B", 1);
+        Named(BlockBuilder().row(5, "Deutsch", "12 13 14 15").written("10").build(), "B", 1);
     StudentRecord inactive = second;
     inactive.aktiv = kInactive;
     const std::vector<StudentRecord> records = {first, second, inactive};
@@ -166,7 +150,7 @@ TEST(StatisticsTablesTest, CourseTableAveragesEveryGivenValueCreditedOrNot)
 
     EXPECT_EQ(table.students.students, 2);
     EXPECT_EQ(table.students.matching(), 2);
-    const int deutsch = subjectIndex(defaults.catalogue, "Deutsch");
+    const int deutsch = defaults.subject("Deutsch");
     EXPECT_DOUBLE_EQ(table.average(deutsch, kCourseSemester1), 11.0);
     EXPECT_DOUBLE_EQ(table.average(deutsch, kCourseSemester1 + 2), 14.0);  // "--" does not count
     EXPECT_EQ(table.counts[deutsch][kCourseAllSemesters], 7);
@@ -177,12 +161,12 @@ TEST(StatisticsTablesTest, CourseTableAveragesEveryGivenValueCreditedOrNot)
     EXPECT_FALSE(table.hasAverage(deutsch, kCourseOral));
     EXPECT_DOUBLE_EQ(table.average(deutsch, kCourseEverything), 98.0 / 9);
 
-    const int mathematik = subjectIndex(defaults.catalogue, "Mathematik");
+    const int mathematik = defaults.subject("Mathematik");
     EXPECT_DOUBLE_EQ(table.average(mathematik, kCourseSemester1), 0.0);  // invalid text, counted
     EXPECT_TRUE(table.hasAverage(mathematik, kCourseSemester1));
     EXPECT_DOUBLE_EQ(table.average(mathematik, kCourseOral), 12.0);
 
-    const int chemie = subjectIndex(defaults.catalogue, "Chemie");
+    const int chemie = defaults.subject("Chemie");
     for (int value = 0; value < kCourseValues; ++value)
         EXPECT_FALSE(table.hasAverage(chemie, value)) << value;
     // A subject the catalogue lacks and the empty rows count nowhere.
@@ -193,7 +177,7 @@ TEST(StatisticsTablesTest, CourseTableAveragesEveryGivenValueCreditedOrNot)
 TEST(StatisticsTablesTest, PointsHistogramExamKindsByLevelAndSemesterKindsAsBasicLevel)
 {
     const ComputeDefaults defaults;
-    const StudentRecord withExams = named(BlockBuilder()
+    const StudentRecord withExams = Named(BlockBuilder()
                                               .row(1, "Deutsch", "10 11 12 13")
                                               .written("ab")
                                               .doubled()
@@ -203,11 +187,11 @@ TEST(StatisticsTablesTest, PointsHistogramExamKindsByLevelAndSemesterKindsAsBasi
                                               .oral("11")
                                               .build(),
                                           "A", 1);
-    const StudentRecord noExams = named(BlockBuilder().row(1, "Deutsch", "05 05 05 05").build(), "B", 3);
+    const StudentRecord noExams = Named(BlockBuilder().row(1, "Deutsch", "05 05 05 05").build(), "B", 3);
     const std::vector<StudentRecord> records = {withExams, noExams};
-    const int deutsch = subjectIndex(defaults.catalogue, "Deutsch");
-    const int mathematik = subjectIndex(defaults.catalogue, "Mathematik");
-    const int geschichte = subjectIndex(defaults.catalogue, "Geschichte und Politische Bildung");
+    const int deutsch = defaults.subject("Deutsch");
+    const int mathematik = defaults.subject("Mathematik");
+    const int geschichte = defaults.subject("Geschichte und Politische Bildung");
 
     const PointsHistogram written =
         ComputePointsHistogram(records, defaults.catalogue, HistogramKind::Written);

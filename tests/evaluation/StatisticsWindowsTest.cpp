@@ -12,26 +12,6 @@
 using namespace velmora;
 using namespace velmora::testing;
 
-namespace {
-
-std::string utf8(const std::string& windows1252)
-{
-    return cp1252::toUtf8(windows1252);
-}
-
-StudentRecord named(StudentRecord record, std::string_view name)
-{
-    record.Name.set(name);
-    return record;
-}
-
-int subjectIndex(const SubjectCatalogue& catalogue, std::string_view name)
-{
-    return FindSubject(catalogue, cp1252::fromUtf8(name), kAttrNameOnly);
-}
-
-}  // namespace
-
 TEST(StatisticsWindowsTest, GradeStatisticsWindowCellFormatsAndRowHeights)
 {
     GradeTable table;
@@ -56,7 +36,7 @@ TEST(StatisticsWindowsTest, GradeStatisticsWindowCellFormatsAndRowHeights)
     ASSERT_EQ(grid.rowCount(), 33);
     ASSERT_EQ(grid.columnCount(), 5);
     EXPECT_EQ(grid.columnWidths, (std::vector<int>{60, 100, 60, 80, 80}));
-    EXPECT_EQ(utf8(grid.cell(0, 3)), "Anzahl männl.");
+    EXPECT_EQ(cp1252::toUtf8(grid.cell(0, 3)), "Anzahl männl.");
     EXPECT_EQ(grid.cells[16],
               (std::vector<std::string>{" 2,5", std::string(29, ' ') + "2", std::string(10, ' ') + "66,67",
                                         std::string(22, ' ') + "1", std::string(22, ' ') + "1"}));
@@ -72,7 +52,7 @@ TEST(StatisticsWindowsTest, GradeStatisticsWindowCellFormatsAndRowHeights)
     EXPECT_EQ(grid.rowHeights[0], 18);
 
     const std::string copied = GridCopyText(grid);
-    EXPECT_EQ(utf8(copied.substr(0, copied.find('\r'))),
+    EXPECT_EQ(cp1252::toUtf8(copied.substr(0, copied.find('\r'))),
               "Abinote\tAnzahl Abiturienten\tAnteil [%]\tAnzahl männl.\tAnzahl weibl.");
     EXPECT_NE(copied.find("\r1,0\t\t\t\t\r1,1\t\t\t\t\r"), std::string::npos);
     EXPECT_NE(copied.find("\r2,5\t2\t66,67\t1\t1\r"), std::string::npos);
@@ -92,13 +72,13 @@ TEST(StatisticsWindowsTest, CourseStatisticsWindowRowsPerSubjectWithTheirFormats
 {
     const ComputeDefaults defaults;
     const std::vector<StudentRecord> records = {
-        named(BlockBuilder()
+        Named(BlockBuilder()
                   .row(1, "Deutsch", "10 11 -- 13")
                   .written("09")
                   .row(2, "Chemie", "-- -- -- --")
                   .build(),
               "A"),
-        named(BlockBuilder().row(1, "Deutsch", "11 11 12 13").build(), "B"),
+        Named(BlockBuilder().row(1, "Deutsch", "11 11 12 13").build(), "B"),
     };
     const CourseTable table = ComputeCourseTable(records, defaults.catalogue);
     const CohortStatisticsWindow window = MakeCourseStatisticsWindow(table, defaults.catalogue, "T", "B");
@@ -116,7 +96,7 @@ TEST(StatisticsWindowsTest, CourseStatisticsWindowRowsPerSubjectWithTheirFormats
     EXPECT_EQ(grid.columnWidths[5], 80);
     EXPECT_EQ(grid.columnWidths[8], 80);
 
-    const int deutsch = 2 * subjectIndex(defaults.catalogue, "Deutsch") - 1;
+    const int deutsch = 2 * defaults.subject("Deutsch") - 1;
     EXPECT_EQ(grid.cells[deutsch],
               (std::vector<std::string>{"Deutsch", "    10,50", "    11,00", "    12,00", "    13,00",
                                         std::string(15, ' ') + "11,57", "     9,00", "",
@@ -126,7 +106,7 @@ TEST(StatisticsWindowsTest, CourseStatisticsWindowRowsPerSubjectWithTheirFormats
     EXPECT_EQ(grid.cells[deutsch + 1], std::vector<std::string>(9));
 
     // A subject with only "--" entries: its name, no values, 6 pixels.
-    const int chemie = 2 * subjectIndex(defaults.catalogue, "Chemie") - 1;
+    const int chemie = 2 * defaults.subject("Chemie") - 1;
     EXPECT_EQ(grid.cells[chemie], (std::vector<std::string>{"Chemie", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(grid.rowHeights[chemie], 6);
     // The catalogue's unnamed entries keep their rows.
@@ -141,7 +121,7 @@ TEST(StatisticsWindowsTest, SubjectStatisticsWindowLevelsForExamsAndOneRowForSem
 {
     const ComputeDefaults defaults;
     const std::vector<StudentRecord> records = {
-        named(BlockBuilder()
+        Named(BlockBuilder()
                   .row(1, "Deutsch", "10 11 12 13")
                   .written("ab")
                   .doubled()
@@ -150,8 +130,8 @@ TEST(StatisticsWindowsTest, SubjectStatisticsWindowLevelsForExamsAndOneRowForSem
                   .build(),
               "A"),
     };
-    const int deutsch = 2 * subjectIndex(defaults.catalogue, "Deutsch") - 1;
-    const int mathematik = 2 * subjectIndex(defaults.catalogue, "Mathematik") - 1;
+    const int deutsch = 2 * defaults.subject("Deutsch") - 1;
+    const int mathematik = 2 * defaults.subject("Mathematik") - 1;
 
     const CohortStatisticsWindow written = MakeSubjectStatisticsWindow(
         ComputePointsHistogram(records, defaults.catalogue, HistogramKind::Written), defaults.catalogue, "T",
@@ -197,9 +177,9 @@ TEST(StatisticsWindowsTest, TitlesAndConditions)
         {HistogramKind::Semester4, "Fächer-Bewertungs-Statistik (4. Semester)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(utf8(SubjectStatisticsTitle(c.kind)), c.title);
-    EXPECT_EQ(utf8(StatisticsConditions(StatisticsScope::AllActive)),
+        EXPECT_EQ(cp1252::toUtf8(SubjectStatisticsTitle(c.kind)), c.title);
+    EXPECT_EQ(cp1252::toUtf8(StatisticsConditions(StatisticsScope::AllActive)),
               "für alle aktiven Schüler der Datenbank");
-    EXPECT_EQ(utf8(StatisticsConditions(StatisticsScope::Group)),
+    EXPECT_EQ(cp1252::toUtf8(StatisticsConditions(StatisticsScope::Group)),
               "für Schüler der Gruppe (ab aktuellen bis letzten oder leeren Datensatz)");
 }

@@ -14,8 +14,6 @@ using namespace velmora::testing;
 
 namespace {
 
-const QString kEmpty = QStringLiteral("   - - -");
-
 void SetRemarks(StudentRecord& record, const char* utf8)
 {
     TextToArray(cp1252::fromUtf8(utf8), record.Bemerkungen, 1000);
@@ -47,7 +45,7 @@ StudentRecord Leaver()
     return record;
 }
 
-PrintJob Job(const StudentRecord& record)
+PrintJob AbgangszeugnisJob(const StudentRecord& record)
 {
     PrintJob job = TestPrintJob(record);
     const BuiltInDefaults defaults;
@@ -74,7 +72,7 @@ std::pair<int, int> FramesAndPictures(const Page& page)
 
 TEST(AbgangszeugnisTest, TitlePage)
 {
-    EXPECT_TRUE(InOrder(PageTexts(AbgangszeugnisTitelseite(Job(Leaver()))),
+    EXPECT_TRUE(InOrder(PageTexts(AbgangszeugnisTitelseite(AbgangszeugnisJob(Leaver()))),
                         {"Gymnasium am Dom",
                          "(Name der Schule, Schulort)",
                          "Mecklenburg-Vorpommern",
@@ -100,7 +98,7 @@ TEST(AbgangszeugnisTest, TitlePage)
                          "Punkte"}));
 
     // "Blatt-Rahmen drucken" and "Wappen drucken" (the school's picture when it has one).
-    PrintJob job = Job(Leaver());
+    PrintJob job = AbgangszeugnisJob(Leaver());
     job.wappen = QByteArray("\x89PNG picture");
     job.options.Wappen = 1;
     EXPECT_EQ(FramesAndPictures(AbgangszeugnisTitelseite(job)), std::make_pair(1, 1));
@@ -112,13 +110,13 @@ TEST(AbgangszeugnisTest, TitlePage)
 
 TEST(AbgangszeugnisTest, QualificationPhasePrintsTheStoredPointsUnchanged)
 {
-    const QStringList texts = PageTexts(AbgangszeugnisLeistungen(Job(Leaver())));
+    const QStringList texts = PageTexts(AbgangszeugnisLeistungen(AbgangszeugnisJob(Leaver())));
     EXPECT_TRUE(InOrder(texts, {"Vorname Name:", "Jana Beispiel", "Geburtstag:", "03.04.2007",
                                 "Geburtsort:", "Rostock", "Leistungen in der Qualifikationsphase",
                                 "Unterrichtsfächer", "HF", "Bewertung", "1. Schulhalbjahr",
                                 "4. Schulhalbjahr", "Deutsch", "HF", "11", "12",
                                 // 3: an empty row
-                                kEmpty, "--", "--", "--", "--", "--",
+                                kEmptySubjectRow, "--", "--", "--", "--", "--",
                                 // 8: not credited, and no points yet
                                 "Kunst und Gestaltung", "--", "12", "11", "--", "--", "Sport", "*",
                                 "Hauptfächer mit  \"HF\" kennzeichnen."}));
@@ -136,7 +134,7 @@ TEST(AbgangszeugnisTest, QualificationPhasePrintsTheStoredPointsUnchanged)
 
 TEST(AbgangszeugnisTest, CompletedSubjectsRemarksAndSignatures)
 {
-    PrintJob job = Job(Leaver());
+    PrintJob job = AbgangszeugnisJob(Leaver());
     EXPECT_TRUE(InOrder(PageTexts(AbgangszeugnisLeistungen(job)),
                         {"Unterrichtsfächer, die vor Beginn der 11. Jahrgangsstufe abgeschlossen wurden",
                          "1.",
@@ -156,7 +154,7 @@ TEST(AbgangszeugnisTest, CompletedSubjectsRemarksAndSignatures)
                          "Note",
                          "befriedigend",
                          "3.",
-                         kEmpty,
+                         kEmptySubjectRow,
                          "von",
                          "--",
                          "bis",
@@ -164,7 +162,7 @@ TEST(AbgangszeugnisTest, CompletedSubjectsRemarksAndSignatures)
                          "Note",
                          "--",
                          "6.",
-                         kEmpty,
+                         kEmptySubjectRow,
                          "Bemerkungen",
                          "Sie verlässt die Schule auf eigenen Wunsch.",
                          "Schwerin, 31.01.2025",
@@ -178,12 +176,12 @@ TEST(AbgangszeugnisTest, CompletedSubjectsRemarksAndSignatures)
     SetRemarks(job.Druckdatensatz, "x");
     job.options.aktuellesTagesdatum = 1;
     EXPECT_TRUE(InOrder(PageTexts(AbgangszeugnisLeistungen(job)),
-                        {"Bemerkungen", kEmpty, "Schwerin, 12.07.2024", "Ort und Datum"}));
+                        {"Bemerkungen", kEmptySubjectRow, "Schwerin, 12.07.2024", "Ort und Datum"}));
 }
 
 TEST(AbgangszeugnisTest, DocumentsAreA4PortraitWithoutMarginShifts)
 {
-    PrintJob job = Job(Leaver());
+    PrintJob job = AbgangszeugnisJob(Leaver());
     job.options.RandA4Seite1Links = 50;
     job.options.RandA4Seite2Oben = -30;
     const Document both = BuildAbgangszeugnis(job);

@@ -14,7 +14,6 @@ using namespace velmora::testing;
 
 namespace {
 
-const QString kEmpty = QStringLiteral("   - - -");
 const QString kNoResult = QStringLiteral("----");
 
 void SetAbschlussart(StudentRecord& record, int row, const char* kind)
@@ -44,7 +43,7 @@ StudentRecord Student()
     return record;
 }
 
-PrintJob Job(const StudentRecord& record)
+PrintJob AbiturzeugnisJob(const StudentRecord& record)
 {
     PrintJob job = TestPrintJob(record);
     const BuiltInDefaults defaults;
@@ -75,7 +74,7 @@ int CountOf(const Page& page, auto predicate)
 
 TEST(AbiturzeugnisTest, TitlePage)
 {
-    PrintJob job = Job(Student());
+    PrintJob job = AbiturzeugnisJob(Student());
     EXPECT_TRUE(InOrder(Texts(job, 1),
                         {"",
                          "Gymnasium am Dom Schwerin",
@@ -113,7 +112,7 @@ TEST(AbiturzeugnisTest, TitlePage)
 
 TEST(AbiturzeugnisTest, FrameAndCoatOfArms)
 {
-    PrintJob job = Job(Student());
+    PrintJob job = AbiturzeugnisJob(Student());
     const auto frames = [](const auto& item) {
         using T = std::decay_t<decltype(item)>;
         if constexpr (std::is_same_v<T, RectItem>)
@@ -148,7 +147,7 @@ TEST(AbiturzeugnisTest, FrameAndCoatOfArms)
 
 TEST(AbiturzeugnisTest, QualificationPageHasTheTwentyFiveRows)
 {
-    PrintJob job = Job(Student());
+    PrintJob job = AbiturzeugnisJob(Student());
     const QStringList texts = Texts(job, 2);
     EXPECT_TRUE(InOrder(
         texts,
@@ -159,16 +158,16 @@ TEST(AbiturzeugnisTest, QualificationPageHasTheTwentyFiveRows)
          // 1, 2: main subjects, every result credited
          "Deutsch", "HF", "-11-", "-12-", "-10-", "-12-", "Englisch", "HF", "-12-", "-13-", "-12-", "-13-",
          // 3: the late language, credited in semester 3 only; 4 to 7 empty
-         "Spanisch", "--", "(09)", "(10)", "-11-", "(12)", kEmpty, "--", kNoResult, kNoResult, kNoResult,
-         kNoResult, kEmpty, kEmpty, "Musik", "--", kNoResult,
+         "Spanisch", "--", "(09)", "(10)", "-11-", "(12)", kEmptySubjectRow, "--", kNoResult, kNoResult,
+         kNoResult, kNoResult, kEmptySubjectRow, kEmptySubjectRow, "Musik", "--", kNoResult,
          // 8: credited in semesters 1 and 2
          "Kunst und Gestaltung", "--", "-12-", "-12-", "(11)", "(12)",
          "gesellschaftswissenschaftliches Aufgabenfeld", "Geschichte und Politische Bildung", "HF",
          "Sozialkunde", "Geografie", "(08)", "(08)", "(09)", "(09)", "Wirtschaft", "--", kNoResult,
-         "evangelische Religion", "Philosophie", kEmpty, kEmpty,
+         "evangelische Religion", "Philosophie", kEmptySubjectRow, kEmptySubjectRow,
          "mathematisch - naturwissenschaftliches Aufgabenfeld", "Mathematik", "Biologie", "Chemie", "Physik",
-         kEmpty, kEmpty, "Sport", "--", "-13-", "(13)", "Informatik", kEmpty, "--", kNoResult, kNoResult,
-         kNoResult, kNoResult,
+         kEmptySubjectRow, kEmptySubjectRow, "Sport", "--", "-13-", "(13)", "Informatik", kEmptySubjectRow,
+         "--", kNoResult, kNoResult, kNoResult, kNoResult,
          "Die Punktzahlen in Klammern sind nicht in die Gesamtqualifikation einbezogen worden.", "*",
          "Hauptfächer mit  \"HF\" kennzeichnen.", "Für die Umsetzung der Noten in Punkte gilt:", "Noten",
          "Punkte", "sehr gut", "1+", "15", "1", "14", "1-", "13", "gut", "ungenügend", "6", "00"}));
@@ -185,33 +184,33 @@ TEST(AbiturzeugnisTest, QualificationPageHasTheTwentyFiveRows)
 
 TEST(AbiturzeugnisTest, ExaminationPage)
 {
-    PrintJob job = Job(Student());
+    PrintJob job = AbiturzeugnisJob(Student());
     EXPECT_TRUE(InOrder(
-        Texts(job, 3),
-        {"Vorname Name:", "Jana Beispiel", "II.  1 Leistungen in der Abiturprüfung", "Prüfungsfächer",
-         "Prüfungsergebnis in einfacher Wertung", "schriftlich", "mündlich",
-         // doubled, written, the BLL, oral
-         "1.", "1", "Deutsch", "-11-", "----", "2.", "1", "Englisch", "-12-", "----", "3.", "Mathematik",
-         "-09-", "----", "4.", "2", kEmpty, kNoResult, kNoResult, "5.", "Geschichte und Politische Bildung",
-         "-10-", "1", "zwei Hauptfächer", "2", "gemäß § 11 (7) Abiturprüfungsverordnung siehe II. 2",
-         "II. 2 Besondere Lernleistung", "Gesamtergebnis in einfacher Wertung:", "-11-",
-         "Fach / Thema:", "Biologie: Die Artenvielfalt der Ostseeküste",
-         "III.  Berechnung der Gesamtqualifikation und der Durchschnittsnote",
-         "mindestens 110,\nhöchstens 330 Punkte", "251", "mindestens 70,\nhöchstens 210 Punkte", "92",
-         "mindestens 100,\nhöchstens 300 Punkte", "196",
-         "Gesamtpunktzahl:", "mindestens 280,\nhöchstens 840 Punkte", "539",
-         "Durchschnittsnote:", "in Ziffern", "2,3", "in Worten", "zwei", ",", "drei"}));
+        Texts(job, 3), {"Vorname Name:", "Jana Beispiel", "II.  1 Leistungen in der Abiturprüfung",
+                        "Prüfungsfächer", "Prüfungsergebnis in einfacher Wertung", "schriftlich", "mündlich",
+                        // doubled, written, the BLL, oral
+                        "1.", "1", "Deutsch", "-11-", "----", "2.", "1", "Englisch", "-12-", "----", "3.",
+                        "Mathematik", "-09-", "----", "4.", "2", kEmptySubjectRow, kNoResult, kNoResult, "5.",
+                        "Geschichte und Politische Bildung", "-10-", "1", "zwei Hauptfächer", "2",
+                        "gemäß § 11 (7) Abiturprüfungsverordnung siehe II. 2", "II. 2 Besondere Lernleistung",
+                        "Gesamtergebnis in einfacher Wertung:", "-11-",
+                        "Fach / Thema:", "Biologie: Die Artenvielfalt der Ostseeküste",
+                        "III.  Berechnung der Gesamtqualifikation und der Durchschnittsnote",
+                        "mindestens 110,\nhöchstens 330 Punkte", "251",
+                        "mindestens 70,\nhöchstens 210 Punkte", "92", "mindestens 100,\nhöchstens 300 Punkte",
+                        "196", "Gesamtpunktzahl:", "mindestens 280,\nhöchstens 840 Punkte", "539",
+                        "Durchschnittsnote:", "in Ziffern", "2,3", "in Worten", "zwei", ",", "drei"}));
 
     // A BLL that is not included and a topic of one character print the placeholders.
     job.Druckdatensatz.einbringen = 0;
     job.Druckdatensatz.Thema.set("x");
-    EXPECT_TRUE(
-        InOrder(Texts(job, 3), {"Gesamtergebnis in einfacher Wertung:", kNoResult, "Fach / Thema:", kEmpty}));
+    EXPECT_TRUE(InOrder(Texts(job, 3), {"Gesamtergebnis in einfacher Wertung:", kNoResult,
+                                        "Fach / Thema:", kEmptySubjectRow}));
 }
 
 TEST(AbiturzeugnisTest, LanguagesRemarksAndSignatures)
 {
-    PrintJob job = Job(Student());
+    PrintJob job = AbiturzeugnisJob(Student());
     EXPECT_TRUE(InOrder(
         Texts(job, 4),
         {"Vorname Name:",
@@ -233,7 +232,7 @@ TEST(AbiturzeugnisTest, LanguagesRemarksAndSignatures)
          "11",
          "13",
          "",
-         kEmpty,
+         kEmptySubjectRow,
          "Dieses Zeugnis schließt den Nachweis über",
          "das Latinum und das Graecum",
          "ein.*",
@@ -255,12 +254,12 @@ TEST(AbiturzeugnisTest, LanguagesRemarksAndSignatures)
     // print the placeholder.
     job.options.aktuellesTagesdatum = 1;
     job.Druckdatensatz.Bemerkungen[0] = '\0';
-    EXPECT_TRUE(InOrder(Texts(job, 4), {"V.  Bemerkungen", kEmpty, "Schwerin, 05.07.2024"}));
+    EXPECT_TRUE(InOrder(Texts(job, 4), {"V.  Bemerkungen", kEmptySubjectRow, "Schwerin, 05.07.2024"}));
 }
 
 TEST(AbiturzeugnisTest, FooterOnlyOnTheLastPage)
 {
-    const PrintJob job = Job(Student());
+    const PrintJob job = AbiturzeugnisJob(Student());
     for (int page = 1; page <= kAbiturzeugnisPages; ++page)
         EXPECT_EQ(Texts(job, page).contains(QStringLiteral("Orvak V.4.x. (Velmora-Projekt) / Dom-Gymnasium")),
                   page == kAbiturzeugnisPages)
@@ -290,7 +289,7 @@ TEST(AbiturzeugnisTest, NachweisText)
 
 TEST(AbiturzeugnisTest, A3SheetsHoldTheA4PagesSideBySide)
 {
-    PrintJob job = Job(Student());
+    PrintJob job = AbiturzeugnisJob(Student());
     job.options.RandA4Seite3Links = -15;
     job.options.RandA4Seite3Oben = 20;
     job.options.RandA3Seite2Links = 7;

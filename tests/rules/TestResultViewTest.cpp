@@ -3,15 +3,12 @@
 #include "data/Cp1252.h"
 #include "data/Defaults.h"
 #include "rules/TestResultView.h"
+#include "support/TestResultTables.h"
 
 using namespace velmora;
+using namespace velmora::testing;
 
 namespace {
-
-struct Outcome {
-    int number;
-    TestOutcome outcome;
-};
 
 class TestResultViewTest : public ::testing::Test {
 protected:
@@ -22,12 +19,9 @@ protected:
         settings.alleTestergebnisse = 0;
     }
 
-    TestResultView view(std::initializer_list<Outcome> outcomes, int threshold, bool showAll = false)
+    TestResultView view(std::initializer_list<NumberedOutcome> outcomes, int threshold, bool showAll = false)
     {
-        TestResultTable table;
-        for (const Outcome& entry : outcomes)
-            table.set(entry.number, entry.outcome);
-        CountTestResults(table);
+        const TestResultTable table = TableOf(outcomes);
         settings.AlarmSchwelle = static_cast<Word>(threshold);
         settings.alleTestergebnisse = showAll ? 1 : 0;
         return MakeTestResultView(table, catalogue, settings,
@@ -47,9 +41,9 @@ protected:
 };
 
 // Blind test, a pass, a hint, a warning and an error.
-const std::initializer_list<Outcome> kMixed = {{1, TestOutcome::Error},  {20, TestOutcome::Passed},
-                                               {26, TestOutcome::Hint},  {45, TestOutcome::Warning},
-                                               {28, TestOutcome::Error}, {33, TestOutcome::Done}};
+const std::initializer_list<NumberedOutcome> kMixed = {{1, TestOutcome::Error},  {20, TestOutcome::Passed},
+                                                       {26, TestOutcome::Hint},  {45, TestOutcome::Warning},
+                                                       {28, TestOutcome::Error}, {33, TestOutcome::Done}};
 
 }  // namespace
 

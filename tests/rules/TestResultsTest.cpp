@@ -4,25 +4,13 @@
 #include "rules/TestResults.h"
 #include "support/FixedRandomSource.h"
 #include "support/RulePrinters.h"
+#include "support/TestResultTables.h"
 
 using namespace velmora;
 using velmora::testing::FixedRandomSource;
+using velmora::testing::TableOf;
 
 namespace {
-
-struct Outcome {
-    int number;
-    TestOutcome outcome;
-};
-
-TestResultTable tableWith(std::initializer_list<Outcome> outcomes)
-{
-    TestResultTable table;
-    for (const Outcome& entry : outcomes)
-        table.set(entry.number, entry.outcome);
-    CountTestResults(table);
-    return table;
-}
 
 TestCounters counters(int total, int passed, int hints, int warnings, int errors)
 {
@@ -77,7 +65,7 @@ TEST(TestResultsTest, BlindTestDrawsEntriesZeroAndOneFromTheRandomSource)
 
 TEST(TestResultsTest, CountsTestsTenToTwoHundredByLevel)
 {
-    const TestResultTable table = tableWith({
+    const TestResultTable table = TableOf({
         {0, TestOutcome::Error},  // never counted
         {1, TestOutcome::Error},  // the blind test is never counted
         {9, TestOutcome::Warning},
@@ -94,7 +82,7 @@ TEST(TestResultsTest, CountsTestsTenToTwoHundredByLevel)
 
 TEST(TestResultsTest, RecountStartsFromZero)
 {
-    TestResultTable table = tableWith({{20, TestOutcome::Error}});
+    TestResultTable table = TableOf({{20, TestOutcome::Error}});
     CountTestResults(table);
     EXPECT_EQ(table.counters, counters(1, 0, 0, 0, 1));
 }
@@ -152,7 +140,7 @@ TEST(TestResultsTest, VerdictWarningsAndErrorsFailHintsNeverDo)
 
 TEST(TestResultsTest, VerdictEntriesBelowTenNeverMatter)
 {
-    const TestResultTable table = tableWith({{1, TestOutcome::Error}, {5, TestOutcome::Warning}});
+    const TestResultTable table = TableOf({{1, TestOutcome::Error}, {5, TestOutcome::Warning}});
     EXPECT_EQ(table.counters, TestCounters{});
     EXPECT_EQ(TestVerdict(table.counters), Verdict::Passed);
     for (int threshold : {-1, 0, 1, 2})

@@ -8,8 +8,15 @@
 #include "data/StudentRecord.h"
 #include "data/sample/SampleCohort.h"
 #include "support/BuiltInDefaults.h"
+#include "support/RecordBuilder.h"
 
 namespace velmora::testing {
+
+// The typical student with the oral examination in Geschichte (row 3) not yet rated.
+inline RecordBuilder TypicalStudentWithOpenOral()
+{
+    return RecordBuilder(RecordBuilder::typicalStudent()).row(3).oral("--");
+}
 
 inline void TakeOutOralRatings(std::vector<StudentRecord>& records)
 {

@@ -26,6 +26,14 @@ struct ComputeDefaults : BuiltInDefaults {
     BlockContext context() const { return {definitions, catalogue}; }
 };
 
+// The record under the name `name` (and, when given, of the sex `geschlecht`).
+inline StudentRecord Named(StudentRecord record, std::string_view name, Word geschlecht = 0)
+{
+    record.Name.set(name);
+    record.Geschlecht = geschlecht;
+    return record;
+}
+
 class BlockBuilder {
 public:
     BlockBuilder()

@@ -3,7 +3,10 @@
 // The built-in subject catalogue, program settings and Abitur definitions, as a fresh
 // installation has them: the parameters for tests that need no Session.
 
+#include <string_view>
+
 #include "data/Catalogue.h"
+#include "data/Cp1252.h"
 #include "data/Defaults.h"
 #include "data/NewRecord.h"
 
@@ -22,6 +25,11 @@ struct BuiltInDefaults {
     }
     // What new and blank records are made from.
     RecordDefaults get() const { return {catalogue, settings, definitions}; }
+    // The catalogue number of the subject of this name (UTF-8).
+    int subject(std::string_view name) const
+    {
+        return FindSubject(catalogue, cp1252::fromUtf8(name), kAttrNameOnly);
+    }
 };
 
 }  // namespace velmora::testing

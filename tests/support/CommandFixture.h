@@ -15,9 +15,25 @@
 #include "data/Cp1252.h"
 #include "data/Defaults.h"
 #include "data/NewRecord.h"
+#include "support/RecordBuilder.h"
 #include "support/ScriptedUi.h"
 
 namespace velmora::testing {
+
+// The question after withdrawing the credits of one student.
+inline const QString kWithdrawQuestion = QStringLiteral(
+    "Soll auch die Auswahl der Fächer\rfür die doppelte Wertung (für Block II)\rzurückgenommen werden?");
+
+// The same question after withdrawing the credits of a group.
+inline const QString kGroupWithdrawQuestion =
+    QStringLiteral("Soll bei allen Schülern auch die Auswahl der Fächer\rfür "
+                   "die doppelte Wertung (für Block II)\rzurückgenommen werden?");
+
+// The typical student before the written examinations: no certificate can be printed yet.
+inline StudentRecord StudentWithOpenWrittenResults()
+{
+    return RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Offen").writtenResultsOpen();
+}
 
 class CommandFixture : public ::testing::Test {
 protected:

@@ -15,6 +15,9 @@
 
 namespace velmora::testing {
 
+// What a certificate prints in a row of the subject table without a subject.
+inline const QString kEmptySubjectRow = QStringLiteral("   - - -");
+
 inline QStringList PageTexts(const print::Page& page)
 {
     QStringList texts;

@@ -13,7 +13,7 @@ using namespace velmora::testing;
 
 namespace {
 
-struct ToolRun {
+struct ToolBytesRun {
     int exitCode = -1;
     QByteArray out;
     QString err;
@@ -26,12 +26,12 @@ protected:
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
-    ToolRun run(const QStringList& arguments) const
+    ToolBytesRun run(const QStringList& arguments) const
     {
         QProcess process;
         process.setWorkingDirectory(dir.path());
         process.start(QStringLiteral(VELMORA_TOOL_PATH), QStringList{"--home", dir.path()} + arguments);
-        ToolRun result;
+        ToolBytesRun result;
         if (!process.waitForFinished(60000))
             return result;
         result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -52,7 +52,7 @@ TEST_F(DatabaseToolTest, InfoListsTheRecordsInDatabaseOrder)
         body += Version1Bytes(*record);
     ASSERT_TRUE(WriteBytes(path("alt.ORK"), DatabaseImage(1, 2, 1, body)));
 
-    const ToolRun info = run({"info", path("alt.ORK")});
+    const ToolBytesRun info = run({"info", path("alt.ORK")});
     EXPECT_EQ(info.exitCode, 0) << info.err.toStdString();
     EXPECT_EQ(info.out, QByteArray("format=1 records=2 active=1\n"
                                    "0\t17\t1\tÖzdemir\tJürgen\n"
@@ -84,7 +84,7 @@ TEST_F(DatabaseToolTest, RefusedInputWritesNothing)
     for (const DamagedImage& damaged : DamagedImages()) {
         SCOPED_TRACE(damaged.label);
         ASSERT_TRUE(WriteBytes(path("kaputt.ORK"), damaged.bytes));
-        const ToolRun convert = run({"convert", path("kaputt.ORK"), path("out.ORK")});
+        const ToolBytesRun convert = run({"convert", path("kaputt.ORK"), path("out.ORK")});
         EXPECT_EQ(convert.exitCode, 1);
         EXPECT_TRUE(convert.err.contains(QStringLiteral("wurde NICHT gelesen"))) << convert.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(path("out.ORK")));
@@ -97,7 +97,7 @@ TEST_F(DatabaseToolTest, RefusedInputWritesNothing)
     // An output that cannot be written is an error too.
     ASSERT_TRUE(WriteBytes(path("gut.ORK"), DatabaseImage(3, 1, 1, RecordBytes(ScrambledRecord(3, 3)))));
     ASSERT_TRUE(WriteBytes(path("plain-file"), "x"));
-    const ToolRun blocked = run({"convert", path("gut.ORK"), path("plain-file/out.ORK")});
+    const ToolBytesRun blocked = run({"convert", path("gut.ORK"), path("plain-file/out.ORK")});
     EXPECT_EQ(blocked.exitCode, 1);
     EXPECT_TRUE(blocked.err.contains(QStringLiteral("NICHT geschrieben")));
 }

@@ -16,7 +16,7 @@ using namespace velmora::testing;
 
 namespace {
 
-struct ToolRun {
+struct ToolExit {
     int exitCode;
     QString errors;
 };
@@ -45,7 +45,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
 
-    ToolRun run(const QStringList& arguments)
+    ToolExit run(const QStringList& arguments)
     {
         QProcess tool;
         tool.start(QStringLiteral(VELMORA_TOOL_PATH), QStringList{"--home", dir.path()} + arguments);
@@ -93,12 +93,12 @@ TEST_F(XmlToolTest, RefusesDamagedDatabaseFiles)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(WriteFileAtomically(path("Abi.ORK"), c.bytes));
-        const ToolRun result = run({"xml", path("Abi.ORK"), path("Abi.XML")});
+        const ToolExit result = run({"xml", path("Abi.ORK"), path("Abi.XML")});
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_FALSE(result.errors.isEmpty());
         EXPECT_FALSE(FileExists(path("Abi.XML")));
     }
-    const ToolRun missing = run({"xml", path("fehlt.ORK"), path("Abi.XML")});
+    const ToolExit missing = run({"xml", path("fehlt.ORK"), path("Abi.XML")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.errors.contains("wurde NICHT gelesen")) << missing.errors.toStdString();
 }
@@ -107,7 +107,7 @@ TEST_F(XmlToolTest, TemplateFileBecomesAOneRecordDatabase)
 {
     const StudentRecord rich = RichRecord(defaults.get());
     ASSERT_TRUE(XmlSchuelerExport(rich, XmlLayout::Full, path("VorlageDS.XML")));
-    const ToolRun result = run({"template", path("VorlageDS.XML"), path("Vorlage.ORK")});
+    const ToolExit result = run({"template", path("VorlageDS.XML"), path("Vorlage.ORK")});
     ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
 
     StudentRecord expected = BlankTemplate(defaults.get());
@@ -123,13 +123,13 @@ TEST_F(XmlToolTest, TemplateFileBecomesAOneRecordDatabase)
 TEST_F(XmlToolTest, RefusedTemplateFileWritesNothing)
 {
     ASSERT_TRUE(XmlGesamtExport({RichRecord(defaults.get())}, XmlLayout::Short, path("Abi.XML")));
-    const ToolRun refused = run({"template", path("Abi.XML"), path("Vorlage.ORK")});
+    const ToolExit refused = run({"template", path("Abi.XML"), path("Vorlage.ORK")});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.errors.contains("Root-Tag: SchulAbiturDaten"));
     EXPECT_FALSE(FileExists(path("Vorlage.ORK")));
 
     ASSERT_TRUE(WriteFileAtomically(path("kaputt.XML"), "<Schueler><Name>"));
-    const ToolRun damaged = run({"template", path("kaputt.XML"), path("Vorlage.ORK")});
+    const ToolExit damaged = run({"template", path("kaputt.XML"), path("Vorlage.ORK")});
     EXPECT_EQ(damaged.exitCode, 1);
     EXPECT_TRUE(damaged.errors.contains("Der Parser hat einen Fehler in der XML-Datei\n"));
     EXPECT_FALSE(FileExists(path("Vorlage.ORK")));
@@ -138,7 +138,7 @@ TEST_F(XmlToolTest, RefusedTemplateFileWritesNothing)
     EXPECT_FALSE(FileExists(path("Vorlage.ORK")));
 
     ASSERT_TRUE(QDir().mkdir(path("Ordner.XML")));
-    const ToolRun folder = run({"template", path("Ordner.XML"), path("Vorlage.ORK")});
+    const ToolExit folder = run({"template", path("Ordner.XML"), path("Vorlage.ORK")});
     EXPECT_EQ(folder.exitCode, 1);
     EXPECT_TRUE(folder.errors.contains("ist ein Ordner und keine Datei!")) << folder.errors.toStdString();
     EXPECT_FALSE(FileExists(path("Vorlage.ORK")));
