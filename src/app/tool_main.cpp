@@ -57,8 +57,11 @@ const std::array kCommands = {
 };
 
 // Options that take a value; every other --option is a flag.
-const QStringList kValueOptions = {"--home", "--mode", "--seed",   "--variant", "--routine",
-                                   "--pair", "--kind", "--config", "--form",    "--index"};
+const QStringList kValueOptions = {QStringLiteral("--home"),    QStringLiteral("--mode"),
+                                   QStringLiteral("--seed"),    QStringLiteral("--variant"),
+                                   QStringLiteral("--routine"), QStringLiteral("--pair"),
+                                   QStringLiteral("--kind"),    QStringLiteral("--config"),
+                                   QStringLiteral("--form"),    QStringLiteral("--index")};
 
 void printUsage()
 {

@@ -66,7 +66,10 @@ void fillIfOpen(Text<2>& points, std::string_view value)
 
 // Block sums and counts in progress.
 struct Pass {
-    Pass(const BlockContext& context, BlockVariant variant) : context(context), variant(variant) {}
+    Pass(const BlockContext& blockContext, BlockVariant blockVariant)
+        : context(blockContext), variant(blockVariant)
+    {
+    }
 
     const BlockContext& context;
     BlockVariant variant;

@@ -47,7 +47,7 @@ QStringList BlocksLines(const std::vector<StudentRecord>& records, BlockVariant 
 int RunBlocksCommand(const ToolArgs& args)
 {
     const std::optional<BlockVariant> variant =
-        variantNamed(args.value(QStringLiteral("variant")).value_or(""));
+        variantNamed(args.value(QStringLiteral("variant")).value_or(QString()));
     if (!variant || args.positional.size() != 1)
         return FailUsage(kBlocksUsage);
 

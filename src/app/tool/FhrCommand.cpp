@@ -54,7 +54,7 @@ QStringList FhrLines(const std::vector<StudentRecord>& records, int pair, bool v
 
 int RunFhrCommand(const ToolArgs& args)
 {
-    const std::optional<int> pair = pairNamed(args.value(QStringLiteral("pair")).value_or(""));
+    const std::optional<int> pair = pairNamed(args.value(QStringLiteral("pair")).value_or(QString()));
     if (!pair || args.positional.size() != 1)
         return FailUsage(kFhrUsage);
 

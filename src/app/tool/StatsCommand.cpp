@@ -63,7 +63,7 @@ QString StatsText(const std::vector<StudentRecord>& records, const StatsRequest&
 int RunStatsCommand(const ToolArgs& args)
 {
     const std::optional<StatsRequest> request =
-        StatsRequestNamed(args.value(QStringLiteral("kind")).value_or(""));
+        StatsRequestNamed(args.value(QStringLiteral("kind")).value_or(QString()));
     if (!request || args.positional.size() != 1)
         return FailUsage(kStatsUsage);
 
