@@ -173,7 +173,7 @@ TEST_F(PrintWindowsTest, PrintOptionsDialogStoresWhatWasChosen)
         dialog.findChild<QPushButton*>(QStringLiteral("Beenden"))->click();
         return dialog.result();
     });
-    window->runCommand(Command::PrintOptions);
+    menuAction(*window, {QStringLiteral("D&rucken"), QStringLiteral("Druck-&Optionen")})->trigger();
     EXPECT_EQ(session.printOptions.Papierzufuehrung, 3);
     EXPECT_EQ(session.printOptions.RandA3Seite2Links, -12);
     EXPECT_TRUE(QFile::exists(session.programFile(kPrintOptionsFile)));
