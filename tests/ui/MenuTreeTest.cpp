@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "GuiTestSupport.h"
+#include "ui/MenuTable.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -49,6 +50,16 @@ QString listing(MainWindow& window)
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+void collectWithoutAction(const std::vector<MenuEntry>& entries, QStringList& captions)
+{
+    for (const MenuEntry& entry : entries) {
+        if (!entry.entries.empty())
+            collectWithoutAction(entry.entries, captions);
+        else if (!entry.separator && !entry.action)
+            captions.append(entry.caption);
+    }
+}
+
 QString fileText(const QString& path)
 {
     QFile file(path);
@@ -68,6 +79,19 @@ TEST_F(MenuTreeTest, MenuBarAndToolBarMatchTheListing)
             written.write(actual.toUtf8());
     }
     EXPECT_EQ(actual.toStdString(), expected.toStdString());
+}
+
+// Every entry runs something, apart from the one behaviour of a later stage; every tool button
+// has its action and its picture.
+TEST(MenuTableTest, EveryEntryButTheSbsImportHasItsAction)
+{
+    QStringList withoutAction;
+    collectWithoutAction(MainMenuTable(), withoutAction);
+    EXPECT_EQ(withoutAction, QStringList{QStringLiteral("von SBS-Daten (Schüler)")});
+    for (const ToolEntry& entry : ToolBarTable()) {
+        EXPECT_TRUE(entry.action) << entry.hint.toStdString();
+        EXPECT_TRUE(entry.icon) << entry.hint.toStdString();
+    }
 }
 
 }  // namespace
