@@ -267,8 +267,8 @@ void MainWindow::buildMenus()
                     action->setStatusTip(entry.hint);
                     action->setShortcut(entry.shortcut);
                     connect(action, &QAction::triggered, this,
-                            [this, action = entry.action, refreshes = entry.refreshesShell] {
-                                runMenuAction(action, refreshes);
+                            [this, run = entry.action, refreshes = entry.refreshesShell] {
+                                runMenuAction(run, refreshes);
                             });
                     if (entry.role == MenuRole::Undo)
                         undoAction_ = action;
@@ -328,10 +328,9 @@ void MainWindow::buildToolBar()
         QAction* action = bar->addAction(entry.icon(*style()), entry.hint);
         action->setToolTip(entry.hint);
         action->setStatusTip(entry.hint);
-        connect(action, &QAction::triggered, this,
-                [this, action = entry.action, refreshes = entry.refreshesShell] {
-                    runMenuAction(action, refreshes);
-                });
+        connect(
+            action, &QAction::triggered, this,
+            [this, run = entry.action, refreshes = entry.refreshesShell] { runMenuAction(run, refreshes); });
     }
 }
 

@@ -51,10 +51,23 @@ MenuEntry printGroup(PrintForm form)
 }
 
 // A form of the print commands in all three menus.
-PrintFormLine form(const QString& caption, PrintForm form)
+PrintFormLine formLine(const QString& caption, PrintForm form)
 {
     return {caption, printCurrent(form, PrintDelivery::Print), printCurrent(form, PrintDelivery::Preview),
             printGroup(form)};
+}
+
+// "D&rucken" captions the form differently.
+PrintFormLine printedAs(PrintFormLine line, const QString& printCaption)
+{
+    line.print->caption = printCaption;
+    return line;
+}
+
+PrintFormLine withoutPreview(PrintFormLine line)
+{
+    line.preview.reset();
+    return line;
 }
 
 PrintFormLine planning()
@@ -121,13 +134,8 @@ std::vector<PrintFormLine> printForms()
 {
     constexpr PrintDelivery kPrint = PrintDelivery::Print;
     constexpr PrintDelivery kPreview = PrintDelivery::Preview;
-    PrintFormLine examSubjects =
-        form(s("(Schüler-) Wahl der Prüfungsfächer (nach &3. Sem.)"), PrintForm::Pruefungsfaecher);
-    examSubjects.print->caption = s("(Schüler-) Wahl der &Prüfungsfächer (nach &3. Sem.)");
-    PrintFormLine proposal = form(s("&Vorschlag Optimierung Kurswahl"), PrintForm::Vorschlag);
-    proposal.preview.reset();
     return {
-        form(s("&Leistungsstand"), PrintForm::Leistungsstand),
+        formLine(s("&Leistungsstand"), PrintForm::Leistungsstand),
         {s("Schul. Teil der &Fachhochschulreife (berechnen)"),
          fhrComputed(kPrint),
          fhrComputed(kPreview),
@@ -136,13 +144,15 @@ std::vector<PrintFormLine> printForms()
          fhrFromCredits(kPrint),
          fhrFromCredits(kPreview),
          {}},
-        examSubjects,
-        form(s("Überprüfung &nach 3. Semester"), PrintForm::Ueberpruefung),
-        form(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)"), PrintForm::Anmeldung),
-        proposal,
-        form(s("&Zulassung zur Prüfung"), PrintForm::Zulassung),
-        form(s("Zulassung zur &mündlichen Prüfung"), PrintForm::ZulassungMuendlich),
-        form(s("&Abiturergebnis"), PrintForm::Abiturergebnis),
+        printedAs(
+            formLine(s("(Schüler-) Wahl der Prüfungsfächer (nach &3. Sem.)"), PrintForm::Pruefungsfaecher),
+            s("(Schüler-) Wahl der &Prüfungsfächer (nach &3. Sem.)")),
+        formLine(s("Überprüfung &nach 3. Semester"), PrintForm::Ueberpruefung),
+        formLine(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)"), PrintForm::Anmeldung),
+        withoutPreview(formLine(s("&Vorschlag Optimierung Kurswahl"), PrintForm::Vorschlag)),
+        formLine(s("&Zulassung zur Prüfung"), PrintForm::Zulassung),
+        formLine(s("Zulassung zur &mündlichen Prüfung"), PrintForm::ZulassungMuendlich),
+        formLine(s("&Abiturergebnis"), PrintForm::Abiturergebnis),
         planning(),
         {{}, separator(), separator(), separator()},
         {s("&Bescheinigung schul. Teil Fachhochschulreife"),

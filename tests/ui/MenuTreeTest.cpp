@@ -1,7 +1,7 @@
 // The whole menu bar and tool bar of a fresh window, line by line, against the listing kept in
 // tests/golden/menu-tree.txt: every caption, accelerator, shortcut, hint, enabling, separator
-// and submenu stays exactly as it is. A changed listing is written next to the test program for
-// comparison.
+// and submenu stays exactly as it is. A differing listing is written to "menu-tree.actual.txt" in
+// the working folder for comparison.
 
 #include <QFile>
 #include <QMenuBar>
