@@ -71,25 +71,12 @@ void deliverCertificate(Ui& ui, const print::PrintJob& job)
 
 }  // namespace
 
-int EncodeFhrPrintItem(const FhrPrintItem& item)
-{
-    return (item.print ? 100 : 0) + static_cast<int>(item.family) * 10 + item.pair;
-}
-
-FhrPrintItem DecodeFhrPrintItem(int argument)
-{
-    FhrPrintItem item;
-    item.print = argument >= 100;
-    item.family = static_cast<FhrPrintFamily>(argument % 100 / 10);
-    item.pair = argument % 10;
-    return item;
-}
-
 int FhrPrintMode(const FhrPrintItem& item)
 {
+    const bool print = item.delivery == PrintDelivery::Print;
     if (item.family == FhrPrintFamily::Certificate)
-        return item.print ? kFHRCertificatePrint : kFHRCertificatePreview;
-    return item.print ? kFHRInternalPrint : kFHRInternalPreview;
+        return print ? kFHRCertificatePrint : kFHRCertificatePreview;
+    return print ? kFHRInternalPrint : kFHRInternalPreview;
 }
 
 void RunFhrPrintItem(Session& session, Ui& ui, const FhrPrintItem& item)

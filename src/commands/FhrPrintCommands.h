@@ -6,6 +6,7 @@
 // options say, or the test error sheet in their place when the FHR test raised alarms.
 
 #include "commands/FhrCommands.h"
+#include "commands/PrintCommands.h"
 #include "commands/Session.h"
 #include "commands/Ui.h"
 #include "print/PrintJob.h"
@@ -22,11 +23,8 @@ enum class FhrPrintFamily {
 struct FhrPrintItem {
     FhrPrintFamily family = FhrPrintFamily::Computed;
     int pair = 0;
-    bool print = false;  // the direct-print family; else the preview family
+    PrintDelivery delivery = PrintDelivery::Preview;  // "Druck&vorschau" or "D&rucken"
 };
-// The item as one menu argument and back.
-int EncodeFhrPrintItem(const FhrPrintItem& item);
-FhrPrintItem DecodeFhrPrintItem(int argument);
 // The mode the item starts its command in: 1/2 for the internal printout, 3/4 for the certificate.
 int FhrPrintMode(const FhrPrintItem& item);
 

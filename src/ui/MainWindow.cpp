@@ -25,7 +25,6 @@
 #include "commands/TemplateCommands.h"
 #include "commands/UndoCommands.h"
 #include "storage/QtText.h"
-#include "ui/Icons.h"
 #include "ui/IndicatorField.h"
 #include "ui/TextUndoKeys.h"
 #include "ui/editor/EditorWidget.h"
@@ -153,44 +152,6 @@ private:
 
 namespace {
 
-QIcon toolIcon(const ToolEntry& entry, QStyle* style)
-{
-    const QString name = QString::fromLatin1(entry.icon);
-    if (name == u"new")
-        return style->standardIcon(QStyle::SP_FileIcon);
-    if (name == u"open")
-        return style->standardIcon(QStyle::SP_DialogOpenButton);
-    if (name == u"save")
-        return style->standardIcon(QStyle::SP_DialogSaveButton);
-    if (name == u"printer")
-        return icons::PrinterIcon();
-    if (name == u"cut")
-        return icons::CutIcon();
-    if (name == u"copy")
-        return icons::CopyIcon();
-    if (name == u"paste")
-        return icons::PasteIcon();
-    if (name == u"help")
-        return icons::BadgeIcon(QStringLiteral("?"), QColor(0, 100, 180));
-    if (name == u"info")
-        return icons::BadgeIcon(QStringLiteral("i"), QColor(0, 100, 180));
-    if (name == u"quit")
-        return icons::BadgeIcon(QStringLiteral("×"), QColor(190, 30, 30));
-    if (name == u"sort") {
-        static const char* const keys[] = {"A", "1", "ex", "ei", "Kl"};
-        return icons::SortIcon(QString::fromLatin1(keys[entry.argument / 2]), entry.argument % 2 == 0);
-    }
-    if (name == u"automatic")
-        return icons::BadgeIcon(QStringLiteral("Au"), QColor(0, 128, 0));
-    if (name == u"fhr")
-        return icons::BadgeIcon(QStringLiteral("FH"), QColor(120, 90, 0));
-    if (name == u"projection")
-        return icons::BadgeIcon(QStringLiteral("Hr"), QColor(90, 60, 150));
-    if (name == u"abitur")
-        return icons::BadgeIcon(QStringLiteral("Ab"), QColor(150, 40, 100));
-    return {};
-}
-
 QColor indicatorColour(IndicatorColour colour)
 {
     switch (colour) {
@@ -204,30 +165,6 @@ QColor indicatorColour(IndicatorColour colour)
         return QColor(255, 0, 0);
     }
     return Qt::black;
-}
-
-QKeySequence standardKey(Command command)
-{
-    switch (command) {
-    case Command::NewDatabase:
-        return QKeySequence::New;
-    case Command::OpenDatabase:
-        return QKeySequence::Open;
-    case Command::SaveDatabase:
-        return QKeySequence::Save;
-    case Command::Help:
-        return QKeySequence::HelpContents;
-    case Command::Undo:
-        return QKeySequence(Qt::CTRL | Qt::Key_Z);
-    case Command::Redo:
-        return QKeySequence(Qt::CTRL | Qt::Key_Y);
-    case Command::NextStudent:
-        return QKeySequence(Qt::ALT | Qt::Key_PageDown);
-    case Command::PreviousStudent:
-        return QKeySequence(Qt::ALT | Qt::Key_PageUp);
-    default:
-        return {};
-    }
 }
 
 }  // namespace
@@ -328,14 +265,14 @@ void MainWindow::buildMenus()
                 } else {
                     QAction* action = menu->addAction(entry.caption);
                     action->setStatusTip(entry.hint);
-                    action->setShortcut(standardKey(entry.command));
-                    const Command command = entry.command;
-                    const int argument = entry.argument;
+                    action->setShortcut(entry.shortcut);
                     connect(action, &QAction::triggered, this,
-                            [this, command, argument] { runCommand(command, argument); });
-                    if (command == Command::Undo)
+                            [this, run = entry.action, refreshes = entry.refreshesShell] {
+                                runMenuAction(run, refreshes);
+                            });
+                    if (entry.role == MenuRole::Undo)
                         undoAction_ = action;
-                    else if (command == Command::Redo)
+                    else if (entry.role == MenuRole::Redo)
                         redoAction_ = action;
                 }
             }
@@ -388,13 +325,12 @@ void MainWindow::buildToolBar()
     for (const ToolEntry& entry : ToolBarTable()) {
         if (entry.separatorBefore)
             bar->addSeparator();
-        QAction* action = bar->addAction(toolIcon(entry, style()), entry.hint);
+        QAction* action = bar->addAction(entry.icon(*style()), entry.hint);
         action->setToolTip(entry.hint);
         action->setStatusTip(entry.hint);
-        const Command command = entry.command;
-        const int argument = entry.argument;
-        connect(action, &QAction::triggered, this,
-                [this, command, argument] { runCommand(command, argument); });
+        connect(
+            action, &QAction::triggered, this,
+            [this, run = entry.action, refreshes = entry.refreshesShell] { runMenuAction(run, refreshes); });
     }
 }
 
@@ -410,7 +346,7 @@ void MainWindow::buildStatusBar()
                 "Test's kumulativ durchführen (vorausgehende Test's mit einbeziehen) ist ausgeschaltet"));
     alarmIndicator_ = new IndicatorField(QStringLiteral("Alarmstufe"), this);
     connect(alarmIndicator_, &IndicatorField::doubleClicked, this,
-            [this] { runCommand(Command::ProgramSettings); });
+            [this] { runMenuAction([](MenuContext& c) { c.showProgramSettings(); }); });
     auto* marker = new IndicatorField(QStringLiteral("Geaendert"), this);
     marker->setText(QStringLiteral(" !"));
     marker->setColours(Qt::red, Qt::white);
@@ -450,10 +386,9 @@ void MainWindow::startUp()
     StartUp(session_, ui());
     editorWidget_->setLists(session_);
     rebuildList();
-    // The new record is loaded and stored back once; it counts as unchanged.
+    // The new record is loaded and stored back once; the round trip changes nothing.
     model_.load();
     model_.store(dialogs_);
-    session_.database.setDirty(false);
 
     // What the window does when it is shown.
     refreshIndicators();
@@ -468,7 +403,7 @@ void MainWindow::startUp()
 void MainWindow::openAtStart(const QString& path)
 {
     windowUi_->presetOpenPath(path);
-    runCommand(Command::OpenDatabase);
+    runMenuAction([](MenuContext& c) { OpenDatabase(c.session(), c.ui()); });
 }
 
 void MainWindow::rebuildList()

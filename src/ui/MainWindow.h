@@ -13,6 +13,7 @@
 #include "commands/StudentEditor.h"
 #include "commands/SubjectSettingsForm.h"
 #include "commands/Ui.h"
+#include "ui/MenuContext.h"
 #include "ui/MenuTable.h"
 #include "ui/StudentListPanel.h"
 #include "ui/editor/EditorRequest.h"
@@ -28,7 +29,7 @@ namespace velmora {
 class EditorWidget;
 class IndicatorField;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private MenuContext {
     Q_OBJECT
 
 public:
@@ -46,9 +47,7 @@ public:
 
     // The Ui port for commands run from this window: messages go to the dialogs, the editor
     // and the views are this window's.
-    Ui& ui();
-
-    void runCommand(Command command, int argument = 0);
+    Ui& ui() override;
 
     // StoreEditor / LoadEditor with the views around them.
     void storeEditor();
@@ -76,6 +75,9 @@ private:
 
     void buildMenus();
     void buildToolBar();
+    // Runs the action of a menu entry or tool button (an empty one is not realised yet); then
+    // the dirty marker and the status bar follow the data when `refreshesShell`.
+    void runMenuAction(const MenuAction& action, bool refreshesShell = true);
     void buildStatusBar();
     void fitMenuTitles();
     void fitListWidth();
@@ -87,7 +89,7 @@ private:
     QString listLine(int index) const;
     void showEditor();
     // After insert and paste: the person page with the focus on "Name:".
-    void showNewRecord();
+    void showNewRecord() override;
     void refreshStatusBar();
     void refreshUndoActions();
 
@@ -102,17 +104,23 @@ private:
     void subjectChanged(int row);
     void hauptfachClicked(int row);
 
-    void showProgramInformation();
-    void openHelp();
+    // The window's services to the menu actions.
+    Session& session() override { return session_; }
+    void refreshEditorLists() override;
+    void navigate(NavigationMove move) override { moveRequested(move); }
+    void quit() override { close(); }
+    void showProgramInformation() override;
+    void openHelp() override;
+    void openUrl(const QUrl& url) override { urlOpener_(url); }
 
     // The settings and list dialogs (MainWindowDialogs.cpp). Each stores the editor first and
     // afterwards brings the views up to date: indicators, list, selection lists, current record.
-    void showProgramSettings();
-    void showSchoolSettings();
-    void showAbiturSettings();
-    void showSubjectSettings();
-    void showSchoolList(SchoolListKind kind);
-    void showPrintOptions();
+    void showProgramSettings() override;
+    void showSchoolSettings() override;
+    void showAbiturSettings() override;
+    void showSubjectSettings() override;
+    void showSchoolList(SchoolListKind kind) override;
+    void showPrintOptions() override;
     void afterSettingsDialog(bool selectionListsChanged);
 
     Session& session_;

@@ -1,250 +1,43 @@
 // The main window's handlers: each moves the controls into the editor's fields, calls one
-// command and shows the result.
+// command and shows the result; the menu and tool bar actions run through runMenuAction.
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QStatusBar>
 
-#include "commands/AbgangszeugnisCommands.h"
-#include "commands/AbiturzeugnisCommands.h"
-#include "commands/AbiturzeugnisGroupPrint.h"
 #include "commands/BllTotalCommand.h"
-#include "commands/ClipboardCommands.h"
 #include "commands/CreditCommands.h"
-#include "commands/DatabaseCommands.h"
-#include "commands/DigitalAbiturzeugnisCommands.h"
-#include "commands/FhrPrintCommands.h"
-#include "commands/FhrWindowCommands.h"
 #include "commands/FieldChecks.h"
 #include "commands/GradeMaintenance.h"
 #include "commands/GroupOperations.h"
-#include "commands/GroupRunCommands.h"
-#include "commands/OralExamPlanningCommands.h"
-#include "commands/PrintCommands.h"
-#include "commands/PrinterCommands.h"
-#include "commands/ProjectionCommands.h"
 #include "commands/RecordOperations.h"
 #include "commands/ShellCommands.h"
-#include "commands/SortDatabase.h"
-#include "commands/StatisticsCommands.h"
 #include "commands/StudentList.h"
 #include "commands/TemplateOperations.h"
 #include "commands/TestCommands.h"
-#include "commands/TextImportCommand.h"
-#include "commands/UndoCommands.h"
-#include "commands/WhatIfCommands.h"
 #include "ui/InfoDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/editor/EditorWidget.h"
 
 namespace velmora {
 
-namespace {
-
-const QUrl kProductPage(QStringLiteral("https://www.example.org/velmora/"));
-const QUrl kMakerPage(QStringLiteral("https://www.example.org/"));
-
-}  // namespace
-
-void MainWindow::runCommand(Command command, int argument)
+void MainWindow::runMenuAction(const MenuAction& action, bool refreshesShell)
 {
-    Ui& commandUi = ui();
-    switch (command) {
-    case Command::None:
+    if (action)
+        action(*this);
+    else
+        ShowNotRealised(ui());
+    if (!refreshesShell)
         return;
-    case Command::NotRealised:
-        ShowNotRealised(commandUi);
-        break;
-    case Command::NewDatabase:
-        if (NewDatabase(session_, commandUi))
-            showNewRecord();
-        break;
-    case Command::OpenDatabase:
-        OpenDatabase(session_, commandUi);
-        break;
-    case Command::SaveDatabase:
-        SaveDatabase(session_, commandUi);
-        break;
-    case Command::SaveDatabaseAs:
-        SaveDatabaseAs(session_, commandUi);
-        break;
-    case Command::Quit:
-        close();
-        return;
-    case Command::Undo:
-        UndoLastStep(session_, commandUi);
-        break;
-    case Command::NextStudent:
-        moveRequested(NavigationMove::Next);
-        return;
-    case Command::PreviousStudent:
-        moveRequested(NavigationMove::Previous);
-        return;
-    case Command::Redo:
-        RedoNextStep(session_, commandUi);
-        break;
-    case Command::Cut:
-        CutRecord(session_, commandUi);
-        break;
-    case Command::Copy:
-        CopyRecord(session_, commandUi);
-        break;
-    case Command::Paste:
-        if (PasteRecord(session_, commandUi))
-            showNewRecord();
-        break;
-    case Command::ShowClipboard:
-        ShowClipboard(session_, commandUi);
-        break;
-    case Command::ResetTemplate:
-        ResetTemplate(session_);
-        break;
-    case Command::Sort:
-        SortDatabase(session_, commandUi, static_cast<SortOrder>(argument));
-        break;
-    case Command::IntroductoryMarks:
-        SetIntroductoryMarks(session_, commandUi, static_cast<Word>(argument));
-        break;
-    case Command::DemoteTwoSemesters:
-        DemoteTwoSemesters(session_, commandUi, argument);
-        break;
-    case Command::ClearSemesterGrades:
-        ClearSemesterGrades(session_, commandUi);
-        break;
-    case Command::ClearDemotedGrades:
-        ClearDemotedGrades(session_, commandUi);
-        break;
-    case Command::GroupIntroductoryMarks:
-        GroupSetIntroductoryMarks(session_, commandUi);
-        break;
-    case Command::GroupClearSemesterGrades:
-        GroupClearSemesterGrades(session_, commandUi);
-        break;
-    case Command::Credit:
-        RunCreditCommand(session_, commandUi, static_cast<CreditCommand>(argument));
-        break;
-    case Command::GroupCredit:
-        RunGroupCreditCommand(session_, commandUi, static_cast<CreditCommand>(argument));
-        break;
-    case Command::FhrTest:
-        RunFHRTest(session_, commandUi, argument);
-        break;
-    case Command::FhrProjection:
-        RunFHRProjection(session_, commandUi);
-        break;
-    case Command::FhrPair:
-        RunFHRFixedPair(session_, commandUi, argument);
-        break;
-    case Command::FhrBestPair:
-        RunFHRBestPair(session_, commandUi);
-        break;
-    case Command::AbiturProjection:
-        RunAbiturProjection(session_, commandUi, static_cast<ProjectionKind>(argument));
-        break;
-    case Command::OralExamRecommendations:
-        RunOralExamRecommendations(session_, commandUi);
-        break;
-    case Command::Statistics:
-        ShowStatistics(session_, commandUi, StatisticsScope::AllActive,
-                       static_cast<StatisticsItem>(argument));
-        break;
-    case Command::GroupStatistics:
-        ShowStatistics(session_, commandUi, StatisticsScope::Group, static_cast<StatisticsItem>(argument));
-        break;
-    case Command::DigitalCertificate:
-        ExportDigitalAbiturzeugnis(session_, commandUi,
-                                   xschule::SchemaFolderOf(QCoreApplication::applicationDirPath()));
-        break;
-    case Command::DigitalCertificateGroup:
-        ExportDigitalAbiturzeugnisGroup(session_, commandUi,
-                                        xschule::SchemaFolderOf(QCoreApplication::applicationDirPath()));
-        break;
-    case Command::TextImport:
-        if (ImportTextFile(session_, commandUi).classesAdded) {
-            // The new classes reach the editor's selection boxes.
-            editorWidget_->setLists(session_);
-            showEditor();
-        }
-        break;
-    case Command::ProgramSettings:
-        showProgramSettings();
-        break;
-    case Command::SchoolSettings:
-        showSchoolSettings();
-        break;
-    case Command::SchoolList:
-        showSchoolList(static_cast<SchoolListKind>(argument));
-        break;
-    case Command::SubjectSettings:
-        showSubjectSettings();
-        break;
-    case Command::AbiturSettings:
-        showAbiturSettings();
-        break;
-    case Command::CleanUpDatabase:
-        CleanUpDatabase(session_, commandUi);
-        break;
-    case Command::Help:
-        openHelp();
-        break;
-    case Command::ProductWebPage:
-        urlOpener_(kProductPage);
-        break;
-    case Command::MakerWebPage:
-        urlOpener_(kMakerPage);
-        break;
-    case Command::ProgramInformation:
-        showProgramInformation();
-        break;
-    case Command::PrintPreview:
-        PrintCurrentStudent(session_, commandUi, static_cast<PrintForm>(argument), PrintDelivery::Preview);
-        break;
-    case Command::PrintDirect:
-        PrintCurrentStudent(session_, commandUi, static_cast<PrintForm>(argument), PrintDelivery::Print);
-        break;
-    case Command::PrintGroup:
-        PrintGroup(session_, commandUi, static_cast<PrintForm>(argument));
-        break;
-    case Command::AbiturzeugnisGroup:
-        PrintAbiturzeugnisGroup(session_, commandUi);
-        break;
-    case Command::FhrPrint:
-        RunFhrPrintItem(session_, commandUi, DecodeFhrPrintItem(argument));
-        break;
-    case Command::PrinterSetup:
-        SetUpPrinter(commandUi);
-        break;
-    case Command::PrintOptions:
-        showPrintOptions();
-        break;
-    case Command::PrinterInfoPage:
-        PreviewPrinterInfoPage(commandUi);
-        break;
-    case Command::Abgangszeugnis:
-        if (static_cast<PrintDelivery>(argument) == PrintDelivery::Preview)
-            AbgangszeugnisVorschau(session_, commandUi);
-        else
-            AbgangszeugnisDrucken(session_, commandUi);
-        break;
-    case Command::Abiturzeugnis:
-        AbiturzeugnisDruckVorbereitung(session_, commandUi, static_cast<PrintDelivery>(argument));
-        break;
-    case Command::StudentTest:
-        RunStudentTest(session_, commandUi, static_cast<StudentTest>(argument));
-        break;
-    case Command::GroupRun:
-        RunGroupCommand(session_, commandUi, argument);
-        break;
-    case Command::OralExamPlanning:
-        RunOralExamPlanning(session_, commandUi);
-        break;
-    case Command::OralExamPlanningPrint:
-        PrintOralExamPlanning(session_, commandUi, static_cast<PlanningPrint>(argument));
-        break;
-    }
     // The commands refresh the list and the editor themselves; the shell follows the data.
     refreshDirtyMarker();
     refreshStatusBar();
+}
+
+void MainWindow::refreshEditorLists()
+{
+    editorWidget_->setLists(session_);
+    showEditor();
 }
 
 void MainWindow::lineClicked(int index)

@@ -1,83 +1,180 @@
 #include "ui/MenuTable.h"
 
+#include <QCoreApplication>
+#include <QStyle>
+
+#include "commands/ClipboardCommands.h"
 #include "commands/CreditCommands.h"
-#include "commands/FhrPrintCommands.h"
+#include "commands/DatabaseCommands.h"
+#include "commands/DigitalAbiturzeugnisCommands.h"
+#include "commands/FhrWindowCommands.h"
+#include "commands/GradeMaintenance.h"
+#include "commands/GroupOperations.h"
 #include "commands/GroupRunCommands.h"
 #include "commands/OralExamPlanningCommands.h"
-#include "commands/PrintCommands.h"
-#include "commands/PrintJobs.h"
+#include "commands/PrinterCommands.h"
 #include "commands/ProjectionCommands.h"
-#include "commands/SchoolListCommands.h"
+#include "commands/RecordOperations.h"
+#include "commands/ShellCommands.h"
+#include "commands/SortDatabase.h"
 #include "commands/StatisticsCommands.h"
+#include "commands/TemplateOperations.h"
 #include "commands/TestCommands.h"
+#include "commands/TextImportCommand.h"
+#include "commands/UndoCommands.h"
+#include "commands/WhatIfCommands.h"
+#include "exchange/XSchuleSchema.h"
+#include "ui/Icons.h"
+#include "ui/MenuItems.h"
+#include "ui/PrintMenuTable.h"
 
 namespace velmora {
 
+using namespace menus;
+
 namespace {
 
-MenuEntry item(const QString& caption, Command command = Command::NotRealised, int argument = 0,
-               const QString& hint = {})
+const QUrl kProductPage(QStringLiteral("https://www.example.org/velmora/"));
+const QUrl kMakerPage(QStringLiteral("https://www.example.org/"));
+
+// An entry after which the window is left as it is: leaving the program, moving to a student.
+MenuEntry withoutShellRefresh(MenuEntry entry)
 {
-    return {caption, command, argument, hint, {}, false};
+    entry.refreshesShell = false;
+    return entry;
 }
 
-MenuEntry menu(const QString& caption, std::vector<MenuEntry> entries, const QString& hint = {})
+MenuEntry withRole(MenuEntry entry, MenuRole role)
 {
-    return {caption, Command::None, 0, hint, std::move(entries), false};
+    entry.role = role;
+    return entry;
 }
 
-MenuEntry separator()
+void sortBy(MenuContext& c, SortOrder order)
 {
-    return {{}, Command::None, 0, {}, {}, true};
-}
-
-QString s(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
+    SortDatabase(c.session(), c.ui(), order);
 }
 
 std::vector<MenuEntry> sortMenu()
 {
     std::vector<MenuEntry> entries;
     int order = 0;
-    for (const SortEntry& sort : SortTable())
-        entries.push_back(item(sort.caption, Command::Sort, order++));
+    for (const SortEntry& sort : SortTable()) {
+        const auto by = static_cast<SortOrder>(order++);
+        entries.push_back(item(sort.caption, [by](MenuContext& c) { sortBy(c, by); }));
+    }
     return entries;
 }
 
-// The crediting commands of "&Setzen" in menu order, for the current student (`Credit`) or
-// the group (`GroupCredit`).
-std::vector<MenuEntry> creditingEntries(Command command)
+MenuEntry navigation(const QString& caption, NavigationMove move, const QKeySequence& shortcut)
+{
+    return withoutShellRefresh(
+        withShortcut(item(caption, [move](MenuContext& c) { c.navigate(move); }), shortcut));
+}
+
+std::vector<MenuEntry> dateiMenu()
+{
+    return {
+        withShortcut(item(s("&Neu"),
+                          [](MenuContext& c) {
+                              if (NewDatabase(c.session(), c.ui()))
+                                  c.showNewRecord();
+                          }),
+                     QKeySequence::New),
+        withShortcut(item(s("&Öffnen..."), [](MenuContext& c) { OpenDatabase(c.session(), c.ui()); }),
+                     QKeySequence::Open),
+        withShortcut(item(s("&Speichern"), [](MenuContext& c) { SaveDatabase(c.session(), c.ui()); }),
+                     QKeySequence::Save),
+        item(s("Speichern &unter..."), [](MenuContext& c) { SaveDatabaseAs(c.session(), c.ui()); }),
+        separator(),
+        item(s("&Drucker einrichten"), [](MenuContext& c) { SetUpPrinter(c.ui()); }),
+        separator(),
+        item(s("Programm-&Einstellungen"), [](MenuContext& c) { c.showProgramSettings(); }),
+        separator(),
+        withoutShellRefresh(item(s("Programm &beenden"), [](MenuContext& c) { c.quit(); })),
+    };
+}
+
+std::vector<MenuEntry> bearbeitenMenu()
+{
+    return {
+        withRole(
+            withShortcut(item(s("&Rückgängig"), [](MenuContext& c) { UndoLastStep(c.session(), c.ui()); }),
+                         QKeySequence(Qt::CTRL | Qt::Key_Z)),
+            MenuRole::Undo),
+        withRole(
+            withShortcut(item(s("&Wiederholen"), [](MenuContext& c) { RedoNextStep(c.session(), c.ui()); }),
+                         QKeySequence(Qt::CTRL | Qt::Key_Y)),
+            MenuRole::Redo),
+        separator(),
+        item(s("&Ausschneiden (Schüler)"), [](MenuContext& c) { CutRecord(c.session(), c.ui()); }),
+        item(s("&Kopieren (Schüler)"), [](MenuContext& c) { CopyRecord(c.session(), c.ui()); }),
+        item(s("&Einfügen (Schüler)"),
+             [](MenuContext& c) {
+                 if (PasteRecord(c.session(), c.ui()))
+                     c.showNewRecord();
+             }),
+        separator(),
+        item(s("Anzeige interne Zwischenablage (Schüler)"),
+             [](MenuContext& c) { ShowClipboard(c.session(), c.ui()); }),
+        item(s("interne Schüler-Vorlage löschen"), [](MenuContext& c) { ResetTemplate(c.session()); }),
+        separator(),
+        menu(s("Sortieren der Datenbank"), sortMenu()),
+        separator(),
+        navigation(s("&nächster Schüler"), NavigationMove::Next, QKeySequence(Qt::ALT | Qt::Key_PageDown)),
+        navigation(s("&voriger Schüler"), NavigationMove::Previous, QKeySequence(Qt::ALT | Qt::Key_PageUp)),
+    };
+}
+
+// The crediting commands of "&Setzen" in menu order, for the current student or the group.
+std::vector<MenuEntry> creditingEntries(void (*run)(Session&, Ui&, CreditCommand))
 {
     std::vector<MenuEntry> entries;
     entries.reserve(std::size(kCreditMenu));
-    for (const CreditMenuItem& credit : kCreditMenu)
-        entries.push_back(item(s(credit.caption), command, static_cast<int>(credit.command)));
+    for (const CreditMenuItem& credit : kCreditMenu) {
+        const CreditCommand command = credit.command;
+        entries.push_back(
+            item(s(credit.caption), [run, command](MenuContext& c) { run(c.session(), c.ui(), command); }));
+    }
     return entries;
+}
+
+MenuEntry introductoryMarks(const char* caption, Word value)
+{
+    return item(s(caption), [value](MenuContext& c) { SetIntroductoryMarks(c.session(), c.ui(), value); });
+}
+
+MenuEntry demote(const char* caption, int semester)
+{
+    return item(s(caption),
+                [semester](MenuContext& c) { DemoteTwoSemesters(c.session(), c.ui(), semester); });
 }
 
 std::vector<MenuEntry> setzenMenu()
 {
     std::vector<MenuEntry> single = {
-        item(s("alle Fächer in Einführungsphase \"&belegt\""), Command::IntroductoryMarks, 1),
-        item(s("alle Fächer in Einführungsphase \"&nicht belegt\""), Command::IntroductoryMarks, 0),
+        introductoryMarks("alle Fächer in Einführungsphase \"&belegt\"", 1),
+        introductoryMarks("alle Fächer in Einführungsphase \"&nicht belegt\"", 0),
         separator(),
-        menu(s("&2 Semester zurückstufen ins ..."), {item(s("1. Semester"), Command::DemoteTwoSemesters, 1),
-                                                     item(s("2. Semester"), Command::DemoteTwoSemesters, 2),
-                                                     item(s("3. Semester"), Command::DemoteTwoSemesters, 3)}),
-        item(s("Bewertungen &1. bis 4. Semester löschen"), Command::ClearSemesterGrades),
-        item(s("Be&wertungen zurückgestufter Semester löschen"), Command::ClearDemotedGrades),
+        menu(s("&2 Semester zurückstufen ins ..."),
+             {demote("1. Semester", 1), demote("2. Semester", 2), demote("3. Semester", 3)}),
+        item(s("Bewertungen &1. bis 4. Semester löschen"),
+             [](MenuContext& c) { ClearSemesterGrades(c.session(), c.ui()); }),
+        item(s("Be&wertungen zurückgestufter Semester löschen"),
+             [](MenuContext& c) { ClearDemotedGrades(c.session(), c.ui()); }),
         separator(),
     };
-    for (MenuEntry& entry : creditingEntries(Command::Credit))
+    for (MenuEntry& entry : creditingEntries(RunCreditCommand))
         single.push_back(std::move(entry));
 
     std::vector<MenuEntry> group = {
-        item(s("alle Fächer in Einführungsphase \"&belegt\""), Command::GroupIntroductoryMarks),
-        item(s("Bewertungen &1. bis 4. Semester löschen"), Command::GroupClearSemesterGrades),
+        item(s("alle Fächer in Einführungsphase \"&belegt\""),
+             [](MenuContext& c) { GroupSetIntroductoryMarks(c.session(), c.ui()); }),
+        item(s("Bewertungen &1. bis 4. Semester löschen"),
+             [](MenuContext& c) { GroupClearSemesterGrades(c.session(), c.ui()); }),
         separator(),
     };
-    for (MenuEntry& entry : creditingEntries(Command::GroupCredit))
+    for (MenuEntry& entry : creditingEntries(RunGroupCreditCommand))
         group.push_back(std::move(entry));
 
     single.push_back(separator());
@@ -86,22 +183,25 @@ std::vector<MenuEntry> setzenMenu()
     return single;
 }
 
-std::vector<MenuEntry> fhrPairs(const char* prefix, Command command)
+// "aus &1. und 2. Semester" ... "aus &3. und 4. Semester": `run` for the pair n (semesters n, n + 1).
+std::vector<MenuEntry> fhrPairs(void (*run)(Session&, Ui&, int))
 {
-    const QString p = s(prefix);
-    return {item(p + s(" &1. und 2. Semester"), command, 1), item(p + s(" &2. und 3. Semester"), command, 2),
-            item(p + s(" &3. und 4. Semester"), command, 3)};
+    std::vector<MenuEntry> entries;
+    for (int pair = 1; pair <= 3; ++pair)
+        entries.push_back(item(s("aus &%1. und %2. Semester").arg(pair).arg(pair + 1),
+                               [run, pair](MenuContext& c) { run(c.session(), c.ui(), pair); }));
+    return entries;
 }
 
 MenuEntry testItem(const char* caption, StudentTest test)
 {
-    return item(s(caption), Command::StudentTest, static_cast<int>(test));
+    return item(s(caption), [test](MenuContext& c) { RunStudentTest(c.session(), c.ui(), test); });
 }
 
 // An item of a "f&ür GRUPPE ..." menu of "&Testen" or "Bere&chnen": the group run in `mode`.
 MenuEntry groupItem(const char* caption, int mode)
 {
-    return item(s(caption), Command::GroupRun, mode);
+    return item(s(caption), [mode](MenuContext& c) { RunGroupCommand(c.session(), c.ui(), mode); });
 }
 
 std::vector<MenuEntry> testenMenu()
@@ -111,7 +211,7 @@ std::vector<MenuEntry> testenMenu()
         testItem("&Wahl der Prüfungsfächer", StudentTest::ExamSubjects),
         testItem("Voraussetzung nach &2. Semester", StudentTest::AfterSemester2),
         testItem("Voraussetzung nach &3. Semester", StudentTest::AfterSemester3),
-        menu(s("&Fachhochschulreife"), fhrPairs("aus", Command::FhrTest)),
+        menu(s("&Fachhochschulreife"), fhrPairs(RunFHRTest)),
         testItem("&Voraussetzung zur Zulassung (n. 4. Sem.)", StudentTest::AdmissionPrerequisites),
         testItem("&Zulassung zur Prüfung", StudentTest::AdmissionWritten),
         testItem("Zulassung zur &mündlichen Prüfung", StudentTest::AdmissionOral),
@@ -132,10 +232,12 @@ std::vector<MenuEntry> testenMenu()
 // The FHR computations of "Bere&chnen" for the current student.
 std::vector<MenuEntry> fhrComputations()
 {
-    std::vector<MenuEntry> entries = {item(s("&Hochrechnung aus 1. Semester"), Command::FhrProjection)};
-    for (MenuEntry& entry : fhrPairs("aus", Command::FhrPair))
+    std::vector<MenuEntry> entries = {item(s("&Hochrechnung aus 1. Semester"),
+                                           [](MenuContext& c) { RunFHRProjection(c.session(), c.ui()); })};
+    for (MenuEntry& entry : fhrPairs(RunFHRFixedPair))
         entries.push_back(std::move(entry));
-    entries.push_back(item(s("&beste Variante ermitteln"), Command::FhrBestPair));
+    entries.push_back(
+        item(s("&beste Variante ermitteln"), [](MenuContext& c) { RunFHRBestPair(c.session(), c.ui()); }));
     return entries;
 }
 
@@ -148,166 +250,155 @@ std::vector<MenuEntry> groupFhrComputations()
             groupItem("&beste Variante ermitteln", kGroupFhrBestPair)};
 }
 
-MenuEntry statistic(const char* caption, Command command, StatisticsItem statistic)
+MenuEntry statistic(const char* caption, StatisticsScope scope, StatisticsItem statistic)
 {
-    return item(s(caption), command, static_cast<int>(statistic));
+    return item(s(caption), [scope, statistic](MenuContext& c) {
+        ShowStatistics(c.session(), c.ui(), scope, statistic);
+    });
 }
 
-std::vector<MenuEntry> subjectStatistics(Command command)
+std::vector<MenuEntry> subjectStatistics(StatisticsScope scope)
 {
-    return {statistic("schriftliche Prüfungen", command, StatisticsItem::SubjectsWritten),
-            statistic("4. Sem. (bei schr. Prf.)", command, StatisticsItem::SubjectsSemester4Written),
-            statistic("1. Semester", command, StatisticsItem::SubjectsSemester1),
-            statistic("2. Semester", command, StatisticsItem::SubjectsSemester2),
-            statistic("3. Semester", command, StatisticsItem::SubjectsSemester3),
-            statistic("4. Semester", command, StatisticsItem::SubjectsSemester4)};
+    return {statistic("schriftliche Prüfungen", scope, StatisticsItem::SubjectsWritten),
+            statistic("4. Sem. (bei schr. Prf.)", scope, StatisticsItem::SubjectsSemester4Written),
+            statistic("1. Semester", scope, StatisticsItem::SubjectsSemester1),
+            statistic("2. Semester", scope, StatisticsItem::SubjectsSemester2),
+            statistic("3. Semester", scope, StatisticsItem::SubjectsSemester3),
+            statistic("4. Semester", scope, StatisticsItem::SubjectsSemester4)};
 }
 
 MenuEntry projection(ProjectionKind kind)
 {
-    return item(ProjectionCaption(kind), Command::AbiturProjection, static_cast<int>(kind));
+    return item(ProjectionCaption(kind),
+                [kind](MenuContext& c) { RunAbiturProjection(c.session(), c.ui(), kind); });
 }
 
 std::vector<MenuEntry> berechnenMenu()
 {
+    constexpr StatisticsScope kAll = StatisticsScope::AllActive;
+    constexpr StatisticsScope kGroup = StatisticsScope::Group;
     return {
         projection(ProjectionKind::Average),
         projection(ProjectionKind::Maximum),
         separator(),
         menu(s("&Fachhochschulreife"), fhrComputations()),
         separator(),
-        item(s("&Empfehlungen zu mdl. Prüfungen"), Command::OralExamRecommendations, 0,
-             s("Berechnungsdialog zur Ergebnissen der mündlichen Prüfungen (Was wäre wenn?)")),
+        item(
+            s("&Empfehlungen zu mdl. Prüfungen"),
+            [](MenuContext& c) { RunOralExamRecommendations(c.session(), c.ui()); },
+            s("Berechnungsdialog zur Ergebnissen der mündlichen Prüfungen (Was wäre wenn?)")),
         testItem("&Abitur-Ergebnis", StudentTest::AbiturResult),
         separator(),
-        statistic("Abitur-Ergebnis-Statistik (für alle aktiven Schüler)", Command::Statistics,
-                  StatisticsItem::Grades),
-        statistic("Kurs-Bewertungs-Statistik (für alle aktiven Schüler)", Command::Statistics,
-                  StatisticsItem::Courses),
-        menu(s("Fächer-Bewertungs-Statistik (für alle aktiven Schüler)"),
-             subjectStatistics(Command::Statistics)),
+        statistic("Abitur-Ergebnis-Statistik (für alle aktiven Schüler)", kAll, StatisticsItem::Grades),
+        statistic("Kurs-Bewertungs-Statistik (für alle aktiven Schüler)", kAll, StatisticsItem::Courses),
+        menu(s("Fächer-Bewertungs-Statistik (für alle aktiven Schüler)"), subjectStatistics(kAll)),
         separator(),
         menu(s("f&ür GRUPPE ..."),
              {groupItem("&Hochrechnung Abi-Ergebnis", kGroupAbiturProjection),
               groupItem("&maximal noch erreichbares Abiturergebnis", kGroupAbiturMaximum),
               menu(s("&Fachhochschulreife"), groupFhrComputations()),
               groupItem("&Abitur-Ergebnis", kGroupAbiturResult),
-              item(s("&Planung der mündlichen Prüfungen"), Command::OralExamPlanning), separator(),
-              statistic("Abitur-Ergebnis-Statistik", Command::GroupStatistics, StatisticsItem::Grades),
-              statistic("Kurs-Bewertungs-Statistik", Command::GroupStatistics, StatisticsItem::Courses),
-              menu(s("Fächer-Bewertungs-Statistik"), subjectStatistics(Command::GroupStatistics))},
+              item(s("&Planung der mündlichen Prüfungen"),
+                   [](MenuContext& c) { RunOralExamPlanning(c.session(), c.ui()); }),
+              separator(), statistic("Abitur-Ergebnis-Statistik", kGroup, StatisticsItem::Grades),
+              statistic("Kurs-Bewertungs-Statistik", kGroup, StatisticsItem::Courses),
+              menu(s("Fächer-Bewertungs-Statistik"), subjectStatistics(kGroup))},
              s("berechnet für die nachfolgenden Schüler bis Ende oder einem leeren Datensatz ...")),
     };
 }
 
-MenuEntry fhrPrintItem(const QString& caption, FhrPrintFamily family, int pair, bool print)
+QString schemaFolder()
 {
-    return item(caption, Command::FhrPrint, EncodeFhrPrintItem({family, pair, print}));
+    return xschule::SchemaFolderOf(QCoreApplication::applicationDirPath());
 }
 
-// "Schul. Teil der &Fachhochschulreife (berechnen)": the three pairs and the best pair.
-std::vector<MenuEntry> fhrPrintComputed(bool print)
+std::vector<MenuEntry> werkzeugeMenu()
 {
-    return {fhrPrintItem(s("aus &1. und 2. Semester"), FhrPrintFamily::Computed, 1, print),
-            fhrPrintItem(s("aus &2. und 3. Semester"), FhrPrintFamily::Computed, 2, print),
-            fhrPrintItem(s("aus &3. und 4. Semester"), FhrPrintFamily::Computed, 3, print),
-            fhrPrintItem(s("&beste Variante ermitteln"), FhrPrintFamily::Computed, 0, print)};
-}
-
-// "Schul. Teil der Fachhochschulreife (gesetzt)".
-std::vector<MenuEntry> fhrPrintFromCredits(bool print)
-{
-    return {fhrPrintItem(s("für &1. und 2. Semester"), FhrPrintFamily::FromCredits, 1, print),
-            fhrPrintItem(s("für &2. und 3. Semester"), FhrPrintFamily::FromCredits, 2, print),
-            fhrPrintItem(s("für &3. und 4. Semester"), FhrPrintFamily::FromCredits, 3, print)};
-}
-
-// "&Bescheinigung schul. Teil Fachhochschulreife": the preview family says "aus", the print
-// family "für".
-std::vector<MenuEntry> fhrPrintCertificate(bool print)
-{
-    const QString p = print ? s("für") : s("aus");
-    return {fhrPrintItem(p + s(" &1. und 2. Semester (gesetzt)"), FhrPrintFamily::Certificate, 1, print),
-            fhrPrintItem(p + s(" &2. und 3. Semester (gesetzt)"), FhrPrintFamily::Certificate, 2, print),
-            fhrPrintItem(p + s(" &3. und 4. Semester (gesetzt)"), FhrPrintFamily::Certificate, 3, print),
-            fhrPrintItem(print ? s("beste Variante berechnen") : s("&beste Variante berechnen"),
-                         FhrPrintFamily::Certificate, 0, print)};
-}
-
-MenuEntry print(const QString& caption, Command command, PrintForm form)
-{
-    return item(caption, command, static_cast<int>(form));
-}
-
-// "Planung mündliche Prüfungen" in the print, preview and group-print menus.
-MenuEntry planningPrint(PlanningPrint which)
-{
-    return item(s("Plan&ung mündliche Prüfungen"), Command::OralExamPlanningPrint, static_cast<int>(which));
-}
-
-std::vector<MenuEntry> druckenMenu()
-{
-    std::vector<MenuEntry> preview = {
-        print(s("&Leistungsstand"), Command::PrintPreview, PrintForm::Leistungsstand),
-        menu(s("Schul. Teil der &Fachhochschulreife (berechnen)"), fhrPrintComputed(false)),
-        menu(s("Schul. Teil der Fachhochschulreife (gesetzt)"), fhrPrintFromCredits(false)),
-        print(s("(Schüler-) Wahl der Prüfungsfächer (nach &3. Sem.)"), Command::PrintPreview,
-              PrintForm::Pruefungsfaecher),
-        print(s("Überprüfung &nach 3. Semester"), Command::PrintPreview, PrintForm::Ueberpruefung),
-        print(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)"), Command::PrintPreview,
-              PrintForm::Anmeldung),
-        print(s("&Zulassung zur Prüfung"), Command::PrintPreview, PrintForm::Zulassung),
-        print(s("Zulassung zur &mündlichen Prüfung"), Command::PrintPreview, PrintForm::ZulassungMuendlich),
-        print(s("&Abiturergebnis"), Command::PrintPreview, PrintForm::Abiturergebnis),
-        planningPrint(PlanningPrint::Preview),
-        separator(),
-        menu(s("&Bescheinigung schul. Teil Fachhochschulreife"), fhrPrintCertificate(false)),
-        item(s("Ab&gangs-Zeugnis"), Command::Abgangszeugnis, static_cast<int>(PrintDelivery::Preview)),
-        item(s("Abitur-&Zeugnis"), Command::Abiturzeugnis, static_cast<int>(PrintDelivery::Preview)),
-        separator(),
-        item(s("&Info-Seite zu Druck(er)"), Command::PrinterInfoPage),
-    };
-    std::vector<MenuEntry> group = {
-        print(s("&Leistungsstand"), Command::PrintGroup, PrintForm::Leistungsstand),
-        print(s("(Schüler-) Wahl der Prüfungsfächer (nach &3. Sem.)"), Command::PrintGroup,
-              PrintForm::Pruefungsfaecher),
-        print(s("Überprüfung &nach 3. Semester"), Command::PrintGroup, PrintForm::Ueberpruefung),
-        print(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)"), Command::PrintGroup,
-              PrintForm::Anmeldung),
-        print(s("&Vorschlag Optimierung Kurswahl"), Command::PrintGroup, PrintForm::Vorschlag),
-        print(s("&Zulassung zur Prüfung"), Command::PrintGroup, PrintForm::Zulassung),
-        print(s("Zulassung zur &mündlichen Prüfung"), Command::PrintGroup, PrintForm::ZulassungMuendlich),
-        print(s("&Abiturergebnis"), Command::PrintGroup, PrintForm::Abiturergebnis),
-        planningPrint(PlanningPrint::Group),
-        separator(),
-        item(s("Abitur-&Zeugnis"), Command::AbiturzeugnisGroup),
-    };
     return {
-        print(s("&Leistungsstand"), Command::PrintDirect, PrintForm::Leistungsstand),
-        menu(s("Schul. Teil der &Fachhochschulreife (berechnen)"), fhrPrintComputed(true)),
-        menu(s("Schul. Teil der Fachhochschulreife (gesetzt)"), fhrPrintFromCredits(true)),
-        print(s("(Schüler-) Wahl der &Prüfungsfächer (nach &3. Sem.)"), Command::PrintDirect,
-              PrintForm::Pruefungsfaecher),
-        print(s("Überprüfung &nach 3. Semester"), Command::PrintDirect, PrintForm::Ueberpruefung),
-        print(s("(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)"), Command::PrintDirect,
-              PrintForm::Anmeldung),
-        print(s("&Vorschlag Optimierung Kurswahl"), Command::PrintDirect, PrintForm::Vorschlag),
-        print(s("&Zulassung zur Prüfung"), Command::PrintDirect, PrintForm::Zulassung),
-        print(s("Zulassung zur &mündlichen Prüfung"), Command::PrintDirect, PrintForm::ZulassungMuendlich),
-        print(s("&Abiturergebnis"), Command::PrintDirect, PrintForm::Abiturergebnis),
-        planningPrint(PlanningPrint::Print),
+        menu(s("Daten-Import"), {item(s("von SBS-Daten (Schüler)")),
+                                 item(s("von TXT-Daten"),
+                                      [](MenuContext& c) {
+                                          if (ImportTextFile(c.session(), c.ui()).classesAdded)
+                                              c.refreshEditorLists();
+                                      })}),
+        menu(s("Daten-Export"),
+             {item(s("Digitales Abitur-Zeugnis (XSchule) ..."),
+                   [](MenuContext& c) { ExportDigitalAbiturzeugnis(c.session(), c.ui(), schemaFolder()); }),
+              item(s("Digitale Abitur-Zeugnisse für GRUPPE ..."),
+                   [](MenuContext& c) {
+                       ExportDigitalAbiturzeugnisGroup(c.session(), c.ui(), schemaFolder());
+                   })}),
         separator(),
-        menu(s("&Bescheinigung schul. Teil Fachhochschulreife"), fhrPrintCertificate(true)),
-        item(s("Ab&gangs-Zeugnis"), Command::Abgangszeugnis, static_cast<int>(PrintDelivery::Print)),
-        item(s("Abitur-&Zeugnis"), Command::Abiturzeugnis, static_cast<int>(PrintDelivery::Print)),
-        separator(),
-        menu(s("Druck&vorschau"), std::move(preview)),
-        menu(s("f&ür GRUPPE ..."), std::move(group),
-             s("druckt für die nachfolgenden Schüler bis Ende oder einem leeren Datensatz ...")),
-        separator(),
-        item(s("&Drucker einrichten"), Command::PrinterSetup),
-        item(s("Druck-&Optionen"), Command::PrintOptions),
+        item(s("Datenbankbereinigung"), [](MenuContext& c) { CleanUpDatabase(c.session(), c.ui()); }),
     };
+}
+
+MenuEntry schoolList(const char* caption, SchoolListKind kind)
+{
+    return item(s(caption), [kind](MenuContext& c) { c.showSchoolList(kind); });
+}
+
+std::vector<MenuEntry> einstellungenMenu()
+{
+    return {
+        item(s("&Programm-Einstellungen"), [](MenuContext& c) { c.showProgramSettings(); }),
+        item(s("&Schul-Einstellungen"), [](MenuContext& c) { c.showSchoolSettings(); }),
+        separator(),
+        schoolList("Klassen-Liste", SchoolListKind::Classes),
+        schoolList("Liste abgeschlossener Fächer", SchoolListKind::CompletedSubjects),
+        schoolList("Tutoren-Liste", SchoolListKind::Tutors),
+        separator(),
+        menu(s("S&onder-Einstellungen"),
+             {item(s("&Fächer-Einstellungen"), [](MenuContext& c) { c.showSubjectSettings(); }),
+              item(s("&Abitur-Einstellungen"), [](MenuContext& c) { c.showAbiturSettings(); })}),
+        separator(),
+        item(s("Druck-Optionen"), [](MenuContext& c) { c.showPrintOptions(); }),
+    };
+}
+
+std::vector<MenuEntry> hilfeMenu()
+{
+    return {
+        withShortcut(item(s("&Hilfe zum Programm"), [](MenuContext& c) { c.openHelp(); }),
+                     QKeySequence::HelpContents),
+        separator(),
+        item(s("&Orvak V.4   im Internet"), [](MenuContext& c) { c.openUrl(kProductPage); }),
+        item(s("H&ersteller im Internet"), [](MenuContext& c) { c.openUrl(kMakerPage); }),
+        separator(),
+        item(s("&Informationen zum Programm"), [](MenuContext& c) { c.showProgramInformation(); }),
+    };
+}
+
+// Tool bar pictures.
+std::function<QIcon(const QStyle&)> standardIcon(QStyle::StandardPixmap pixmap)
+{
+    return [pixmap](const QStyle& style) { return style.standardIcon(pixmap); };
+}
+
+std::function<QIcon(const QStyle&)> drawnIcon(QIcon (*draw)())
+{
+    return [draw](const QStyle&) { return draw(); };
+}
+
+std::function<QIcon(const QStyle&)> badge(const char* text, QColor colour)
+{
+    return [text, colour](const QStyle&) { return icons::BadgeIcon(QString::fromUtf8(text), colour); };
+}
+
+// The sort buttons: the key's letters and the direction.
+std::function<QIcon(const QStyle&)> sortIcon(int order)
+{
+    static const char* const keys[] = {"A", "1", "ex", "ei", "Kl"};
+    const char* key = keys[order / 2];
+    return [key, ascending = order % 2 == 0](const QStyle&) {
+        return icons::SortIcon(QString::fromLatin1(key), ascending);
+    };
+}
+
+ToolEntry tool(const QString& hint, MenuAction action, std::function<QIcon(const QStyle&)> icon,
+               bool separatorBefore = false)
+{
+    return {hint, std::move(action), separatorBefore, std::move(icon)};
 }
 
 }  // namespace
@@ -334,48 +425,15 @@ const std::vector<SortEntry>& SortTable()
 const std::vector<MenuEntry>& MainMenuTable()
 {
     static const std::vector<MenuEntry> table = {
-        menu(s("&Datei        "),
-             {item(s("&Neu"), Command::NewDatabase), item(s("&Öffnen..."), Command::OpenDatabase),
-              item(s("&Speichern"), Command::SaveDatabase),
-              item(s("Speichern &unter..."), Command::SaveDatabaseAs), separator(),
-              item(s("&Drucker einrichten"), Command::PrinterSetup), separator(),
-              item(s("Programm-&Einstellungen"), Command::ProgramSettings), separator(),
-              item(s("Programm &beenden"), Command::Quit)}),
-        menu(s("&Bearbeiten        "),
-             {item(s("&Rückgängig"), Command::Undo), item(s("&Wiederholen"), Command::Redo), separator(),
-              item(s("&Ausschneiden (Schüler)"), Command::Cut), item(s("&Kopieren (Schüler)"), Command::Copy),
-              item(s("&Einfügen (Schüler)"), Command::Paste), separator(),
-              item(s("Anzeige interne Zwischenablage (Schüler)"), Command::ShowClipboard),
-              item(s("interne Schüler-Vorlage löschen"), Command::ResetTemplate), separator(),
-              menu(s("Sortieren der Datenbank"), sortMenu()), separator(),
-              item(s("&nächster Schüler"), Command::NextStudent),
-              item(s("&voriger Schüler"), Command::PreviousStudent)}),
+        menu(s("&Datei        "), dateiMenu()),
+        menu(s("&Bearbeiten        "), bearbeitenMenu()),
         menu(s("&Setzen        "), setzenMenu()),
         menu(s("&Testen        "), testenMenu()),
         menu(s("Bere&chnen        "), berechnenMenu()),
-        menu(s("D&rucken        "), druckenMenu()),
-        menu(s("&Werkzeuge        "),
-             {menu(s("Daten-Import"),
-                   {item(s("von SBS-Daten (Schüler)")), item(s("von TXT-Daten"), Command::TextImport)}),
-              menu(s("Daten-Export"),
-                   {item(s("Digitales Abitur-Zeugnis (XSchule) ..."), Command::DigitalCertificate),
-                    item(s("Digitale Abitur-Zeugnisse für GRUPPE ..."), Command::DigitalCertificateGroup)}),
-              separator(), item(s("Datenbankbereinigung"), Command::CleanUpDatabase)}),
-        menu(s("&Einstellungen        "),
-             {item(s("&Programm-Einstellungen"), Command::ProgramSettings),
-              item(s("&Schul-Einstellungen"), Command::SchoolSettings), separator(),
-              item(s("Klassen-Liste"), Command::SchoolList, static_cast<int>(SchoolListKind::Classes)),
-              item(s("Liste abgeschlossener Fächer"), Command::SchoolList,
-                   static_cast<int>(SchoolListKind::CompletedSubjects)),
-              item(s("Tutoren-Liste"), Command::SchoolList, static_cast<int>(SchoolListKind::Tutors)),
-              separator(),
-              menu(s("S&onder-Einstellungen"), {item(s("&Fächer-Einstellungen"), Command::SubjectSettings),
-                                                item(s("&Abitur-Einstellungen"), Command::AbiturSettings)}),
-              separator(), item(s("Druck-Optionen"), Command::PrintOptions)}),
-        menu(s("&Hilfe      "), {item(s("&Hilfe zum Programm"), Command::Help), separator(),
-                                 item(s("&Orvak V.4   im Internet"), Command::ProductWebPage),
-                                 item(s("H&ersteller im Internet"), Command::MakerWebPage), separator(),
-                                 item(s("&Informationen zum Programm"), Command::ProgramInformation)}),
+        menu(s("D&rucken        "), PrintMenuEntries()),
+        menu(s("&Werkzeuge        "), werkzeugeMenu()),
+        menu(s("&Einstellungen        "), einstellungenMenu()),
+        menu(s("&Hilfe      "), hilfeMenu()),
     };
     return table;
 }
@@ -383,31 +441,70 @@ const std::vector<MenuEntry>& MainMenuTable()
 const std::vector<ToolEntry>& ToolBarTable()
 {
     static const std::vector<ToolEntry> table = [] {
+        const QColor blue(0, 100, 180);
         std::vector<ToolEntry> entries = {
-            {s("Anlegen einer neuen / leeren Datenbank / Datei"), Command::NewDatabase, 0, false, "new"},
-            {s("Öffnen einer vorhandenen Datenbank / Datei"), Command::OpenDatabase, 0, false, "open"},
-            {s("Speichern der aktuellen Daten(-bank) / Datei"), Command::SaveDatabase, 0, false, "save"},
-            {s("Druckereinstellungen"), Command::PrinterSetup, 0, true, "printer"},
-            {s("Ausschneiden des aktuellen Schülerdatensatzes"), Command::Cut, 0, true, "cut"},
-            {s("Kopieren des aktuellen Schülerdatensatzes"), Command::Copy, 0, false, "copy"},
-            {s("Einfügen des Schülerdatensatzes"), Command::Paste, 0, false, "paste"},
-            {s("Inhalt der Hilfe"), Command::Help, 0, true, "help"},
-            {s("Info"), Command::ProgramInformation, 0, false, "info"},
-            {s("Programm beenden"), Command::Quit, 0, false, "quit"},
+            tool(
+                s("Anlegen einer neuen / leeren Datenbank / Datei"),
+                [](MenuContext& c) {
+                    if (NewDatabase(c.session(), c.ui()))
+                        c.showNewRecord();
+                },
+                standardIcon(QStyle::SP_FileIcon)),
+            tool(
+                s("Öffnen einer vorhandenen Datenbank / Datei"),
+                [](MenuContext& c) { OpenDatabase(c.session(), c.ui()); },
+                standardIcon(QStyle::SP_DialogOpenButton)),
+            tool(
+                s("Speichern der aktuellen Daten(-bank) / Datei"),
+                [](MenuContext& c) { SaveDatabase(c.session(), c.ui()); },
+                standardIcon(QStyle::SP_DialogSaveButton)),
+            tool(
+                s("Druckereinstellungen"), [](MenuContext& c) { SetUpPrinter(c.ui()); },
+                drawnIcon(icons::PrinterIcon), true),
+            tool(
+                s("Ausschneiden des aktuellen Schülerdatensatzes"),
+                [](MenuContext& c) { CutRecord(c.session(), c.ui()); }, drawnIcon(icons::CutIcon), true),
+            tool(
+                s("Kopieren des aktuellen Schülerdatensatzes"),
+                [](MenuContext& c) { CopyRecord(c.session(), c.ui()); }, drawnIcon(icons::CopyIcon)),
+            tool(
+                s("Einfügen des Schülerdatensatzes"),
+                [](MenuContext& c) {
+                    if (PasteRecord(c.session(), c.ui()))
+                        c.showNewRecord();
+                },
+                drawnIcon(icons::PasteIcon)),
+            tool(
+                s("Inhalt der Hilfe"), [](MenuContext& c) { c.openHelp(); }, badge("?", blue), true),
+            tool(
+                s("Info"), [](MenuContext& c) { c.showProgramInformation(); }, badge("i", blue)),
         };
+        ToolEntry quit = tool(
+            s("Programm beenden"), [](MenuContext& c) { c.quit(); }, badge("×", QColor(190, 30, 30)));
+        quit.refreshesShell = false;
+        entries.push_back(std::move(quit));
         int order = 0;
         for (const SortEntry& sort : SortTable()) {
-            entries.push_back({sort.hint, Command::Sort, order, order == 0, "sort"});
+            const auto by = static_cast<SortOrder>(order);
+            entries.push_back(tool(
+                sort.hint, [by](MenuContext& c) { sortBy(c, by); }, sortIcon(order), order == 0));
             ++order;
         }
-        entries.push_back({s(kAutomaticButtonHint), Command::Credit,
-                           static_cast<int>(CreditCommand::Automatic), true, "automatic"});
-        entries.push_back({s("beste Varinate für schul. Teil der Fachhochschulreife setzen"),
-                           Command::FhrBestPair, 0, false, "fhr"});
-        entries.push_back({s(kProjectionButtonHint), Command::AbiturProjection,
-                           static_cast<int>(ProjectionKind::Average), false, "projection"});
-        entries.push_back({s("Abitur-Ergebnis (Test und Berechnung)"), Command::StudentTest,
-                           static_cast<int>(StudentTest::AbiturResult), false, "abitur"});
+        entries.push_back(tool(
+            s(kAutomaticButtonHint),
+            [](MenuContext& c) { RunCreditCommand(c.session(), c.ui(), CreditCommand::Automatic); },
+            badge("Au", QColor(0, 128, 0)), true));
+        entries.push_back(tool(
+            s("beste Varinate für schul. Teil der Fachhochschulreife setzen"),
+            [](MenuContext& c) { RunFHRBestPair(c.session(), c.ui()); }, badge("FH", QColor(120, 90, 0))));
+        entries.push_back(tool(
+            s(kProjectionButtonHint),
+            [](MenuContext& c) { RunAbiturProjection(c.session(), c.ui(), ProjectionKind::Average); },
+            badge("Hr", QColor(90, 60, 150))));
+        entries.push_back(tool(
+            s("Abitur-Ergebnis (Test und Berechnung)"),
+            [](MenuContext& c) { RunStudentTest(c.session(), c.ui(), StudentTest::AbiturResult); },
+            badge("Ab", QColor(150, 40, 100))));
         return entries;
     }();
     return table;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "commands/FhrPrintCommands.h"
 #include "compute/FhrCompute.h"
@@ -20,18 +21,26 @@ const QString kPage1Job = QStringLiteral("Bescheinigung schul. Teil d. Fachhochs
 const QString kPage2Job = QStringLiteral("Bescheinigung schul. Teil d. Fachhochschulreife S. 2");
 const QString kBothJob = QStringLiteral("Bescheinigung schul. Teil d. Fachhochschulreife S. 1+2");
 const QString kWindowCaption = QStringLiteral("schulischer Teil der Fachhochschulreife");
+constexpr PrintDelivery kPrint = PrintDelivery::Print;
 
-FhrPrintItem computed(int pair, bool print = false)
+// The item as a trace line: family, pair and delivery.
+std::string describe(const FhrPrintItem& item)
 {
-    return {FhrPrintFamily::Computed, pair, print};
+    return std::to_string(static_cast<int>(item.family)) + '/' + std::to_string(item.pair) +
+           (item.delivery == kPrint ? "/print" : "/preview");
 }
-FhrPrintItem fromCredits(int pair, bool print = false)
+
+FhrPrintItem computed(int pair, PrintDelivery delivery = PrintDelivery::Preview)
 {
-    return {FhrPrintFamily::FromCredits, pair, print};
+    return {FhrPrintFamily::Computed, pair, delivery};
 }
-FhrPrintItem certificate(int pair, bool print = false)
+FhrPrintItem fromCredits(int pair, PrintDelivery delivery = PrintDelivery::Preview)
 {
-    return {FhrPrintFamily::Certificate, pair, print};
+    return {FhrPrintFamily::FromCredits, pair, delivery};
+}
+FhrPrintItem certificate(int pair, PrintDelivery delivery = PrintDelivery::Preview)
+{
+    return {FhrPrintFamily::Certificate, pair, delivery};
 }
 
 class FhrPrintCommandsTest : public CommandFixture {
@@ -59,21 +68,12 @@ protected:
 
 }  // namespace
 
-TEST_F(FhrPrintCommandsTest, MenuItemsSurviveTheirArgument)
+TEST_F(FhrPrintCommandsTest, EachItemStartsItsCommandInItsPrintMode)
 {
-    for (FhrPrintFamily family :
-         {FhrPrintFamily::Computed, FhrPrintFamily::FromCredits, FhrPrintFamily::Certificate})
-        for (int pair = 0; pair <= 3; ++pair)
-            for (bool print : {false, true}) {
-                const FhrPrintItem item = DecodeFhrPrintItem(EncodeFhrPrintItem({family, pair, print}));
-                EXPECT_EQ(item.family, family);
-                EXPECT_EQ(item.pair, pair);
-                EXPECT_EQ(item.print, print);
-            }
     EXPECT_EQ(FhrPrintMode(computed(1)), 1);
-    EXPECT_EQ(FhrPrintMode(fromCredits(2, true)), 2);
+    EXPECT_EQ(FhrPrintMode(fromCredits(2, kPrint)), 2);
     EXPECT_EQ(FhrPrintMode(certificate(3)), 3);
-    EXPECT_EQ(FhrPrintMode(certificate(0, true)), 4);
+    EXPECT_EQ(FhrPrintMode(certificate(0, kPrint)), 4);
 }
 
 TEST_F(FhrPrintCommandsTest, InternalPrintoutIsPreviewedPrintedOrShownInItsWindow)
@@ -84,12 +84,12 @@ TEST_F(FhrPrintCommandsTest, InternalPrintoutIsPreviewedPrintedOrShownInItsWindo
         PrintWay way;
         int pair;
     } cases[] = {
-        {computed(1), 0, PrintWay::Preview, 1},        {computed(1), 1, PrintWay::Window, 1},
-        {computed(1, true), 1, PrintWay::Print, 1},    {fromCredits(1), 0, PrintWay::Preview, 1},
-        {fromCredits(1, true), 0, PrintWay::Print, 1},
+        {computed(1), 0, PrintWay::Preview, 1},          {computed(1), 1, PrintWay::Window, 1},
+        {computed(1, kPrint), 1, PrintWay::Print, 1},    {fromCredits(1), 0, PrintWay::Preview, 1},
+        {fromCredits(1, kPrint), 0, PrintWay::Print, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(EncodeFhrPrintItem(c.item));
+        SCOPED_TRACE(describe(c.item));
         ui.printed.clear();
         session.printOptions.Papierzufuehrung = c.paperFeed;
         run(c.item);
@@ -139,7 +139,7 @@ TEST_F(FhrPrintCommandsTest, BestPairPrintsThePairItFoundAndItsCertificate)
     // The certificate of the same pair: previewed with both pages, or printed page by page.
     ui.printed.clear();
     ui.shown.clear();
-    run(certificate(0, false));
+    run(certificate(0));
     ASSERT_EQ(ui.printed.size(), 1u);
     EXPECT_EQ(ui.printed[0].way, PrintWay::Preview);
     EXPECT_EQ(ui.printed[0].document.jobName, kBothJob);
@@ -149,7 +149,7 @@ TEST_F(FhrPrintCommandsTest, BestPairPrintsThePairItFoundAndItsCertificate)
     ui.printed.clear();
     ui.answerNext(true);
     ui.answerNext(true);
-    run(certificate(0, true));
+    run(certificate(0, kPrint));
     ASSERT_EQ(ui.printed.size(), 2u);
     EXPECT_EQ(ui.printed[0].way, PrintWay::Print);
     EXPECT_EQ(session.printJob.SemesterVon, bestPair);
@@ -218,7 +218,7 @@ TEST_F(FhrPrintCommandsTest, CertificatePrintAsksPageByPageUnlessInDuplex)
         session.printOptions.nurNotwendigeDialoge = c.onlyNecessary;
         for (bool answer : c.answers)
             ui.answerNext(answer);
-        run(certificate(1, true));
+        run(certificate(1, kPrint));
         EXPECT_EQ(ui.texts(), c.questions);
         EXPECT_EQ(ui.jobNames(), c.jobs);
         for (const PrintRequest& request : ui.printed)
@@ -227,7 +227,7 @@ TEST_F(FhrPrintCommandsTest, CertificatePrintAsksPageByPageUnlessInDuplex)
     }
     ui.printed.clear();
     session.printOptions.Papierzufuehrung = 3;
-    run(certificate(1, true));
+    run(certificate(1, kPrint));
     ASSERT_EQ(ui.printed.size(), 1u);
     EXPECT_TRUE(ui.printed[0].document.duplex);
 }
@@ -240,12 +240,12 @@ TEST_F(FhrPrintCommandsTest, TestErrorSheetTakesThePlaceOfEveryLayout)
         Word paperFeed;
         PrintWay way;
     } cases[] = {
-        {computed(1), 0, PrintWay::Preview},        {computed(1, true), 0, PrintWay::Print},
-        {fromCredits(2), 1, PrintWay::Window},      {certificate(3), 0, PrintWay::Preview},
-        {certificate(3, true), 3, PrintWay::Print},
+        {computed(1), 0, PrintWay::Preview},          {computed(1, kPrint), 0, PrintWay::Print},
+        {fromCredits(2), 1, PrintWay::Window},        {certificate(3), 0, PrintWay::Preview},
+        {certificate(3, kPrint), 3, PrintWay::Print},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(EncodeFhrPrintItem(c.item));
+        SCOPED_TRACE(describe(c.item));
         ui.printed.clear();
         session.printOptions.Papierzufuehrung = c.paperFeed;
         run(c.item);

@@ -26,6 +26,14 @@ QMenu* topMenu(MainWindow& window, const QString& title)
     return nullptr;
 }
 
+// Chooses the first menu entry with this caption, as a click would.
+void choose(MainWindow& window, const QString& caption)
+{
+    QAction* entry = findAction(window.menuBar()->actions(), caption);
+    ASSERT_NE(entry, nullptr) << caption.toStdString();
+    entry->trigger();
+}
+
 QStringList captions(const QMenu* menu)
 {
     QStringList result;
@@ -262,16 +270,16 @@ TEST_F(MainWindowTest, HelpAndWebPages)
 {
     // The manual the build puts beside the programs, until the school puts its own into the
     // program folder.
-    window->runCommand(Command::Help);
+    choose(*window, QStringLiteral("&Hilfe zum Programm"));
     EXPECT_TRUE(dialogs.shown.empty());
     ASSERT_EQ(openedUrls.size(), 1u);
     EXPECT_EQ(openedUrls[0], QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
                                                  QStringLiteral("/handbuch/Bedienungsanleitung.html")));
     ASSERT_TRUE(
         WriteFileAtomically(session.programFile(QStringLiteral("Bedienungsanleitung.html")), "<html>"));
-    window->runCommand(Command::Help);
-    window->runCommand(Command::ProductWebPage);
-    window->runCommand(Command::MakerWebPage);
+    choose(*window, QStringLiteral("&Hilfe zum Programm"));
+    choose(*window, QStringLiteral("&Orvak V.4   im Internet"));
+    choose(*window, QStringLiteral("H&ersteller im Internet"));
     ASSERT_EQ(openedUrls.size(), 4u);
     EXPECT_EQ(openedUrls[1],
               QUrl::fromLocalFile(session.programFile(QStringLiteral("Bedienungsanleitung.html"))));
@@ -301,9 +309,18 @@ TEST_F(MainWindowTest, IndicatorsFollowTheSettings)
 
 namespace {
 
+// The start stores the new record back from the editor once; that round trip changes nothing,
+// so the data count as unchanged without an undo step.
+TEST_F(MainWindowTest, StartingUpLeavesTheDataUnchanged)
+{
+    EXPECT_FALSE(session.database.dirty());
+    EXPECT_FALSE(session.undo.canUndo());
+    EXPECT_TRUE(find<QLineEdit>(QStringLiteral("Geaendert"))->isHidden());
+}
+
 TEST_F(MainWindowTest, ANewDatabaseSelectsTheNameSoTypingReplacesIt)
 {
-    window->runCommand(Command::NewDatabase);
+    choose(*window, QStringLiteral("&Neu"));
     QLineEdit* name = find<QLineEdit>(QStringLiteral("Name"));
     EXPECT_EQ(window->focusWidget(), name);
     EXPECT_EQ(name->selectedText(), QStringLiteral(" ???"));
@@ -349,7 +366,7 @@ TEST_F(MainWindowTest, UndoAndRedoNameTheirStep)
     useRecords({BlankTestRecord(defaults)});
     retype(QStringLiteral("Name"), QStringLiteral("Musterfrau"));
     click(QStringLiteral("Uebernehmen"));
-    window->runCommand(Command::Sort, 0);
+    choose(*window, QStringLiteral("nach Name aufsteigend (A-->Z)"));
     EXPECT_EQ(undo->text(), QStringLiteral("&Rückgängig: Übernehmen"));
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_FALSE(find<QLineEdit>(QStringLiteral("Geaendert"))->isHidden());

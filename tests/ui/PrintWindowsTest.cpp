@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <optional>
 
 #include "GuiTestSupport.h"
 #include "print/InternalPrintouts.h"
@@ -88,6 +89,63 @@ TEST_F(PrintWindowsTest, MenuItemsPreviewPrintAndPrintTheGroup)
     ASSERT_EQ(dialogs.printed.size(), 7u);
     EXPECT_EQ(dialogs.printed[5].document.title, QStringLiteral("Abschlusszeugnis A3"));
     EXPECT_EQ(dialogs.printed[6].document.jobName, QStringLiteral("Ben Beispiel (Seite1)"));
+}
+
+// Every form of the print menus reaches the same printout in "D&rucken", "Druck&vorschau" and
+// "f&ür GRUPPE ...", each delivered the way its menu says.
+TEST_F(PrintWindowsTest, EveryFormReachesItsPrintoutInEachPrintMenu)
+{
+    useRecords({RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster")});
+    const QString menu = QStringLiteral("D&rucken");
+    const struct {
+        const char* caption;  // in "Druck&vorschau" and "f&ür GRUPPE ..."
+        const char* printCaption;
+        bool previewed;  // the form is in "Druck&vorschau"
+    } forms[] = {
+        {"&Leistungsstand", "&Leistungsstand", true},
+        {"(Schüler-) Wahl der Prüfungsfächer (nach &3. Sem.)",
+         "(Schüler-) Wahl der &Prüfungsfächer (nach &3. Sem.)", true},
+        {"Überprüfung &nach 3. Semester", "Überprüfung &nach 3. Semester", true},
+        {"(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)",
+         "(Schüler-) Anm&eldung zur Prüfung (nach 4. Sem.)", true},
+        {"&Vorschlag Optimierung Kurswahl", "&Vorschlag Optimierung Kurswahl", false},
+        {"&Zulassung zur Prüfung", "&Zulassung zur Prüfung", true},
+        {"Zulassung zur &mündlichen Prüfung", "Zulassung zur &mündlichen Prüfung", true},
+        {"&Abiturergebnis", "&Abiturergebnis", true},
+        {"Plan&ung mündliche Prüfungen", "Plan&ung mündliche Prüfungen", true},
+    };
+    // The first document the entry at `path` delivers.
+    const auto firstPrinted = [this](const QStringList& path) -> std::optional<PrintRequest> {
+        dialogs.printed.clear();
+        QAction* entry = menuAction(*window, path);
+        if (!entry)
+            return std::nullopt;
+        entry->trigger();
+        if (dialogs.printed.empty())
+            return std::nullopt;
+        return dialogs.printed.front();
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.caption);
+        const QString caption = QString::fromUtf8(form.caption);
+        const std::optional<PrintRequest> printed =
+            firstPrinted({menu, QString::fromUtf8(form.printCaption)});
+        ASSERT_TRUE(printed);
+        EXPECT_EQ(printed->way, PrintWay::Print);
+        const std::optional<PrintRequest> previewed =
+            firstPrinted({menu, QStringLiteral("Druck&vorschau"), caption});
+        EXPECT_EQ(previewed.has_value(), form.previewed);
+        if (previewed) {
+            EXPECT_EQ(previewed->way, PrintWay::Preview);
+            EXPECT_EQ(previewed->document.jobName, printed->document.jobName);
+        }
+        const std::optional<PrintRequest> group =
+            firstPrinted({menu, QStringLiteral("f&ür GRUPPE ..."), caption});
+        ASSERT_TRUE(group);
+        EXPECT_EQ(group->way, PrintWay::Print);
+        EXPECT_EQ(group->document.jobName, printed->document.jobName);
+    }
+    EXPECT_TRUE(dialogs.allAnswersUsed());
 }
 
 TEST_F(PrintWindowsTest, GroupPrintsShowProgressAndStopWithoutAPrinter)
@@ -173,7 +231,7 @@ TEST_F(PrintWindowsTest, PrintOptionsDialogStoresWhatWasChosen)
         dialog.findChild<QPushButton*>(QStringLiteral("Beenden"))->click();
         return dialog.result();
     });
-    window->runCommand(Command::PrintOptions);
+    menuAction(*window, {QStringLiteral("D&rucken"), QStringLiteral("Druck-&Optionen")})->trigger();
     EXPECT_EQ(session.printOptions.Papierzufuehrung, 3);
     EXPECT_EQ(session.printOptions.RandA3Seite2Links, -12);
     EXPECT_TRUE(QFile::exists(session.programFile(kPrintOptionsFile)));

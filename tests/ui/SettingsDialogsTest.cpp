@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QSpinBox>
 #include <cstring>
 #include <functional>
@@ -25,6 +26,12 @@ using namespace velmora::testing;
 
 namespace {
 
+const QString kProgramSettings = QStringLiteral("&Programm-Einstellungen");
+const QString kSchoolSettings = QStringLiteral("&Schul-Einstellungen");
+const QString kAbiturSettings = QStringLiteral("&Abitur-Einstellungen");
+const QString kSubjectSettings = QStringLiteral("&Fächer-Einstellungen");
+const QString kClassList = QStringLiteral("Klassen-Liste");
+
 template <typename T> QByteArray bytesOf(const T& value)
 {
     return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
@@ -32,8 +39,8 @@ template <typename T> QByteArray bytesOf(const T& value)
 
 class SettingsDialogsTest : public GuiTest {
 protected:
-    // Runs `command` from the menu; `drive` works the dialog as a person would and closes it.
-    void runDialog(Command command, const std::function<void()>& drive, int argument = 0)
+    // Chooses the menu entry `caption`; `drive` works the dialog as a person would and closes it.
+    void runDialog(const QString& caption, const std::function<void()>& drive)
     {
         window->setDialogRunner([this, &drive](QDialog& dialog) {
             shownDialog = &dialog;
@@ -43,7 +50,9 @@ protected:
             shownDialog = nullptr;
             return dialog.result();
         });
-        window->runCommand(command, argument);
+        QAction* entry = findAction(window->menuBar()->actions(), caption);
+        ASSERT_NE(entry, nullptr) << caption.toStdString();
+        entry->trigger();
     }
 
     template <typename T> T* control(const QString& objectName) const
@@ -80,7 +89,7 @@ TEST_F(SettingsDialogsTest, ProgramSettingsAreStoredAndShownByTheIndicator)
         press(QStringLiteral("Option3"));  // alle Test-Ergebnisse anzeigen
         control<QComboBox>(QStringLiteral("AlarmSchwelle"))->setCurrentIndex(2);
     };
-    runDialog(Command::ProgramSettings, [&] {
+    runDialog(kProgramSettings, [&] {
         change();
         press(QStringLiteral("Abbrechen"));
     });
@@ -88,7 +97,7 @@ TEST_F(SettingsDialogsTest, ProgramSettingsAreStoredAndShownByTheIndicator)
     EXPECT_FALSE(programFileExists(kProgramSettingsFile));
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("Alarmstufe"))->text(), QStringLiteral(" A"));
 
-    runDialog(Command::ProgramSettings, [&] {
+    runDialog(kProgramSettings, [&] {
         EXPECT_TRUE(control<QCheckBox>(QStringLiteral("Option3"))->isChecked());
         change();
         press(QStringLiteral("Beenden"));
@@ -111,7 +120,7 @@ TEST_F(SettingsDialogsTest, SchoolSettingsAndTheSchoolsNames)
         retypeIn(QStringLiteral("Kurzname"), QStringLiteral("Carolinum"));
         press(QStringLiteral("SportGymnasium"));
     };
-    runDialog(Command::SchoolSettings, [&] {
+    runDialog(kSchoolSettings, [&] {
         fill();
         press(QStringLiteral("Abbrechen"));
     });
@@ -120,7 +129,7 @@ TEST_F(SettingsDialogsTest, SchoolSettingsAndTheSchoolsNames)
     EXPECT_FALSE(programFileExists(kSchoolSettingsFile));
     EXPECT_FALSE(programFileExists(kSchoolIdentityFile));
 
-    runDialog(Command::SchoolSettings, [&] {
+    runDialog(kSchoolSettings, [&] {
         EXPECT_EQ(control<QLineEdit>(QStringLiteral("Kurzname"))->text(), QStringLiteral("Gymnasium am Dom"));
         fill();
         press(QStringLiteral("Beenden"));
@@ -140,7 +149,7 @@ TEST_F(SettingsDialogsTest, SchoolSettingsAndTheSchoolsNames)
 
 TEST_F(SettingsDialogsTest, TheDigitalCertificatePageWritesItsFileAndRefusesAWrongPostcode)
 {
-    runDialog(Command::SchoolSettings, [&] {
+    runDialog(kSchoolSettings, [&] {
         retypeIn(QStringLiteral("Schulnummer"), QStringLiteral("75123"));
         retypeIn(QStringLiteral("Postleitzahl"), QStringLiteral("1805"));
         control<QComboBox>(QStringLiteral("Bundesland"))->setCurrentIndex(4);  // 05 Nordrhein-Westfalen
@@ -160,7 +169,7 @@ TEST_F(SettingsDialogsTest, TheDigitalCertificatePageWritesItsFileAndRefusesAWro
 
 TEST_F(SettingsDialogsTest, AbiturSettingsRefuseANonNumberAndSave)
 {
-    runDialog(Command::AbiturSettings, [&] {
+    runDialog(kAbiturSettings, [&] {
         EXPECT_EQ(control<QLineEdit>(QStringLiteral("MindestWochenstunden"))->text(), QStringLiteral("36"));
         retypeIn(QStringLiteral("MindestWochenstunden"), QStringLiteral("3x"));
         press(QStringLiteral("SpeichernUndBeenden"));
@@ -171,7 +180,7 @@ TEST_F(SettingsDialogsTest, AbiturSettingsRefuseANonNumberAndSave)
     EXPECT_EQ(session.definitions.MindestWochenstunden, 36);
     EXPECT_FALSE(programFileExists(kAbiturDefinitionsFile));
 
-    runDialog(Command::AbiturSettings, [&] {
+    runDialog(kAbiturSettings, [&] {
         retypeIn(QStringLiteral("MindestWochenstunden"), QStringLiteral("34"));
         press(QStringLiteral("SpeichernUndBeenden"));
     });
@@ -188,7 +197,7 @@ TEST_F(SettingsDialogsTest, SubjectSettingsCancelAndFinish)
         retypeIn(QStringLiteral("Fachname"), QStringLiteral("Deutsch (bilingual)"));
         retypeIn(QStringLiteral("StundenNormal"), QStringLiteral("3"));
     };
-    runDialog(Command::SubjectSettings, [&] {
+    runDialog(kSubjectSettings, [&] {
         EXPECT_EQ(control<QLineEdit>(QStringLiteral("Fachname"))->text(), QStringLiteral("Biologie"));
         renameEntry3();
         control<QSpinBox>(QStringLiteral("Nummer"))->setValue(4);  // stores entry 3
@@ -198,7 +207,7 @@ TEST_F(SettingsDialogsTest, SubjectSettingsCancelAndFinish)
     EXPECT_EQ(bytesOf(session.catalogue), bytesOf(before));
     EXPECT_FALSE(programFileExists(kCatalogueFile));
 
-    runDialog(Command::SubjectSettings, [&] {
+    runDialog(kSubjectSettings, [&] {
         // The dialog opens on the entry shown last.
         EXPECT_EQ(control<QSpinBox>(QStringLiteral("Nummer"))->value(), 4);
         renameEntry3();
@@ -217,30 +226,24 @@ TEST_F(SettingsDialogsTest, ClassListIsWrittenAndOfferedByTheBoxes)
 {
     ASSERT_TRUE(WriteListFile(session.programFile(kClassListFile), {"12a", "12b"}));
     const QByteArray written = programFileBytes(kClassListFile);
-    runDialog(
-        Command::SchoolList,
-        [&] {
-            type(control<QLineEdit>(QStringLiteral("Eingabe")), QStringLiteral("12c\n"));
-            control<QListWidget>(QStringLiteral("Liste"))->setCurrentRow(0);
-            press(QStringLiteral("EintragLoeschen"));
-            press(QStringLiteral("Abbrechen"));
-        },
-        static_cast<int>(SchoolListKind::Classes));
+    runDialog(kClassList, [&] {
+        type(control<QLineEdit>(QStringLiteral("Eingabe")), QStringLiteral("12c\n"));
+        control<QListWidget>(QStringLiteral("Liste"))->setCurrentRow(0);
+        press(QStringLiteral("EintragLoeschen"));
+        press(QStringLiteral("Abbrechen"));
+    });
     EXPECT_EQ(programFileBytes(kClassListFile), written);
 
-    runDialog(
-        Command::SchoolList,
-        [&] {
-            auto* list = control<QListWidget>(QStringLiteral("Liste"));
-            ASSERT_EQ(list->count(), 2);
-            // Return in the input line takes the class; a class already listed is not doubled.
-            type(control<QLineEdit>(QStringLiteral("Eingabe")), QStringLiteral("12c\n12a\n"));
-            EXPECT_EQ(list->count(), 3);
-            list->setCurrentRow(0);
-            press(QStringLiteral("EintragLoeschen"));
-            press(QStringLiteral("Beenden"));
-        },
-        static_cast<int>(SchoolListKind::Classes));
+    runDialog(kClassList, [&] {
+        auto* list = control<QListWidget>(QStringLiteral("Liste"));
+        ASSERT_EQ(list->count(), 2);
+        // Return in the input line takes the class; a class already listed is not doubled.
+        type(control<QLineEdit>(QStringLiteral("Eingabe")), QStringLiteral("12c\n12a\n"));
+        EXPECT_EQ(list->count(), 3);
+        list->setCurrentRow(0);
+        press(QStringLiteral("EintragLoeschen"));
+        press(QStringLiteral("Beenden"));
+    });
     EXPECT_EQ(programFileBytes(kClassListFile), QByteArray("12b\r\n12c\r\n"));
     EXPECT_EQ(session.lists.classes, (std::vector<std::string>{"12b", "12c"}));
     auto* box = find<QComboBox>(QStringLiteral("Klasse"));
@@ -251,40 +254,37 @@ TEST_F(SettingsDialogsTest, ClassListIsWrittenAndOfferedByTheBoxes)
 // Every dialog can be worked from the keyboard: no two of its controls share an accelerator.
 TEST_F(SettingsDialogsTest, AcceleratorsAreUniqueInEveryDialog)
 {
-    const std::pair<Command, int> commands[] = {
-        {Command::ProgramSettings, 0},
-        {Command::SchoolSettings, 0},
-        {Command::AbiturSettings, 0},
-        {Command::SubjectSettings, 0},
-        {Command::SchoolList, static_cast<int>(SchoolListKind::Classes)},
-        {Command::SchoolList, static_cast<int>(SchoolListKind::Tutors)},
-        {Command::SchoolList, static_cast<int>(SchoolListKind::CompletedSubjects)},
+    const QStringList captions = {
+        kProgramSettings,
+        kSchoolSettings,
+        kAbiturSettings,
+        kSubjectSettings,
+        kClassList,
+        QStringLiteral("Tutoren-Liste"),
+        QStringLiteral("Liste abgeschlossener Fächer"),
     };
-    for (const auto& [command, argument] : commands) {
-        runDialog(
-            command,
-            [&] {
-                SCOPED_TRACE(shownDialog->windowTitle().toStdString());
-                QStringList texts;
-                for (QAbstractButton* button : shownDialog->findChildren<QAbstractButton*>())
-                    texts << button->text();
-                for (QLabel* label : shownDialog->findChildren<QLabel*>()) {
-                    if (label->buddy())
-                        texts << label->text();
-                }
-                QMap<QChar, QString> used;
-                for (const QString& text : texts) {
-                    const qsizetype mark = text.indexOf(QLatin1Char('&'));
-                    if (mark < 0 || mark + 1 >= text.size())
-                        continue;
-                    const QChar letter = text[mark + 1].toLower();
-                    EXPECT_FALSE(used.contains(letter))
-                        << text.toStdString() << " / " << used.value(letter).toStdString();
-                    used.insert(letter, text);
-                }
-                press(QStringLiteral("Abbrechen"));
-            },
-            argument);
+    for (const QString& caption : captions) {
+        runDialog(caption, [&] {
+            SCOPED_TRACE(shownDialog->windowTitle().toStdString());
+            QStringList texts;
+            for (QAbstractButton* button : shownDialog->findChildren<QAbstractButton*>())
+                texts << button->text();
+            for (QLabel* label : shownDialog->findChildren<QLabel*>()) {
+                if (label->buddy())
+                    texts << label->text();
+            }
+            QMap<QChar, QString> used;
+            for (const QString& text : texts) {
+                const qsizetype mark = text.indexOf(QLatin1Char('&'));
+                if (mark < 0 || mark + 1 >= text.size())
+                    continue;
+                const QChar letter = text[mark + 1].toLower();
+                EXPECT_FALSE(used.contains(letter))
+                    << text.toStdString() << " / " << used.value(letter).toStdString();
+                used.insert(letter, text);
+            }
+            press(QStringLiteral("Abbrechen"));
+        });
     }
 }
 

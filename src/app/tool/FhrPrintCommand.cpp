@@ -66,7 +66,7 @@ bool PrintFhrForCurrent(Session& session, Ui& ui, const FhrPrintRequest& request
     FhrPrintItem item;
     item.family = request.certificate ? FhrPrintFamily::Certificate : FhrPrintFamily::Computed;
     item.pair = request.pair;
-    item.print = true;
+    item.delivery = PrintDelivery::Print;
     const int mode = FhrPrintMode(item);
     FhrCommandOutcome outcome;
     if (request.pair == 0)

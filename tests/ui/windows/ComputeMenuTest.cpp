@@ -84,7 +84,6 @@ TEST_F(ComputeMenuTest, EveryComputationOfTheCurrentStudentAndEveryStatisticIsWi
     for (const QStringList& path : paths) {
         const MenuEntry* entry = entryAt(MainMenuTable(), path);
         ASSERT_NE(entry, nullptr) << path.join(QLatin1Char('/')).toStdString();
-        EXPECT_NE(entry->command, Command::NotRealised) << path.join(QLatin1Char('/')).toStdString();
-        EXPECT_NE(entry->command, Command::None) << path.join(QLatin1Char('/')).toStdString();
+        EXPECT_TRUE(entry->action) << path.join(QLatin1Char('/')).toStdString();
     }
 }
