@@ -15,7 +15,7 @@ using namespace velmora::bench;
 
 namespace {
 
-void BM_BestFHRPairOfCohort(benchmark::State& state)
+void BM_BestFhrPairOfCohort(benchmark::State& state)
 {
     BenchParameters parameters;
     const std::vector<StudentRecord> students = GenerateCohort(parameters);
@@ -27,10 +27,10 @@ void BM_BestFHRPairOfCohort(benchmark::State& state)
         found = 0;
         for (const StudentRecord& student : students) {
             StudentRecord stored = student;
-            const int best = FindBestFHRPair(stored, FhrClearing::Credits, context, table, texts);
+            const int best = FindBestFhrPair(stored, FhrClearing::Credits, context, table, texts);
             if (best != 0) {
-                ClearFHRCredits(stored, FhrClearing::Credits);
-                benchmark::DoNotOptimize(RunFHRPairComputation(stored, best, context, table, texts));
+                ClearFhrCredits(stored, FhrClearing::Credits);
+                benchmark::DoNotOptimize(RunFhrPairComputation(stored, best, context, table, texts));
                 ++found;
             }
         }
@@ -38,6 +38,6 @@ void BM_BestFHRPairOfCohort(benchmark::State& state)
     state.counters["students"] = static_cast<double>(students.size());
     state.counters["with pair"] = found;
 }
-BENCHMARK(BM_BestFHRPairOfCohort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BestFhrPairOfCohort)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,7 +36,7 @@ void BM_GroupRunOfCohort(benchmark::State& state)
 
     int rows = 0;
     for (auto _ : state) {
-        const GroupDisplay display = RunGroupCommand(session, ui, mode);
+        const GroupRunContent display = RunGroupCommand(session, ui, mode);
         rows = display.rowCount() - 1;
         benchmark::DoNotOptimize(display.totals);
     }

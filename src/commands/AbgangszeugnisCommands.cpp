@@ -109,9 +109,9 @@ void PrintAbgangszeugnis(Ui& ui, const print::PrintJob& job)
 
 // Every button builds its pages from the job the command left, so the window shows that job
 // for as long as it is open.
-PrintoutActionsWindow AbgangszeugnisWindow(Ui& ui, const print::PrintJob& job)
+PrintoutActionsContent AbgangszeugnisWindow(Ui& ui, const print::PrintJob& job)
 {
-    PrintoutActionsWindow window;
+    PrintoutActionsContent window;
     window.caption = QStringLiteral("Abgangs-Zeugnis");
     window.title = QStringLiteral("Abgangszeugnis: ") + print::certificate::NameLine(job.Druckdatensatz);
     for (int page = 1; page <= print::kAbgangszeugnisPages; ++page) {

@@ -54,7 +54,7 @@ void PrintAbgangszeugnis(Ui& ui, const print::PrintJob& job);
 
 // The certificate's window "Abgangs-Zeugnis": "Vorschau" and "Drucken" per page,
 // "Gesamt-Vorschau" and "Gesamt-Ausdruck".
-PrintoutActionsWindow AbgangszeugnisWindow(Ui& ui, const print::PrintJob& job);
+PrintoutActionsContent AbgangszeugnisWindow(Ui& ui, const print::PrintJob& job);
 
 inline const QString kAbgangszeugnisPage1Question =
     QStringLiteral("Soll jetzt die Seite 1\rdes Abgangszeugnises ausgedruckt werden?");

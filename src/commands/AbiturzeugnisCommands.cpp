@@ -53,7 +53,7 @@ StudentPrintOutcome deliver(Ui& ui, const print::PrintJob& job, const PageQuesti
 }
 
 // The window's buttons for one A4 page or one A3 sheet: its preview and its print.
-void addPageActions(PrintoutActionsWindow& window, Ui& ui, const print::PrintJob& job, const QString& group,
+void addPageActions(PrintoutActionsContent& window, Ui& ui, const print::PrintJob& job, const QString& group,
                     const QString& suffix, print::Document (*build)(const print::PrintJob&, int), int count)
 {
     for (int page = 1; page <= count; ++page) {
@@ -97,9 +97,9 @@ StudentPrintOutcome PrintAbiturzeugnisInGroup(Ui& ui, const print::PrintJob& job
         ui, job, [&ui](const QString& question) { return ui.askInRun(MessageKind::Confirmation, question); });
 }
 
-PrintoutActionsWindow AbiturzeugnisWindow(Ui& ui, const print::PrintJob& job)
+PrintoutActionsContent AbiturzeugnisWindow(Ui& ui, const print::PrintJob& job)
 {
-    PrintoutActionsWindow window;
+    PrintoutActionsContent window;
     window.caption = kAbiturzeugnisWindowCaption;
     window.title = kAbiturzeugnisWindowCaption + QStringLiteral(": ") +
                    toQString(job.Druckdatensatz.Vorname.view()) + QStringLiteral(" ") +

@@ -32,7 +32,7 @@ StudentPrintOutcome PrintAbiturzeugnisInGroup(Ui& ui, const print::PrintJob& job
 // The window "Abitur-Zeugnis" of Papierzufuehrung 1: preview and print of each A4 page and each
 // A3 sheet with its margin shift, "Gesamt-Vorschau" and "Gesamt-Ausdruck". The buttons act on
 // the job as it was when the window opened.
-PrintoutActionsWindow AbiturzeugnisWindow(Ui& ui, const print::PrintJob& job);
+PrintoutActionsContent AbiturzeugnisWindow(Ui& ui, const print::PrintJob& job);
 
 // "Abitur-Zeugnis: " + Vorname Name + two line breaks + "Soll jetzt die Seite N ausgedruckt werden?"
 QString AbiturzeugnisPageQuestion(const StudentRecord& record, int page);

@@ -46,7 +46,7 @@ void withdrawCredits(Session& session, Ui& ui, StudentRecord& record)
         session.programSettings.DoppeltNeuErmitteln == 1 ||
         ui.askDestructive(MessageKind::Confirmation, QString::fromUtf8(kWithdrawDoubledQuestion));
     const StudentRecord before = record;
-    ClearFHRCredits(record, withDoubling ? FhrClearing::CreditsAndDoubling : FhrClearing::Credits);
+    ClearFhrCredits(record, withDoubling ? FhrClearing::CreditsAndDoubling : FhrClearing::Credits);
     if (!SameRecordBytes(before, record))
         session.database.setDirty(true);
 }
@@ -57,13 +57,13 @@ FhrCommandOutcome computePairAndStore(Session& session, StudentRecord& stored, i
                                       FhrComputation computation)
 {
     StudentRecord copy = stored;
-    const FhrPairRun run = RunFHRPairComputation(copy, n, session.testContext(), session.testResults,
+    const FhrPairRun run = RunFhrPairComputation(copy, n, session.testContext(), session.testResults,
                                                  session.resultTexts, computation);
     stored = copy;
     session.database.setDirty(true);
     session.alarmCount = run.alarmCount;
     session.resultTexts.titel = computationTitle(n);
-    SetFHRStudentText(session.resultTexts, copy);
+    SetFhrStudentText(session.resultTexts, copy);
 
     FhrCommandOutcome outcome;
     outcome.mode = mode;
@@ -77,35 +77,35 @@ FhrFollowUp followUpOfPair(Word alarmCount, int mode)
 {
     if (alarmCount != 0) {
         switch (mode) {
-        case kFHRInternalPreview:
-        case kFHRCertificatePreview:
+        case kFhrInternalPreview:
+        case kFhrCertificatePreview:
             return FhrFollowUp::ErrorSheetPreview;
-        case kFHRInternalPrint:
-        case kFHRCertificatePrint:
+        case kFhrInternalPrint:
+        case kFhrCertificatePrint:
             return FhrFollowUp::ErrorSheetPrint;
         default:
             return FhrFollowUp::TestResultWindow;
         }
     }
     switch (mode) {
-    case kFHRInternalPreview:
-    case kFHRInternalPrint:
+    case kFhrInternalPreview:
+    case kFhrInternalPrint:
         return FhrFollowUp::InternalPrintout;
-    case kFHRCertificatePreview:
-    case kFHRCertificatePrint:
+    case kFhrCertificatePreview:
+    case kFhrCertificatePrint:
         return FhrFollowUp::Certificate;
     default:
-        return FhrFollowUp::FHRWindow;
+        return FhrFollowUp::FhrWindow;
     }
 }
 
 FhrCommandOutcome pairCommand(Session& session, Ui& ui, int n, int mode, FhrComputation computation)
 {
     CommandScope scope(session, ui, QString::fromStdString(computationTitle(n)));
-    if (!session.database.hasCurrent() || !IsFHRPair(n))
+    if (!session.database.hasCurrent() || !IsFhrPair(n))
         return {};
     StudentRecord& stored = session.database.editCurrent();
-    if (computation == FhrComputation::Credit && mode == kFHRShowWindow)
+    if (computation == FhrComputation::Credit && mode == kFhrShowWindow)
         withdrawCredits(session, ui, stored);
     FhrCommandOutcome outcome = computePairAndStore(session, stored, n, mode, computation);
     outcome.followUp = followUpOfPair(session.alarmCount, mode);
@@ -114,7 +114,7 @@ FhrCommandOutcome pairCommand(Session& session, Ui& ui, int n, int mode, FhrComp
 
 }  // namespace
 
-FhrCommandOutcome FHRProjectionCommand(Session& session, Ui& ui)
+FhrCommandOutcome FhrProjectionCommand(Session& session, Ui& ui)
 {
     CommandScope scope(ui);
     if (!session.database.hasCurrent())
@@ -125,41 +125,41 @@ FhrCommandOutcome FHRProjectionCommand(Session& session, Ui& ui)
     StudentRecord copy = session.database.current();
     const TestContext context = session.testContext();
     TestSubjectChoice(copy, context, session.testResults);
-    const FHRResult result = FHRProjectFromSemester1(copy, session.catalogue, session.definitions);
-    SetFHRNumbers(session.resultTexts, result, session.definitions);
+    const FHRResult result = FhrProjectFromSemester1(copy, session.catalogue, session.definitions);
+    SetFhrNumbers(session.resultTexts, result, session.definitions);
     TestFHR(copy, 1, false, false, context, session.testResults);
     CountTestResults(session.testResults);
     session.alarmCount = AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
 
     session.resultTexts.titel = "Hochrechnung FH-Reife aus 1. Sem.";
-    SetFHRStudentText(session.resultTexts, copy);
+    SetFhrStudentText(session.resultTexts, copy);
 
     FhrCommandOutcome outcome;
-    outcome.followUp = session.alarmCount != 0 ? FhrFollowUp::TestResultWindow : FhrFollowUp::FHRWindow;
+    outcome.followUp = session.alarmCount != 0 ? FhrFollowUp::TestResultWindow : FhrFollowUp::FhrWindow;
     outcome.pair = 1;
     outcome.result = result;
     outcome.printRecord = copy;
     return outcome;
 }
 
-FhrCommandOutcome FHRFixedPairCommand(Session& session, Ui& ui, int n, int mode)
+FhrCommandOutcome FhrFixedPairCommand(Session& session, Ui& ui, int n, int mode)
 {
     return pairCommand(session, ui, n, mode, FhrComputation::Credit);
 }
 
-FhrCommandOutcome FHRFromCreditsCommand(Session& session, Ui& ui, int n, int mode)
+FhrCommandOutcome FhrFromCreditsCommand(Session& session, Ui& ui, int n, int mode)
 {
     return pairCommand(session, ui, n, mode, FhrComputation::FromCredits);
 }
 
-FhrCommandOutcome FHRBestPairCommand(Session& session, Ui& ui, int mode)
+FhrCommandOutcome FhrBestPairCommand(Session& session, Ui& ui, int mode)
 {
     CommandScope scope(session, ui, QStringLiteral("schul. Teil der FH-Reife (beste Variante)"));
     if (!session.database.hasCurrent())
         return {};
     StudentRecord& stored = session.database.editCurrent();
     withdrawCredits(session, ui, stored);
-    const int best = FindBestFHRPair(stored, FhrClearing::None, session.testContext(), session.testResults,
+    const int best = FindBestFhrPair(stored, FhrClearing::None, session.testContext(), session.testResults,
                                      session.resultTexts);
     if (best == 0) {
         ui.message(MessageKind::Error, kNoValidPair);
@@ -172,13 +172,13 @@ FhrCommandOutcome FHRBestPairCommand(Session& session, Ui& ui, int mode)
     FhrCommandOutcome outcome = computePairAndStore(session, stored, best, mode, FhrComputation::Credit);
     if (session.alarmCount != 0) {
         outcome.followUp = FhrFollowUp::TestResultWindow;
-    } else if (mode == kFHRInternalPreview || mode == kFHRInternalPrint) {
+    } else if (mode == kFhrInternalPreview || mode == kFhrInternalPrint) {
         outcome.followUp = FhrFollowUp::InternalPrintout;
-    } else if (mode == kFHRCertificatePreview || mode == kFHRCertificatePrint) {
+    } else if (mode == kFhrCertificatePreview || mode == kFhrCertificatePrint) {
         // The certificate of the best pair, from the credits just stored.
         outcome.followUp = FhrFollowUp::Certificate;
     } else {
-        outcome.followUp = FhrFollowUp::FHRWindow;
+        outcome.followUp = FhrFollowUp::FhrWindow;
     }
     return outcome;
 }
@@ -186,7 +186,7 @@ FhrCommandOutcome FHRBestPairCommand(Session& session, Ui& ui, int mode)
 FhrCommandOutcome FHRtesten(Session& session, Ui& ui, int n)
 {
     CommandScope scope(session, ui, QString::fromStdString(testTitle(n)));
-    if (!session.database.hasCurrent() || !IsFHRPair(n))
+    if (!session.database.hasCurrent() || !IsFhrPair(n))
         return {};
     ResetTestResults(session.testResults);
     session.resultTexts.resetNumbers();
@@ -198,14 +198,14 @@ FhrCommandOutcome FHRtesten(Session& session, Ui& ui, int n)
     UiFhrSearchQuestion question(ui);
     TestSubjectChoice(stored, context, session.testResults);
     const FHRResult result = TestFHR(stored, n, false, true, context, session.testResults, &question);
-    SetFHRTestNumbers(session.resultTexts, result, session.definitions);
+    SetFhrTestNumbers(session.resultTexts, result, session.definitions);
     // Search mode and the subject-choice test change the stored record.
     if (!SameRecordBytes(before, stored))
         session.database.setDirty(true);
 
     CountTestResults(session.testResults);
     session.alarmCount = AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
-    SetFHRStudentText(session.resultTexts, stored);
+    SetFhrStudentText(session.resultTexts, stored);
 
     FhrCommandOutcome outcome;
     outcome.pair = n;
@@ -217,24 +217,24 @@ FhrCommandOutcome FHRtesten(Session& session, Ui& ui, int n)
         outcome.followUp = FhrFollowUp::TestResultWindow;
     } else {
         session.resultTexts.titel = testTitle(n);
-        outcome.followUp = FhrFollowUp::FHRWindow;
+        outcome.followUp = FhrFollowUp::FhrWindow;
     }
     return outcome;
 }
 
-QString FHRSearchQuestionText(const StudentRecord& record)
+QString FhrSearchQuestionText(const StudentRecord& record)
 {
     return QStringLiteral("Die Anzahl der doppelt anzurechnenden Fächer\rist nicht vorschriftsmäßig erfolgt!"
                           "\r\rSoll das Programm die Auswahl für:\r") +
-           toQString(FHRStudentText(record)) + QStringLiteral("\rselbstständig vornehmen?");
+           toQString(FhrStudentText(record)) + QStringLiteral("\rselbstständig vornehmen?");
 }
 
 bool UiFhrSearchQuestion::searchPair(const StudentRecord& record)
 {
-    return ui_.ask(MessageKind::Warning, FHRSearchQuestionText(record));
+    return ui_.ask(MessageKind::Warning, FhrSearchQuestionText(record));
 }
 
-FHRResult GroupFHRTest(Session& session, StudentRecord& stored, int n, FhrSearchQuestion* question)
+FHRResult RunGroupFhrTest(Session& session, StudentRecord& stored, int n, FhrSearchQuestion* question)
 {
     const TestContext context = session.testContext();
     TestSubjectChoice(stored, context, session.testResults);
@@ -244,55 +244,55 @@ FHRResult GroupFHRTest(Session& session, StudentRecord& stored, int n, FhrSearch
     return result;
 }
 
-FHRResult GroupFHRProjection(Session& session, const StudentRecord& stored)
+FHRResult GroupFhrProjection(Session& session, const StudentRecord& stored)
 {
     session.resultTexts.resetNumbers();
     StudentRecord copy = stored;
     const TestContext context = session.testContext();
     TestSubjectChoice(copy, context, session.testResults);
-    const FHRResult result = FHRProjectFromSemester1(copy, session.catalogue, session.definitions);
-    SetFHRNumbers(session.resultTexts, result, session.definitions);
+    const FHRResult result = FhrProjectFromSemester1(copy, session.catalogue, session.definitions);
+    SetFhrNumbers(session.resultTexts, result, session.definitions);
     TestFHR(copy, 1, false, false, context, session.testResults);
     return result;
 }
 
-FHRResult GroupFHRPair(Session& session, StudentRecord& stored, int n)
+FHRResult GroupFhrPair(Session& session, StudentRecord& stored, int n)
 {
     const FhrPairRun run =
-        RunFHRPairComputation(stored, n, session.testContext(), session.testResults, session.resultTexts);
+        RunFhrPairComputation(stored, n, session.testContext(), session.testResults, session.resultTexts);
     session.database.setDirty(true);
     return run.result;
 }
 
-FhrGroupBest GroupFHRBestPair(Session& session, StudentRecord& stored, bool varyDoubling)
+FhrGroupBest GroupFhrBestPair(Session& session, StudentRecord& stored, bool varyDoubling)
 {
     const FhrClearing clearing = varyDoubling ? FhrClearing::CreditsAndDoubling : FhrClearing::Credits;
     const TestContext context = session.testContext();
     FhrGroupBest best;
-    best.pair = FindBestFHRPair(stored, clearing, context, session.testResults, session.resultTexts);
+    best.pair = FindBestFhrPair(stored, clearing, context, session.testResults, session.resultTexts);
     session.database.setDirty(true);
     if (best.pair == 0)
         return best;
-    ClearFHRCredits(stored, clearing);
+    ClearFhrCredits(stored, clearing);
     best.result =
-        RunFHRPairComputation(stored, best.pair, context, session.testResults, session.resultTexts).result;
+        RunFhrPairComputation(stored, best.pair, context, session.testResults, session.resultTexts).result;
     return best;
 }
 
-bool AskGroupFHRVaryDoubling(Session& session, Ui& ui)
+bool AskGroupFhrVaryDoubling(Session& session, Ui& ui)
 {
     return session.programSettings.DoppeltNeuErmitteln == 1 ||
            ui.ask(MessageKind::Confirmation, kVaryDoubling);
 }
 
-QString FHRGroupPairText(int pair)
+QString FhrGroupPairText(int pair)
 {
-    if (!IsFHRPair(pair))
+    if (!IsFhrPair(pair))
         return QStringLiteral("???");
     return QStringLiteral("%1. + %2.").arg(pair).arg(pair + 1);
 }
 
-std::string FHRGroupTitle(int mode)
+std::string FhrGroupTitle(int mode)
 {
     switch (mode) {
     case 5:

@@ -16,16 +16,16 @@ FhrCommandOutcome runCommand(Session& session, Ui& ui, const FhrPrintItem& item)
 {
     const int mode = FhrPrintMode(item);
     if (item.pair == 0)
-        return FHRBestPairCommand(session, ui, mode);
+        return FhrBestPairCommand(session, ui, mode);
     if (item.family == FhrPrintFamily::Computed)
-        return FHRFixedPairCommand(session, ui, item.pair, mode);
-    return FHRFromCreditsCommand(session, ui, item.pair, mode);
+        return FhrFixedPairCommand(session, ui, item.pair, mode);
+    return FhrFromCreditsCommand(session, ui, item.pair, mode);
 }
 
 void deliverInternal(Ui& ui, const print::PrintJob& job)
 {
     const print::Document document = print::BuildFhrInternalPrintout(job);
-    if (job.Druckmodus == kFHRInternalPrint)
+    if (job.Druckmodus == kFhrInternalPrint)
         ui.printDocument(document);
     else if (job.options.Papierzufuehrung == kPaperWindow)
         ui.showPrintoutWindow(print::kFhrWindowCaption, document);
@@ -35,11 +35,11 @@ void deliverInternal(Ui& ui, const print::PrintJob& job)
 
 // The certificate's window: page 1, page 2 and the combined job. Every button builds its pages
 // from the job the command left, so the window shows that job for as long as it is open.
-PrintoutActionsWindow certificateWindow(Ui& ui, const print::PrintJob& job)
+PrintoutActionsContent certificateWindow(Ui& ui, const print::PrintJob& job)
 {
     const QString page1 = QStringLiteral("Seite 1 (Bescheinigung)");
     const QString page2 = QStringLiteral("Seite 2 (LEISTUNGEN)");
-    PrintoutActionsWindow window;
+    PrintoutActionsContent window;
     window.caption = print::kFhrWindowCaption;
     window.title = print::BuildFhrCertificate(job).title;
     window.actions = {
@@ -61,7 +61,7 @@ PrintoutActionsWindow certificateWindow(Ui& ui, const print::PrintJob& job)
 
 void deliverCertificate(Ui& ui, const print::PrintJob& job)
 {
-    if (job.Druckmodus == kFHRCertificatePrint)
+    if (job.Druckmodus == kFhrCertificatePrint)
         PrintFhrCertificate(ui, job);
     else if (job.options.Papierzufuehrung == kPaperWindow)
         ui.showPrintoutActions(certificateWindow(ui, job));
@@ -75,8 +75,8 @@ int FhrPrintMode(const FhrPrintItem& item)
 {
     const bool print = item.delivery == PrintDelivery::Print;
     if (item.family == FhrPrintFamily::Certificate)
-        return print ? kFHRCertificatePrint : kFHRCertificatePreview;
-    return print ? kFHRInternalPrint : kFHRInternalPreview;
+        return print ? kFhrCertificatePrint : kFhrCertificatePreview;
+    return print ? kFhrInternalPrint : kFhrInternalPreview;
 }
 
 void RunFhrPrintItem(Session& session, Ui& ui, const FhrPrintItem& item)

@@ -11,7 +11,7 @@ void ShowFhrFollowUp(Session& session, Ui& ui, const FhrCommandOutcome& outcome)
     case FhrFollowUp::TestResultWindow:
         ShowTestResultWindow(session, ui);
         break;
-    case FhrFollowUp::FHRWindow:
+    case FhrFollowUp::FhrWindow:
         ui.showFhrResult(FhrResultContentOf(session.resultTexts));
         break;
     default:
@@ -19,24 +19,24 @@ void ShowFhrFollowUp(Session& session, Ui& ui, const FhrCommandOutcome& outcome)
     }
 }
 
-void RunFHRTest(Session& session, Ui& ui, int n)
+void RunFhrTest(Session& session, Ui& ui, int n)
 {
     ShowFhrFollowUp(session, ui, FHRtesten(session, ui, n));
 }
 
-void RunFHRProjection(Session& session, Ui& ui)
+void RunFhrProjection(Session& session, Ui& ui)
 {
-    ShowFhrFollowUp(session, ui, FHRProjectionCommand(session, ui));
+    ShowFhrFollowUp(session, ui, FhrProjectionCommand(session, ui));
 }
 
-void RunFHRFixedPair(Session& session, Ui& ui, int n)
+void RunFhrFixedPair(Session& session, Ui& ui, int n)
 {
-    ShowFhrFollowUp(session, ui, FHRFixedPairCommand(session, ui, n, kFHRShowWindow));
+    ShowFhrFollowUp(session, ui, FhrFixedPairCommand(session, ui, n, kFhrShowWindow));
 }
 
-void RunFHRBestPair(Session& session, Ui& ui)
+void RunFhrBestPair(Session& session, Ui& ui)
 {
-    ShowFhrFollowUp(session, ui, FHRBestPairCommand(session, ui, kFHRShowWindow));
+    ShowFhrFollowUp(session, ui, FhrBestPairCommand(session, ui, kFhrShowWindow));
 }
 
 }  // namespace velmora

@@ -12,12 +12,12 @@ namespace velmora {
 void ShowFhrFollowUp(Session& session, Ui& ui, const FhrCommandOutcome& outcome);
 
 // "&Testen" -> "&Fachhochschulreife" -> "aus &1. und 2. Semester" etc. (n = 1, 2, 3).
-void RunFHRTest(Session& session, Ui& ui, int n);
+void RunFhrTest(Session& session, Ui& ui, int n);
 // "Bere&chnen" -> "&Fachhochschulreife" -> "&Hochrechnung aus 1. Semester".
-void RunFHRProjection(Session& session, Ui& ui);
+void RunFhrProjection(Session& session, Ui& ui);
 // "Bere&chnen" -> "&Fachhochschulreife" -> "aus &1. und 2. Semester" etc. (n = 1, 2, 3).
-void RunFHRFixedPair(Session& session, Ui& ui, int n);
+void RunFhrFixedPair(Session& session, Ui& ui, int n);
 // "Bere&chnen" -> "&Fachhochschulreife" -> "&beste Variante ermitteln", also the tool button.
-void RunFHRBestPair(Session& session, Ui& ui);
+void RunFhrBestPair(Session& session, Ui& ui);
 
 }  // namespace velmora

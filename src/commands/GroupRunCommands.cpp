@@ -34,7 +34,7 @@ public:
     void askBeforeRun(Ui& ui)
     {
         if (mode_ == kGroupFhrBestPair)
-            varyDoubling_ = AskGroupFHRVaryDoubling(session_, ui);
+            varyDoubling_ = AskGroupFhrVaryDoubling(session_, ui);
     }
 
     // The student's tests or computation with a fresh result table; the stored record where
@@ -74,10 +74,10 @@ private:
                                                                   : ProjectionKind::Maximum);
             return 0;
         case kGroupFhrProjection:
-            GroupFHRProjection(session_, stored);
+            GroupFhrProjection(session_, stored);
             return 0;
         case kGroupFhrBestPair: {
-            const FhrGroupBest best = GroupFHRBestPair(session_, stored, varyDoubling_);
+            const FhrGroupBest best = GroupFhrBestPair(session_, stored, varyDoubling_);
             // Without a pair the grid shows no numbers of a pair that was not chosen.
             if (best.pair == 0)
                 session_.resultTexts.resetNumbers();
@@ -92,7 +92,7 @@ private:
             return 0;
         }
         default:  // 23, 24, 25
-            GroupFHRPair(session_, stored, mode_ - kGroupFhrPair12 + 1);
+            GroupFhrPair(session_, stored, mode_ - kGroupFhrPair12 + 1);
             return 0;
         }
     }
@@ -125,26 +125,26 @@ std::string GroupRunTitle(const Session& session, int mode)
     case kGroupAbiturResult:
         return "Berechnung des Abitur-Ergebnisses";
     default:
-        return FHRGroupTitle(mode);
+        return FhrGroupTitle(mode);
     }
 }
 
-GroupDisplay RunGroupCommand(Session& session, Ui& ui, int mode)
+GroupRunContent RunGroupCommand(Session& session, Ui& ui, int mode)
 {
-    if (!IsGroupDisplayMode(mode))
+    if (!IsGroupRunMode(mode))
         return {};
     // The computations store their results: the run is one step of the undo stack.
     CommandScope scope(session, ui, toQString(GroupRunTitle(session, mode)));
     StudentDatabase& database = session.database;
     const Word current = database.currentIndex();
     session.resultTexts.titel = GroupRunTitle(session, mode);
-    GroupDisplay display =
-        MakeGroupDisplay(mode, session.resultTexts.titel, AlarmThreshold(session.programSettings));
+    GroupRunContent display =
+        MakeGroupRunContent(mode, session.resultTexts.titel, AlarmThreshold(session.programSettings));
 
     const IndexRange range = GroupRange(database);
     if (range.empty()) {
         SetNoMatchingData(display);
-        ui.showGroupDisplay(display);
+        ui.showGroupRunContent(display);
         return display;
     }
 
@@ -170,7 +170,7 @@ GroupDisplay RunGroupCommand(Session& session, Ui& ui, int mode)
     database.setCurrentIndex(current);
     if (display.cancelled && GroupRunChangesRecords(mode) && processed > 0)
         ui.message(MessageKind::Information, cancelledText(processed));
-    ui.showGroupDisplay(display);
+    ui.showGroupRunContent(display);
     return display;
 }
 

@@ -10,7 +10,7 @@
 // modes that change stored records (5-7 and 23-26) say that the records done so far stay
 // changed; the students after them are left as they were.
 
-#include "commands/GroupDisplay.h"
+#include "commands/GroupRunContent.h"
 #include "commands/Session.h"
 #include "commands/Ui.h"
 
@@ -32,6 +32,6 @@ std::string GroupRunTitle(const Session& session, int mode);
 
 // Runs the group in `mode` (1..11 or 20..27; other modes do nothing) and returns what the
 // display showed.
-GroupDisplay RunGroupCommand(Session& session, Ui& ui, int mode);
+GroupRunContent RunGroupCommand(Session& session, Ui& ui, int mode);
 
 }  // namespace velmora

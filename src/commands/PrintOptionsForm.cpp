@@ -48,7 +48,7 @@ QStringList PaperFeedChoices()
             QStringLiteral("Seiten für doppelseitigen (A3-)Druck kombiniert, mit Duplex (automatisch)")};
 }
 
-QStringList LeavingSortChoices()
+QStringList AbgangSortChoices()
 {
     return {QStringLiteral("keine (zuerst abgeschlossene Fächer, dann abgeschlossene Fremdsprachen)"),
             QStringLiteral("alphabetisch (abgeschlossene Fächer und Fremdsprachen)"),

@@ -37,9 +37,9 @@ inline constexpr int kCertificatesDespiteErrorsFlag = 7;
 // Fächer" (certificate page): the radio captions by value.
 inline const QString kPaperFeedCaption = QStringLiteral("Papierzuführung");
 QStringList PaperFeedChoices();
-inline const QString kLeavingSortCaption =
+inline const QString kAbgangSortCaption =
     QStringLiteral("Abgangszeugnis: Sortierung für abgeschlossene Fächer");
-QStringList LeavingSortChoices();
+QStringList AbgangSortChoices();
 inline const QString kCertificateDateCaption = QStringLiteral("Zeugnis- / Ausdruckdatum:");
 
 // The margin grid: A4 pages 1..4 and A3 sheets 1..2, each with "oben" and "links".

@@ -16,7 +16,7 @@ struct PrintoutAction {
     std::function<void()> run;
 };
 
-struct PrintoutActionsWindow {
+struct PrintoutActionsContent {
     QString caption;  // the window's caption
     QString title;    // what is printed, shown above the buttons
     std::vector<PrintoutAction> actions;

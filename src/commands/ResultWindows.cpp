@@ -4,13 +4,13 @@ namespace velmora {
 
 void ShowTestResultWindow(const Session& session, Ui& ui)
 {
-    ui.showTestResults(MakeTestResultView(session.testResults, session.testCatalogue, session.programSettings,
-                                          session.resultTexts.titel));
+    ui.showTestResults(MakeTestResultContent(session.testResults, session.testCatalogue,
+                                             session.programSettings, session.resultTexts.titel));
 }
 
 void ShowAbiturResultWindow(const Session& session, Ui& ui)
 {
-    ui.showAbiturResult(MakeAbiturResultView(session.resultTexts));
+    ui.showAbiturResult(MakeAbiturResultContent(session.resultTexts));
 }
 
 }  // namespace velmora

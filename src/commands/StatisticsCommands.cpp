@@ -61,8 +61,8 @@ GradeStatisticsOutcome AbiturStatistics(Session& session, Ui& ui, StatisticsScop
         setTexts(session, GradeStatisticsTitle(), scope);
         GradeStatisticsOutcome outcome;
         outcome.table = ComputeGradeTable(StatisticsRecords(session, scope), session.testContext());
-        outcome.window = MakeGradeStatisticsWindow(outcome.table, session.resultTexts.titel,
-                                                   session.resultTexts.bedingungen);
+        outcome.window = MakeGradeStatisticsContent(outcome.table, session.resultTexts.titel,
+                                                    session.resultTexts.bedingungen);
         return outcome;
     });
 }
@@ -73,7 +73,7 @@ CourseStatisticsOutcome CourseStatistics(Session& session, Ui& ui, StatisticsSco
         setTexts(session, CourseStatisticsTitle(), scope);
         CourseStatisticsOutcome outcome;
         outcome.table = ComputeCourseTable(StatisticsRecords(session, scope), session.catalogue);
-        outcome.window = MakeCourseStatisticsWindow(
+        outcome.window = MakeCourseStatisticsContent(
             outcome.table, session.catalogue, session.resultTexts.titel, session.resultTexts.bedingungen);
         return outcome;
     });
@@ -87,7 +87,7 @@ SubjectStatisticsOutcome SubjectStatistics(Session& session, Ui& ui, StatisticsS
         SubjectStatisticsOutcome outcome;
         outcome.histogram =
             ComputePointsHistogram(StatisticsRecords(session, scope), session.catalogue, kind);
-        outcome.window = MakeSubjectStatisticsWindow(
+        outcome.window = MakeSubjectStatisticsContent(
             outcome.histogram, session.catalogue, session.resultTexts.titel, session.resultTexts.bedingungen);
         return outcome;
     });

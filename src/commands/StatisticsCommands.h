@@ -11,8 +11,8 @@
 
 #include "commands/Session.h"
 #include "commands/Ui.h"
+#include "evaluation/StatisticsContent.h"
 #include "evaluation/StatisticsTables.h"
-#include "evaluation/StatisticsWindows.h"
 
 namespace velmora {
 
@@ -22,19 +22,19 @@ std::span<const StudentRecord> StatisticsRecords(const Session& session, Statist
 
 struct GradeStatisticsOutcome {
     GradeTable table;
-    GradeStatisticsWindow window;  // "Abitur-Ergebnis-Statistik"
+    GradeStatisticsContent window;  // "Abitur-Ergebnis-Statistik"
 };
 GradeStatisticsOutcome AbiturStatistics(Session& session, Ui& ui, StatisticsScope scope);
 
 struct CourseStatisticsOutcome {
     CourseTable table;
-    CohortStatisticsWindow window;  // "Kurs-Bewertungs-Statistik"
+    CohortStatisticsContent window;  // "Kurs-Bewertungs-Statistik"
 };
 CourseStatisticsOutcome CourseStatistics(Session& session, Ui& ui, StatisticsScope scope);
 
 struct SubjectStatisticsOutcome {
     PointsHistogram histogram;
-    CohortStatisticsWindow window;  // "Fach-Bewertungs-Statistik"
+    CohortStatisticsContent window;  // "Fach-Bewertungs-Statistik"
 };
 SubjectStatisticsOutcome SubjectStatistics(Session& session, Ui& ui, StatisticsScope scope,
                                            HistogramKind kind);

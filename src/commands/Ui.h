@@ -10,18 +10,18 @@
 #include <memory>
 #include <optional>
 
-#include "commands/GroupDisplay.h"
+#include "commands/GroupRunContent.h"
 #include "commands/PrintoutActions.h"
-#include "compute/AbiturResultView.h"
+#include "compute/AbiturResultContent.h"
 #include "print/Page.h"
 #include "print/PrinterFigures.h"
-#include "rules/TestResultView.h"
+#include "rules/TestResultContent.h"
 
 namespace velmora {
 
-struct CohortStatisticsWindow;
+struct CohortStatisticsContent;
 struct FhrResultContent;
-struct GradeStatisticsWindow;
+struct GradeStatisticsContent;
 struct OralExamPlanning;
 struct PlanningRow;
 class WhatIfModel;
@@ -99,7 +99,7 @@ public:
     virtual void showPrintoutWindow(const QString& /*caption*/, const print::Document&) {}
     // A printout window with a button for each way of printing (a certificate's pages and the
     // combined job), and "Beenden".
-    virtual void showPrintoutActions(const PrintoutActionsWindow&) {}
+    virtual void showPrintoutActions(const PrintoutActionsContent&) {}
     // "Drucker einrichten": the platform's printer dialog; the printer chosen is kept for the run.
     virtual void setUpPrinter() {}
     // The figures of the current printer for the printer information page.
@@ -107,11 +107,11 @@ public:
     // Result windows, shown modally; headless callers show nothing. Commands build what a
     // window shows from the session (commands/ResultWindows.h).
     // The test result window "Test: " + titel.
-    virtual void showTestResults(const TestResultView&) {}
+    virtual void showTestResults(const TestResultContent&) {}
     // The Abitur result window: blocks, total points, grade and the texts of the computation.
-    virtual void showAbiturResult(const AbiturResultView&) {}
+    virtual void showAbiturResult(const AbiturResultContent&) {}
     // The group display "Gruppen-Test-Anzeige" of a group run.
-    virtual void showGroupDisplay(const GroupDisplay&) {}
+    virtual void showGroupRunContent(const GroupRunContent&) {}
 
     // A run over `total` records begins; `label` says what it does. Headless runs go on to
     // the end. A `total` of 0 is work on a file that reports no steps: the program shows that
@@ -131,9 +131,9 @@ public:
     // "Fehleranzeige" calls `showErrors`.
     virtual void showWhatIfDialog(WhatIfModel&, const std::function<void()>& /*showErrors*/) {}
     // "Abitur-Ergebnis-Statistik", "Kurs-Bewertungs-Statistik" and "Fach-Bewertungs-Statistik".
-    virtual void showGradeStatistics(const GradeStatisticsWindow&) {}
-    virtual void showCourseStatistics(const CohortStatisticsWindow&) {}
-    virtual void showSubjectStatistics(const CohortStatisticsWindow&) {}
+    virtual void showGradeStatistics(const GradeStatisticsContent&) {}
+    virtual void showCourseStatistics(const CohortStatisticsContent&) {}
+    virtual void showSubjectStatistics(const CohortStatisticsContent&) {}
     // "Planung der mündlichen Prüfungen"; a double-click on a row calls `openWhatIf`.
     virtual void showOralExamPlanning(const OralExamPlanning&,
                                       const std::function<void(const PlanningRow&)>& /*openWhatIf*/)

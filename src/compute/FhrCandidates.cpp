@@ -35,17 +35,17 @@ void FhrCandidateList::clearChosen()
         entries_[i].chosen = false;
 }
 
-int FHRPoints(const SubjectSlot& slot, int semester)
+int FhrPoints(const SubjectSlot& slot, int semester)
 {
     return SummandPoints(slot.Semesterdaten[semester - 1].Bewertung.view());
 }
 
-int FHRCreditedPoints(const SubjectSlot& slot, int semester)
+int FhrCreditedPoints(const SubjectSlot& slot, int semester)
 {
-    return slot.Semesterdaten[semester - 1].Anrechnung == 1 ? FHRPoints(slot, semester) : 0;
+    return slot.Semesterdaten[semester - 1].Anrechnung == 1 ? FhrPoints(slot, semester) : 0;
 }
 
-bool HoldsFHRSubject(const SubjectSlot& slot)
+bool HoldsFhrSubject(const SubjectSlot& slot)
 {
     return slot.Fachname.view() != kEmptyRow;
 }

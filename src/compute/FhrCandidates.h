@@ -50,7 +50,7 @@ private:
 // Visits the pairs of positions (j, a) of a sorted list of k entries in the order both pair
 // searches use: j from k - 1 down to 1 and, for each j, a from k down to 2, a != j. Most pairs
 // are seen twice; the last pair visited is (1, 2), the two highest sums.
-template <typename Visit> void ForEachFHRPair(int k, Visit&& visit)
+template <typename Visit> void ForEachFhrPair(int k, Visit&& visit)
 {
     for (int j = k - 1; j >= 1; --j) {
         for (int a = k; a >= 2; --a) {
@@ -66,10 +66,10 @@ template <typename Visit> void ForEachFHRPair(int k, Visit&& visit)
 using FhrRowMarks = RowAttributes;
 
 // Points of semester `semester` (1..4) of a row: the stored points, missing or invalid = 0.
-int FHRPoints(const SubjectSlot& slot, int semester);
+int FhrPoints(const SubjectSlot& slot, int semester);
 // The same when the semester is credited (Anrechnung = 1), else 0.
-int FHRCreditedPoints(const SubjectSlot& slot, int semester);
+int FhrCreditedPoints(const SubjectSlot& slot, int semester);
 // A row that holds a subject: its name is not "   - - -".
-bool HoldsFHRSubject(const SubjectSlot& slot);
+bool HoldsFhrSubject(const SubjectSlot& slot);
 
 }  // namespace velmora

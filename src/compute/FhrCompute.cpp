@@ -56,7 +56,7 @@ private:
     bool gradedInBoth(int row) const
     {
         const SubjectSlot& slot = record_.row(row);
-        return FHRPoints(slot, pair(0)) >= 1 && FHRPoints(slot, pair(1)) >= 1;
+        return FhrPoints(slot, pair(0)) >= 1 && FhrPoints(slot, pair(1)) >= 1;
     }
     // Late-beginning languages count only in the pair 3 + 4.
     bool excludedLateLanguage(int row) const
@@ -74,7 +74,7 @@ private:
     void clearPairCredits()
     {
         for (SubjectSlot& slot : record_.FaecherQualifikation) {
-            if (!HoldsFHRSubject(slot))
+            if (!HoldsFhrSubject(slot))
                 continue;
             slot.Semesterdaten[pair(0) - 1].Anrechnung = 0;
             slot.Semesterdaten[pair(1) - 1].Anrechnung = 0;
@@ -90,9 +90,9 @@ private:
         FhrCandidateList candidates;
         for (int row = 1; row <= kSubjectRows; ++row) {
             const SubjectSlot& slot = record_.row(row);
-            if (HoldsFHRSubject(slot) && slot.Hauptfach == 1 && gradedInBoth(row) &&
+            if (HoldsFhrSubject(slot) && slot.Hauptfach == 1 && gradedInBoth(row) &&
                 !excludedLateLanguage(row))
-                candidates.add(row, FHRPoints(slot, pair(0)), FHRPoints(slot, pair(1)));
+                candidates.add(row, FhrPoints(slot, pair(0)), FhrPoints(slot, pair(1)));
         }
         candidates.sortBySum();
         const int k = candidates.countWithPoints();
@@ -102,7 +102,7 @@ private:
         int chosenJ = 0;
         int chosenA = 0;
         int best = 0;
-        ForEachFHRPair(k, [&](int j, int a) {
+        ForEachFhrPair(k, [&](int j, int a) {
             const FhrCandidate& first = candidates.at(j);
             const FhrCandidate& second = candidates.at(a);
             const int value = 2 * (first.sum + second.sum);
@@ -133,7 +133,7 @@ private:
         int count = 0;
         for (int row = 1; row <= kSubjectRows; ++row) {
             const SubjectSlot& slot = record_.row(row);
-            if (!HoldsFHRSubject(slot) || !has(row, attribute))
+            if (!HoldsFhrSubject(slot) || !has(row, attribute))
                 continue;
             for (int k = 0; k < 2; ++k)
                 count += slot.Semesterdaten[pair(k) - 1].Anrechnung == 1 ? 1 : 0;
@@ -150,7 +150,7 @@ private:
             return;
         entry.Anrechnung = 1;
         ++count_;
-        sum_ += FHRPoints(record_.row(row), semester);
+        sum_ += FhrPoints(record_.row(row), semester);
     }
     void creditBoth(int row)
     {
@@ -162,7 +162,7 @@ private:
     void creditEveryRowOf(int attribute)
     {
         for (int row = 1; row <= kSubjectRows; ++row) {
-            if (HoldsFHRSubject(record_.row(row)) && has(row, attribute))
+            if (HoldsFhrSubject(record_.row(row)) && has(row, attribute))
                 creditBoth(row);
         }
     }
@@ -174,11 +174,11 @@ private:
         FhrCandidateList candidates;
         for (int row = 1; row <= kSubjectRows; ++row) {
             const SubjectSlot& slot = record_.row(row);
-            if (!HoldsFHRSubject(slot) || !has(row, attribute) || !gradedInBoth(row))
+            if (!HoldsFhrSubject(slot) || !has(row, attribute) || !gradedInBoth(row))
                 continue;
             if (withoutLateLanguages && excludedLateLanguage(row))
                 continue;
-            candidates.add(row, FHRPoints(slot, pair(0)), FHRPoints(slot, pair(1)));
+            candidates.add(row, FhrPoints(slot, pair(0)), FhrPoints(slot, pair(1)));
         }
         candidates.sortBySum();
         if (candidates.count() > 0)
@@ -192,10 +192,10 @@ private:
         for (int level = 15; level >= 1 && count_ < wanted; --level) {
             for (int row = 1; row <= kSubjectRows && count_ < wanted; ++row) {
                 const SubjectSlot& slot = record_.row(row);
-                if (!HoldsFHRSubject(slot))
+                if (!HoldsFhrSubject(slot))
                     continue;
                 for (int k = 0; k < 2 && count_ < wanted; ++k) {
-                    if (slot.Semesterdaten[pair(k) - 1].Anrechnung != 1 && FHRPoints(slot, pair(k)) == level)
+                    if (slot.Semesterdaten[pair(k) - 1].Anrechnung != 1 && FhrPoints(slot, pair(k)) == level)
                         creditSingle(row, pair(k));
                 }
             }
@@ -216,23 +216,23 @@ private:
 FHRResult FHRCompute(StudentRecord& record, int n, const SubjectCatalogue& catalogue,
                      const AbiturDefinitions& definitions)
 {
-    if (!IsFHRPair(n))
+    if (!IsFhrPair(n))
         return {};
     return FhrCrediting(record, n, catalogue, definitions).run();
 }
 
 FHRResult FHRFromCredits(const StudentRecord& record, int n)
 {
-    if (!IsFHRPair(n))
+    if (!IsFhrPair(n))
         return {};
     int single = 0;
     int doubled = 0;
     for (const SubjectSlot& slot : record.FaecherQualifikation) {
-        if (!HoldsFHRSubject(slot))
+        if (!HoldsFhrSubject(slot))
             continue;
         const bool doubledRow = slot.Hauptfach == 1 && slot.doppeltWerten == 1;
         for (int semester : {n, n + 1}) {
-            const int points = FHRCreditedPoints(slot, semester);
+            const int points = FhrCreditedPoints(slot, semester);
             if (points >= 1)
                 (doubledRow ? doubled : single) += points;
         }
@@ -244,7 +244,7 @@ FHRResult FHRFromCredits(const StudentRecord& record, int n)
     return result;
 }
 
-FHRResult FHRProjectFromSemester1(StudentRecord& copy, const SubjectCatalogue& catalogue,
+FHRResult FhrProjectFromSemester1(StudentRecord& copy, const SubjectCatalogue& catalogue,
                                   const AbiturDefinitions& definitions)
 {
     for (SubjectSlot& slot : copy.FaecherQualifikation) {

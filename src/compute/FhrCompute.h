@@ -26,7 +26,7 @@ FHRResult FHRFromCredits(const StudentRecord& record, int n);
 // "Hochrechnung aus 1. Semester", on a copy: every credit of the six semester entries is
 // cleared and semester 1's points text is copied into semester 2 of every row, then
 // FHRCompute for semesters 1 + 2.
-FHRResult FHRProjectFromSemester1(StudentRecord& copy, const SubjectCatalogue& catalogue,
+FHRResult FhrProjectFromSemester1(StudentRecord& copy, const SubjectCatalogue& catalogue,
                                   const AbiturDefinitions& definitions);
 
 }  // namespace velmora

@@ -16,11 +16,11 @@ struct FHRResult {
 };
 
 // The pair of consecutive semesters an FHR is computed from is named by its first semester.
-inline constexpr int kFirstFHRPair = 1;  // semesters 1 + 2
-inline constexpr int kLastFHRPair = 3;   // semesters 3 + 4
-inline constexpr bool IsFHRPair(int n)
+inline constexpr int kFirstFhrPair = 1;  // semesters 1 + 2
+inline constexpr int kLastFhrPair = 3;   // semesters 3 + 4
+inline constexpr bool IsFhrPair(int n)
 {
-    return n >= kFirstFHRPair && n <= kLastFHRPair;
+    return n >= kFirstFhrPair && n <= kLastFhrPair;
 }
 
 }  // namespace velmora

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-void SetFHRNumbers(ResultTexts& texts, const FHRResult& result, const AbiturDefinitions& definitions)
+void SetFhrNumbers(ResultTexts& texts, const FHRResult& result, const AbiturDefinitions& definitions)
 {
     texts.number(1).set(std::to_string(result.einfach));
     texts.number(2).set(std::to_string(result.doppelt));
@@ -12,20 +12,20 @@ void SetFHRNumbers(ResultTexts& texts, const FHRResult& result, const AbiturDefi
     texts.number(5).set(FormatGrade(FHRGrade(result.gesamt, definitions)));
 }
 
-void SetFHRTestNumbers(ResultTexts& texts, const FHRResult& result, const AbiturDefinitions& definitions)
+void SetFhrTestNumbers(ResultTexts& texts, const FHRResult& result, const AbiturDefinitions& definitions)
 {
-    SetFHRNumbers(texts, result, definitions);
+    SetFhrNumbers(texts, result, definitions);
     texts.number(3).set(std::to_string(result.fourth));
 }
 
-std::string FHRStudentText(const StudentRecord& record)
+std::string FhrStudentText(const StudentRecord& record)
 {
     return record.Vorname.get() + " " + record.Name.get() + " (" + record.Klasse.get() + ")";
 }
 
-void SetFHRStudentText(ResultTexts& texts, const StudentRecord& record)
+void SetFhrStudentText(ResultTexts& texts, const StudentRecord& record)
 {
-    texts.schuelerText.set(FHRStudentText(record));
+    texts.schuelerText.set(FhrStudentText(record));
 }
 
 }  // namespace velmora

@@ -35,7 +35,7 @@ double AbiturGrade(int total, const AbiturDefinitions& definitions)
 
 double FHRGrade(int total, const AbiturDefinitions& definitions)
 {
-    return GradeFromTotal(total, definitions.FHRGesamtMinimum, definitions.FHRGesamtMaximum, kFHRGradeStep);
+    return GradeFromTotal(total, definitions.FHRGesamtMinimum, definitions.FHRGesamtMaximum, kFhrGradeStep);
 }
 
 std::string FormatGrade(double grade)

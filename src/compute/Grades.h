@@ -10,7 +10,7 @@
 namespace velmora {
 
 inline constexpr double kAbiturGradeStep = 16.805;
-inline constexpr double kFHRGradeStep = 5.703;
+inline constexpr double kFhrGradeStep = 5.703;
 
 // 4.0 only for exactly the minimum; every further 0.1 needs a total above the next limit
 // minimum + k * step (truncated); never below 1.0.

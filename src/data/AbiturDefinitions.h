@@ -19,10 +19,10 @@ struct AbiturDefinitions {
     Word AbiDefReserveA;
     Word FHRAnzahlDoppelErgebnisse;
     Word FHRMindestwertPaar;
-    Word FHRDoppelErgebnisseAb5;
+    Word FhrDoppelErgebnisseAb5;
     Word FHRAnzahlEinzelErgebnisse;
     Word FHRMindestsummeEinzel;
-    Word FHREinzelErgebnisseAb5;
+    Word FhrEinzelErgebnisseAb5;
     Word FHRPflichtDeutsch;
     Word FHRPflichtMathematik;
     Word FHRPflichtFremdsprache;

@@ -93,7 +93,7 @@ void cutLanguageAndCompletedTexts(StudentRecord& record)
     }
 }
 
-void setLeavingDefaults(StudentRecord& record)
+void setAbgangDefaults(StudentRecord& record)
 {
     record.AbgangJahrgang.set("--");
     record.AbgangHalbjahr.set("--");
@@ -120,7 +120,7 @@ StudentRecord ConvertVersion2Record(const char* bytes)
     std::memcpy(&record, bytes, kVersion2SharedEnd);
     cutSharedTexts(record);
     cutLanguageAndCompletedTexts(record);
-    setLeavingDefaults(record);
+    setAbgangDefaults(record);
     copyTail(record, bytes, kVersion2Reserve3, kVersion2Notes, kVersion2Reserve5);
     return record;
 }
@@ -149,7 +149,7 @@ StudentRecord ConvertVersion1Record(const char* bytes)
         row.Abschlussnote.set("-");
         row.Abschlussart.set(kEmptyRow);
     }
-    setLeavingDefaults(record);
+    setAbgangDefaults(record);
     copyTail(record, bytes, kVersion1Reserve3, kVersion1Notes, kVersion1Reserve5);
     return record;
 }

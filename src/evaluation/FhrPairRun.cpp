@@ -15,7 +15,7 @@ constexpr Word kMostAlarmsOfABestPair = 200;
 
 }  // namespace
 
-FhrPairRun RunFHRPairComputation(StudentRecord& record, int n, const TestContext& context,
+FhrPairRun RunFhrPairComputation(StudentRecord& record, int n, const TestContext& context,
                                  TestResultTable& table, ResultTexts& texts, FhrComputation computation)
 {
     ResetTestResults(table);
@@ -25,28 +25,28 @@ FhrPairRun RunFHRPairComputation(StudentRecord& record, int n, const TestContext
     run.result = computation == FhrComputation::Credit
                      ? FHRCompute(record, n, context.catalogue, context.definitions)
                      : FHRFromCredits(record, n);
-    SetFHRNumbers(texts, run.result, context.definitions);
+    SetFhrNumbers(texts, run.result, context.definitions);
     TestFHR(record, n, false, false, context, table);
     CountTestResults(table);
     run.alarmCount = AlarmCount(table.counters, AlarmThreshold(context.programSettings));
     return run;
 }
 
-void ClearFHRCredits(StudentRecord& record, FhrClearing clearing)
+void ClearFhrCredits(StudentRecord& record, FhrClearing clearing)
 {
     if (clearing != FhrClearing::None)
         WithdrawCredits(record, clearing == FhrClearing::CreditsAndDoubling);
 }
 
-int FindBestFHRPair(const StudentRecord& stored, FhrClearing clearing, const TestContext& context,
+int FindBestFhrPair(const StudentRecord& stored, FhrClearing clearing, const TestContext& context,
                     TestResultTable& table, ResultTexts& texts)
 {
     int best = 0;
     int bestN = 0;
-    for (int n = kLastFHRPair; n >= kFirstFHRPair; --n) {
+    for (int n = kLastFhrPair; n >= kFirstFhrPair; --n) {
         StudentRecord copy = stored;
-        ClearFHRCredits(copy, clearing);
-        const FhrPairRun run = RunFHRPairComputation(copy, n, context, table, texts);
+        ClearFhrCredits(copy, clearing);
+        const FhrPairRun run = RunFhrPairComputation(copy, n, context, table, texts);
         if (run.result.gesamt > best && run.alarmCount <= kMostAlarmsOfABestPair) {
             best = run.result.gesamt;
             bestN = n;

@@ -25,7 +25,7 @@ enum class FhrComputation {
 // Resets the table and the twenty number texts, then on `record`: TestSubjectChoice, the
 // computation for n, the number texts of the result, TestFHR for n; counts the table and
 // computes the alarm count with the context's threshold.
-FhrPairRun RunFHRPairComputation(StudentRecord& record, int n, const TestContext& context,
+FhrPairRun RunFhrPairComputation(StudentRecord& record, int n, const TestContext& context,
                                  TestResultTable& table, ResultTexts& texts,
                                  FhrComputation computation = FhrComputation::Credit);
 
@@ -37,14 +37,14 @@ enum class FhrClearing {
 };
 
 // Anrechnung of semesters 1-4 of all rows := 0; doppeltWerten too when asked. Points stay.
-void ClearFHRCredits(StudentRecord& record, FhrClearing clearing);
+void ClearFhrCredits(StudentRecord& record, FhrClearing clearing);
 
 // "beste Variante ermitteln": for n = 3, 2, 1 a copy of `stored` is cleared and computed with
-// RunFHRPairComputation; a pair replaces the best one so far only with a strictly higher
+// RunFhrPairComputation; a pair replaces the best one so far only with a strictly higher
 // total (and an alarm count of at most 200), so on equal totals the later semesters win.
 // Returns the best n, 0 when every total is 0. `stored` is not changed; the table and the
 // texts hold the run for n = 1 afterwards.
-int FindBestFHRPair(const StudentRecord& stored, FhrClearing clearing, const TestContext& context,
+int FindBestFhrPair(const StudentRecord& stored, FhrClearing clearing, const TestContext& context,
                     TestResultTable& table, ResultTexts& texts);
 
 }  // namespace velmora

@@ -94,8 +94,8 @@ private:
                 slot.doppeltWerten = 0;
             if (slot.Fachname.view() == kEmptyRow)
                 continue;
-            const int first = FHRCreditedPoints(slot, n_);
-            const int second = FHRCreditedPoints(slot, n_ + 1);
+            const int first = FhrCreditedPoints(slot, n_);
+            const int second = FhrCreditedPoints(slot, n_ + 1);
             const int results = (first > 0 ? 1 : 0) + (second > 0 ? 1 : 0);
             if (slot.Hauptfach == 1) {
                 passMainRow(row, slot, first, second);
@@ -117,8 +117,8 @@ private:
             if (has(row, kAttrCoreOrScienceOrLanguage))
                 pass_.coreCount += results;
             // The doubled results count as entered, credited or not.
-            pass_.doubled.add(FHRPoints(slot, n_));
-            pass_.doubled.add(FHRPoints(slot, n_ + 1));
+            pass_.doubled.add(FhrPoints(slot, n_));
+            pass_.doubled.add(FhrPoints(slot, n_ + 1));
         } else {
             pass_.single.add(first);
             pass_.single.add(second);
@@ -164,10 +164,10 @@ private:
         const TestOutcome outcomes[7] = {
             passedIf(doubledCount == definitions_.FHRAnzahlDoppelErgebnisse),
             passedIf(doubledValue >= definitions_.FHRMindestwertPaar),
-            passedIf(doubledGood >= definitions_.FHRDoppelErgebnisseAb5),
+            passedIf(doubledGood >= definitions_.FhrDoppelErgebnisseAb5),
             passedIf(singles.count == definitions_.FHRAnzahlEinzelErgebnisse),
             passedIf(singles.sum >= definitions_.FHRMindestsummeEinzel),
-            passedIf(singles.good >= definitions_.FHREinzelErgebnisseAb5),
+            passedIf(singles.good >= definitions_.FhrEinzelErgebnisseAb5),
             passedIf(core > 0),
         };
         bool all = true;
@@ -202,7 +202,7 @@ private:
         int bestValue = 0;
         int bestRows[2] = {0, 0};
         FHRResult best;
-        ForEachFHRPair(mains.countWithPoints(), [&](int e, int t) {
+        ForEachFhrPair(mains.countWithPoints(), [&](int e, int t) {
             mains.clearChosen();
             FhrCandidate& first = mains.at(e);
             FhrCandidate& second = mains.at(t);
@@ -279,7 +279,7 @@ private:
 FHRResult TestFHR(StudentRecord& record, int n, bool searchPair, bool mayAsk, const TestContext& context,
                   TestResultTable& table, FhrSearchQuestion* question)
 {
-    if (!IsFHRPair(n))
+    if (!IsFhrPair(n))
         return {};
     return FhrTestRun(record, n, context, table).run(searchPair, mayAsk, question);
 }

@@ -81,23 +81,23 @@ public:
     {
         dialogs_.showPrintoutWindow(caption, document);
     }
-    void showPrintoutActions(const PrintoutActionsWindow& window) override
+    void showPrintoutActions(const PrintoutActionsContent& window) override
     {
         dialogs_.showPrintoutActions(window);
     }
     void setUpPrinter() override { dialogs_.setUpPrinter(); }
     print::PrinterFigures printerFigures() override { return dialogs_.printerFigures(); }
-    void showTestResults(const TestResultView& view) override
+    void showTestResults(const TestResultContent& view) override
     {
         TestResultWindow shown(view, &window_);
         window_.dialogRunner_(shown);
     }
-    void showAbiturResult(const AbiturResultView& view) override
+    void showAbiturResult(const AbiturResultContent& view) override
     {
         AbiturResultWindow shown(view, &window_);
         window_.dialogRunner_(shown);
     }
-    void showGroupDisplay(const GroupDisplay& display) override
+    void showGroupRunContent(const GroupRunContent& display) override
     {
         GroupTestWindow shown(display, &window_);
         window_.dialogRunner_(shown);
@@ -118,17 +118,17 @@ public:
         WhatIfDialog dialog(model, showErrors, &window_);
         window_.dialogRunner_(dialog);
     }
-    void showGradeStatistics(const GradeStatisticsWindow& statistics) override
+    void showGradeStatistics(const GradeStatisticsContent& statistics) override
     {
         GradeStatisticsDialog dialog(statistics, &window_);
         window_.dialogRunner_(dialog);
     }
-    void showCourseStatistics(const CohortStatisticsWindow& statistics) override
+    void showCourseStatistics(const CohortStatisticsContent& statistics) override
     {
         CohortStatisticsDialog dialog(kCourseStatisticsName, statistics, &window_);
         window_.dialogRunner_(dialog);
     }
-    void showSubjectStatistics(const CohortStatisticsWindow& statistics) override
+    void showSubjectStatistics(const CohortStatisticsContent& statistics) override
     {
         CohortStatisticsDialog dialog(kSubjectStatisticsName, statistics, &window_);
         window_.dialogRunner_(dialog);

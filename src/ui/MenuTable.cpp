@@ -211,7 +211,7 @@ std::vector<MenuEntry> testenMenu()
         testItem("&Wahl der Prüfungsfächer", StudentTest::ExamSubjects),
         testItem("Voraussetzung nach &2. Semester", StudentTest::AfterSemester2),
         testItem("Voraussetzung nach &3. Semester", StudentTest::AfterSemester3),
-        menu(s("&Fachhochschulreife"), fhrPairs(RunFHRTest)),
+        menu(s("&Fachhochschulreife"), fhrPairs(RunFhrTest)),
         testItem("&Voraussetzung zur Zulassung (n. 4. Sem.)", StudentTest::AdmissionPrerequisites),
         testItem("&Zulassung zur Prüfung", StudentTest::AdmissionWritten),
         testItem("Zulassung zur &mündlichen Prüfung", StudentTest::AdmissionOral),
@@ -233,11 +233,11 @@ std::vector<MenuEntry> testenMenu()
 std::vector<MenuEntry> fhrComputations()
 {
     std::vector<MenuEntry> entries = {item(s("&Hochrechnung aus 1. Semester"),
-                                           [](MenuContext& c) { RunFHRProjection(c.session(), c.ui()); })};
-    for (MenuEntry& entry : fhrPairs(RunFHRFixedPair))
+                                           [](MenuContext& c) { RunFhrProjection(c.session(), c.ui()); })};
+    for (MenuEntry& entry : fhrPairs(RunFhrFixedPair))
         entries.push_back(std::move(entry));
     entries.push_back(
-        item(s("&beste Variante ermitteln"), [](MenuContext& c) { RunFHRBestPair(c.session(), c.ui()); }));
+        item(s("&beste Variante ermitteln"), [](MenuContext& c) { RunFhrBestPair(c.session(), c.ui()); }));
     return entries;
 }
 
@@ -496,7 +496,7 @@ const std::vector<ToolEntry>& ToolBarTable()
             badge("Au", QColor(0, 128, 0)), true));
         entries.push_back(tool(
             s("beste Varinate für schul. Teil der Fachhochschulreife setzen"),
-            [](MenuContext& c) { RunFHRBestPair(c.session(), c.ui()); }, badge("FH", QColor(120, 90, 0))));
+            [](MenuContext& c) { RunFhrBestPair(c.session(), c.ui()); }, badge("FH", QColor(120, 90, 0))));
         entries.push_back(tool(
             s(kProjectionButtonHint),
             [](MenuContext& c) { RunAbiturProjection(c.session(), c.ui(), ProjectionKind::Average); },

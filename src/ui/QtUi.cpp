@@ -275,7 +275,7 @@ void QtUi::showPrintoutWindow(const QString& caption, const print::Document& doc
     dialog.exec();
 }
 
-void QtUi::showPrintoutActions(const PrintoutActionsWindow& window)
+void QtUi::showPrintoutActions(const PrintoutActionsContent& window)
 {
     PrintoutActionsDialog dialog(window, dialogParent());
     dialog.exec();

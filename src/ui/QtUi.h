@@ -34,7 +34,7 @@ public:
     bool printDocument(const print::Document& document) override;
     std::optional<QString> printerProblem() override;
     void showPrintoutWindow(const QString& caption, const print::Document& document) override;
-    void showPrintoutActions(const PrintoutActionsWindow& window) override;
+    void showPrintoutActions(const PrintoutActionsContent& window) override;
     void setUpPrinter() override;
     print::PrinterFigures printerFigures() override;
     // The progress dialog "Gruppen-Lauf". While it is open, every message, question and dialog

@@ -157,7 +157,7 @@ TEST_F(AbgangszeugnisCommandsTest, PreviewOpensTheWindowWhenThePaperIsFedByHand)
 
     session.printOptions.Papierzufuehrung = 1;
     ui = ScriptedUi();
-    ui.onPrintoutActions = [](const PrintoutActionsWindow& window) {
+    ui.onPrintoutActions = [](const PrintoutActionsContent& window) {
         for (const PrintoutAction& action : window.actions)
             action.run();
     };
@@ -165,7 +165,7 @@ TEST_F(AbgangszeugnisCommandsTest, PreviewOpensTheWindowWhenThePaperIsFedByHand)
     ui.answerNext(true);
     AbgangszeugnisVorschau(session, ui);
     ASSERT_EQ(ui.actionWindows.size(), 1u);
-    const PrintoutActionsWindow& window = ui.actionWindows[0];
+    const PrintoutActionsContent& window = ui.actionWindows[0];
     EXPECT_EQ(window.caption, QStringLiteral("Abgangs-Zeugnis"));
     std::vector<std::pair<QString, QString>> buttons;
     for (const PrintoutAction& action : window.actions)

@@ -224,13 +224,13 @@ TEST_F(AbiturzeugnisCommandsTest, CertificateWindowDeliversEachPageSheetAndTheWh
 
     for (PrintDelivery delivery : {PrintDelivery::Preview, PrintDelivery::Print}) {
         ScriptedUi run;
-        run.onPrintoutActions = [](const PrintoutActionsWindow& window) {
+        run.onPrintoutActions = [](const PrintoutActionsContent& window) {
             for (const PrintoutAction& action : window.actions)
                 action.run();
         };
         AbiturzeugnisDruckVorbereitung(session, run, delivery);
         ASSERT_EQ(run.actionWindows.size(), 1u);
-        const PrintoutActionsWindow& window = run.actionWindows[0];
+        const PrintoutActionsContent& window = run.actionWindows[0];
         EXPECT_EQ(window.caption, QStringLiteral("Abitur-Zeugnis"));
         ASSERT_EQ(window.actions.size(), std::size(expected));
         ASSERT_EQ(run.printed.size(), std::size(expected));

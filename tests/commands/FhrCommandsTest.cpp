@@ -86,7 +86,7 @@ TEST_F(FhrCommandsTest, FixedPairWithdrawsStoresAndTitles)
         {"marks withdrawn",
          false,
          {true},
-         FhrFollowUp::FHRWindow,
+         FhrFollowUp::FhrWindow,
          "1:12D 2:12 4:12D 5:12 7:12 8:1 9:12 11:12"},
         // Kept marks of Mathematik and Biologie make six doubled results: test 70 fails.
         {"marks kept",
@@ -97,7 +97,7 @@ TEST_F(FhrCommandsTest, FixedPairWithdrawsStoresAndTitles)
         {"recomputed by setting",
          true,
          {},
-         FhrFollowUp::FHRWindow,
+         FhrFollowUp::FhrWindow,
          "1:12D 2:12 4:12D 5:12 7:12 8:1 9:12 11:12"},
     };
     for (const Case& c : cases) {
@@ -112,7 +112,7 @@ TEST_F(FhrCommandsTest, FixedPairWithdrawsStoresAndTitles)
         for (bool answer : c.answers)
             ui.answerNext(answer);
 
-        const FhrCommandOutcome outcome = FHRFixedPairCommand(session, ui, 1, kFHRShowWindow);
+        const FhrCommandOutcome outcome = FhrFixedPairCommand(session, ui, 1, kFhrShowWindow);
 
         EXPECT_EQ(outcome.followUp, c.followUp) << c.label;
         EXPECT_EQ(outcome.pair, 1) << c.label;
@@ -139,12 +139,12 @@ TEST_F(FhrCommandsTest, FollowUpByModeAndAlarm)
         FhrFollowUp alarming;
     };
     const Case cases[] = {
-        {kFHRShowWindow, FhrFollowUp::FHRWindow, FhrFollowUp::TestResultWindow},
-        {kFHRInternalPreview, FhrFollowUp::InternalPrintout, FhrFollowUp::ErrorSheetPreview},
-        {kFHRInternalPrint, FhrFollowUp::InternalPrintout, FhrFollowUp::ErrorSheetPrint},
-        {kFHRCertificatePreview, FhrFollowUp::Certificate, FhrFollowUp::ErrorSheetPreview},
-        {kFHRCertificatePrint, FhrFollowUp::Certificate, FhrFollowUp::ErrorSheetPrint},
-        {5, FhrFollowUp::FHRWindow, FhrFollowUp::TestResultWindow},
+        {kFhrShowWindow, FhrFollowUp::FhrWindow, FhrFollowUp::TestResultWindow},
+        {kFhrInternalPreview, FhrFollowUp::InternalPrintout, FhrFollowUp::ErrorSheetPreview},
+        {kFhrInternalPrint, FhrFollowUp::InternalPrintout, FhrFollowUp::ErrorSheetPrint},
+        {kFhrCertificatePreview, FhrFollowUp::Certificate, FhrFollowUp::ErrorSheetPreview},
+        {kFhrCertificatePrint, FhrFollowUp::Certificate, FhrFollowUp::ErrorSheetPrint},
+        {5, FhrFollowUp::FhrWindow, FhrFollowUp::TestResultWindow},
     };
     StudentRecord computed = typicalIn12a();
     FHRCompute(computed, 1, session.catalogue, session.definitions);
@@ -153,14 +153,14 @@ TEST_F(FhrCommandsTest, FollowUpByModeAndAlarm)
         // (every main subject in both semesters) test 73 fails.
         ui = ScriptedUi();
         useRecord(computed);
-        FhrCommandOutcome outcome = FHRFromCreditsCommand(session, ui, 1, c.mode);
+        FhrCommandOutcome outcome = FhrFromCreditsCommand(session, ui, 1, c.mode);
         EXPECT_EQ(outcome.followUp, c.passing) << "mode " << c.mode;
         EXPECT_EQ(outcome.result, (FHRResult{212, 116, 96, 0})) << "mode " << c.mode;
         // The credits were set as the computation sets them: nothing changed.
         EXPECT_FALSE(session.database.dirty());
 
         useRecord(typicalIn12a());
-        outcome = FHRFromCreditsCommand(session, ui, 1, c.mode);
+        outcome = FhrFromCreditsCommand(session, ui, 1, c.mode);
         EXPECT_EQ(outcome.followUp, c.alarming) << "mode " << c.mode;
         EXPECT_EQ(session.testResults.at(73), TestOutcome::Error);
         EXPECT_EQ(CreditItems(stored()), CreditItems(typicalIn12a())) << "gesetzt keeps the credits";
@@ -171,7 +171,7 @@ TEST_F(FhrCommandsTest, FollowUpByModeAndAlarm)
 TEST_F(FhrCommandsTest, FixedPairInPrintModesDoesNotWithdraw)
 {
     useRecord(typicalIn12a());
-    const FhrCommandOutcome outcome = FHRFixedPairCommand(session, ui, 3, kFHRInternalPrint);
+    const FhrCommandOutcome outcome = FhrFixedPairCommand(session, ui, 3, kFhrInternalPrint);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(outcome.followUp, FhrFollowUp::InternalPrintout);
     EXPECT_EQ(outcome.result, (FHRResult{214, 120, 94, 0}));
@@ -189,18 +189,18 @@ TEST_F(FhrCommandsTest, BestPair)
         std::vector<QString> messages;
     };
     const Case cases[] = {
-        {kFHRShowWindow, FhrFollowUp::FHRWindow, {kWithdrawQuestion}},
-        {kFHRInternalPreview, FhrFollowUp::InternalPrintout, {kWithdrawQuestion}},
-        {kFHRInternalPrint, FhrFollowUp::InternalPrintout, {kWithdrawQuestion}},
-        {kFHRCertificatePreview, FhrFollowUp::Certificate, {kWithdrawQuestion}},
-        {kFHRCertificatePrint, FhrFollowUp::Certificate, {kWithdrawQuestion}},
+        {kFhrShowWindow, FhrFollowUp::FhrWindow, {kWithdrawQuestion}},
+        {kFhrInternalPreview, FhrFollowUp::InternalPrintout, {kWithdrawQuestion}},
+        {kFhrInternalPrint, FhrFollowUp::InternalPrintout, {kWithdrawQuestion}},
+        {kFhrCertificatePreview, FhrFollowUp::Certificate, {kWithdrawQuestion}},
+        {kFhrCertificatePrint, FhrFollowUp::Certificate, {kWithdrawQuestion}},
     };
     for (const Case& c : cases) {
         ui = ScriptedUi();
         ui.answerNext(true);
         useRecord(typicalIn12a());
         // Totals 212 (1 + 2), 211 (2 + 3), 214 (3 + 4).
-        const FhrCommandOutcome outcome = FHRBestPairCommand(session, ui, c.mode);
+        const FhrCommandOutcome outcome = FhrBestPairCommand(session, ui, c.mode);
         EXPECT_EQ(outcome.followUp, c.followUp) << "mode " << c.mode;
         EXPECT_EQ(outcome.pair, 3) << "mode " << c.mode;
         EXPECT_EQ(outcome.result.gesamt, 214) << "mode " << c.mode;
@@ -214,12 +214,12 @@ TEST_F(FhrCommandsTest, BestPair)
 
 TEST_F(FhrCommandsTest, BestPairWithAlarmsOpensTheResultWindowInEveryMode)
 {
-    // FHRStudent misses weekly hours and subjects of the subject choice; all totals 197.
-    for (int mode = kFHRShowWindow; mode <= kFHRCertificatePrint; ++mode) {
+    // FhrStudent misses weekly hours and subjects of the subject choice; all totals 197.
+    for (int mode = kFhrShowWindow; mode <= kFhrCertificatePrint; ++mode) {
         ui = ScriptedUi();
         ui.answerNext(true);
-        useRecord(FHRStudent());
-        const FhrCommandOutcome outcome = FHRBestPairCommand(session, ui, mode);
+        useRecord(FhrStudent());
+        const FhrCommandOutcome outcome = FhrBestPairCommand(session, ui, mode);
         EXPECT_EQ(outcome.followUp, FhrFollowUp::TestResultWindow) << "mode " << mode;
         EXPECT_EQ(outcome.pair, 3) << "equal totals: the later semesters";
         EXPECT_EQ(ui.texts(), std::vector<QString>{kWithdrawQuestion});
@@ -231,7 +231,7 @@ TEST_F(FhrCommandsTest, BestPairWithoutAnyPoints)
     StudentRecord record = RecordBuilder().name("Anna", "Muster").row(1).credited({1}).doubled();
     useRecord(record);
     ui.answerNext(false);
-    const FhrCommandOutcome outcome = FHRBestPairCommand(session, ui, kFHRShowWindow);
+    const FhrCommandOutcome outcome = FhrBestPairCommand(session, ui, kFhrShowWindow);
     EXPECT_EQ(outcome.followUp, FhrFollowUp::Nothing);
     EXPECT_EQ(ui.texts(), (std::vector<QString>{kWithdrawQuestion, kNoValidPair}));
     EXPECT_EQ(ui.shown[1].kind, MessageKind::Error);
@@ -243,8 +243,8 @@ TEST_F(FhrCommandsTest, BestPairWithoutAnyPoints)
 TEST_F(FhrCommandsTest, ProjectionFromSemester1StoresNothing)
 {
     useRecord(typicalIn12a());
-    const FhrCommandOutcome outcome = FHRProjectionCommand(session, ui);
-    EXPECT_EQ(outcome.followUp, FhrFollowUp::FHRWindow);
+    const FhrCommandOutcome outcome = FhrProjectionCommand(session, ui);
+    EXPECT_EQ(outcome.followUp, FhrFollowUp::FhrWindow);
     EXPECT_EQ(outcome.pair, 1);
     EXPECT_EQ(session.resultTexts.titel, "Hochrechnung FH-Reife aus 1. Sem.");
     EXPECT_EQ(session.resultTexts.schuelerText.view(), "Anna Muster (12a)");
@@ -273,7 +273,7 @@ TEST_F(FhrCommandsTest, TestCommandTitlesAndWindows)
     const Case cases[] = {
         {"show all", true, computed, FhrFollowUp::TestResultWindow,
          "schul. Teil Fachhochschulreife [3.+ 4.Sem.] (Anna Muster)", computedNumbers},
-        {"passed", false, computed, FhrFollowUp::FHRWindow, "schul. Teil Fachhochschulreife [3.+ 4.Sem.]",
+        {"passed", false, computed, FhrFollowUp::FhrWindow, "schul. Teil Fachhochschulreife [3.+ 4.Sem.]",
          computedNumbers},
         // The Abitur credits: no single result of an ordinary subject in semesters 3 and 4.
         {"alarm",
@@ -321,7 +321,7 @@ TEST_F(FhrCommandsTest, GroupFormsPerStudent)
 {
     // Mode 23: on the stored record, marked changed.
     useRecord(typicalIn12a());
-    FHRResult result = GroupFHRPair(session, stored(), 1);
+    FHRResult result = GroupFhrPair(session, stored(), 1);
     EXPECT_EQ(result, (FHRResult{212, 116, 96, 0}));
     EXPECT_EQ(CreditItems(stored()), "1:1234D 2:1234 3:34 4:1234D 5:1234 6:34 7:12 8:1 9:12 11:12");
     EXPECT_TRUE(session.database.dirty());
@@ -329,7 +329,7 @@ TEST_F(FhrCommandsTest, GroupFormsPerStudent)
 
     // Mode 22: a copy only.
     useRecord(typicalIn12a());
-    result = GroupFHRProjection(session, stored());
+    result = GroupFhrProjection(session, stored());
     EXPECT_EQ(CreditItems(stored()), CreditItems(typicalIn12a()));
     EXPECT_FALSE(session.database.dirty());
     EXPECT_EQ(session.resultTexts.number(4).get(), std::to_string(result.gesamt));
@@ -342,7 +342,7 @@ TEST_F(FhrCommandsTest, GroupFormsPerStudent)
     session.programSettings.DoppeltNeuErmitteln = 1;
     useRecord(oneMark);
     session.testResults.reset();
-    GroupFHRTest(session, stored(), 1, nullptr);
+    RunGroupFhrTest(session, stored(), 1, nullptr);
     EXPECT_EQ(stored().row(1).doppeltWerten, 1);
     EXPECT_TRUE(session.database.dirty());
 
@@ -351,7 +351,7 @@ TEST_F(FhrCommandsTest, GroupFormsPerStudent)
     UiFhrSearchQuestion question(ui);
     ui.answerNext(false);
     session.testResults.reset();
-    GroupFHRTest(session, stored(), 1, &question);
+    RunGroupFhrTest(session, stored(), 1, &question);
     EXPECT_EQ(ui.texts(), std::vector<QString>{kSearchQuestion});
     EXPECT_EQ(stored().row(1).doppeltWerten, 0);
     EXPECT_EQ(session.testResults.at(70), TestOutcome::Error);
@@ -371,7 +371,7 @@ TEST_F(FhrCommandsTest, GroupBestPair)
     };
     for (const Case& c : cases) {
         useRecord(record);
-        const FhrGroupBest best = GroupFHRBestPair(session, stored(), c.varyDoubling);
+        const FhrGroupBest best = GroupFhrBestPair(session, stored(), c.varyDoubling);
         EXPECT_EQ(best.pair, 3) << c.varyDoubling;
         EXPECT_EQ(CreditItems(stored()), c.credits) << c.varyDoubling;
         EXPECT_TRUE(session.database.dirty());
@@ -379,26 +379,26 @@ TEST_F(FhrCommandsTest, GroupBestPair)
 
     StudentRecord empty = RecordBuilder().name("Anna", "Muster").row(1).credited({1});
     useRecord(empty);
-    const FhrGroupBest none = GroupFHRBestPair(session, stored(), true);
+    const FhrGroupBest none = GroupFhrBestPair(session, stored(), true);
     EXPECT_EQ(none.pair, 0);
     EXPECT_EQ(CreditItems(stored()), "1:1") << "the stored record stays as it was";
-    EXPECT_EQ(FHRGroupPairText(none.pair), QStringLiteral("???"));
+    EXPECT_EQ(FhrGroupPairText(none.pair), QStringLiteral("???"));
 }
 
 TEST_F(FhrCommandsTest, GroupQuestionAndTexts)
 {
     ui.answerNext(false);
-    EXPECT_FALSE(AskGroupFHRVaryDoubling(session, ui));
+    EXPECT_FALSE(AskGroupFhrVaryDoubling(session, ui));
     EXPECT_EQ(ui.texts(),
               std::vector<QString>{QStringLiteral("Soll auch die Auswahl der Fächer\rfür die doppelte "
                                                   "Wertung (für Block II)\rvariert werden?")});
     session.programSettings.DoppeltNeuErmitteln = 1;
-    EXPECT_TRUE(AskGroupFHRVaryDoubling(session, ui));
+    EXPECT_TRUE(AskGroupFhrVaryDoubling(session, ui));
     EXPECT_EQ(ui.shown.size(), 1u);
 
-    EXPECT_EQ(FHRGroupPairText(1), QStringLiteral("1. + 2."));
-    EXPECT_EQ(FHRGroupPairText(2), QStringLiteral("2. + 3."));
-    EXPECT_EQ(FHRGroupPairText(3), QStringLiteral("3. + 4."));
+    EXPECT_EQ(FhrGroupPairText(1), QStringLiteral("1. + 2."));
+    EXPECT_EQ(FhrGroupPairText(2), QStringLiteral("2. + 3."));
+    EXPECT_EQ(FhrGroupPairText(3), QStringLiteral("3. + 4."));
 
     const std::pair<int, const char*> titles[] = {
         {5, "Test des schulischen Teils der Fachhochschulreife (aus Semester 1 + 2)"},
@@ -410,5 +410,5 @@ TEST_F(FhrCommandsTest, GroupQuestionAndTexts)
         {27, ""},
     };
     for (const auto& [mode, title] : titles)
-        EXPECT_EQ(cp1252::toUtf8(FHRGroupTitle(mode)), title) << "mode " << mode;
+        EXPECT_EQ(cp1252::toUtf8(FhrGroupTitle(mode)), title) << "mode " << mode;
 }

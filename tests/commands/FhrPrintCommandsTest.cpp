@@ -167,7 +167,7 @@ TEST_F(FhrPrintCommandsTest, CertificatePreviewShowsBothPagesOrTheWindow)
 
     ui.printed.clear();
     session.printOptions.Papierzufuehrung = 1;
-    ui.onPrintoutActions = [this](const PrintoutActionsWindow& window) {
+    ui.onPrintoutActions = [this](const PrintoutActionsContent& window) {
         QStringList captions;
         for (const PrintoutAction& action : window.actions) {
             captions << action.group + QLatin1Char('/') + action.caption;
@@ -191,7 +191,7 @@ TEST_F(FhrPrintCommandsTest, CertificatePreviewShowsBothPagesOrTheWindow)
     EXPECT_TRUE(InOrder(pageTexts(0), {"Bescheinigung", "1.", "und", "2."}));
 }
 
-TEST_F(FhrPrintCommandsTest, CertificatePrintAsksPageByPageUnlessInDuplex)
+TEST_F(FhrPrintCommandsTest, AbiturzeugnisPrintAsksPageByPageUnlessInDuplex)
 {
     const QString page1 =
         QStringLiteral("Soll jetzt die Seite 1\rder Fachhochschulreife-Bescheinigung ausgedruckt werden?");

@@ -45,25 +45,25 @@ TEST_F(FhrWindowCommandsTest, EachItemOpensTheFhrWindowAfterTheRecordIsShownAgai
 {
     const FhrWindowCase cases[] = {
         {"test 3 + 4",
-         [](Session& s, Ui& u) { RunFHRTest(s, u, 3); },
+         [](Session& s, Ui& u) { RunFhrTest(s, u, 3); },
          true,
          {},
          QStringLiteral("Ergebnis: schul. Teil Fachhochschulreife [3.+ 4.Sem.]"),
          {"120", "94", "0", "214", "1,9"}},
         {"projection",
-         [](Session& s, Ui& u) { RunFHRProjection(s, u); },
+         [](Session& s, Ui& u) { RunFhrProjection(s, u); },
          false,
          {},
          QStringLiteral("Ergebnis: Hochrechnung FH-Reife aus 1. Sem."),
          {"115", "92", " - - -", "207", "2,0"}},
         {"pair 1 + 2",
-         [](Session& s, Ui& u) { RunFHRFixedPair(s, u, 1); },
+         [](Session& s, Ui& u) { RunFhrFixedPair(s, u, 1); },
          false,
          {kWithdrawQuestion},
          QStringLiteral("Ergebnis: schul. Teil der FH-Reife 1.+ 2. Sem."),
          {"116", "96", " - - -", "212", "1,9"}},
         {"best pair",
-         [](Session& s, Ui& u) { RunFHRBestPair(s, u); },
+         [](Session& s, Ui& u) { RunFhrBestPair(s, u); },
          false,
          {kWithdrawQuestion},
          QStringLiteral("Ergebnis: schul. Teil der FH-Reife 3.+ 4. Sem."),
@@ -97,11 +97,11 @@ TEST_F(FhrWindowCommandsTest, AlarmsOpenTheTestResultWindowInstead)
 {
     // The Abitur credits give no single result of an ordinary subject in semesters 3 and 4.
     useRecords({typical()});
-    RunFHRTest(session, ui, 3);
-    // FHRStudent misses weekly hours and subjects of the subject choice.
-    useRecords({FHRStudent()});
+    RunFhrTest(session, ui, 3);
+    // FhrStudent misses weekly hours and subjects of the subject choice.
+    useRecords({FhrStudent()});
     ui.answerNext(true);
-    RunFHRBestPair(session, ui);
+    RunFhrBestPair(session, ui);
 
     EXPECT_EQ(ui.windowKinds(), (std::vector<WindowKind>{WindowKind::TestResults, WindowKind::TestResults}));
     EXPECT_EQ(ui.windows[0].caption,
@@ -116,7 +116,7 @@ TEST_F(FhrWindowCommandsTest, BestPairWithoutAnyPointsOpensNoWindow)
 {
     useRecords({RecordBuilder().name("Anna", "Muster").row(1).credited({1})});
     ui.answerNext(false);
-    RunFHRBestPair(session, ui);
+    RunFhrBestPair(session, ui);
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[1].kind, MessageKind::Error);
     EXPECT_TRUE(ui.windows.empty());
@@ -125,10 +125,10 @@ TEST_F(FhrWindowCommandsTest, BestPairWithoutAnyPointsOpensNoWindow)
 TEST_F(FhrWindowCommandsTest, NothingWithoutACurrentRecord)
 {
     useRecords({});
-    for (const auto& run : {std::function<void()>([&] { RunFHRTest(session, ui, 1); }),
-                            std::function<void()>([&] { RunFHRProjection(session, ui); }),
-                            std::function<void()>([&] { RunFHRFixedPair(session, ui, 2); }),
-                            std::function<void()>([&] { RunFHRBestPair(session, ui); })})
+    for (const auto& run : {std::function<void()>([&] { RunFhrTest(session, ui, 1); }),
+                            std::function<void()>([&] { RunFhrProjection(session, ui); }),
+                            std::function<void()>([&] { RunFhrFixedPair(session, ui, 2); }),
+                            std::function<void()>([&] { RunFhrBestPair(session, ui); })})
         run();
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_TRUE(ui.windows.empty());

@@ -45,9 +45,9 @@ protected:
                    current);
     }
 
-    GroupDisplay run(int mode) { return RunGroupCommand(session, ui, mode); }
+    GroupRunContent run(int mode) { return RunGroupCommand(session, ui, mode); }
 
-    static std::vector<std::string> column(const GroupDisplay& display, int index)
+    static std::vector<std::string> column(const GroupRunContent& display, int index)
     {
         std::vector<std::string> cells;
         for (int row = 1; row < display.rowCount(); ++row)
@@ -61,7 +61,7 @@ protected:
 TEST_F(GroupRunCommandsTest, TestRunClassifiesEveryActiveStudentOfTheGroup)
 {
     useMixedGroup();
-    const GroupDisplay display = run(11);
+    const GroupRunContent display = run(11);
     EXPECT_EQ(cp1252::toUtf8(display.caption), "Test des Abiturergebnisses");
     EXPECT_EQ(display.threshold.text, "nur Fehler !!!");
     // The inactive student is skipped; the run stops before the new record.
@@ -79,8 +79,8 @@ TEST_F(GroupRunCommandsTest, TestRunClassifiesEveryActiveStudentOfTheGroup)
     EXPECT_FALSE(display.cancelled);
 
     // The display follows the run; the current student stays and is shown again.
-    ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::GroupDisplay});
-    EXPECT_EQ(GroupDisplayCopyText(*ui.windows[0].groupDisplay), GroupDisplayCopyText(display));
+    ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::GroupRunContent});
+    EXPECT_EQ(GroupRunContentCopyText(*ui.windows[0].groupDisplay), GroupRunContentCopyText(display));
     EXPECT_EQ(session.database.currentIndex(), 0);
     EXPECT_EQ(ui.storeCount, 1);
     EXPECT_EQ(ui.refreshCount, 1);
@@ -92,7 +92,7 @@ TEST_F(GroupRunCommandsTest, TestRunClassifiesEveryActiveStudentOfTheGroup)
     // From the second student on, with "ab Warnungen" the warnings fail.
     session.programSettings.AlarmSchwelle = 1;
     useMixedGroup(1);
-    const GroupDisplay later = run(11);
+    const GroupRunContent later = run(11);
     EXPECT_EQ(column(later, 1), (std::vector<std::string>{"Becker", "Cakir"}));
     EXPECT_EQ(later.totals.notPassed, 2);
     EXPECT_EQ(session.database.currentIndex(), 1);
@@ -101,12 +101,12 @@ TEST_F(GroupRunCommandsTest, TestRunClassifiesEveryActiveStudentOfTheGroup)
 TEST_F(GroupRunCommandsTest, RunStartedOnANewRecordFindsNoData)
 {
     useMixedGroup(4);
-    const GroupDisplay display = run(1);
+    const GroupRunContent display = run(1);
     ASSERT_EQ(display.rowCount(), 2);
     EXPECT_EQ(display.cells[1][1], "keine passenden Daten");
     EXPECT_EQ(display.totals.classified, 0);
     EXPECT_TRUE(ui.progress.empty());
-    EXPECT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::GroupDisplay});
+    EXPECT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::GroupRunContent});
 
     // Nor beyond the last record, and mode 26 then asks nothing.
     session.database.setCurrentIndex(9);
@@ -118,14 +118,14 @@ TEST_F(GroupRunCommandsTest, CumulativeSettingNamesAndSelectsTheTests)
 {
     useMixedGroup();
     session.programSettings.kumulativ = 0;
-    const GroupDisplay alone = run(2);
+    const GroupRunContent alone = run(2);
     EXPECT_EQ(cp1252::toUtf8(alone.caption), "Test: Auswahl der Prüfungsfächer (nicht kumulativ)");
     // The certificate's warning belongs to the subject-choice test, which did not run.
     EXPECT_EQ(column(alone, 6), (std::vector<std::string>{"0", "0", "0"}));
     EXPECT_EQ(session.testResults.at(32), TestOutcome::NotRun);
 
     session.programSettings.kumulativ = 1;
-    const GroupDisplay cumulative = run(2);
+    const GroupRunContent cumulative = run(2);
     EXPECT_EQ(cp1252::toUtf8(cumulative.caption), "Test: Auswahl der Prüfungsfächer (kumulativ)");
     EXPECT_EQ(column(cumulative, 6), (std::vector<std::string>{"0", "1", "0"}));
 }
@@ -133,7 +133,7 @@ TEST_F(GroupRunCommandsTest, CumulativeSettingNamesAndSelectsTheTests)
 TEST_F(GroupRunCommandsTest, WrittenAdmissionListsTheBlocksOfACopy)
 {
     useRecords({RecordBuilder(student("Anna", "Adler")).writtenResultsOpen()});
-    const GroupDisplay display = run(9);
+    const GroupRunContent display = run(9);
     ASSERT_EQ(display.rowCount(), 2);
     const std::vector<std::string>& row = display.cells[1];
     EXPECT_EQ(row[4], "alles O.K., Test bestanden!");
@@ -147,7 +147,7 @@ TEST_F(GroupRunCommandsTest, WrittenAdmissionListsTheBlocksOfACopy)
 TEST_F(GroupRunCommandsTest, ComputationModesFillTheirColumns)
 {
     useMixedGroup();
-    const GroupDisplay result = run(kGroupAbiturResult);
+    const GroupRunContent result = run(kGroupAbiturResult);
     EXPECT_EQ(cp1252::toUtf8(result.caption), "Berechnung des Abitur-Ergebnisses");
     ASSERT_EQ(result.rowCount(), 4);
     for (int row = 1; row < 4; ++row) {
@@ -157,7 +157,7 @@ TEST_F(GroupRunCommandsTest, ComputationModesFillTheirColumns)
     }
     EXPECT_EQ(result.totals.notPassed, 1);
 
-    const GroupDisplay maximum = run(kGroupAbiturMaximum);
+    const GroupRunContent maximum = run(kGroupAbiturMaximum);
     EXPECT_EQ(cp1252::toUtf8(maximum.caption), "Berechnung des maximal noch möglichen Abitur-Ergebnis");
     EXPECT_EQ(maximum.rowCount(), 4);
     // Projections work on copies.
@@ -166,9 +166,9 @@ TEST_F(GroupRunCommandsTest, ComputationModesFillTheirColumns)
 
 TEST_F(GroupRunCommandsTest, BestFhrPairAsksOnceAndChangesTheRecords)
 {
-    useRecords({FHRStudent().name("Lena", "Brandt"), FHRStudent().name("Max", "Mohr")});
+    useRecords({FhrStudent().name("Lena", "Brandt"), FhrStudent().name("Max", "Mohr")});
     ui.answerNext(false);
-    const GroupDisplay display = run(kGroupFhrBestPair);
+    const GroupRunContent display = run(kGroupFhrBestPair);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(
         ui.shown[0].text,
@@ -190,11 +190,11 @@ TEST_F(GroupRunCommandsTest, BestFhrPairAsksOnceAndChangesTheRecords)
 TEST_F(GroupRunCommandsTest, CancelledRunKeepsWhatWasDone)
 {
     // FHR pair 1 + 2 credits the stored records.
-    useRecords({FHRStudent().name("A", "Arndt"), FHRStudent().name("B", "Bauer"),
-                FHRStudent().name("C", "Claus"), FHRStudent().name("D", "Dahl")});
+    useRecords({FhrStudent().name("A", "Arndt"), FhrStudent().name("B", "Bauer"),
+                FhrStudent().name("C", "Claus"), FhrStudent().name("D", "Dahl")});
     const std::vector<StudentRecord> before = session.database.records();
     ui.cancelProgressAt(2);
-    const GroupDisplay display = run(kGroupFhrPair12);
+    const GroupRunContent display = run(kGroupFhrPair12);
     EXPECT_TRUE(display.cancelled);
     EXPECT_EQ(column(display, 1), (std::vector<std::string>{"Arndt", "Bauer"}));
     EXPECT_EQ(display.totals.classified, 2);
@@ -207,7 +207,7 @@ TEST_F(GroupRunCommandsTest, CancelledRunKeepsWhatWasDone)
         ui.shown[0].text,
         QStringLiteral("Der Gruppen-Lauf wurde abgebrochen.\r\rDie Datensätze der 2 bis dahin bearbeiteten "
                        "Schüler bleiben geändert;\rdie übrigen Schüler der Gruppe sind unverändert."));
-    EXPECT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::GroupDisplay});
+    EXPECT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::GroupRunContent});
     EXPECT_EQ(ui.windows[0].messagesBefore, 1u);
 
     // The run is one step of the undo stack: undoing it gives back every record it changed.
@@ -219,7 +219,7 @@ TEST_F(GroupRunCommandsTest, CancelledRunKeepsWhatWasDone)
     // A test run that changes nothing shows its rows without the message.
     ui = ScriptedUi();
     ui.cancelProgressAt(1);
-    const GroupDisplay tests = run(1);
+    const GroupRunContent tests = run(1);
     EXPECT_TRUE(tests.cancelled);
     EXPECT_EQ(tests.rowCount(), 2);
     EXPECT_TRUE(ui.shown.empty());
@@ -243,7 +243,7 @@ TEST_F(GroupRunCommandsTest, FhrTestModesChangeTheDoublingMarksInSearchMode)
                     .language(1, "Englisch", "05", "12")});
     // clang-format on
     session.programSettings.DoppeltNeuErmitteln = 1;
-    const GroupDisplay display = run(5);
+    const GroupRunContent display = run(5);
     EXPECT_EQ(cp1252::toUtf8(display.caption),
               "Test des schulischen Teils der Fachhochschulreife (aus Semester 1 + 2)");
     EXPECT_TRUE(session.database.dirty());

@@ -209,10 +209,10 @@ TEST_F(PrintCommandsTest, FhrErrorSheetTakesThePlaceOfThePrintout)
         bool handled;
         std::optional<PrintWay> way;
     } cases[] = {
-        {FhrFollowUp::ErrorSheetPreview, kFHRInternalPreview, 0, true, PrintWay::Preview},
-        {FhrFollowUp::ErrorSheetPreview, kFHRCertificatePreview, 1, true, PrintWay::Window},
-        {FhrFollowUp::ErrorSheetPrint, kFHRCertificatePrint, 1, true, PrintWay::Print},
-        {FhrFollowUp::InternalPrintout, kFHRInternalPreview, 0, false, std::nullopt},
+        {FhrFollowUp::ErrorSheetPreview, kFhrInternalPreview, 0, true, PrintWay::Preview},
+        {FhrFollowUp::ErrorSheetPreview, kFhrCertificatePreview, 1, true, PrintWay::Window},
+        {FhrFollowUp::ErrorSheetPrint, kFhrCertificatePrint, 1, true, PrintWay::Print},
+        {FhrFollowUp::InternalPrintout, kFhrInternalPreview, 0, false, std::nullopt},
     };
     for (const auto& c : cases) {
         ui.printed.clear();

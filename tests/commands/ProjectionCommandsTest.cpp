@@ -363,7 +363,7 @@ TEST_F(ProjectionCommandsTest, MenuItemsOpenTheWindowTheCommandDecidedOn)
     ui = ScriptedUi();
     RunAbiturProjection(session, ui, ProjectionKind::Maximum);
     ASSERT_TRUE(ui.windows.at(0).abiturResult.has_value());
-    const AbiturResultView& shown = *ui.windows[0].abiturResult;
+    const AbiturResultContent& shown = *ui.windows[0].abiturResult;
     EXPECT_EQ(shown.fields[3], "728");
     EXPECT_TRUE(shown.showConditions);
     EXPECT_EQ(cp1252::toUtf8(shown.conditions),

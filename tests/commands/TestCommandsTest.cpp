@@ -106,7 +106,7 @@ TEST_F(TestCommandsTest, AlarmOrShowAllOpensTheResultWindowInstead)
     EXPECT_EQ(session.alarmCount, 1);
     EXPECT_TRUE(ui.shown.empty());
     ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::TestResults});
-    const TestResultView& view = *ui.windows[0].testResults;
+    const TestResultContent& view = *ui.windows[0].testResults;
     EXPECT_EQ(ui.windows[0].caption.toStdString(), "Test: Fächer-Auswahl (Anna Muster)");
     ASSERT_EQ(view.entries.size(), 1u);
     EXPECT_EQ(view.entries[0].number, 32);
@@ -120,7 +120,7 @@ TEST_F(TestCommandsTest, AlarmOrShowAllOpensTheResultWindowInstead)
     EXPECT_EQ(session.alarmCount, 0);
     EXPECT_TRUE(ui.shown.empty());
     ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::TestResults});
-    const TestResultView& all = *ui.windows[0].testResults;
+    const TestResultContent& all = *ui.windows[0].testResults;
     ASSERT_FALSE(all.entries.empty());
     EXPECT_EQ(all.entries[0].number, 1);
     EXPECT_EQ(all.verdict, Verdict::Passed);
@@ -177,7 +177,7 @@ TEST_F(TestCommandsTest, WrittenAdmissionShowsTheBestPossibleResult)
               "theoretisches / bestmögliches Abitur-Ergebnis:");
     EXPECT_TRUE(ui.shown.empty());
     ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::AbiturResult});
-    const AbiturResultView& view = *ui.windows[0].abiturResult;
+    const AbiturResultContent& view = *ui.windows[0].abiturResult;
     EXPECT_EQ(ui.windows[0].caption.toStdString(), "Zulassung zu den Prüfungen (Anna Muster)");
     EXPECT_TRUE(view.showConditions);
     EXPECT_TRUE(view.showTestResults);
@@ -215,7 +215,7 @@ TEST_F(TestCommandsTest, AbiturResultFollowsTheThreshold)
     RunStudentTest(session, ui, StudentTest::AbiturResult);
     EXPECT_EQ(titel(), "Abiturergebnis (Anna Muster)");
     ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::AbiturResult});
-    const AbiturResultView& view = *ui.windows[0].abiturResult;
+    const AbiturResultContent& view = *ui.windows[0].abiturResult;
     EXPECT_FALSE(view.showConditions);
     EXPECT_FALSE(view.showTestResults);
     EXPECT_FALSE(view.showResultLabel);

@@ -14,7 +14,7 @@ TEST(FhrCandidatesTest, PairOrderOfBothSearches)
 {
     const auto pairs = [](int k) {
         std::vector<std::pair<int, int>> seen;
-        ForEachFHRPair(k, [&](int j, int a) { seen.emplace_back(j, a); });
+        ForEachFhrPair(k, [&](int j, int a) { seen.emplace_back(j, a); });
         return seen;
     };
     using Pairs = std::vector<std::pair<int, int>>;

@@ -51,13 +51,13 @@ TEST_F(FhrComputeTest, CreditsTheStudentForEveryPair)
         {3, "1:34D 2:34 3:34 4:34D 5:34 7:34 8:3 9:34"},
     };
     for (const Case& c : cases) {
-        StudentRecord record = FHRStudent();
+        StudentRecord record = FhrStudent();
         EXPECT_EQ(compute(record, c.n), (FHRResult{197, 107, 90, 0})) << "pair " << c.n;
         EXPECT_EQ(CreditItems(record), c.credits) << "pair " << c.n;
     }
-    StudentRecord record = FHRStudent();
+    StudentRecord record = FhrStudent();
     compute(record, 1);
-    const StudentRecord credited = CreditedFHRStudent();
+    const StudentRecord credited = CreditedFhrStudent();
     EXPECT_EQ(std::memcmp(&record, &credited, sizeof record), 0) << "the test suites' credited student";
 }
 
@@ -112,23 +112,23 @@ TEST_F(FhrComputeTest, CompulsoryAreasAndFill)
     // clang-format off
     const Case cases[] = {
         // Both Deutsch rows whatever their points: 5 + 5 + 6 + 0.
-        {"two Deutsch rows", FHRStudent().row(1).semesters({5, 5, 5, 5})
+        {"two Deutsch rows", FhrStudent().row(1).semesters({5, 5, 5, 5})
              .subject(10, "Deutsch").normal().semesters({6, kNoGrade}),
          "1:12 2:12D 3:12 4:12D 5:12 7:1 9:12 10:12", {168, 84, 84, 0}},
-        {"social science with the higher sum", FHRStudent().subject(10, "Sozialkunde").normal().semesters({9, 9}),
+        {"social science with the higher sum", FhrStudent().subject(10, "Sozialkunde").normal().semesters({9, 9}),
          "1:12D 2:12 4:12D 5:12 7:12 8:1 9:12 10:12", {199, 109, 90, 0}},
         {"social science: the earlier row on equal sums",
-         FHRStudent().subject(10, "Sozialkunde").normal().semesters({8, 8}),
+         FhrStudent().subject(10, "Sozialkunde").normal().semesters({8, 8}),
          "1:12D 2:12 3:12 4:12D 5:12 7:12 8:1 9:12", {197, 107, 90, 0}},
         // Biologie misses semester 2 and Physik is gone: the area is skipped, the fill goes on.
-        {"no natural science graded in both", FHRStudent().row(5).semesterText(2, "--").clear(6),
+        {"no natural science graded in both", FhrStudent().row(5).semesterText(2, "--").clear(6),
          "1:12D 2:12 3:12 4:12D 5:1 7:12 8:12 9:12", {199, 109, 90, 0}},
         // A late language is no language candidate in 1 + 2, but the fill takes its points.
-        {"late language", FHRStudent().row(4).semesters({6, 6, 6, 6})
+        {"late language", FhrStudent().row(4).semesters({6, 6, 6, 6})
              .subject(6, "Spanisch").main().semesters({14, 14, 14, 14}).language(2, "Spanisch", "11", "12", true),
          "1:12D 2:12D 3:12 4:12 5:12 6:12 7:1 9:12", {186, 108, 78, 0}},
         // Best points first, rows in order, semester n before n + 1, until 11 single results.
-        {"many results with 15 points", FHRStudent()
+        {"many results with 15 points", FhrStudent()
              .subject(10, "Informatik").normal().semesters({15, 15})
              .subject(11, "Wirtschaft").normal().semesters({15, 15})
              .subject(12, "Philosophie").normal().semesters({15, 15})
@@ -146,14 +146,14 @@ TEST_F(FhrComputeTest, CompulsoryAreasAndFill)
 TEST_F(FhrComputeTest, OnlyThePairsCreditsAndThePairsMarksChange)
 {
     // Physik was credited by hand in the pair, Kunst outside it; Sport was marked doubled.
-    StudentRecord record = FHRStudent().row(6).credited({1, 2}).row(7).credited({3, 4}).row(9).doubled();
+    StudentRecord record = FhrStudent().row(6).credited({1, 2}).row(7).credited({3, 4}).row(9).doubled();
     compute(record, 1);
     EXPECT_EQ(CreditItems(record), "1:12D 2:12 3:12 4:12D 5:12 7:1234 8:1 9:12D");
 }
 
 TEST_F(FhrComputeTest, PairOutsideOneToThreeChangesNothing)
 {
-    StudentRecord record = FHRStudent().row(1).credited({4});
+    StudentRecord record = FhrStudent().row(1).credited({4});
     EXPECT_EQ(compute(record, 0), FHRResult{});
     EXPECT_EQ(compute(record, 4), FHRResult{});
     EXPECT_EQ(FHRFromCredits(record, 4), FHRResult{});
@@ -170,13 +170,13 @@ TEST_F(FhrComputeTest, FromCreditsAsSet)
     };
     // clang-format off
     const Case cases[] = {
-        {"credited student", CreditedFHRStudent(), 1, {197, 107, 90, 0}},
+        {"credited student", CreditedFhrStudent(), 1, {197, 107, 90, 0}},
         // Semester 2 only: doubled 11 + 12, singles 9 + 8 + 8 + 11 + 13.
-        {"another pair", CreditedFHRStudent(), 2, {95, 49, 46, 0}},
-        {"a doubled ordinary subject counts single", CreditedFHRStudent().row(9).doubled(), 1, {197, 107, 90, 0}},
-        {"credited results without points", CreditedFHRStudent().row(6).semesters({0, kNoGrade}).credited({1, 2}),
+        {"another pair", CreditedFhrStudent(), 2, {95, 49, 46, 0}},
+        {"a doubled ordinary subject counts single", CreditedFhrStudent().row(9).doubled(), 1, {197, 107, 90, 0}},
+        {"credited results without points", CreditedFhrStudent().row(6).semesters({0, kNoGrade}).credited({1, 2}),
          1, {197, 107, 90, 0}},
-        {"an empty row", CreditedFHRStudent().clear(10).semesters({15, 15}).credited({1, 2}), 1, {197, 107, 90, 0}},
+        {"an empty row", CreditedFhrStudent().clear(10).semesters({15, 15}).credited({1, 2}), 1, {197, 107, 90, 0}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -188,8 +188,8 @@ TEST_F(FhrComputeTest, FromCreditsAsSet)
 TEST_F(FhrComputeTest, ProjectionFromSemester1)
 {
     // Semester 1 counts twice: Deutsch 10 + 10, Biologie 7 + 7, Sport 13 + 13 from "13", "--".
-    StudentRecord copy = FHRStudent().row(9).semesters({13, kNoGrade}).row(7).credited({3, 5});
-    const FHRResult result = FHRProjectFromSemester1(copy, setup.catalogue, setup.definitions);
+    StudentRecord copy = FhrStudent().row(9).semesters({13, kNoGrade}).row(7).credited({3, 5});
+    const FHRResult result = FhrProjectFromSemester1(copy, setup.catalogue, setup.definitions);
     EXPECT_EQ(result, (FHRResult{194, 106, 88, 0}));
     EXPECT_EQ(CreditItems(copy), "1:12D 2:12 3:12 4:12D 5:12 7:12 8:1 9:12");
     EXPECT_EQ(copy.row(7).Semesterdaten[4].Anrechnung, 0) << "all six entries are cleared";

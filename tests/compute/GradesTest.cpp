@@ -30,7 +30,7 @@ TEST(GradesTest, AbiturGradeLimits)
         EXPECT_EQ(FormatGrade(AbiturGrade(c.total, defaults.definitions)), c.grade) << c.total;
 }
 
-TEST(GradesTest, FHRGradeLimits)
+TEST(GradesTest, FhrGradeLimits)
 {
     const GradeCase cases[] = {
         {94, "0,0"},  {95, "4,0"},  {96, "3,9"},  {100, "3,9"}, {101, "3,8"}, {106, "3,8"}, {118, "3,5"},

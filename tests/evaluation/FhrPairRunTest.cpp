@@ -28,16 +28,16 @@ TEST_F(FhrPairRunTest, BestPairMustBeStrictlyBetter)
     };
     // clang-format off
     const Case cases[] = {
-        {"equal totals: 3 + 4", FHRStudent(), 3},
-        {"1 + 2 higher", FHRStudent().row(9).semesters({15, 13, 13, 13}), 1},
-        {"2 + 3 and 1 + 2 equal, 3 + 4 lower", FHRStudent().row(9).semesters({13, 15, 13, 13}), 2},
+        {"equal totals: 3 + 4", FhrStudent(), 3},
+        {"1 + 2 higher", FhrStudent().row(9).semesters({15, 13, 13, 13}), 1},
+        {"2 + 3 and 1 + 2 equal, 3 + 4 lower", FhrStudent().row(9).semesters({13, 15, 13, 13}), 2},
         {"no points at all", RecordBuilder(), 0},
     };
     // clang-format on
     ResultTexts texts;
     for (const Case& c : cases) {
         const StudentRecord stored = c.record;
-        EXPECT_EQ(FindBestFHRPair(stored, FhrClearing::Credits, setup.context(), setup.results, texts),
+        EXPECT_EQ(FindBestFhrPair(stored, FhrClearing::Credits, setup.context(), setup.results, texts),
                   c.best)
             << c.label;
         EXPECT_EQ(std::memcmp(&stored, &static_cast<const StudentRecord&>(c.record), sizeof stored), 0)
@@ -50,7 +50,7 @@ TEST_F(FhrPairRunTest, PairRunCountsTheTestsOfTheComputedCopy)
     StudentRecord record = RecordBuilder::typicalStudent().build();
     ResultTexts texts;
     texts.number(7).set("alt");
-    const FhrPairRun run = RunFHRPairComputation(record, 1, setup.context(), setup.results, texts);
+    const FhrPairRun run = RunFhrPairComputation(record, 1, setup.context(), setup.results, texts);
 
     EXPECT_EQ(run.result, (FHRResult{212, 116, 96, 0}));
     EXPECT_EQ(run.alarmCount, 0);

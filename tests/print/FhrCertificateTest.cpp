@@ -47,7 +47,7 @@ int pageFrames(const Page& page)
 
 TEST(FhrCertificateTest, Page1ReadsTopToBottom)
 {
-    const PrintJob job = certificateJob(CreditedFHRStudent(), 2);
+    const PrintJob job = certificateJob(CreditedFhrStudent(), 2);
     EXPECT_TRUE(InOrder(
         page1Texts(job),
         {"Gymnasium am Dom Schwerin",
@@ -102,7 +102,7 @@ TEST(FhrCertificateTest, SchoolLineFrameAndFormHintsFollowTheOptions)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.zeugnisname) + " / " + std::to_string(c.withSchoolName));
-        PrintJob job = certificateJob(CreditedFHRStudent(), 1);
+        PrintJob job = certificateJob(CreditedFhrStudent(), 1);
         job.school.Zeugnisname = QString::fromUtf8(c.zeugnisname);
         job.options.FHRmitSchulname = static_cast<Word>(c.withSchoolName);
         EXPECT_EQ(FhrCertificateSchoolLine(job), QString::fromUtf8(c.line));
@@ -116,7 +116,7 @@ TEST(FhrCertificateTest, SchoolLineFrameAndFormHintsFollowTheOptions)
         EXPECT_EQ(underlined, c.underline);
     }
 
-    PrintJob job = certificateJob(CreditedFHRStudent(), 1);
+    PrintJob job = certificateJob(CreditedFhrStudent(), 1);
     job.options.Formularhinweise = 0;
     job.options.BlattRahmen = 0;
     EXPECT_FALSE(page1Texts(job).contains(QStringLiteral("Name der Schule, Schulort")));
@@ -127,7 +127,7 @@ TEST(FhrCertificateTest, SchoolLineFrameAndFormHintsFollowTheOptions)
 
 TEST(FhrCertificateTest, Page2ReadsTopToBottom)
 {
-    const PrintJob job = certificateJob(CreditedFHRStudent(), 1);
+    const PrintJob job = certificateJob(CreditedFhrStudent(), 1);
     const QStringList texts = PageTexts(BuildFhrCertificatePage2(job).pages.front());
     EXPECT_TRUE(InOrder(texts, {"Vorname Name:",
                                 "Lena Brandt",
@@ -209,7 +209,7 @@ TEST(FhrCertificateTest, Page2ReadsTopToBottom)
 
 TEST(FhrCertificateTest, CombinedJobIsBothPagesInDuplex)
 {
-    PrintJob job = certificateJob(CreditedFHRStudent(), 1);
+    PrintJob job = certificateJob(CreditedFhrStudent(), 1);
     job.options.Formularhinweise = 0;
     const Document both = BuildFhrCertificate(job);
     EXPECT_EQ(both.jobName, QStringLiteral("Bescheinigung schul. Teil d. Fachhochschulreife S. 1+2"));

@@ -39,7 +39,7 @@ QStringList textsOf(const PrintJob& job)
 
 TEST(FhrInternalPrintoutTest, ReadsTopToBottom)
 {
-    const QStringList texts = textsOf(fhrJob(CreditedFHRStudent(), 1));
+    const QStringList texts = textsOf(fhrJob(CreditedFhrStudent(), 1));
     EXPECT_TRUE(InOrder(
         texts, {"Schulischer Teil der Fachhochschulreife", "Gymnasium am Dom",
                 "Name, Vorname, Geburtstag, Geburtsort, Klasse", "Brandt, Lena, 03.04.2006, Wismar, 12b",
@@ -68,7 +68,7 @@ TEST(FhrInternalPrintoutTest, ReadsTopToBottom)
 TEST(FhrInternalPrintoutTest, PrintsTheFirstSevenCountedRowsAndTheTwoMainSubjects)
 {
     // Nine single-counted rows: Sport and Geografie (rows 9, 10) are not printed; no doubled row.
-    StudentRecord record = FHRStudent()
+    StudentRecord record = FhrStudent()
                                .subject(10, "Geografie")
                                .normal()
                                .semesters({5, 5, 5, 5})
@@ -101,7 +101,7 @@ TEST(FhrInternalPrintoutTest, PrintsTheFirstSevenCountedRowsAndTheTwoMainSubject
 
 TEST(FhrInternalPrintoutTest, UsesTodayWhenAskedAndNamesTheJobForTheStudent)
 {
-    PrintJob job = fhrJob(CreditedFHRStudent(), 2);
+    PrintJob job = fhrJob(CreditedFhrStudent(), 2);
     job.options.aktuellesTagesdatum = 1;
     const Document document = BuildFhrInternalPrintout(job);
     const QStringList texts = PageTexts(document.pages.front());

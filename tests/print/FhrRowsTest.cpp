@@ -26,7 +26,7 @@ const QString kNoSubject = QStringLiteral("   - - -");
 
 TEST(FhrRowsTest, CreditedStudentSortsEveryRowIntoItsList)
 {
-    const FhrRowLists lists = BuildFhrRowLists(CreditedFHRStudent(), 1);
+    const FhrRowLists lists = BuildFhrRowLists(CreditedFhrStudent(), 1);
     EXPECT_EQ(namesOf(lists.main), (QStringList{"Deutsch", "Englisch"}));
     EXPECT_EQ(namesOf(lists.counted),
               (QStringList{"Mathematik", "Geschichte und Politische Bildung", "Biologie",
@@ -49,7 +49,7 @@ TEST(FhrRowsTest, CreditedStudentSortsEveryRowIntoItsList)
 TEST(FhrRowsTest, PairSelectsTheSemestersAndTheCredits)
 {
     // Nothing credited for 3 + 4: every undoubled row lies outside, with semesters 3 and 4.
-    const FhrRowLists lists = BuildFhrRowLists(CreditedFHRStudent(), 3);
+    const FhrRowLists lists = BuildFhrRowLists(CreditedFhrStudent(), 3);
     EXPECT_TRUE(lists.counted.empty());
     EXPECT_EQ(namesOf(lists.main), (QStringList{"Deutsch", "Englisch"}));
     EXPECT_EQ(lists.outside.size(), static_cast<std::size_t>(kSubjectRows));
@@ -60,7 +60,7 @@ TEST(FhrRowsTest, PairSelectsTheSemestersAndTheCredits)
 
 TEST(FhrRowsTest, AbsentEntriesPrintPlaceholders)
 {
-    const FhrRowLists lists = BuildFhrRowLists(FHRStudent(), 1);  // nothing doubled, nothing credited
+    const FhrRowLists lists = BuildFhrRowLists(FhrStudent(), 1);  // nothing doubled, nothing credited
     EXPECT_TRUE(lists.main.empty());
     const FhrRowEntry absent = FhrEntryAt(lists.main, 1);
     EXPECT_EQ(absent.name, kNoSubject);
@@ -73,7 +73,7 @@ TEST(FhrRowsTest, AbsentEntriesPrintPlaceholders)
 TEST(FhrRowsTest, EmptyRowBeforeAFilledOutsideRowTakesALineOfItsOwn)
 {
     const StudentRecord record =
-        CreditedFHRStudent().clear(6).subject(10, "Astronomie").semesters({5, 6, 7, 8});
+        CreditedFhrStudent().clear(6).subject(10, "Astronomie").semesters({5, 6, 7, 8});
     const FhrRowLists lists = BuildFhrRowLists(record, 1);
     ASSERT_GE(lists.outside.size(), 5u);
     EXPECT_EQ(namesOf(lists.outside).mid(0, 2), (QStringList{kNoSubject, "Astronomie"}));

@@ -90,7 +90,7 @@ RecordBuilder searchRecord(const char* first, int firstPoints, const char* secon
 TEST_F(FhrRulesTest, CreditedStudentPassesInCheckMode)
 {
     setup.random = FixedRandomSource({3, 2});
-    StudentRecord record = CreditedFHRStudent();
+    StudentRecord record = CreditedFhrStudent();
     const StudentRecord before = record;
     const FHRResult result = check(record);
 
@@ -116,42 +116,42 @@ TEST_F(FhrRulesTest, EachTestOnARecordMadeForIt)
     };
     // clang-format off
     const Case cases[] = {
-        {"one doubled subject", CreditedFHRStudent().row(4).doubled(false), 70, O::Error},
-        {"doubled results count as entered", CreditedFHRStudent().row(1).credited({}), 70, O::Passed},
-        {"doubled pair worth 36", CreditedFHRStudent().row(1).semesters({4, 4}).row(4).semesters({5, 5}), 71,
+        {"one doubled subject", CreditedFhrStudent().row(4).doubled(false), 70, O::Error},
+        {"doubled results count as entered", CreditedFhrStudent().row(1).credited({}), 70, O::Passed},
+        {"doubled pair worth 36", CreditedFhrStudent().row(1).semesters({4, 4}).row(4).semesters({5, 5}), 71,
          O::Error},
-        {"two doubled results with 5 points", CreditedFHRStudent().row(1).semesters({4, 4}).row(4).semesters({5, 5}),
+        {"two doubled results with 5 points", CreditedFhrStudent().row(1).semesters({4, 4}).row(4).semesters({5, 5}),
          72, O::Passed},
-        {"one doubled result with 5 points", CreditedFHRStudent().row(1).semesters({4, 4}).row(4).semesters({4, 5}),
+        {"one doubled result with 5 points", CreditedFhrStudent().row(1).semesters({4, 4}).row(4).semesters({4, 5}),
          72, O::Error},
-        {"twelve credited single results", CreditedFHRStudent().row(6).credited({1}), 73, O::Error},
-        {"ten credited single results", CreditedFHRStudent().row(8).credited({}), 73, O::Error},
-        {"uncredited results do not count", CreditedFHRStudent().subject(10, "Informatik").normal()
+        {"twelve credited single results", CreditedFhrStudent().row(6).credited({1}), 73, O::Error},
+        {"ten credited single results", CreditedFhrStudent().row(8).credited({}), 73, O::Error},
+        {"uncredited results do not count", CreditedFhrStudent().subject(10, "Informatik").normal()
              .semesters({9, 9}), 73, O::Passed},
-        {"single sum 44", CreditedFHRStudent().row(2).semesters({4, 4}).row(3).semesters({4, 4})
+        {"single sum 44", CreditedFhrStudent().row(2).semesters({4, 4}).row(3).semesters({4, 4})
              .row(5).semesters({4, 4}).row(7).semesters({4, 4}).row(8).semesters({4, 4}).row(9).semesters({4, 4}),
          74, O::Error},
-        {"six single results with 5 points, sum 83", CreditedFHRStudent().row(2).semesters({4, 4})
+        {"six single results with 5 points, sum 83", CreditedFhrStudent().row(2).semesters({4, 4})
              .row(3).semesters({4, 4}).row(8).semesters({4, 4}), 75, O::Error},
-        {"... sum still reached", CreditedFHRStudent().row(2).semesters({4, 4}).row(3).semesters({4, 4})
+        {"... sum still reached", CreditedFhrStudent().row(2).semesters({4, 4}).row(3).semesters({4, 4})
              .row(8).semesters({4, 4}), 74, O::Passed},
-        {"doubled pair not credited", CreditedFHRStudent().row(1).credited({}).row(4).credited({}), 76, O::Error},
-        {"no partner subject doubled", CreditedFHRStudent().row(1).doubled(false).row(3).doubled()
+        {"doubled pair not credited", CreditedFhrStudent().row(1).credited({}).row(4).credited({}), 76, O::Error},
+        {"no partner subject doubled", CreditedFhrStudent().row(1).doubled(false).row(3).doubled()
              .row(4).doubled(false).subject(6, "Kunst und Gestaltung").main().semesters({9, 9}).credited({1, 2})
              .doubled(), 76, O::Error},
-        {"Deutsch credited once", CreditedFHRStudent().row(1).credited({1}), 81, O::Error},
-        {"three Deutsch results", CreditedFHRStudent().subject(10, "Deutsch").main().semesters({9, 9})
+        {"Deutsch credited once", CreditedFhrStudent().row(1).credited({1}), 81, O::Error},
+        {"three Deutsch results", CreditedFhrStudent().subject(10, "Deutsch").main().semesters({9, 9})
              .credited({1}), 81, O::Error},
-        {"foreign language credited once", CreditedFHRStudent().row(4).credited({1}), 82, O::Error},
-        {"social science not credited", CreditedFHRStudent().row(3).credited({}), 83, O::Error},
-        {"Sozialkunde as ordinary subject", CreditedFHRStudent().row(3).credited({})
+        {"foreign language credited once", CreditedFhrStudent().row(4).credited({1}), 82, O::Error},
+        {"social science not credited", CreditedFhrStudent().row(3).credited({}), 83, O::Error},
+        {"Sozialkunde as ordinary subject", CreditedFhrStudent().row(3).credited({})
              .subject(10, "Sozialkunde").normal().semesters({9, 9}).credited({1, 2}), 83, O::Passed},
-        {"Mathematik credited once", CreditedFHRStudent().row(2).credited({2}), 84, O::Error},
-        {"no natural science credited", CreditedFHRStudent().row(5).credited({}), 85, O::Error},
-        {"natural science credited in semester 3 only", CreditedFHRStudent().row(5).credited({3}), 85, O::Error},
-        {"empty row with points", CreditedFHRStudent().clear(10).main().semesters({15, 15}).credited({1, 2}), 73,
+        {"Mathematik credited once", CreditedFhrStudent().row(2).credited({2}), 84, O::Error},
+        {"no natural science credited", CreditedFhrStudent().row(5).credited({}), 85, O::Error},
+        {"natural science credited in semester 3 only", CreditedFhrStudent().row(5).credited({3}), 85, O::Error},
+        {"empty row with points", CreditedFhrStudent().clear(10).main().semesters({15, 15}).credited({1, 2}), 73,
          O::Passed},
-        {"language missing from the table", CreditedFHRStudent().subject(6, "Spanisch").main().semesters({9, 9}), 26,
+        {"language missing from the table", CreditedFhrStudent().subject(6, "Spanisch").main().semesters({9, 9}), 26,
          O::Warning},
     };
     // clang-format on
@@ -162,7 +162,7 @@ TEST_F(FhrRulesTest, EachTestOnARecordMadeForIt)
 TEST_F(FhrRulesTest, EmptyRowNeverEntersTheSums)
 {
     StudentRecord record =
-        CreditedFHRStudent().clear(10).main().semesters({15, 15}).credited({1, 2}).doubled();
+        CreditedFhrStudent().clear(10).main().semesters({15, 15}).credited({1, 2}).doubled();
     EXPECT_EQ(check(record), (FHRResult{197, 107, 90, 0}));
 }
 
@@ -186,7 +186,7 @@ TEST_F(FhrRulesTest, LateLanguageOnlyInSemesters3And4)
     };
     for (const Case& c : cases) {
         // clang-format off
-        const StudentRecord record = FHRStudent()
+        const StudentRecord record = FhrStudent()
             .row(4).credited(c.english)
             .subject(6, "Spanisch").main().semesters({9, 9, 9, 9}).credited(c.spanish)
             .language(2, "Spanisch", "11", "12", true);
@@ -207,9 +207,9 @@ TEST_F(FhrRulesTest, QuestionOnlyWhenTheMarksAreNotTwo)
         std::vector<int> doubledAfter;
         FHRResult result;
     };
-    const StudentRecord oneMark = CreditedFHRStudent().row(1).doubled(false);
+    const StudentRecord oneMark = CreditedFhrStudent().row(1).doubled(false);
     const Case cases[] = {
-        {"two marks", CreditedFHRStudent(), true, true, true, 0, {1, 4}, {197, 107, 90, 0}},
+        {"two marks", CreditedFhrStudent(), true, true, true, 0, {1, 4}, {197, 107, 90, 0}},
         {"one mark, answered No", oneMark, true, true, false, 1, {4}, {176, 128, 48, 0}},
         {"one mark, answered Yes", oneMark, true, true, true, 1, {1, 4}, {197, 107, 90, 0}},
         {"one mark, no question allowed", oneMark, false, true, true, 0, {4}, {176, 128, 48, 0}},
@@ -275,7 +275,7 @@ TEST_F(FhrRulesTest, SearchWithoutAPassingPairShowsTheLastPairExamined)
 
 TEST_F(FhrRulesTest, PairOutsideOneToThreeDoesNothing)
 {
-    StudentRecord record = CreditedFHRStudent();
+    StudentRecord record = CreditedFhrStudent();
     setup.results.reset();
     EXPECT_EQ(TestFHR(record, 4, true, false, setup.context(), setup.results), FHRResult{});
     EXPECT_EQ(setup.outcome(70), O::NotRun);

@@ -148,7 +148,7 @@ TEST_F(GroupRunsTest, AdmissionModesWorkOnACopy)
 TEST_F(GroupRunsTest, FhrModesRunTheFhrTestAfterTheSubjectChoice)
 {
     RecordingFhrTest fhr;
-    for (GroupTestMode mode : {M::FHRSemesters12, M::FHRSemesters23, M::FHRSemesters34}) {
+    for (GroupTestMode mode : {M::FhrSemesters12, M::FhrSemesters23, M::FhrSemesters34}) {
         EXPECT_TRUE(NeedsFhrTest(mode));
         StudentRecord record = RecordBuilder::typicalStudent();
         run(mode, record, &fhr);
@@ -162,10 +162,10 @@ TEST_F(GroupRunsTest, FhrModesRunTheFhrTestAfterTheSubjectChoice)
     // The FHR findings are counted with the others.
     fhr.finding = O::Error;
     StudentRecord record = RecordBuilder::typicalStudent();
-    EXPECT_EQ(run(M::FHRSemesters23, record, &fhr).classification, C::NotPassed);
+    EXPECT_EQ(run(M::FhrSemesters23, record, &fhr).classification, C::NotPassed);
     EXPECT_EQ(setup.results.counters.errors, 1);
     // Without an FHR test only the subject choice runs.
-    EXPECT_EQ(run(M::FHRSemesters23, record).classification, C::Passed);
+    EXPECT_EQ(run(M::FhrSemesters23, record).classification, C::Passed);
     EXPECT_EQ(setup.outcome(70), O::NotRun);
 }
 
@@ -178,7 +178,7 @@ TEST_F(GroupRunsTest, ModesAndTitles)
     EXPECT_EQ(GroupTestTitle(M::ExamSubjects, true), "Test: Auswahl der Prüfungsfächer (kumulativ)");
     EXPECT_EQ(GroupTestTitle(M::AfterSemester3, false),
               "Test der Voraussetzungen nach dem 3. Semester (nicht kumulativ)");
-    EXPECT_EQ(GroupTestTitle(M::FHRSemesters34, true),
+    EXPECT_EQ(GroupTestTitle(M::FhrSemesters34, true),
               "Test des schulischen Teils der Fachhochschulreife (aus Semester 3 + 4)");
     EXPECT_EQ(GroupTestTitle(M::AdmissionPrerequisites, false),
               "Test der Voraussetzungen für die Zulassung zu den Prüfungen");

@@ -65,7 +65,7 @@ StudentRecord RichRecord(const Session& session)
     return record;
 }
 
-void setLeavingDefaults(StudentRecord& record)
+void setAbgangDefaults(StudentRecord& record)
 {
     cleanText(record.AbgangJahrgang, "--");
     cleanText(record.AbgangHalbjahr, "--");
@@ -184,7 +184,7 @@ TEST_F(DatabaseFileTest, ConvertsVersion2Records)
 
     for (auto [got, source] : {std::pair{read.records[0], first}, std::pair{read.records[1], second}}) {
         StudentRecord expected = source;
-        setLeavingDefaults(expected);
+        setAbgangDefaults(expected);
         EXPECT_EQ(FirstDifference(got, expected), -1);
     }
     // What a version-2 record has keeps its value; the leaving fields are new.
@@ -205,7 +205,7 @@ TEST_F(DatabaseFileTest, ConvertsVersion1Records)
     ASSERT_EQ(read.records.size(), 1u);
 
     StudentRecord expected = source;
-    setLeavingDefaults(expected);
+    setAbgangDefaults(expected);
     for (ForeignLanguageRow& row : expected.Fremdsprachen)
         cleanText(row.Abschlussnote, "-");
     for (CompletedSubjectRow& row : expected.abgeschlosseneFaecher) {

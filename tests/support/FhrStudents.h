@@ -10,7 +10,7 @@ namespace velmora::testing {
 // credited or doubled. FHRCompute for any pair doubles Englisch (24) and Deutsch (21):
 // doppelt 90; singles Mathematik, Biologie (science), Geschichte (social), then the fill
 // Sport 13 + 13, Kunst 11 + 11, Religion 10 (semester n): einfach 107, gesamt 197.
-inline RecordBuilder FHRStudent()
+inline RecordBuilder FhrStudent()
 {
     RecordBuilder builder;
     // clang-format off
@@ -29,12 +29,12 @@ inline RecordBuilder FHRStudent()
     return builder;
 }
 
-// FHRStudent with the credits and marks FHRCompute sets for semesters 1 + 2: a record that
+// FhrStudent with the credits and marks FHRCompute sets for semesters 1 + 2: a record that
 // passes every FHR test in check mode.
-inline RecordBuilder CreditedFHRStudent()
+inline RecordBuilder CreditedFhrStudent()
 {
     // clang-format off
-    return FHRStudent()
+    return FhrStudent()
         .row(1).credited({1, 2}).doubled()
         .row(2).credited({1, 2})
         .row(3).credited({1, 2})

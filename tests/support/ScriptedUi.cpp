@@ -123,21 +123,21 @@ std::optional<QString> ScriptedUi::chooseFolder(const FileDialogRequest& request
     return nextFile(request, folders_, "folder");
 }
 
-void ScriptedUi::showTestResults(const TestResultView& view)
+void ScriptedUi::showTestResults(const TestResultContent& view)
 {
     recordWindow(WindowKind::TestResults, toQString(view.caption));
     windows.back().testResults = view;
 }
 
-void ScriptedUi::showAbiturResult(const AbiturResultView& view)
+void ScriptedUi::showAbiturResult(const AbiturResultContent& view)
 {
     recordWindow(WindowKind::AbiturResult, toQString(view.caption));
     windows.back().abiturResult = view;
 }
 
-void ScriptedUi::showGroupDisplay(const GroupDisplay& display)
+void ScriptedUi::showGroupRunContent(const GroupRunContent& display)
 {
-    recordWindow(WindowKind::GroupDisplay, toQString(display.caption));
+    recordWindow(WindowKind::GroupRunContent, toQString(display.caption));
     windows.back().groupDisplay = display;
 }
 
@@ -214,19 +214,19 @@ void ScriptedUi::showOralExamPlanning(const OralExamPlanning& planning,
         onOralExamPlanning(planning, openWhatIf);
 }
 
-void ScriptedUi::showGradeStatistics(const GradeStatisticsWindow& window)
+void ScriptedUi::showGradeStatistics(const GradeStatisticsContent& window)
 {
     recordWindow(WindowKind::GradeStatistics, toQString(window.caption));
     gradeStatistics.push_back(window);
 }
 
-void ScriptedUi::showCourseStatistics(const CohortStatisticsWindow& window)
+void ScriptedUi::showCourseStatistics(const CohortStatisticsContent& window)
 {
     recordWindow(WindowKind::CourseStatistics, toQString(window.caption));
     cohortStatistics.push_back(window);
 }
 
-void ScriptedUi::showSubjectStatistics(const CohortStatisticsWindow& window)
+void ScriptedUi::showSubjectStatistics(const CohortStatisticsContent& window)
 {
     recordWindow(WindowKind::SubjectStatistics, toQString(window.caption));
     cohortStatistics.push_back(window);

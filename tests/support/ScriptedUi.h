@@ -12,7 +12,7 @@
 #include "commands/FhrResultContent.h"
 #include "commands/OralExamPlanningCommands.h"
 #include "commands/Ui.h"
-#include "evaluation/StatisticsWindows.h"
+#include "evaluation/StatisticsContent.h"
 
 namespace velmora::testing {
 
@@ -44,7 +44,7 @@ enum class WindowKind {
     GradeStatistics,
     CourseStatistics,
     SubjectStatistics,
-    GroupDisplay,
+    GroupRunContent,
     OralExamPlanning,
 };
 struct ShownWindow {
@@ -52,9 +52,9 @@ struct ShownWindow {
     QString caption;
     std::size_t messagesBefore = 0;  // the number of messages shown before it
     int refreshesBefore = 0;
-    std::optional<TestResultView> testResults;
-    std::optional<AbiturResultView> abiturResult;
-    std::optional<GroupDisplay> groupDisplay;
+    std::optional<TestResultContent> testResults;
+    std::optional<AbiturResultContent> abiturResult;
+    std::optional<GroupRunContent> groupDisplay;
 };
 
 // The progress display of a long run: its label, its number of records and the steps reported.
@@ -90,18 +90,18 @@ public:
     std::optional<QString> chooseFolder(const FileDialogRequest& request) override;
     void storeEditor() override { ++storeCount; }
     void refreshViews() override { ++refreshCount; }
-    void showTestResults(const TestResultView& view) override;
-    void showAbiturResult(const AbiturResultView& view) override;
-    void showGroupDisplay(const GroupDisplay& display) override;
+    void showTestResults(const TestResultContent& view) override;
+    void showAbiturResult(const AbiturResultContent& view) override;
+    void showGroupRunContent(const GroupRunContent& display) override;
     // The next long run is cancelled when it reports `done` records.
     void cancelProgressAt(int done) { cancelAt_ = done; }
     std::unique_ptr<RunProgress> startProgress(const QString& label, int total) override;
 
     void showFhrResult(const FhrResultContent& content) override;
     void showWhatIfDialog(WhatIfModel& model, const std::function<void()>& showErrors) override;
-    void showGradeStatistics(const GradeStatisticsWindow& window) override;
-    void showCourseStatistics(const CohortStatisticsWindow& window) override;
-    void showSubjectStatistics(const CohortStatisticsWindow& window) override;
+    void showGradeStatistics(const GradeStatisticsContent& window) override;
+    void showCourseStatistics(const CohortStatisticsContent& window) override;
+    void showSubjectStatistics(const CohortStatisticsContent& window) override;
     void showOralExamPlanning(const OralExamPlanning& planning,
                               const std::function<void(const PlanningRow&)>& openWhatIf) override;
     // What a test does while the planning window is open: double-click a row by calling
@@ -130,14 +130,14 @@ public:
         printed.push_back({PrintWay::Window, document, caption});
     }
     // A printout window with its buttons: recorded, then `onPrintoutActions` may press them.
-    void showPrintoutActions(const PrintoutActionsWindow& window) override
+    void showPrintoutActions(const PrintoutActionsContent& window) override
     {
         actionWindows.push_back(window);
         if (onPrintoutActions)
             onPrintoutActions(window);
     }
-    std::function<void(const PrintoutActionsWindow&)> onPrintoutActions;
-    std::vector<PrintoutActionsWindow> actionWindows;
+    std::function<void(const PrintoutActionsContent&)> onPrintoutActions;
+    std::vector<PrintoutActionsContent> actionWindows;
     void setUpPrinter() override { ++printerSetups; }
     print::PrinterFigures printerFigures() override { return figures; }
 
@@ -155,8 +155,8 @@ public:
     std::deque<ShownProgress> progress;  // a deque: a running display keeps its entry
     // The contents of the windows shown, in order.
     std::vector<FhrResultContent> fhrResults;
-    std::vector<GradeStatisticsWindow> gradeStatistics;
-    std::vector<CohortStatisticsWindow> cohortStatistics;  // course and subject statistics
+    std::vector<GradeStatisticsContent> gradeStatistics;
+    std::vector<CohortStatisticsContent> cohortStatistics;  // course and subject statistics
     std::vector<OralExamPlanning> plannings;
 
     // The texts shown, in order, with '\r' kept as stored.

@@ -9,7 +9,7 @@
 #include <QTableView>
 
 #include "GuiTestSupport.h"
-#include "commands/GroupDisplay.h"
+#include "commands/GroupRunContent.h"
 #include "support/RecordBuilder.h"
 #include "ui/windows/RunProgressDialog.h"
 

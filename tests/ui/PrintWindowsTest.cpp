@@ -176,7 +176,7 @@ TEST_F(PrintWindowsTest, GroupPrintsShowProgressAndStopWithoutAPrinter)
         << dialogs.shown[1].text.toStdString();
 }
 
-TEST_F(PrintWindowsTest, LeavingCertificateItemsPreviewAndPrint)
+TEST_F(PrintWindowsTest, AbgangszeugnisItemsPreviewAndPrint)
 {
     useRecords({RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster")});
     const QString menu = QStringLiteral("D&rucken");

@@ -106,7 +106,7 @@ TEST(QtUiTest, AQuestionDuringAGroupRunIsAnsweredAboveItsProgressDialog)
         watch.start();
     });
     watch.start();
-    const GroupDisplay display = RunGroupCommand(session, window.ui(), 5);
+    const GroupRunContent display = RunGroupCommand(session, window.ui(), 5);
 
     EXPECT_GT(answered, 0);
     EXPECT_TRUE(aboveProgress);

@@ -193,7 +193,7 @@ TEST_F(ScreenshotTest, ManualPictures)
     ScriptedUi recorder;
     session.programSettings.alleTestergebnisse = 1;  // the window also when the tests pass
     // The final test of a student whose tests find something.
-    std::optional<TestResultView> findings;
+    std::optional<TestResultContent> findings;
     for (Word index = 0; index < session.database.recordCount() && !findings; ++index) {
         session.database.setCurrentIndex(index);
         RunStudentTest(session, recorder, StudentTest::AdmissionPrerequisites);
@@ -207,7 +207,7 @@ TEST_F(ScreenshotTest, ManualPictures)
     save(tests, picture("testergebnis"));
 
     session.database.setCurrentIndex(0);
-    const GroupDisplay group = RunGroupCommand(session, recorder, kGroupAbiturResult);
+    const GroupRunContent group = RunGroupCommand(session, recorder, kGroupAbiturResult);
     GroupTestWindow groupWindow(group, window.get());
     save(groupWindow, picture("gruppe"));
 

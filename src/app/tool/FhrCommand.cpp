@@ -17,7 +17,7 @@ std::optional<int> pairNamed(const QString& name)
         return kBestPair;
     bool ok = false;
     const int n = name.toInt(&ok);
-    if (ok && IsFHRPair(n))
+    if (ok && IsFhrPair(n))
         return n;
     return std::nullopt;
 }
@@ -35,12 +35,12 @@ QStringList FhrLines(const std::vector<StudentRecord>& records, int pair, bool v
         StudentRecord copy = records[index];
         int n = pair;
         if (pair == kBestPair) {
-            n = FindBestFHRPair(copy, clearing, context, session.testResults, session.resultTexts);
-            ClearFHRCredits(copy, clearing);
+            n = FindBestFhrPair(copy, clearing, context, session.testResults, session.resultTexts);
+            ClearFhrCredits(copy, clearing);
         }
         FHRResult result;
         if (n != 0)
-            result = RunFHRPairComputation(copy, n, context, session.testResults, session.resultTexts).result;
+            result = RunFhrPairComputation(copy, n, context, session.testResults, session.resultTexts).result;
         lines << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
                      .arg(index)
                      .arg(n)

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "commands/FhrPrintCommands.h"
-#include "rules/TestResultView.h"
+#include "rules/TestResultContent.h"
 #include "storage/QtText.h"
 
 namespace velmora::tool {
@@ -25,8 +25,8 @@ void reportRefusal(const Session& session, const StudentRecord& record)
                      .arg(student)
                      .toUtf8()
                      .constData());
-    const TestResultView view = MakeTestResultView(session.testResults, session.testCatalogue,
-                                                   session.programSettings, session.resultTexts.titel);
+    const TestResultContent view = MakeTestResultContent(session.testResults, session.testCatalogue,
+                                                         session.programSettings, session.resultTexts.titel);
     for (const TestResultEntry& entry : view.entries) {
         // The failed tests: hints, warnings and errors; the blind test is no reason.
         const bool failed = entry.colour == DisplayColour::Purple || entry.colour == DisplayColour::Fuchsia ||
@@ -70,11 +70,11 @@ bool PrintFhrForCurrent(Session& session, Ui& ui, const FhrPrintRequest& request
     const int mode = FhrPrintMode(item);
     FhrCommandOutcome outcome;
     if (request.pair == 0)
-        outcome = FHRBestPairCommand(session, ui, mode);
+        outcome = FhrBestPairCommand(session, ui, mode);
     else if (request.certificate)
-        outcome = FHRFromCreditsCommand(session, ui, request.pair, mode);
+        outcome = FhrFromCreditsCommand(session, ui, request.pair, mode);
     else
-        outcome = FHRFixedPairCommand(session, ui, request.pair, mode);
+        outcome = FhrFixedPairCommand(session, ui, request.pair, mode);
     if (refused(outcome.followUp)) {
         // "Nothing": the command has said why on stderr already.
         if (outcome.followUp != FhrFollowUp::Nothing)

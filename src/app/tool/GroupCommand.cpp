@@ -13,7 +13,7 @@ int RunGroupToolCommand(const ToolArgs& args)
     bool modeOk = false;
     const int mode = args.value(QStringLiteral("mode")).value_or(QString()).toInt(&modeOk);
     const bool yes = args.hasFlag(QStringLiteral("yes"));
-    if (!modeOk || !IsGroupDisplayMode(mode) || (yes && args.hasFlag(QStringLiteral("no"))) ||
+    if (!modeOk || !IsGroupRunMode(mode) || (yes && args.hasFlag(QStringLiteral("no"))) ||
         args.positional.size() != 1)
         return FailUsage(kGroupUsage);
 
@@ -26,8 +26,8 @@ int RunGroupToolCommand(const ToolArgs& args)
     RefreshVisibleCount(session);
 
     ConsoleUi ui(yes);
-    const GroupDisplay display = RunGroupCommand(session, ui, mode);
-    const QByteArray text = toQString(GroupDisplayCopyText(display)).toUtf8() + '\n';
+    const GroupRunContent display = RunGroupCommand(session, ui, mode);
+    const QByteArray text = toQString(GroupRunContentCopyText(display)).toUtf8() + '\n';
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
     return 0;
 }

@@ -1,15 +1,15 @@
 #include "app/tool/PrintCommand.h"
 
-#include "app/tool/CertificatePrint.h"
+#include "app/tool/AbiturzeugnisPrint.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <vector>
 
+#include "app/tool/AbgangszeugnisPrint.h"
 #include "app/tool/CollectedDocuments.h"
 #include "app/tool/FhrPrintCommand.h"
-#include "app/tool/LeavingCertificatePrint.h"
 #include "commands/GroupRange.h"
 #include "commands/OralExamPlanningCommands.h"
 #include "commands/PrintCommands.h"
@@ -128,7 +128,7 @@ int RunPrintCommand(const ToolArgs& args)
         FhrPrintRequestOf(*form, args.value(QStringLiteral("pair")), validPair);
     const std::optional<PrintForm> printForm = internalFormNamed(*form);
     const std::optional<CertificateForm> certificate = CertificateFormNamed(*form);
-    const bool leaving = IsLeavingCertificateForm(*form);
+    const bool leaving = IsAbgangszeugnisForm(*form);
     if ((!printForm && !errorSheetOnly && !planning && !fhr && !certificate && !leaving) || !validPair)
         return FailUsage(kPrintUsage);
     const bool all = args.hasFlag(QStringLiteral("all"));
@@ -157,7 +157,7 @@ int RunPrintCommand(const ToolArgs& args)
         return PrintCertificates(session, *certificate, {all, index, !args.hasFlag(QStringLiteral("no"))},
                                  output);
     if (leaving)
-        return PrintLeavingCertificates(session, {all, index, !args.hasFlag(QStringLiteral("no"))}, output);
+        return PrintAbgangszeugnisse(session, {all, index, !args.hasFlag(QStringLiteral("no"))}, output);
     // The certificates ask page by page: yes unless --no.
     CollectingUi ui(fhr ? !args.hasFlag(QStringLiteral("no")) : args.hasFlag(QStringLiteral("yes")));
     if (fhr) {

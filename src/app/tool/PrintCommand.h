@@ -10,8 +10,8 @@
 // student refused by the FHR test gets no page and his failed tests on stderr (exit 1 for a
 // single student). Settings, school values and print options come from
 // the program folder. Without any page to print: exit 1, a German message and no file.
-// The certificate forms are printed by app/tool/CertificatePrint.h, the leaving certificate
-// ("abgangszeugnis") by app/tool/LeavingCertificatePrint.h.
+// The certificate forms are printed by app/tool/AbiturzeugnisPrint.h, the leaving certificate
+// ("abgangszeugnis") by app/tool/AbgangszeugnisPrint.h.
 
 #include "app/tool/ToolSupport.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "commands/Session.h"
-#include "evaluation/StatisticsWindows.h"
+#include "evaluation/StatisticsContent.h"
 #include "storage/QtText.h"
 
 namespace velmora::tool {
@@ -41,17 +41,17 @@ QString StatsText(const std::vector<StudentRecord>& records, const StatsRequest&
     StatisticsGrid grid;
     switch (request.kind) {
     case StatsKind::Abitur:
-        grid = MakeGradeStatisticsWindow(ComputeGradeTable(records, context), GradeStatisticsTitle(),
-                                         bedingungen)
+        grid = MakeGradeStatisticsContent(ComputeGradeTable(records, context), GradeStatisticsTitle(),
+                                          bedingungen)
                    .grid;
         break;
     case StatsKind::Course:
-        grid = MakeCourseStatisticsWindow(ComputeCourseTable(records, context.catalogue), context.catalogue,
-                                          CourseStatisticsTitle(), bedingungen)
+        grid = MakeCourseStatisticsContent(ComputeCourseTable(records, context.catalogue), context.catalogue,
+                                           CourseStatisticsTitle(), bedingungen)
                    .grid;
         break;
     case StatsKind::Subject:
-        grid = MakeSubjectStatisticsWindow(
+        grid = MakeSubjectStatisticsContent(
                    ComputePointsHistogram(records, context.catalogue, request.histogram), context.catalogue,
                    SubjectStatisticsTitle(request.histogram), bedingungen)
                    .grid;

@@ -189,12 +189,12 @@ void SetLearningAchievement(StudentRecord& record, const LearningAchievement& bl
         record.row(n).BLLFach = n == row ? 1 : 0;
 }
 
-void SetLeaving(StudentRecord& record, const Leaving& leaving)
+void SetAbgang(StudentRecord& record, const Abgang& abgang)
 {
-    SetText(record.AbgangJahrgang, leaving.year);
-    SetText(record.AbgangHalbjahr, leaving.half);
-    SetText(record.GymnOberstufeVon, leaving.from);
-    SetText(record.GymnOberstufeBis, leaving.until);
+    SetText(record.AbgangJahrgang, abgang.year);
+    SetText(record.AbgangHalbjahr, abgang.half);
+    SetText(record.GymnOberstufeVon, abgang.from);
+    SetText(record.GymnOberstufeBis, abgang.until);
 }
 
 }  // namespace velmora::sample

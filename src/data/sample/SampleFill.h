@@ -78,12 +78,12 @@ struct LearningAchievement {
 // The BLL: `included` sets `einbringen`; `row` (0 for none) gets the `BLLFach` mark.
 void SetLearningAchievement(StudentRecord& record, const LearningAchievement& bll, bool included, int row);
 
-struct Leaving {
+struct Abgang {
     std::string_view year;   // `AbgangJahrgang`: "11" or "12"
     std::string_view half;   // `AbgangHalbjahr`: "1." or "2."
     std::string_view from;   // `GymnOberstufeVon`, TT.MM.JJ
     std::string_view until;  // `GymnOberstufeBis`
 };
-void SetLeaving(StudentRecord& record, const Leaving& leaving);
+void SetAbgang(StudentRecord& record, const Abgang& abgang);
 
 }  // namespace velmora::sample

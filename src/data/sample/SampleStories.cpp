@@ -314,7 +314,7 @@ void RepeatsFinalYear(StudentRecord& record, const StoryContext& context)
 
 void LeftAfterYear11(StudentRecord& record, const StoryContext& context)
 {
-    SetLeaving(record, {"11", "2.", "01.08.22", "12.07.24"});
+    SetAbgang(record, {"11", "2.", "01.08.22", "12.07.24"});
     receipt(record, 2, 2);
     CreditForFhr(record, 1, 1, 4, context.defaults);
     SetCompletedSubjects(
@@ -327,7 +327,7 @@ void LeftAfterYear11(StudentRecord& record, const StoryContext& context)
 
 void LeftAfterSemester3(StudentRecord& record, const StoryContext&)
 {
-    SetLeaving(record, {"12", "1.", "01.08.22", "31.01.25"});
+    SetAbgang(record, {"12", "1.", "01.08.22", "31.01.25"});
     receipt(record, 2, 1);
     SetCompletedSubjects(record,
                          {{"Arbeit-Wirtschaft-Technik", "07", "09", "2"}, {"Astronomie", "10", "10", "1"}});
@@ -340,7 +340,7 @@ void NotAdmittedAndLeft(StudentRecord& record, const StoryContext& context)
     SetPoints(record.row(1), "04 05 04 03");
     SetPoints(record.row(4), "05 04 04 04");
     recredit(record, context);
-    SetLeaving(record, {"12", "2.", "01.08.22", "20.06.25"});
+    SetAbgang(record, {"12", "2.", "01.08.22", "20.06.25"});
     receipt(record, 2, 2);
     SetInternalNotes(record,
                      "Nicht zur Abiturprüfung zugelassen (Block II); Abgang mit dem schulischen Teil der "
@@ -355,7 +355,7 @@ void YearAbroad(StudentRecord& record, const StoryContext&)
 
 void MovedAway(StudentRecord& record, const StoryContext&)
 {
-    SetLeaving(record, {"11", "1.", "01.08.22", "31.01.24"});
+    SetAbgang(record, {"11", "1.", "01.08.22", "31.01.24"});
     receipt(record, 2, 1);
     SetInternalNotes(record,
                      "Schulwechsel nach Schwerin zum 01.02.24; Unterlagen an die neue Schule übersandt.");

@@ -108,7 +108,7 @@ QWidget* PrintOptionsDialog::certificatePage()
             layout->addWidget(flags_[i]);
         }
     }
-    layout->addWidget(radioGroup(kLeavingSortCaption, LeavingSortChoices(), leavingSort_,
+    layout->addWidget(radioGroup(kAbgangSortCaption, AbgangSortChoices(), leavingSort_,
                                  QStringLiteral("AbgangSortierung"), page));
     layout->addStretch();
     return page;

@@ -21,12 +21,12 @@ inline QStringList LanguageCertificateItems()
             QStringLiteral("Graecum"), QStringLiteral("Hebraicum")};
 }
 
-inline QStringList LeavingYearItems()
+inline QStringList AbgangYearItems()
 {
     return {QStringLiteral("--"), QStringLiteral("11"), QStringLiteral("12")};
 }
 
-inline QStringList LeavingHalfYearItems()
+inline QStringList AbgangHalfYearItems()
 {
     return {QStringLiteral("--"), QStringLiteral("1."), QStringLiteral("2.")};
 }

@@ -6,11 +6,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ui/editor/AbgangsdatenPage.h"
 #include "ui/editor/AbiturPage.h"
 #include "ui/editor/CoursesPage.h"
 #include "ui/editor/FieldWidgets.h"
 #include "ui/editor/InternalPage.h"
-#include "ui/editor/LeavingPage.h"
 #include "ui/editor/PersonPage.h"
 
 namespace velmora {
@@ -18,7 +18,7 @@ namespace velmora {
 EditorWidget::EditorWidget(QWidget* parent)
     : QGroupBox(QStringLiteral("Daten des aktuellen Schülers (aktueller Datensatz)"), parent),
       tabs_(new QTabWidget(this)), person_(new PersonPage), courses_(new CoursesPage),
-      abitur_(new AbiturPage), leaving_(new LeavingPage), internal_(new InternalPage)
+      abitur_(new AbiturPage), leaving_(new AbgangsdatenPage), internal_(new InternalPage)
 {
     setObjectName(QStringLiteral("Editor"));
     tabs_->setObjectName(QStringLiteral("EditorSeiten"));

@@ -18,14 +18,14 @@ class AbiturPage;
 class CoursesPage;
 class EditorPage;
 class InternalPage;
-class LeavingPage;
+class AbgangsdatenPage;
 class PersonPage;
 
 class EditorWidget : public QGroupBox {
     Q_OBJECT
 
 public:
-    enum Page { kPersonPage, kCoursesPage, kAbiturPage, kLeavingPage, kInternalPage };
+    enum Page { kPersonPage, kCoursesPage, kAbiturPage, kAbgangsdatenPage, kInternalPage };
 
     explicit EditorWidget(QWidget* parent = nullptr);
 
@@ -57,7 +57,7 @@ private:
     PersonPage* person_;
     CoursesPage* courses_;
     AbiturPage* abitur_;
-    LeavingPage* leaving_;
+    AbgangsdatenPage* leaving_;
     InternalPage* internal_;
     QList<EditorPage*> pages_;
 };

@@ -22,7 +22,7 @@ QPushButton* actionButton(const PrintoutAction& action, QWidget* parent)
 
 }  // namespace
 
-PrintoutActionsDialog::PrintoutActionsDialog(const PrintoutActionsWindow& window, QWidget* parent)
+PrintoutActionsDialog::PrintoutActionsDialog(const PrintoutActionsContent& window, QWidget* parent)
     : QDialog(parent), window_(window)
 {
     setObjectName(QStringLiteral("Ausdruck"));

@@ -13,10 +13,10 @@ class PrintoutActionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit PrintoutActionsDialog(const PrintoutActionsWindow& window, QWidget* parent = nullptr);
+    explicit PrintoutActionsDialog(const PrintoutActionsContent& window, QWidget* parent = nullptr);
 
 private:
-    PrintoutActionsWindow window_;
+    PrintoutActionsContent window_;
 };
 
 }  // namespace velmora

@@ -33,7 +33,7 @@ QPlainTextEdit* memo(const QString& objectName, const std::string& text, QWidget
 
 }  // namespace
 
-AbiturResultWindow::AbiturResultWindow(const AbiturResultView& view, QWidget* parent) : QDialog(parent)
+AbiturResultWindow::AbiturResultWindow(const AbiturResultContent& view, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TAbiErgebnisForm"));
     setWindowTitle(toQString(view.caption));

@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-CohortStatisticsDialog::CohortStatisticsDialog(std::string_view name, const CohortStatisticsWindow& window,
+CohortStatisticsDialog::CohortStatisticsDialog(std::string_view name, const CohortStatisticsContent& window,
                                                QWidget* parent)
     : QDialog(parent)
 {

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "evaluation/StatisticsWindows.h"
+#include "evaluation/StatisticsContent.h"
 
 namespace velmora {
 
@@ -14,7 +14,7 @@ class CohortStatisticsDialog : public QDialog {
 
 public:
     // `name` is the window's name: kCourseStatisticsName or kSubjectStatisticsName.
-    CohortStatisticsDialog(std::string_view name, const CohortStatisticsWindow& window,
+    CohortStatisticsDialog(std::string_view name, const CohortStatisticsContent& window,
                            QWidget* parent = nullptr);
 };
 

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "rules/TestResultView.h"
+#include "rules/TestResultContent.h"
 
 namespace velmora {
 

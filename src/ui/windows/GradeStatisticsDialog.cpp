@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-GradeStatisticsDialog::GradeStatisticsDialog(const GradeStatisticsWindow& window, QWidget* parent)
+GradeStatisticsDialog::GradeStatisticsDialog(const GradeStatisticsContent& window, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(StatisticsText(kGradeStatisticsName));

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "evaluation/StatisticsWindows.h"
+#include "evaluation/StatisticsContent.h"
 
 namespace velmora {
 
@@ -13,7 +13,7 @@ class GradeStatisticsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit GradeStatisticsDialog(const GradeStatisticsWindow& window, QWidget* parent = nullptr);
+    explicit GradeStatisticsDialog(const GradeStatisticsContent& window, QWidget* parent = nullptr);
 };
 
 }  // namespace velmora

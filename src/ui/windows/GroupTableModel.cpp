@@ -24,7 +24,8 @@ bool isNumber(const QString& text)
 
 }  // namespace
 
-GroupTableModel::GroupTableModel(const GroupDisplay& display, QObject* parent) : QAbstractTableModel(parent)
+GroupTableModel::GroupTableModel(const GroupRunContent& display, QObject* parent)
+    : QAbstractTableModel(parent)
 {
     if (display.cells.empty())
         return;

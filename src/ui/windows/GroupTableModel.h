@@ -1,11 +1,11 @@
 #pragma once
 
-// The grid of the group display as a table model: the first row of GroupDisplay's cells are
+// The grid of the group display as a table model: the first row of GroupRunContent's cells are
 // the column headers, the others one row per student. Read-only.
 
 #include <QAbstractTableModel>
 
-#include "commands/GroupDisplay.h"
+#include "commands/GroupRunContent.h"
 
 namespace velmora {
 
@@ -13,7 +13,7 @@ class GroupTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    explicit GroupTableModel(const GroupDisplay& display, QObject* parent = nullptr);
+    explicit GroupTableModel(const GroupRunContent& display, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

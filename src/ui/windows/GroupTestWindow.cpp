@@ -48,8 +48,8 @@ void addTotal(QHBoxLayout* row, const QString& caption, const QString& objectNam
 
 }  // namespace
 
-GroupTestWindow::GroupTestWindow(const GroupDisplay& display, QWidget* parent)
-    : QDialog(parent), copyText_(toQString(GroupDisplayCopyText(display)))
+GroupTestWindow::GroupTestWindow(const GroupRunContent& display, QWidget* parent)
+    : QDialog(parent), copyText_(toQString(GroupRunContentCopyText(display)))
 {
     setObjectName(QStringLiteral("TGruppenTestAnzeigeForm"));
     setWindowTitle(toQString(display.caption));

@@ -2,11 +2,11 @@
 
 // The group display "Gruppen-Test-Anzeige": caption `titel`, the alarm threshold, one grid row
 // per student of the run, the totals, "Kopieren" (the grid as text on the clipboard) and
-// "Beenden". It shows a GroupDisplay and changes nothing.
+// "Beenden". It shows a GroupRunContent and changes nothing.
 
 #include <QDialog>
 
-#include "commands/GroupDisplay.h"
+#include "commands/GroupRunContent.h"
 
 class QTableView;
 
@@ -16,7 +16,7 @@ class GroupTestWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit GroupTestWindow(const GroupDisplay& display, QWidget* parent = nullptr);
+    explicit GroupTestWindow(const GroupRunContent& display, QWidget* parent = nullptr);
 
     QTableView* grid() const { return grid_; }
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QPushButton>
 
-#include "evaluation/StatisticsWindows.h"
+#include "evaluation/StatisticsContent.h"
 #include "storage/QtText.h"
 #include "ui/windows/ResultField.h"
 #include "ui/windows/StatisticsTable.h"

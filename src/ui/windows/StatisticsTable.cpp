@@ -5,7 +5,7 @@
 #include <QHeaderView>
 #include <algorithm>
 
-#include "evaluation/StatisticsWindows.h"
+#include "evaluation/StatisticsContent.h"
 #include "storage/QtText.h"
 
 namespace velmora {

@@ -57,7 +57,7 @@ void fillEntries(QTextBrowser* list, const std::vector<TestResultEntry>& entries
 
 }  // namespace
 
-TestResultWindow::TestResultWindow(const TestResultView& view, QWidget* parent) : QDialog(parent)
+TestResultWindow::TestResultWindow(const TestResultContent& view, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFehlerAnzeigeForm"));
     setWindowTitle(toQString(view.caption));

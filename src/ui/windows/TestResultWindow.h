@@ -2,11 +2,11 @@
 
 // The test result window ("Test: " + titel): the alarm threshold, the single tests with their
 // coloured outcomes, the verdict with the numbers of warnings and errors, and the number of
-// tests done. It shows a TestResultView and changes nothing.
+// tests done. It shows a TestResultContent and changes nothing.
 
 #include <QDialog>
 
-#include "rules/TestResultView.h"
+#include "rules/TestResultContent.h"
 
 namespace velmora {
 
@@ -17,7 +17,7 @@ public:
     static constexpr int kMinimumWidth = 710;
     static constexpr int kMinimumHeight = 305;
 
-    explicit TestResultWindow(const TestResultView& view, QWidget* parent = nullptr);
+    explicit TestResultWindow(const TestResultContent& view, QWidget* parent = nullptr);
 };
 
 }  // namespace velmora

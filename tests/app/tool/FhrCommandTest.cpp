@@ -24,10 +24,10 @@ TEST(FhrCommandTest, PrintsTheComputationOfEveryActiveRecord)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    StudentRecord inactive = FHRStudent();
+    StudentRecord inactive = FhrStudent();
     inactive.aktiv = kInactive;
     const StudentRecord nothing = RecordBuilder().name("Ole", "Leer");
-    const std::vector<StudentRecord> records = {RecordBuilder::typicalStudent(), inactive, FHRStudent(),
+    const std::vector<StudentRecord> records = {RecordBuilder::typicalStudent(), inactive, FhrStudent(),
                                                 nothing};
     const QByteArray image = DatabaseImage(3, 4, 4, Version3Body(records));
     const QString path = dir.filePath(QStringLiteral("Abgang.ORK"));
@@ -52,7 +52,7 @@ TEST(FhrCommandTest, RefusesBadInput)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Kaputt.ORK"));
-    ASSERT_TRUE(WriteBytes(path, DatabaseImage(3, 2, 2, Version3Body({FHRStudent()}))));
+    ASSERT_TRUE(WriteBytes(path, DatabaseImage(3, 2, 2, Version3Body({FhrStudent()}))));
 
     const ToolRun damaged = runFhr(dir, "2", path);
     EXPECT_EQ(damaged.exitCode, 1);

@@ -53,7 +53,7 @@ protected:
         EXPECT_NE(found, cohort.end()) << "key " << key;
         return found != cohort.end() ? *found : StudentRecord{};
     }
-    void expectEveryFHRTestPassed(const char* label)
+    void expectEveryFhrTestPassed(const char* label)
     {
         for (int number : {70, 71, 72, 73, 74, 75, 76, 81, 82, 83, 84, 85})
             EXPECT_EQ(setup.outcome(number), TestOutcome::Passed) << label << ", test " << number;
@@ -245,7 +245,7 @@ TEST_F(SampleCohortFhrTest, LeaverWithCreditsSetByHandPasses)
 {
     StudentRecord record = student(37);
     TestFHR(record, 1, false, false, setup.context(), setup.results);
-    expectEveryFHRTestPassed("credits as set");
+    expectEveryFhrTestPassed("credits as set");
 }
 
 // The leaver after semester 3 has no credits yet; the computation for 1 + 2 passes the test.
@@ -258,5 +258,5 @@ TEST_F(SampleCohortFhrTest, LeaverWithoutCreditsPassesAfterTheComputation)
     FHRCompute(record, 1, setup.catalogue, setup.definitions);
     setup.results.reset();
     TestFHR(record, 1, false, false, setup.context(), setup.results);
-    expectEveryFHRTestPassed("computed");
+    expectEveryFhrTestPassed("computed");
 }

@@ -110,7 +110,7 @@ PrintJob longestCertificateJob()
 
 // The leaving certificate with six completed rows of 40 characters, the longest remarks it
 // prints and every page field full.
-PrintJob longestLeavingJob()
+PrintJob longestAbgangszeugnisJob()
 {
     PrintJob job = longestCertificateJob();
     StudentRecord& record = job.Druckdatensatz;
@@ -139,7 +139,7 @@ std::vector<Document> longestDocuments()
     const PrintJob job = longestJob();
     std::vector<Document> documents = {BuildAbiturzeugnisA4(longestCertificateJob()),
                                        BuildAbiturzeugnisA3(longestCertificateJob()),
-                                       BuildAbgangszeugnis(longestLeavingJob())};
+                                       BuildAbgangszeugnis(longestAbgangszeugnisJob())};
     for (InternalForm form : {InternalForm::LeistungsUebersicht, InternalForm::WahlDerPruefungsfaecher,
                               InternalForm::Ueberpruefung, InternalForm::Anmeldung, InternalForm::Zulassung})
         documents.push_back(BuildInternalPrintout(form, job));

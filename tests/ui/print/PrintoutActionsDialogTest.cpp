@@ -14,7 +14,7 @@ TEST(PrintoutActionsDialogTest, ButtonsStandInTheirGroupsAndRunTheirActions)
         return PrintoutAction{group, caption,
                               [&pressed, group, caption] { pressed << group + '/' + caption; }};
     };
-    PrintoutActionsWindow window;
+    PrintoutActionsContent window;
     window.caption = QStringLiteral("schulischer Teil der Fachhochschulreife");
     window.title = QStringLiteral("Bescheinigung (Anna Muster)");
     window.actions = {action("Seite 1", "Vorschau"), action("Seite 1", "Drucken"),

@@ -48,7 +48,7 @@ std::string CourseStatisticsTitle();  // "Kurs-Bewertungs-Statistik"
 std::string SubjectStatisticsTitle(HistogramKind kind);
 std::string StatisticsConditions(StatisticsScope scope);
 
-struct GradeStatisticsWindow {
+struct GradeStatisticsContent {
     std::string caption;     // `titel`
     std::string groupLabel;  // `bedingungen`
     std::string students;    // the taken students, male, female
@@ -62,7 +62,7 @@ struct GradeStatisticsWindow {
 };
 
 // The course and the subject statistic.
-struct CohortStatisticsWindow {
+struct CohortStatisticsContent {
     std::string caption;
     std::string groupLabel;
     std::string students;  // "untersuchte Schüler:"
@@ -78,19 +78,21 @@ struct CohortStatisticsWindow {
 // rows 1..31 grade "%4.1f", count "%30.0f", percentage "%15.2f", sex counts "%23.0f", each
 // empty when 0, 18 pixels high with a value and 6 without; row 32 "n.best." always shows
 // its numbers.
-GradeStatisticsWindow MakeGradeStatisticsWindow(const GradeTable& table, const std::string& titel,
-                                                const std::string& bedingungen);
+GradeStatisticsContent MakeGradeStatisticsContent(const GradeTable& table, const std::string& titel,
+                                                  const std::string& bedingungen);
 
 // Row 2i - 1: the name of catalogue entry i and its averages ("%9.2f", "Sem.-Schnitt" and
 // "Gesamt-Schnitt" "%20.2f"; empty without values); row 2i is not shown.
-CohortStatisticsWindow MakeCourseStatisticsWindow(const CourseTable& table, const SubjectCatalogue& catalogue,
-                                                  const std::string& titel, const std::string& bedingungen);
+CohortStatisticsContent MakeCourseStatisticsContent(const CourseTable& table,
+                                                    const SubjectCatalogue& catalogue,
+                                                    const std::string& titel, const std::string& bedingungen);
 
 // Columns "15" .. "00", "--" with the counts (empty when 0). The examination kinds show
 // name + " (GK)" in row 2i - 1 and name + " (LK)" in row 2i; the semester kinds only row
 // 2i - 1 with the plain name.
-CohortStatisticsWindow MakeSubjectStatisticsWindow(const PointsHistogram& histogram,
-                                                   const SubjectCatalogue& catalogue,
-                                                   const std::string& titel, const std::string& bedingungen);
+CohortStatisticsContent MakeSubjectStatisticsContent(const PointsHistogram& histogram,
+                                                     const SubjectCatalogue& catalogue,
+                                                     const std::string& titel,
+                                                     const std::string& bedingungen);
 
 }  // namespace velmora

@@ -16,11 +16,11 @@ class ChoiceBox;
 class DateField;
 class GradeField;
 
-class LeavingPage : public EditorPage {
+class AbgangsdatenPage : public EditorPage {
     Q_OBJECT
 
 public:
-    explicit LeavingPage(QWidget* parent = nullptr);
+    explicit AbgangsdatenPage(QWidget* parent = nullptr);
 
     void setLists(const Session& session) override;
     void showFields(const EditorFields& fields) override;

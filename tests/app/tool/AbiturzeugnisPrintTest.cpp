@@ -51,7 +51,7 @@ std::vector<std::pair<int, int>> pageSizes(const QString& path)
     return sizes;
 }
 
-class CertificatePrintTest : public SampleCohortFixture {
+class AbiturzeugnisPrintTest : public SampleCohortFixture {
 protected:
     ToolRun print(const QString& form, const QString& output)
     {
@@ -62,7 +62,7 @@ protected:
 
 }  // namespace
 
-TEST_F(CertificatePrintTest, SampleCohortOnA4PagesAndA3Sheets)
+TEST_F(AbiturzeugnisPrintTest, SampleCohortOnA4PagesAndA3Sheets)
 {
     const QString a4 = home.filePath(QStringLiteral("A4.pdf"));
     const ToolRun a4Run = print(QStringLiteral("abiturzeugnis"), a4);
@@ -93,7 +93,7 @@ TEST_F(CertificatePrintTest, SampleCohortOnA4PagesAndA3Sheets)
     EXPECT_TRUE(sheets[1].contains(QStringLiteral("Durchschnittsnote:")));
 }
 
-TEST(CertificatePrintRefusalTest, ARefusedCertificateWritesNoFileAndNamesTheFailedTests)
+TEST(AbiturzeugnisPrintRefusalTest, ARefusedCertificateWritesNoFileAndNamesTheFailedTests)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
@@ -120,7 +120,7 @@ TEST(CertificatePrintRefusalTest, ARefusedCertificateWritesNoFileAndNamesTheFail
     EXPECT_EQ(pdfPages(output).size(), 4);
 }
 
-TEST(CertificatePrintQuestionsTest, PageQuestionsAreAnsweredByYesOrNo)
+TEST(AbiturzeugnisPrintQuestionsTest, PageQuestionsAreAnsweredByYesOrNo)
 {
     struct Case {
         const char* form;
@@ -170,7 +170,7 @@ TEST(CertificatePrintQuestionsTest, PageQuestionsAreAnsweredByYesOrNo)
     }
 }
 
-TEST_F(CertificatePrintTest, ACertificateWithATableErrorNamesTheStudentAndExitsWithThree)
+TEST_F(AbiturzeugnisPrintTest, ACertificateWithATableErrorNamesTheStudentAndExitsWithThree)
 {
     // Greta Lange (index 10) passes her tests, but her examination table reports an error.
     const QString output = home.filePath(QStringLiteral("Zeugnis.pdf"));

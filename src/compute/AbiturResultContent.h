@@ -22,7 +22,7 @@ inline constexpr std::string_view kAbiturResultCloseButton = "Beenden";
 // The memo text of a hidden memo.
 inline constexpr std::string_view kNoConditions = "keine";
 
-struct AbiturResultView {
+struct AbiturResultContent {
     std::string caption;                // Windows-1252
     std::array<std::string, 5> fields;  // number texts 1..5, read-only
     bool showConditions = false;        // "Bedingung(en):" label and memo
@@ -35,6 +35,6 @@ struct AbiturResultView {
 
 // The caption is `titel` (the fixed caption while `titel` is empty); memos and the label are
 // hidden when their text is empty.
-AbiturResultView MakeAbiturResultView(const ResultTexts& texts);
+AbiturResultContent MakeAbiturResultContent(const ResultTexts& texts);
 
 }  // namespace velmora

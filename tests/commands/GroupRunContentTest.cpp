@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/GroupDisplay.h"
+#include "commands/GroupRunContent.h"
 #include "data/Catalogue.h"
 #include "data/Cp1252.h"
 #include "data/Defaults.h"
@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> headersOf(int mode)
 {
-    const GroupDisplay display = MakeGroupDisplay(mode, "", 1);
+    const GroupRunContent display = MakeGroupRunContent(mode, "", 1);
     std::vector<std::string> headers;
     for (const std::string& header : display.cells.front())
         headers.push_back(cp1252::toUtf8(header));
@@ -21,7 +21,7 @@ std::vector<std::string> headersOf(int mode)
 
 }  // namespace
 
-TEST(GroupDisplayTest, ColumnsFollowTheMode)
+TEST(GroupRunContentTest, ColumnsFollowTheMode)
 {
     using H = std::vector<std::string>;
     const H lead = {"Nr.", "Name", "Vorname", "Klasse"};
@@ -46,10 +46,10 @@ TEST(GroupDisplayTest, ColumnsFollowTheMode)
     EXPECT_EQ(headersOf(27), with({"Ges.-Note", "Ges.-Pkte.", "Block I", "Block II", "Block III", "Fehler",
                                    "Warnungen", "Hinweise"}));
     for (int mode : {0, 12, 19, 28})
-        EXPECT_FALSE(IsGroupDisplayMode(mode)) << mode;
+        EXPECT_FALSE(IsGroupRunMode(mode)) << mode;
 }
 
-TEST(GroupDisplayTest, RowsCountTheClassificationsAndShowTheNumberTexts)
+TEST(GroupRunContentTest, RowsCountTheClassificationsAndShowTheNumberTexts)
 {
     SubjectCatalogue catalogue{};
     ProgramSettings settings{};
@@ -65,7 +65,7 @@ TEST(GroupDisplayTest, RowsCountTheClassificationsAndShowTheNumberTexts)
     ResultTexts texts;
     SetAbiturNumbers(texts, {566, 239, 140, 187}, definitions);
 
-    GroupDisplay display = MakeGroupDisplay(26, "Titel", 2);
+    GroupRunContent display = MakeGroupRunContent(26, "Titel", 2);
     EXPECT_EQ(display.threshold.text, "nur Fehler !!!");
     AddGroupRow(display, {record, StudentClassification::NotPassed, {10, 7, 1, 0, 2}, texts, 2});
     AddGroupRow(display, {record, StudentClassification::PassedAboveThreshold, {10, 9, 1, 0, 0}, texts, 0});
@@ -83,20 +83,20 @@ TEST(GroupDisplayTest, RowsCountTheClassificationsAndShowTheNumberTexts)
     EXPECT_EQ(display.totals.notPassed, 1);
 
     // The test modes name the classification.
-    GroupDisplay tests = MakeGroupDisplay(1, "Test der Fächerauswahl", 1);
+    GroupRunContent tests = MakeGroupRunContent(1, "Test der Fächerauswahl", 1);
     AddGroupRow(tests, {record, StudentClassification::PassedAboveThreshold, {10, 9, 1, 0, 0}, texts, 0});
     EXPECT_EQ(tests.cells[1][4], "Test oberhalb der Alarmschwelle bestanden!");
 }
 
-TEST(GroupDisplayTest, CopyTextTrimsCellsAndSeparatesRowsByCarriageReturns)
+TEST(GroupRunContentTest, CopyTextTrimsCellsAndSeparatesRowsByCarriageReturns)
 {
-    GroupDisplay display;
+    GroupRunContent display;
     display.cells = {{" Nr.", "Name ", "  "}, {"1", "  Müller  ", " - - -"}};
-    EXPECT_EQ(GroupDisplayCopyText(display), "Nr.\tName\t\r1\tMüller\t- - -");
+    EXPECT_EQ(GroupRunContentCopyText(display), "Nr.\tName\t\r1\tMüller\t- - -");
 
-    GroupDisplay empty = MakeGroupDisplay(3, "", 1);
+    GroupRunContent empty = MakeGroupRunContent(3, "", 1);
     SetNoMatchingData(empty);
-    EXPECT_EQ(GroupDisplayCopyText(empty),
+    EXPECT_EQ(GroupRunContentCopyText(empty),
               "Nr.\tName\tVorname\tKlasse\tTest-Ergebnis\tFehler\tWarnungen\tHinweise\r"
               "\tkeine passenden Daten\t\t\t\t\t\t");
     EXPECT_EQ(empty.totals.classified, 0);

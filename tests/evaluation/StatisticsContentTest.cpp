@@ -5,14 +5,14 @@
 
 #include "data/Catalogue.h"
 #include "data/Cp1252.h"
+#include "evaluation/StatisticsContent.h"
 #include "evaluation/StatisticsGrid.h"
-#include "evaluation/StatisticsWindows.h"
 #include "support/BlockBuilder.h"
 
 using namespace velmora;
 using namespace velmora::testing;
 
-TEST(StatisticsWindowsTest, GradeStatisticsWindowCellFormatsAndRowHeights)
+TEST(StatisticsContentTest, GradeStatisticsContentCellFormatsAndRowHeights)
 {
     GradeTable table;
     for (int row = kFirstGradeRow; row <= kLastGradeRow; ++row)
@@ -23,7 +23,7 @@ TEST(StatisticsWindowsTest, GradeStatisticsWindowCellFormatsAndRowHeights)
     table.passing = 2;
     table.averageGrade = 2.5;
 
-    const GradeStatisticsWindow window = MakeGradeStatisticsWindow(table, "T", "B");
+    const GradeStatisticsContent window = MakeGradeStatisticsContent(table, "T", "B");
     EXPECT_EQ(window.caption, "T");
     EXPECT_EQ(window.groupLabel, "B");
     EXPECT_EQ(window.students, "3");
@@ -59,16 +59,16 @@ TEST(StatisticsWindowsTest, GradeStatisticsWindowCellFormatsAndRowHeights)
     EXPECT_EQ(copied.substr(copied.rfind('\r')), "\rn.best.\t1\t33,33\t0\t1");
 }
 
-TEST(StatisticsWindowsTest, GradeStatisticsWindowNobodyPassed)
+TEST(StatisticsContentTest, GradeStatisticsContentNobodyPassed)
 {
-    const GradeStatisticsWindow window = MakeGradeStatisticsWindow(GradeTable{}, "T", "B");
+    const GradeStatisticsContent window = MakeGradeStatisticsContent(GradeTable{}, "T", "B");
     EXPECT_EQ(window.passing, "???");
     EXPECT_EQ(window.averageGrade, "???");
     EXPECT_EQ(window.grid.cell(32, 1), std::string(29, ' ') + "0");
     EXPECT_EQ(window.grid.cell(32, 2), std::string(11, ' ') + "0,00");
 }
 
-TEST(StatisticsWindowsTest, CourseStatisticsWindowRowsPerSubjectWithTheirFormats)
+TEST(StatisticsContentTest, CourseStatisticsContentRowsPerSubjectWithTheirFormats)
 {
     const ComputeDefaults defaults;
     const std::vector<StudentRecord> records = {
@@ -81,7 +81,7 @@ TEST(StatisticsWindowsTest, CourseStatisticsWindowRowsPerSubjectWithTheirFormats
         Named(BlockBuilder().row(1, "Deutsch", "11 11 12 13").build(), "B"),
     };
     const CourseTable table = ComputeCourseTable(records, defaults.catalogue);
-    const CohortStatisticsWindow window = MakeCourseStatisticsWindow(table, defaults.catalogue, "T", "B");
+    const CohortStatisticsContent window = MakeCourseStatisticsContent(table, defaults.catalogue, "T", "B");
     EXPECT_EQ(window.students, "2");
     EXPECT_EQ(window.matching, "0");
     EXPECT_EQ(window.minimumWidth, 420);
@@ -117,7 +117,7 @@ TEST(StatisticsWindowsTest, CourseStatisticsWindowRowsPerSubjectWithTheirFormats
     EXPECT_EQ(copied.substr(copied.size() - 9), "\r\t\t\t\t\t\t\t\t");
 }
 
-TEST(StatisticsWindowsTest, SubjectStatisticsWindowLevelsForExamsAndOneRowForSemesters)
+TEST(StatisticsContentTest, SubjectStatisticsContentLevelsForExamsAndOneRowForSemesters)
 {
     const ComputeDefaults defaults;
     const std::vector<StudentRecord> records = {
@@ -133,7 +133,7 @@ TEST(StatisticsWindowsTest, SubjectStatisticsWindowLevelsForExamsAndOneRowForSem
     const int deutsch = 2 * defaults.subject("Deutsch") - 1;
     const int mathematik = 2 * defaults.subject("Mathematik") - 1;
 
-    const CohortStatisticsWindow written = MakeSubjectStatisticsWindow(
+    const CohortStatisticsContent written = MakeSubjectStatisticsContent(
         ComputePointsHistogram(records, defaults.catalogue, HistogramKind::Written), defaults.catalogue, "T",
         "B");
     const StatisticsGrid& grid = written.grid;
@@ -153,7 +153,7 @@ TEST(StatisticsWindowsTest, SubjectStatisticsWindowLevelsForExamsAndOneRowForSem
     EXPECT_EQ(grid.cell(mathematik, 4), "1");
     EXPECT_EQ(grid.cell(mathematik, 3), "");
 
-    const CohortStatisticsWindow semester = MakeSubjectStatisticsWindow(
+    const CohortStatisticsContent semester = MakeSubjectStatisticsContent(
         ComputePointsHistogram(records, defaults.catalogue, HistogramKind::Semester4), defaults.catalogue,
         "T", "B");
     EXPECT_EQ(semester.grid.cell(deutsch, 0), "Deutsch");
@@ -162,7 +162,7 @@ TEST(StatisticsWindowsTest, SubjectStatisticsWindowLevelsForExamsAndOneRowForSem
     EXPECT_EQ(semester.grid.rowHeights[deutsch + 1], 0);
 }
 
-TEST(StatisticsWindowsTest, TitlesAndConditions)
+TEST(StatisticsContentTest, TitlesAndConditions)
 {
     EXPECT_EQ(GradeStatisticsTitle(), "Gesamt-Abitur-Ergebnis-Statistik");
     EXPECT_EQ(CourseStatisticsTitle(), "Kurs-Bewertungs-Statistik");

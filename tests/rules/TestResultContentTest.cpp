@@ -2,7 +2,7 @@
 
 #include "data/Cp1252.h"
 #include "data/Defaults.h"
-#include "rules/TestResultView.h"
+#include "rules/TestResultContent.h"
 #include "support/TestResultTables.h"
 
 using namespace velmora;
@@ -10,25 +10,26 @@ using namespace velmora::testing;
 
 namespace {
 
-class TestResultViewTest : public ::testing::Test {
+class TestResultContentTest : public ::testing::Test {
 protected:
-    TestResultViewTest()
+    TestResultContentTest()
     {
         FillTestCatalogue(catalogue, false);
         SetDefaultProgramSettings(settings);
         settings.alleTestergebnisse = 0;
     }
 
-    TestResultView view(std::initializer_list<NumberedOutcome> outcomes, int threshold, bool showAll = false)
+    TestResultContent view(std::initializer_list<NumberedOutcome> outcomes, int threshold,
+                           bool showAll = false)
     {
         const TestResultTable table = TableOf(outcomes);
         settings.AlarmSchwelle = static_cast<Word>(threshold);
         settings.alleTestergebnisse = showAll ? 1 : 0;
-        return MakeTestResultView(table, catalogue, settings,
-                                  cp1252::fromUtf8("Fächer-Auswahl (Anna Muster)"));
+        return MakeTestResultContent(table, catalogue, settings,
+                                     cp1252::fromUtf8("Fächer-Auswahl (Anna Muster)"));
     }
 
-    static std::vector<int> listed(const TestResultView& view)
+    static std::vector<int> listed(const TestResultContent& view)
     {
         std::vector<int> numbers;
         for (const TestResultEntry& entry : view.entries)
@@ -47,7 +48,7 @@ const std::initializer_list<NumberedOutcome> kMixed = {{1, TestOutcome::Error}, 
 
 }  // namespace
 
-TEST_F(TestResultViewTest, ThresholdDecidesWhichTestsAreListed)
+TEST_F(TestResultContentTest, ThresholdDecidesWhichTestsAreListed)
 {
     const struct {
         int threshold;
@@ -66,7 +67,7 @@ TEST_F(TestResultViewTest, ThresholdDecidesWhichTestsAreListed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.threshold);
-        const TestResultView shown = view(kMixed, c.threshold, c.showAll);
+        const TestResultContent shown = view(kMixed, c.threshold, c.showAll);
         EXPECT_EQ(listed(shown), c.listed);
         EXPECT_EQ(shown.threshold.text, c.thresholdText);
         EXPECT_EQ(shown.threshold.colour, c.colour);
@@ -75,9 +76,9 @@ TEST_F(TestResultViewTest, ThresholdDecidesWhichTestsAreListed)
     }
 }
 
-TEST_F(TestResultViewTest, EntriesCarryTheCatalogueTextsInTheOutcomesColour)
+TEST_F(TestResultContentTest, EntriesCarryTheCatalogueTextsInTheOutcomesColour)
 {
-    const TestResultView shown = view(kMixed, -1);
+    const TestResultContent shown = view(kMixed, -1);
     EXPECT_EQ(cp1252::toUtf8(shown.caption), "Test: Fächer-Auswahl (Anna Muster)");
     ASSERT_EQ(shown.entries.size(), 5u);
     const TestResultEntry& pass = shown.entries[0];
@@ -95,20 +96,20 @@ TEST_F(TestResultViewTest, EntriesCarryTheCatalogueTextsInTheOutcomesColour)
     EXPECT_EQ(shown.entries[1].colour, DisplayColour::Purple);
 }
 
-TEST_F(TestResultViewTest, VerdictShowsTheCountsOnlyWhenNotPassed)
+TEST_F(TestResultContentTest, VerdictShowsTheCountsOnlyWhenNotPassed)
 {
-    const TestResultView failed = view(kMixed, 1);
+    const TestResultContent failed = view(kMixed, 1);
     EXPECT_EQ(failed.verdict, Verdict::NotPassed);
     EXPECT_TRUE(failed.showCounts);
     EXPECT_EQ(failed.warnings, 1);
     EXPECT_EQ(failed.errors, 1);
 
-    const TestResultView hintsOnly = view({{20, TestOutcome::Passed}, {26, TestOutcome::Hint}}, 0);
+    const TestResultContent hintsOnly = view({{20, TestOutcome::Passed}, {26, TestOutcome::Hint}}, 0);
     EXPECT_EQ(hintsOnly.verdict, Verdict::Passed);
     EXPECT_FALSE(hintsOnly.showCounts);
     EXPECT_EQ(hintsOnly.errors, 0);
 
-    const TestResultView nothing = view({}, 1);
+    const TestResultContent nothing = view({}, 1);
     EXPECT_EQ(nothing.verdict, Verdict::Passed);
     EXPECT_TRUE(nothing.entries.empty());
     EXPECT_EQ(nothing.testsDone, 0);

@@ -44,7 +44,7 @@ StudentRecord Leaver(const char* first, const char* last, int remarks)
     return record;
 }
 
-class LeavingCertificatePrintTest : public ::testing::Test {
+class AbgangszeugnisPrintTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -70,7 +70,7 @@ protected:
 
 }  // namespace
 
-TEST_F(LeavingCertificatePrintTest, BothPagesOnA4Portrait)
+TEST_F(AbgangszeugnisPrintTest, BothPagesOnA4Portrait)
 {
     const ToolRun run = print({QStringLiteral("--index"), QStringLiteral("0")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -88,7 +88,7 @@ TEST_F(LeavingCertificatePrintTest, BothPagesOnA4Portrait)
     EXPECT_FALSE(QFile::exists(output));
 }
 
-TEST_F(LeavingCertificatePrintTest, RefusedCertificatesAreNamedOnStderr)
+TEST_F(AbgangszeugnisPrintTest, RefusedCertificatesAreNamedOnStderr)
 {
     for (const char* index : {"1", "2"}) {
         const ToolRun run = print({QStringLiteral("--index"), QString::fromLatin1(index)});

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "compute/AbiturResultView.h"
+#include "compute/AbiturResultContent.h"
 #include "compute/ResultTexts.h"
 
 using namespace velmora;
 
-TEST(AbiturResultViewTest, HidesEmptyTexts)
+TEST(AbiturResultContentTest, HidesEmptyTexts)
 {
     ResultTexts texts;
     texts.number(4).set("517");
-    AbiturResultView view = MakeAbiturResultView(texts);
+    AbiturResultContent view = MakeAbiturResultContent(texts);
     EXPECT_EQ(view.caption, "Abitur-Ergebnis: ");
     EXPECT_EQ(view.fields[3], "517");
     EXPECT_FALSE(view.showConditions);
@@ -20,7 +20,7 @@ TEST(AbiturResultViewTest, HidesEmptyTexts)
     texts.titel = "Hochrechnung Abitur-Ergebnis (Anna Muster)";
     texts.bedingungen = "alle offenen Kurse";
     texts.ergebnisLabel = "theoretisches Abitur-Ergebnis:";
-    view = MakeAbiturResultView(texts);
+    view = MakeAbiturResultContent(texts);
     EXPECT_EQ(view.caption, texts.titel);
     EXPECT_TRUE(view.showConditions);
     EXPECT_EQ(view.conditions, "alle offenen Kurse");

@@ -1,10 +1,10 @@
-#include "compute/AbiturResultView.h"
+#include "compute/AbiturResultContent.h"
 
 namespace velmora {
 
-AbiturResultView MakeAbiturResultView(const ResultTexts& texts)
+AbiturResultContent MakeAbiturResultContent(const ResultTexts& texts)
 {
-    AbiturResultView view;
+    AbiturResultContent view;
     view.caption = texts.titel.empty() ? std::string(kAbiturResultCaption) : texts.titel;
     for (int k = 1; k <= 5; ++k)
         view.fields[k - 1] = texts.number(k).get();

@@ -1,4 +1,4 @@
-#include "evaluation/StatisticsWindows.h"
+#include "evaluation/StatisticsContent.h"
 
 #include <array>
 
@@ -113,10 +113,10 @@ std::string StatisticsConditions(StatisticsScope scope)
                : text("für Schüler der Gruppe (ab aktuellen bis letzten oder leeren Datensatz)");
 }
 
-GradeStatisticsWindow MakeGradeStatisticsWindow(const GradeTable& table, const std::string& titel,
-                                                const std::string& bedingungen)
+GradeStatisticsContent MakeGradeStatisticsContent(const GradeTable& table, const std::string& titel,
+                                                  const std::string& bedingungen)
 {
-    GradeStatisticsWindow window;
+    GradeStatisticsContent window;
     window.caption = titel;
     window.groupLabel = bedingungen;
     setCounts(window, table.totals());
@@ -145,10 +145,11 @@ GradeStatisticsWindow MakeGradeStatisticsWindow(const GradeTable& table, const s
     return window;
 }
 
-CohortStatisticsWindow MakeCourseStatisticsWindow(const CourseTable& table, const SubjectCatalogue& catalogue,
-                                                  const std::string& titel, const std::string& bedingungen)
+CohortStatisticsContent MakeCourseStatisticsContent(const CourseTable& table,
+                                                    const SubjectCatalogue& catalogue,
+                                                    const std::string& titel, const std::string& bedingungen)
 {
-    CohortStatisticsWindow window;
+    CohortStatisticsContent window;
     window.caption = titel;
     window.groupLabel = bedingungen;
     setCounts(window, table.students);
@@ -178,11 +179,11 @@ CohortStatisticsWindow MakeCourseStatisticsWindow(const CourseTable& table, cons
     return window;
 }
 
-CohortStatisticsWindow MakeSubjectStatisticsWindow(const PointsHistogram& histogram,
-                                                   const SubjectCatalogue& catalogue,
-                                                   const std::string& titel, const std::string& bedingungen)
+CohortStatisticsContent MakeSubjectStatisticsContent(const PointsHistogram& histogram,
+                                                     const SubjectCatalogue& catalogue,
+                                                     const std::string& titel, const std::string& bedingungen)
 {
-    CohortStatisticsWindow window;
+    CohortStatisticsContent window;
     window.caption = titel;
     window.groupLabel = bedingungen;
     window.minimumWidth = kSubjectStatisticsMinimumWidth;

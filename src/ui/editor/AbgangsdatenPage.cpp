@@ -1,4 +1,4 @@
-#include "ui/editor/LeavingPage.h"
+#include "ui/editor/AbgangsdatenPage.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,7 +12,7 @@
 
 namespace velmora {
 
-LeavingPage::LeavingPage(QWidget* parent) : EditorPage(parent)
+AbgangsdatenPage::AbgangsdatenPage(QWidget* parent) : EditorPage(parent)
 {
     // Ordinance
     ordinanceLabel_ = new QLabel(QStringLiteral("Auswertung/ ... nach Verordnung/Regelung/ ...:"), this);
@@ -31,10 +31,10 @@ LeavingPage::LeavingPage(QWidget* parent) : EditorPage(parent)
     bis_->setFixedWidth(dateWidth);
     abgangJahrgang_ = new ChoiceBox(false, FieldLength(&StudentRecord::AbgangJahrgang),
                                     QStringLiteral("AbgangJahrgang"), attendance);
-    abgangJahrgang_->setItems(LeavingYearItems());
+    abgangJahrgang_->setItems(AbgangYearItems());
     abgangHalbjahr_ = new ChoiceBox(false, FieldLength(&StudentRecord::AbgangHalbjahr),
                                     QStringLiteral("AbgangHalbjahr"), attendance);
-    abgangHalbjahr_->setItems(LeavingHalfYearItems());
+    abgangHalbjahr_->setItems(AbgangHalfYearItems());
 
     // The period of attendance on one line, or on two in a narrow window.
     auto* from = new QHBoxLayout;
@@ -125,21 +125,21 @@ LeavingPage::LeavingPage(QWidget* parent) : EditorPage(parent)
     layout->addStretch();
 }
 
-void LeavingPage::setOrdinanceVisible(bool visible)
+void AbgangsdatenPage::setOrdinanceVisible(bool visible)
 {
     ordinanceLabel_->setVisible(visible);
     ordinance_->setVisible(visible);
     ordinanceTemplate_->setVisible(visible);
 }
 
-void LeavingPage::setLists(const Session& session)
+void AbgangsdatenPage::setLists(const Session& session)
 {
     const QStringList subjects = ToQStringList(session.lists.completedSubjects);
     for (CompletedRow& row : completed_)
         row.fachname->setItems(subjects);
 }
 
-void LeavingPage::showFields(const EditorFields& fields)
+void AbgangsdatenPage::showFields(const EditorFields& fields)
 {
     ordinance_->setCurrentIndex(fields.verordnungsVersion);
     von_->setValue(fields.oberstufeVon);
@@ -156,7 +156,7 @@ void LeavingPage::showFields(const EditorFields& fields)
     }
 }
 
-void LeavingPage::collectFields(EditorFields& fields) const
+void AbgangsdatenPage::collectFields(EditorFields& fields) const
 {
     fields.verordnungsVersion = ordinance_->currentIndex();
     fields.oberstufeVon = von_->value();

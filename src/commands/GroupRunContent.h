@@ -11,7 +11,7 @@
 
 #include "compute/ResultTexts.h"
 #include "data/StudentRecord.h"
-#include "rules/TestResultView.h"
+#include "rules/TestResultContent.h"
 #include "rules/TestResults.h"
 
 namespace velmora {
@@ -24,7 +24,7 @@ struct GroupTotals {
     std::uint16_t notPassed = 0;             // "NICHT Bestanden:"
 };
 
-struct GroupDisplay {
+struct GroupRunContent {
     int mode = 0;
     std::string caption;  // `titel`
     ThresholdDisplay threshold;
@@ -49,19 +49,19 @@ struct GroupStudentRow {
 };
 
 // True for the modes of the group runs: 1..11 and 20..27.
-bool IsGroupDisplayMode(int mode);
+bool IsGroupRunMode(int mode);
 
 // An empty grid with the mode's column headers; `titel` is the caption.
-GroupDisplay MakeGroupDisplay(int mode, std::string titel, int threshold);
+GroupRunContent MakeGroupRunContent(int mode, std::string titel, int threshold);
 
 // Adds the student's row, numbered after the rows before it, and counts the classification.
-void AddGroupRow(GroupDisplay& display, const GroupStudentRow& student);
+void AddGroupRow(GroupRunContent& display, const GroupStudentRow& student);
 
 // A run without students: "keine passenden Daten" in the first row, below "Name".
-void SetNoMatchingData(GroupDisplay& display);
+void SetNoMatchingData(GroupRunContent& display);
 
 // Every cell, trimmed of blanks; cells joined by a tab, rows by a carriage return, nothing
 // after the last row.
-std::string GroupDisplayCopyText(const GroupDisplay& display);
+std::string GroupRunContentCopyText(const GroupRunContent& display);
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-#include "commands/GroupDisplay.h"
+#include "commands/GroupRunContent.h"
 
 #include <span>
 
@@ -137,14 +137,14 @@ std::string_view trimmed(std::string_view text)
 
 }  // namespace
 
-bool IsGroupDisplayMode(int mode)
+bool IsGroupRunMode(int mode)
 {
     return (mode >= 1 && mode <= 11) || (mode >= 20 && mode <= 27);
 }
 
-GroupDisplay MakeGroupDisplay(int mode, std::string titel, int threshold)
+GroupRunContent MakeGroupRunContent(int mode, std::string titel, int threshold)
 {
-    GroupDisplay display;
+    GroupRunContent display;
     display.mode = mode;
     display.caption = std::move(titel);
     display.threshold = ThresholdText(threshold);
@@ -155,7 +155,7 @@ GroupDisplay MakeGroupDisplay(int mode, std::string titel, int threshold)
     return display;
 }
 
-void AddGroupRow(GroupDisplay& display, const GroupStudentRow& student)
+void AddGroupRow(GroupRunContent& display, const GroupStudentRow& student)
 {
     const StudentRecord& record = student.record;
     std::vector<std::string> row = {std::to_string(display.rowCount()), record.Name.get(),
@@ -179,14 +179,14 @@ void AddGroupRow(GroupDisplay& display, const GroupStudentRow& student)
     }
 }
 
-void SetNoMatchingData(GroupDisplay& display)
+void SetNoMatchingData(GroupRunContent& display)
 {
     std::vector<std::string> row(static_cast<std::size_t>(display.columnCount()));
     row[kNameColumn] = "keine passenden Daten";
     display.cells.push_back(std::move(row));
 }
 
-std::string GroupDisplayCopyText(const GroupDisplay& display)
+std::string GroupRunContentCopyText(const GroupRunContent& display)
 {
     std::string text;
     for (std::size_t row = 0; row < display.cells.size(); ++row) {

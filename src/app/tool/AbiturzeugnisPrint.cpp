@@ -1,4 +1,4 @@
-#include "app/tool/CertificatePrint.h"
+#include "app/tool/AbiturzeugnisPrint.h"
 
 #include <vector>
 

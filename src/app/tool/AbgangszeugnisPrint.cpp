@@ -1,4 +1,4 @@
-#include "app/tool/LeavingCertificatePrint.h"
+#include "app/tool/AbgangszeugnisPrint.h"
 
 #include <vector>
 
@@ -24,12 +24,12 @@ QStringList refusalReasons(const PreparedAbgangszeugnis& prepared)
 
 }  // namespace
 
-bool IsLeavingCertificateForm(const QString& name)
+bool IsAbgangszeugnisForm(const QString& name)
 {
     return name == QLatin1String("abgangszeugnis");
 }
 
-int PrintLeavingCertificates(Session& session, const CertificateRun& run, const QString& output)
+int PrintAbgangszeugnisse(Session& session, const CertificateRun& run, const QString& output)
 {
     const StudentDatabase& database = session.database;
     const IndexRange range = run.all ? GroupRange(database) : IndexRange{run.index, run.index + 1};

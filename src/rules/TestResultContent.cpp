@@ -1,4 +1,4 @@
-#include "rules/TestResultView.h"
+#include "rules/TestResultContent.h"
 
 namespace velmora {
 
@@ -34,10 +34,10 @@ DisplayColour OutcomeColour(TestOutcome outcome)
     }
 }
 
-TestResultView MakeTestResultView(const TestResultTable& table, const TestCatalogue& catalogue,
-                                  const ProgramSettings& settings, std::string_view titel)
+TestResultContent MakeTestResultContent(const TestResultTable& table, const TestCatalogue& catalogue,
+                                        const ProgramSettings& settings, std::string_view titel)
 {
-    TestResultView view;
+    TestResultContent view;
     view.caption = std::string(kTestResultCaptionPrefix) + std::string(titel);
     const int threshold = AlarmThreshold(settings);
     view.threshold = ThresholdText(threshold);

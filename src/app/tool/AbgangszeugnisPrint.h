@@ -8,14 +8,14 @@
 
 #include <QString>
 
-#include "app/tool/CertificatePrint.h"
+#include "app/tool/AbiturzeugnisPrint.h"
 #include "commands/Session.h"
 
 namespace velmora::tool {
 
-bool IsLeavingCertificateForm(const QString& name);
+bool IsAbgangszeugnisForm(const QString& name);
 
 // Prints the records of the run into `output` as the print command delivers them.
-int PrintLeavingCertificates(Session& session, const CertificateRun& run, const QString& output);
+int PrintAbgangszeugnisse(Session& session, const CertificateRun& run, const QString& output);
 
 }  // namespace velmora::tool

@@ -36,7 +36,7 @@ struct TestResultEntry {
     DisplayColour colour = DisplayColour::Black;
 };
 
-struct TestResultView {
+struct TestResultContent {
     std::string caption;  // "Test: " + titel, Windows-1252
     ThresholdDisplay threshold;
     std::vector<TestResultEntry> entries;  // "Einzel-Tests mit Ergebnissen:"
@@ -54,7 +54,7 @@ inline constexpr std::string_view kTestResultCaptionPrefix = "Test: ";
 // listed when all results are shown, when its outcome lies above the threshold + 1, or when
 // it is the blind test. With no threshold chosen ("alle Meldungen") every test that ran is
 // listed. The counters of the table must be counted.
-TestResultView MakeTestResultView(const TestResultTable& table, const TestCatalogue& catalogue,
-                                  const ProgramSettings& settings, std::string_view titel);
+TestResultContent MakeTestResultContent(const TestResultTable& table, const TestCatalogue& catalogue,
+                                        const ProgramSettings& settings, std::string_view titel);
 
 }  // namespace velmora
