@@ -123,7 +123,7 @@ int RunPrintCommand(const ToolArgs& args)
     const int index = choice->index;
 
     Session session;
-    if (!LoadSessionWithDatabase(args, session, *choice, true))
+    if (!LoadSessionWithDatabase(args, session, *choice, TestTexts::BuiltIn))
         return 1;
 
     if (certificate)

@@ -96,12 +96,12 @@ std::optional<RecordChoice> RecordChoiceOf(const ToolArgs& args)
 }
 
 bool LoadSessionWithDatabase(const ToolArgs& args, Session& session, const RecordChoice& choice,
-                             bool testTexts)
+                             TestTexts texts)
 {
     std::vector<StudentRecord> records;
     if (!LoadSessionAndDatabase(args, session, records))
         return false;
-    if (testTexts)
+    if (texts == TestTexts::BuiltIn)
         FillTestCatalogue(session.testCatalogue,
                           QFileInfo::exists(session.programFile(QStringLiteral("Fehler.DAT"))));
     if (!choice.all && choice.index >= static_cast<int>(records.size())) {

@@ -57,14 +57,15 @@ struct RecordChoice {
 // "--all" or "--index N" (N >= 0; neither: record 0); nullopt when the two come together or N is
 // no such number.
 std::optional<RecordChoice> RecordChoiceOf(const ToolArgs& args);
+// The texts of the rule tests: as the support files left them, or the built-in ones as
+// at the program's start, unless "Fehler.DAT" keeps them out.
+enum class TestTexts { AsLoaded, BuiltIn };
 // How the commands that work in a session start: LoadSessionAndDatabase, then the records
 // become the session's database. For the group the first record is current and the list counts
-// as the program shows it; a chosen record is current and shown even when it is deleted. With
-// `testTexts` the built-in test texts are filled in as at the program's start, unless
-// "Fehler.DAT" keeps them out. False (the reason on stderr) when the file cannot be read or
-// holds no record `index`.
+// as the program shows it; a chosen record is current and shown even when it is deleted. False
+// (the reason on stderr) when the file cannot be read or holds no record `index`.
 bool LoadSessionWithDatabase(const ToolArgs& args, Session& session, const RecordChoice& choice,
-                             bool testTexts = false);
+                             TestTexts texts = TestTexts::AsLoaded);
 // One line of output on stdout, UTF-8.
 void PrintLine(const QString& line);
 // Reads a database file; on failure the reason goes to stderr and false is returned.

@@ -49,7 +49,7 @@ int RunXSchuleCommand(const ToolArgs& args)
     const int index = choice->index;
 
     Session session;
-    if (!LoadSessionWithDatabase(args, session, *choice, true))
+    if (!LoadSessionWithDatabase(args, session, *choice, TestTexts::BuiltIn))
         return 1;
 
     ConsoleUi ui(false);

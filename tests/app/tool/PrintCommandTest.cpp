@@ -83,6 +83,23 @@ TEST_F(PrintCommandTest, NothingToPrintWritesNoFile)
     EXPECT_TRUE(run.err.contains(QStringLiteral("Aufruf: velmora-tool print")));
 }
 
+TEST_F(PrintCommandTest, AnIndexThatIsNoRecordNumberIsAUsageError)
+{
+    const QStringList cases[] = {
+        {QStringLiteral("--index"), QStringLiteral("-1")},
+        {QStringLiteral("--index"), QStringLiteral("eins")},
+        {QStringLiteral("--all"), QStringLiteral("--index"), QStringLiteral("1")},
+    };
+    for (const QStringList& choice : cases) {
+        SCOPED_TRACE(choice.join(QLatin1Char(' ')).toStdString());
+        const ToolRun run =
+            print(QStringList{QStringLiteral("--form"), QStringLiteral("zulassung")} + choice);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Aufruf: velmora-tool print"))) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(output));
+    }
+}
+
 TEST_F(PrintCommandTest, AMissingOutputFolderIsReportedBeforeTheFirstQuestion)
 {
     output = home.filePath(QStringLiteral("fehlt/Zeugnis.pdf"));
