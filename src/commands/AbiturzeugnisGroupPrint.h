@@ -2,7 +2,7 @@
 
 // "Abitur-&Zeugnis" of "f&ür GRUPPE ...": the Abitur certificate of every active student from
 // the current record to the end of the group range, each through the test gate and printed
-// without preview.
+// without preview. velmora-tool runs its certificates student by student the same way.
 
 #include <QString>
 #include <QStringList>
