@@ -1,9 +1,7 @@
 #include "commands/AbiturzeugnisGroupPrint.h"
 
 #include "commands/AbiturzeugnisCommands.h"
-#include "commands/AbiturzeugnisPreparation.h"
 #include "commands/CommandScope.h"
-#include "commands/GroupPrintRun.h"
 #include "storage/QtText.h"
 
 namespace velmora {
@@ -38,27 +36,39 @@ QString TableErrorCertificatesMessage(const QStringList& students)
            students.join(QLatin1Char('\r'));
 }
 
+AbiturzeugnisRun::AbiturzeugnisRun(Session& session, Ui& ui, AbiturzeugnisDelivery delivery)
+    : session_(session), ui_(ui), delivery_(std::move(delivery))
+{
+}
+
+StudentPrint AbiturzeugnisRun::print(const StudentRecord& record)
+{
+    const PreparedAbiturzeugnis prepared = PrepareAbiturzeugnis(session_, record, print::kDruckmodusPrint);
+    if (prepared.refused)
+        return {StudentPrintOutcome::Refused, delivery_.refusal(record, prepared)};
+    if (prepared.findings > 0)
+        ui_.message(MessageKind::Warning,
+                    AbiturzeugnisMessage(record, PrintDespiteFindingsWarning(prepared.findings)));
+    for (const QString& message : prepared.tableMessages)
+        ui_.message(MessageKind::Error, AbiturzeugnisMessage(record, message));
+    if (prepared.tableErrors())
+        withTableErrors_ << GroupPrintName(record);
+    if (!wappenReported_ && !prepared.wappenMessage.isEmpty()) {
+        wappenReported_ = true;
+        ui_.message(MessageKind::Error, prepared.wappenMessage);
+    }
+    return {delivery_.print(prepared.job), {}};
+}
+
 int PrintAbiturzeugnisGroup(Session& session, Ui& ui)
 {
     CommandScope scope(ui);
-    QStringList withTableErrors;
-    QString wappenMessage;  // the same for every student: shown once per run
-    const auto printStudent = [&session, &ui, &withTableErrors, &wappenMessage](const StudentRecord& record) {
-        const PreparedAbiturzeugnis prepared = PrepareAbiturzeugnis(session, record, print::kDruckmodusPrint);
-        if (prepared.refused)
-            return StudentPrint{StudentPrintOutcome::Refused, failedNumbers(session)};
-        if (prepared.findings > 0)
-            ui.message(MessageKind::Warning,
-                       AbiturzeugnisMessage(record, PrintDespiteFindingsWarning(prepared.findings)));
-        for (const QString& message : prepared.tableMessages)
-            ui.message(MessageKind::Error, AbiturzeugnisMessage(record, message));
-        if (prepared.tableErrors())
-            withTableErrors << GroupPrintName(record);
-        if (wappenMessage.isEmpty() && !prepared.wappenMessage.isEmpty()) {
-            wappenMessage = prepared.wappenMessage;
-            ui.message(MessageKind::Error, wappenMessage);
-        }
-        return StudentPrint{PrintAbiturzeugnisInGroup(ui, prepared.job), {}};
+    AbiturzeugnisRun certificates(
+        session, ui,
+        {[&session](const StudentRecord&, const PreparedAbiturzeugnis&) { return failedNumbers(session); },
+         [&ui](const print::PrintJob& job) { return PrintAbiturzeugnisInGroup(ui, job); }});
+    const auto printStudent = [&certificates](const StudentRecord& record) {
+        return certificates.print(record);
     };
     const GroupPrintSummary summary = RunGroupPrint(
         session, ui, kAbiturzeugnisWindowCaption + QStringLiteral(" für die Gruppe ..."), printStudent);
@@ -66,8 +76,8 @@ int PrintAbiturzeugnisGroup(Session& session, Ui& ui)
     if (const QString unprinted = GroupPrintEndMessage(summary, RefusedCertificatesMessage(summary.refused));
         !unprinted.isEmpty())
         end << unprinted;
-    if (!withTableErrors.isEmpty())
-        end << TableErrorCertificatesMessage(withTableErrors);
+    if (!certificates.withTableErrors().isEmpty())
+        end << TableErrorCertificatesMessage(certificates.withTableErrors());
     if (!end.isEmpty())
         ui.message(MessageKind::Warning, end.join(QStringLiteral("\r\r")));
     return summary.printed;

@@ -2,15 +2,50 @@
 
 // "Abitur-&Zeugnis" of "f&ür GRUPPE ...": the Abitur certificate of every active student from
 // the current record to the end of the group range, each through the test gate and printed
-// without preview.
+// without preview. velmora-tool runs its certificates student by student the same way.
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+#include "commands/AbiturzeugnisPreparation.h"
+#include "commands/GroupPrintRun.h"
 #include "commands/Session.h"
 #include "commands/Ui.h"
 
 namespace velmora {
+
+// What differs between the runs of Abitur certificates (the group print of the window, the
+// forms of velmora-tool): what becomes of a refused student and how a certificate is printed.
+struct AbiturzeugnisDelivery {
+    // The reason a refused student's entry of the closing list gives.
+    std::function<QString(const StudentRecord&, const PreparedAbiturzeugnis&)> refusal;
+    // Prints the prepared certificate.
+    std::function<StudentPrintOutcome(const print::PrintJob&)> print;
+};
+
+// The certificates of a run, one student after the other.
+class AbiturzeugnisRun {
+public:
+    AbiturzeugnisRun(Session& session, Ui& ui, AbiturzeugnisDelivery delivery);
+
+    // Prepares the student's certificate through the test gate. A refused student is not
+    // printed. Otherwise the warning of findings and the table messages, each naming the
+    // student, and once per run why the coat of arms is missing go to the Ui, then the
+    // certificate is printed.
+    StudentPrint print(const StudentRecord& record);
+
+    // "Vorname Name" of the students printed although a subject table reported an error.
+    const QStringList& withTableErrors() const { return withTableErrors_; }
+
+private:
+    Session& session_;
+    Ui& ui_;
+    AbiturzeugnisDelivery delivery_;
+    QStringList withTableErrors_;
+    bool wappenReported_ = false;
+};
 
 // Prints each active student of the group as the direct print does, except that
 // Papierzufuehrung 1 prints both A3 sheets as one job instead of opening a window per student.

@@ -4,6 +4,7 @@
 
 #include "compute/BllPoints.h"
 #include "compute/Points.h"
+#include "compute/SubjectMarks.h"
 #include "data/Catalogue.h"
 #include "data/RecordRows.h"
 
@@ -12,27 +13,6 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kFullPoints = "15";
-
-struct SubjectMarks {
-    bool pflichtfach1 = false;
-    bool pflichtfach2 = false;
-    bool pflichtfach3 = false;
-    bool kunstMusik = false;
-    bool religion = false;
-    bool science = false;
-    bool language = false;
-    bool sport = false;
-};
-
-SubjectMarks marksOf(const SubjectCatalogue& catalogue, std::string_view name)
-{
-    const SubjectAttributes attributes(catalogue, name);
-    const auto has = [&](int attribute) { return attributes.has(attribute); };
-    return {has(kAttrPflichtfach1),        has(kAttrPflichtfach2),
-            has(kAttrPflichtfach3),        has(kAttrKunstMusik),
-            has(kAttrReligionPhilosophie), has(kAttrNaturwissenschaft),
-            has(kAttrFremdsprache),        has(kAttrSport)};
-}
 
 // Semester s (1..4) of the row.
 const SemesterEntry& semester(const SubjectSlot& slot, int s)
@@ -288,7 +268,7 @@ AbiturBlocks ComputeAbiturBlocks(const StudentRecord& stored, BlockVariant varia
         const SubjectSlot& slot = record.row(n);
         if (IsEmptyName(slot.Fachname.view()))
             continue;
-        const SubjectMarks marks = marksOf(context.catalogue, slot.Fachname.view());
+        const SubjectMarks marks = SubjectMarksOf(context.catalogue, slot.Fachname.view());
         const int languageStatus = context.languageStatus[n - 1];
         if (isExamSubject(slot))
             pass.examSubject(slot, record);

@@ -3,33 +3,19 @@
 #include <array>
 
 #include "compute/CreditBestSemesters.h"
+#include "compute/SubjectMarks.h"
 
 namespace velmora {
 
 namespace {
 
-struct RowMarks {
-    bool pflichtfach1 = false;
-    bool pflichtfach2 = false;
-    bool pflichtfach3 = false;
-    bool kunstMusik = false;
-    bool religion = false;
-    bool science = false;
-    bool language = false;
-};
-
-using Marks = std::array<RowMarks, kSubjectRows>;
+using Marks = std::array<SubjectMarks, kSubjectRows>;
 
 Marks marksOf(const StudentRecord& record, const CreditContext& context)
 {
     Marks marks;
-    for (int n = 1; n <= kSubjectRows; ++n) {
-        const SubjectSlot& slot = record.row(n);
-        const auto has = [&](int attribute) { return RowHas(context, slot, attribute); };
-        marks[n - 1] = {has(kAttrPflichtfach1), has(kAttrPflichtfach2),        has(kAttrPflichtfach3),
-                        has(kAttrKunstMusik),   has(kAttrReligionPhilosophie), has(kAttrNaturwissenschaft),
-                        has(kAttrFremdsprache)};
-    }
+    for (int n = 1; n <= kSubjectRows; ++n)
+        marks[n - 1] = SubjectMarksOf(context.catalogue, record.row(n).Fachname.view());
     return marks;
 }
 
@@ -51,7 +37,7 @@ Survey survey(const StudentRecord& record, const Marks& marks, const LanguageLis
     Survey result;
     for (int n = 1; n <= kSubjectRows; ++n) {
         const SubjectSlot& slot = record.row(n);
-        const RowMarks& mark = marks[n - 1];
+        const SubjectMarks& mark = marks[n - 1];
         const int credited = CreditedResults(slot);
         if (mark.pflichtfach1)
             result.deutsch += credited;
@@ -75,7 +61,7 @@ Survey survey(const StudentRecord& record, const Marks& marks, const LanguageLis
 
 // A core subject whose rows together hold fewer credited results than `minimum`: each of its
 // rows gets its best missing semesters.
-void creditCore(StudentRecord& record, const Marks& marks, bool RowMarks::*mark, int count, int minimum)
+void creditCore(StudentRecord& record, const Marks& marks, bool SubjectMarks::*mark, int count, int minimum)
 {
     if (count >= minimum)
         return;
@@ -87,7 +73,7 @@ void creditCore(StudentRecord& record, const Marks& marks, bool RowMarks::*mark,
 
 // Art or music, religion or philosophy: the row whose missing best semesters add the most
 // points gets them; an earlier row keeps the choice on equal points, 0 points never win.
-void creditBestRow(StudentRecord& record, const Marks& marks, bool RowMarks::*mark, int minimum)
+void creditBestRow(StudentRecord& record, const Marks& marks, bool SubjectMarks::*mark, int minimum)
 {
     int winner = 0;
     int winnerNeeded = 0;
@@ -113,7 +99,7 @@ void creditBestRow(StudentRecord& record, const Marks& marks, bool RowMarks::*ma
 // A natural science or a foreign language: among the rows graded with at least 1 point in
 // all four semesters, the one with the highest sum gets all four credited (earlier row on
 // equal sums).
-void creditBestFullRow(StudentRecord& record, const Marks& marks, bool RowMarks::*mark)
+void creditBestFullRow(StudentRecord& record, const Marks& marks, bool SubjectMarks::*mark)
 {
     int winner = 0;
     int best = 0;
@@ -153,21 +139,21 @@ void CreditCompulsoryResults(StudentRecord& record, const CreditContext& context
     const Marks marks = marksOf(record, context);
     const Survey before = survey(record, marks, list, d);
 
-    creditCore(record, marks, &RowMarks::pflichtfach1, before.deutsch, d.EinbringungPflichtfach1);
-    creditCore(record, marks, &RowMarks::pflichtfach2, before.mathematik, d.EinbringungPflichtfach2);
-    creditCore(record, marks, &RowMarks::pflichtfach3, before.geschichte, d.EinbringungPflichtfach3);
+    creditCore(record, marks, &SubjectMarks::pflichtfach1, before.deutsch, d.EinbringungPflichtfach1);
+    creditCore(record, marks, &SubjectMarks::pflichtfach2, before.mathematik, d.EinbringungPflichtfach2);
+    creditCore(record, marks, &SubjectMarks::pflichtfach3, before.geschichte, d.EinbringungPflichtfach3);
     if (!before.kunstMusik)
-        creditBestRow(record, marks, &RowMarks::kunstMusik, d.EinbringungKunstMusik);
+        creditBestRow(record, marks, &SubjectMarks::kunstMusik, d.EinbringungKunstMusik);
     if (!before.religion)
-        creditBestRow(record, marks, &RowMarks::religion, d.EinbringungReligionPhilosophie);
+        creditBestRow(record, marks, &SubjectMarks::religion, d.EinbringungReligionPhilosophie);
     if (!before.science)
-        creditBestFullRow(record, marks, &RowMarks::science);
+        creditBestFullRow(record, marks, &SubjectMarks::science);
     for (int n = 1; n <= kSubjectRows; ++n) {
         if (before.lateLanguage[n - 1])
             creditLateLanguage(record.row(n), d);
     }
     if (!before.language)
-        creditBestFullRow(record, marks, &RowMarks::language);
+        creditBestFullRow(record, marks, &SubjectMarks::language);
 }
 
 }  // namespace velmora

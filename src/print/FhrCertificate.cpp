@@ -178,33 +178,20 @@ double addPage2Results(Page& page, const PrintJob& job, const FhrRowLists& lists
 void addPage2Points(Page& page, const PrintJob& job, double top)
 {
     const double half = style::kWidth / 2.0;
-    const auto pointsLine = [&](double x, const QString& caption, const QString& block,
-                                const QString& points) {
-        page.wrappedText({x, top, half - 30.0, 9.0}, caption, style::kTable);
-        page.text({x + half - 30.0, top, 8.0, 9.0}, block, style::kBodyBold, HAlign::Centre, VAlign::Middle);
-        AddNumberBox(page, {x + half - 22.0, top, 16.0, 9.0}, points, style::kBodyBold);
-    };
-    pointsLine(style::kLeft, QStringLiteral("Punktzahl aus 11 Halbjahresleistungen (einfach)"),
-               QStringLiteral("I"), Printed(job.texts.number(1)));
-    pointsLine(style::kLeft + half + 3.0,
-               QStringLiteral("Punktzahl aus vier Halbjahresleistungen (zweifach)"), QStringLiteral("II"),
-               Printed(job.texts.number(2)));
+    const double captionWidth = half - 30.0;
+    constexpr double kHeight = 9.0;
+    AddFhrPointsLine(page, style::kLeft, top, captionWidth, kHeight,
+                     QStringLiteral("Punktzahl aus 11 Halbjahresleistungen (einfach)"), QStringLiteral("I"),
+                     Printed(job.texts.number(1)));
+    AddFhrPointsLine(page, style::kLeft + half + 3.0, top, captionWidth, kHeight,
+                     QStringLiteral("Punktzahl aus vier Halbjahresleistungen (zweifach)"),
+                     QStringLiteral("II"), Printed(job.texts.number(2)));
 }
 
 double addPage2Totals(Page& page, const PrintJob& job, double top)
 {
-    page.text({style::kLeft, top, style::kWidth, 5.0}, QStringLiteral("Gesamtqualifikation"),
-              style::kSection);
-    const double y = top + 6.0;
-    page.text({style::kLeft, y, 34.0, 9.0}, QStringLiteral("Gesamtpunktzahl"), style::kBody, HAlign::Left,
-              VAlign::Middle);
-    page.text({style::kLeft + 34.0, y, 14.0, 9.0}, QStringLiteral("I + II"), style::kBodyBold, HAlign::Centre,
-              VAlign::Middle);
-    AddNumberBox(page, {style::kLeft + 48.0, y, 20.0, 9.0}, Printed(job.texts.number(4)), style::kBodyBold);
-    page.text({style::kLeft + 90.0, y, 34.0, 9.0}, QStringLiteral("Durchschnittsnote"), style::kBody,
-              HAlign::Left, VAlign::Middle);
-    AddNumberBox(page, {style::kLeft + 124.0, y, 20.0, 9.0}, Printed(job.texts.number(5)), style::kBodyBold);
-    return y + 13.0;
+    const FhrTotalsLook look{QStringLiteral("Gesamtqualifikation"), 9.0, 34.0, 90.0};
+    return AddFhrTotals(page, look, top, Printed(job.texts.number(4)), Printed(job.texts.number(5)));
 }
 
 double addPage2Outside(Page& page, const PrintJob& job, const FhrRowLists& lists, double top)

@@ -102,6 +102,33 @@ void AddNumberBox(Page& page, const Rect& box, const QString& number, const Font
     page.text(box, number, font, HAlign::Centre, VAlign::Middle);
 }
 
+void AddFhrPointsLine(Page& page, double x, double y, double captionWidth, double height,
+                      const QString& caption, const QString& block, const QString& points)
+{
+    page.wrappedText({x, y, captionWidth, height}, caption, style::kTable);
+    page.text({x + captionWidth, y, 8.0, height}, block, style::kBodyBold, HAlign::Centre, VAlign::Middle);
+    AddNumberBox(page, {x + captionWidth + 8.0, y, 16.0, height}, points, style::kBodyBold);
+}
+
+double AddFhrTotals(Page& page, const FhrTotalsLook& look, double top, const QString& total,
+                    const QString& grade)
+{
+    page.text({style::kLeft, top, style::kWidth, 5.0}, look.heading, style::kSection);
+    const double y = top + 6.0;
+    const double height = look.rowHeight;
+    const double sumLeft = style::kLeft + look.totalCaptionWidth;
+    page.text({style::kLeft, y, look.totalCaptionWidth, height}, QStringLiteral("Gesamtpunktzahl"),
+              style::kBody, HAlign::Left, VAlign::Middle);
+    page.text({sumLeft, y, 14.0, height}, QStringLiteral("I + II"), style::kBodyBold, HAlign::Centre,
+              VAlign::Middle);
+    AddNumberBox(page, {sumLeft + 14.0, y, 20.0, height}, total, style::kBodyBold);
+    const double gradeLeft = style::kLeft + look.gradeLeft;
+    page.text({gradeLeft, y, 34.0, height}, QStringLiteral("Durchschnittsnote"), style::kBody, HAlign::Left,
+              VAlign::Middle);
+    AddNumberBox(page, {gradeLeft + 34.0, y, 20.0, height}, grade, style::kBodyBold);
+    return y + height + 4.0;
+}
+
 double AddFhrGradeKey(Page& page, double top, const QString& caption, const QStringList& symbols)
 {
     page.text({style::kLeft, top, style::kWidth, 4.5}, caption, style::kBody);

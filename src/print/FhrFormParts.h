@@ -65,6 +65,25 @@ FhrResultBottoms AddFhrResultTables(Page& page, const FhrTableLook& look, const 
 // A number in a framed box, centred.
 void AddNumberBox(Page& page, const Rect& box, const QString& number, const Font& font);
 
+// One line of a block's points at (x, y), `height` high: the caption wrapped in `captionWidth`,
+// then the block's roman number and the points in a box, 24 mm together.
+void AddFhrPointsLine(Page& page, double x, double y, double captionWidth, double height,
+                      const QString& caption, const QString& block, const QString& points);
+
+// How a form sets the overall result: its section heading, the height of the line, the width
+// of the caption "Gesamtpunktzahl" and where the average grade starts (from the left margin).
+struct FhrTotalsLook {
+    QString heading;
+    double rowHeight = 0.0;
+    double totalCaptionWidth = 0.0;
+    double gradeLeft = 0.0;
+};
+
+// The heading at `top`, then the total points "I + II" and the average grade in boxes on one
+// line. Returns the y below.
+double AddFhrTotals(Page& page, const FhrTotalsLook& look, double top, const QString& total,
+                    const QString& grade);
+
 // The grade key: the caption, then a ruled table with the rows "Noten" (the six grade words
 // and under them `symbols`) and "Punkte" (the points of each grade). Returns the y below.
 double AddFhrGradeKey(Page& page, double top, const QString& caption, const QStringList& symbols);

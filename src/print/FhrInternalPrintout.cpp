@@ -14,14 +14,7 @@ constexpr std::size_t kOutsidePerGroup = 3;
 // The caption, the block's roman number and its points in a box, on one line: the number and
 // the box take kPointsWidth at the right end.
 constexpr double kPointsWidth = 24.0;
-
-void addPointsLine(Page& page, double x, double y, double captionWidth, const QString& caption,
-                   const QString& block, const QString& points)
-{
-    page.wrappedText({x, y, captionWidth, 8.0}, caption, style::kTable);
-    page.text({x + captionWidth, y, 8.0, 8.0}, block, style::kBodyBold, HAlign::Centre, VAlign::Middle);
-    AddNumberBox(page, {x + captionWidth + 8.0, y, 16.0, 8.0}, points, style::kBodyBold);
-}
+constexpr double kPointsHeight = 8.0;
 
 double addResults(Page& page, const PrintJob& job, double top)
 {
@@ -33,30 +26,20 @@ double addResults(Page& page, const PrintJob& job, double top)
         {QStringLiteral("Unterrichtsfach"), QStringLiteral("Zahl der Halbjahres- leistungen"), 20.0,
          QStringLiteral("Hauptfach"), QStringLiteral("0")},
         lists, job.SemesterVon, top);
-    addPointsLine(page, kFhrRightTableLeft, bottoms.main + 4.0, rightWidth - kPointsWidth,
-                  QStringLiteral("Punktzahl aus vier Halbjahresleistungen (2fach)"), QStringLiteral("II"),
-                  Printed(job.texts.number(2)));
+    AddFhrPointsLine(page, kFhrRightTableLeft, bottoms.main + 4.0, rightWidth - kPointsWidth, kPointsHeight,
+                     QStringLiteral("Punktzahl aus vier Halbjahresleistungen (2fach)"), QStringLiteral("II"),
+                     Printed(job.texts.number(2)));
 
-    addPointsLine(page, style::kLeft, bottoms.counted + 3.0, width - kPointsWidth,
-                  QStringLiteral("Punktzahl aus elf Halbjahresleistungen (1fach)"), QStringLiteral("I"),
-                  Printed(job.texts.number(1)));
+    AddFhrPointsLine(page, style::kLeft, bottoms.counted + 3.0, width - kPointsWidth, kPointsHeight,
+                     QStringLiteral("Punktzahl aus elf Halbjahresleistungen (1fach)"), QStringLiteral("I"),
+                     Printed(job.texts.number(1)));
     return bottoms.counted + 14.0;
 }
 
 double addTotals(Page& page, const PrintJob& job, double top)
 {
-    page.text({style::kLeft, top, style::kWidth, 5.0}, QStringLiteral("GESAMTQUALIFIKATION"),
-              style::kSection);
-    const double y = top + 6.0;
-    page.text({style::kLeft, y, 36.0, 8.0}, QStringLiteral("Gesamtpunktzahl"), style::kBody, HAlign::Left,
-              VAlign::Middle);
-    page.text({style::kLeft + 36.0, y, 14.0, 8.0}, QStringLiteral("I + II"), style::kBodyBold, HAlign::Centre,
-              VAlign::Middle);
-    AddNumberBox(page, {style::kLeft + 50.0, y, 20.0, 8.0}, Printed(job.texts.number(4)), style::kBodyBold);
-    page.text({style::kLeft + 84.0, y, 34.0, 8.0}, QStringLiteral("Durchschnittsnote"), style::kBody,
-              HAlign::Left, VAlign::Middle);
-    AddNumberBox(page, {style::kLeft + 118.0, y, 20.0, 8.0}, Printed(job.texts.number(5)), style::kBodyBold);
-    return y + 12.0;
+    const FhrTotalsLook look{QStringLiteral("GESAMTQUALIFIKATION"), 8.0, 36.0, 84.0};
+    return AddFhrTotals(page, look, top, Printed(job.texts.number(4)), Printed(job.texts.number(5)));
 }
 
 double addOutside(Page& page, const PrintJob& job, double top)

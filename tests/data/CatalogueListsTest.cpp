@@ -3,8 +3,10 @@
 #include "data/Catalogue.h"
 #include "data/CatalogueLists.h"
 #include "data/Cp1252.h"
+#include "support/SubjectListsOf.h"
 
 using namespace velmora;
+using namespace velmora::testing;
 
 namespace {
 
@@ -17,20 +19,13 @@ SubjectCatalogue defaultCatalogue()
     return catalogue;
 }
 
-SubjectLists listsOf(const SubjectCatalogue& catalogue)
-{
-    SubjectLists lists;
-    BuildSubjectLists(catalogue, lists);
-    return lists;
-}
-
 const std::string kBlank(kEmptyRow);
 
 }  // namespace
 
 TEST(CatalogueListsTest, ListsOfTheDefaultCatalogue)
 {
-    const SubjectLists lists = listsOf(defaultCatalogue());
+    const SubjectLists lists = SubjectListsOf(defaultCatalogue());
     EXPECT_EQ(lists.allNames.size(), 31u);
     // One qualifying entry: no leading blank.
     EXPECT_EQ(lists.row1, Names{"Deutsch"});
@@ -80,7 +75,7 @@ TEST(CatalogueListsTest, ListWithoutQualifyingEntryOffersTheBlank)
     SubjectCatalogue catalogue = defaultCatalogue();
     catalogue[3].istFach1 = 0;  // Deutsch
     catalogue[23].istSport = 0;
-    const SubjectLists lists = listsOf(catalogue);
+    const SubjectLists lists = SubjectListsOf(catalogue);
     EXPECT_EQ(lists.row1, Names{kBlank});
     EXPECT_EQ(lists.sport, Names{kBlank});
     // Deutsch is no longer a compulsory row's subject, so it becomes an ordinary choice.

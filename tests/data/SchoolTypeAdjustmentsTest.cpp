@@ -5,20 +5,10 @@
 #include "data/Defaults.h"
 #include "data/SchoolTypeAdjustments.h"
 #include "support/BuiltInDefaults.h"
+#include "support/SubjectListsOf.h"
 
 using namespace velmora;
-using velmora::testing::BuiltInDefaults;
-
-namespace {
-
-SubjectLists listsOf(const SubjectCatalogue& catalogue)
-{
-    SubjectLists lists;
-    BuildSubjectLists(catalogue, lists);
-    return lists;
-}
-
-}  // namespace
+using namespace velmora::testing;
 
 TEST(SchoolTypeAdjustmentsTest, EachSchoolTypeMakesItsSubjectsMainSubjects)
 {
@@ -42,7 +32,7 @@ TEST(SchoolTypeAdjustmentsTest, EachSchoolTypeMakesItsSubjectsMainSubjects)
         school.*c.schoolFlag = 1;
         ApplySpecialSchoolAdjustments(catalogue, school);
         EXPECT_EQ(FindSubject(catalogue, c.subject, kAttrHauptfach), c.index);
-        const SubjectLists lists = listsOf(catalogue);
+        const SubjectLists lists = SubjectListsOf(catalogue);
         EXPECT_NE(std::find(lists.mainSubjects.begin(), lists.mainSubjects.end(), c.subject),
                   lists.mainSubjects.end());
         // Only the subjects of that school type change.

@@ -7,21 +7,13 @@
 #include "compute/Grades.h"
 #include "data/Cp1252.h"
 #include "evaluation/CourseChoiceProposal.h"
+#include "support/BlockBuilder.h"
 #include "support/CreditRecords.h"
 #include "support/RecordBuilder.h"
 #include "support/RuleSetup.h"
 
 using namespace velmora;
 using namespace velmora::testing;
-
-namespace {
-
-std::vector<int> blocks(const AbiturBlockResult& result)
-{
-    return {result.block1, result.block2, result.block3, result.gesamt};
-}
-
-}  // namespace
 
 TEST(CourseChoiceProposalTest, ProposalVerdictFollowsTheAlarmCountAndTheErrors)
 {
@@ -61,7 +53,7 @@ TEST(CourseChoiceProposalTest, CreditsACopyAndCountsOpenExaminationsWithFifteen)
 
     EXPECT_EQ(std::memcmp(&before, &record, sizeof before), 0);
     // Geschichte's oral counts 3 x 15 in the reachable total.
-    EXPECT_EQ(blocks(proposal.result), (std::vector<int>{232, 165, 219, 616}));
+    EXPECT_EQ(BlockFigures(proposal.result), (std::vector<int>{232, 165, 219, 616}));
     EXPECT_EQ(texts.number(1).view(), "232");
     EXPECT_EQ(texts.number(3).view(), "219");
     EXPECT_EQ(texts.number(4).view(), "616");

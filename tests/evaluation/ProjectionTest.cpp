@@ -7,6 +7,7 @@
 #include "compute/CreditWithdraw.h"
 #include "evaluation/Projection.h"
 #include "rules/AdmissionRules.h"
+#include "support/BlockBuilder.h"
 #include "support/CreditRecords.h"
 #include "support/RecordBuilder.h"
 #include "support/RuleSetup.h"
@@ -29,11 +30,6 @@ StudentRecord beforeSemester4()
     }
     WithdrawCredits(record, false);
     return record;
-}
-
-std::vector<int> blocks(const AbiturBlockResult& result)
-{
-    return {result.block1, result.block2, result.block3, result.gesamt};
 }
 
 }  // namespace
@@ -71,7 +67,7 @@ TEST(ProjectionTest, ProjectAbiturResultValuesOpenResultsCreditsAndComputesTheFi
         RuleSetup setup;
         const StudentRecord before = c.record;
         const Projection projection = ProjectAbiturResult(c.record, c.kind, setup.context(), setup.results);
-        EXPECT_EQ(blocks(projection.result), c.blocks) << c.label;
+        EXPECT_EQ(BlockFigures(projection.result), c.blocks) << c.label;
         EXPECT_EQ(std::memcmp(&before, &c.record, sizeof before), 0) << c.label;
         // The final test judged the projected copy.
         EXPECT_EQ(setup.outcome(161), TestOutcome::Passed) << c.label;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "print/FhrCertificate.h"
+#include "support/FhrPrintJobs.h"
 #include "support/FhrStudents.h"
 #include "support/PageTexts.h"
 
@@ -12,18 +13,8 @@ namespace {
 
 PrintJob certificateJob(const StudentRecord& record, int n)
 {
-    PrintJob job = TestPrintJob(record);
-    job.Druckdatensatz.Geburtsdatum.set("03.04.2006");
-    job.Druckdatensatz.Geburtsort.set("Wismar");
+    PrintJob job = FhrPrintJob(record, n, 3, "2,3");
     job.Druckdatensatz.Vollanschrift.set("Am Markt 1, 23966 Wismar");
-    job.SemesterVon = n;
-    job.SemesterBis = n + 1;
-    job.Druckmodus = 3;
-    job.options.Zeugnisdatum.set("05.07.2024");
-    job.texts.number(1).set("107");
-    job.texts.number(2).set("90");
-    job.texts.number(4).set("197");
-    job.texts.number(5).set("2,3");
     return job;
 }
 

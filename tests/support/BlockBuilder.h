@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "compute/AbiturBlocks.h"
 #include "data/Cp1252.h"
@@ -126,5 +127,11 @@ private:
     StudentRecord record_{};
     int current_ = 1;
 };
+
+// Block I, II, III and the total of a result, for comparing all four in one expectation.
+inline std::vector<int> BlockFigures(const AbiturBlockResult& result)
+{
+    return {result.block1, result.block2, result.block3, result.gesamt};
+}
 
 }  // namespace velmora::testing

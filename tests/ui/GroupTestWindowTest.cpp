@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
-#include "GuiTestSupport.h"
+#include "ShownDialogTest.h"
 #include "commands/GroupRunContent.h"
 #include "support/RecordBuilder.h"
 #include "ui/windows/RunProgressDialog.h"
@@ -21,20 +21,12 @@ using namespace velmora::testing;
 
 namespace {
 
-class GroupTestWindowTest : public GuiTest {
+class GroupTestWindowTest : public ShownDialogTest {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
+        ShownDialogTest::SetUp();
         session.programSettings.AlarmSchwelle = 2;
-        window->setDialogRunner([this](QDialog& dialog) {
-            dialog.show();
-            QApplication::processEvents();
-            shown = &dialog;
-            inspect(dialog);
-            shown = nullptr;
-            return int(QDialog::Accepted);
-        });
         StudentRecord warned = student("Ben", "Becker");
         warned.Attest = 1;
         StudentRecord failed = student("Cem", "Cakir");
@@ -49,24 +41,7 @@ protected:
         return record;
     }
 
-    void trigger(const QStringList& path)
-    {
-        QAction* action = findAction(window->menuBar()->actions(), path);
-        ASSERT_NE(action, nullptr) << path.join(QLatin1Char('/')).toStdString();
-        action->trigger();
-    }
-
-    template <typename T> T* control(const QString& objectName) const
-    {
-        T* widget = shown ? shown->findChild<T*>(objectName) : nullptr;
-        EXPECT_NE(widget, nullptr) << objectName.toStdString();
-        return widget;
-    }
-
     bool showsTotal(const QString& objectName) const { return control<QLineEdit>(objectName)->isVisible(); }
-
-    QDialog* shown = nullptr;
-    std::function<void(QDialog&)> inspect = [](QDialog&) {};
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "GuiTestSupport.h"
+#include "ShownDialogTest.h"
 #include "support/RecordBuilder.h"
 
 // The test result window and the Abitur result window, each opened through its menu item or
@@ -21,35 +21,13 @@ using namespace velmora::testing;
 
 namespace {
 
-class ResultWindowsTest : public GuiTest {
+class ResultWindowsTest : public ShownDialogTest {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
+        ShownDialogTest::SetUp();
         session.programSettings.alleTestergebnisse = 0;
         session.programSettings.AlarmSchwelle = 1;
-        window->setDialogRunner([this](QDialog& dialog) {
-            dialog.show();
-            QApplication::processEvents();
-            shown = &dialog;
-            inspect(dialog);
-            shown = nullptr;
-            return int(QDialog::Accepted);
-        });
-    }
-
-    void trigger(const QStringList& path)
-    {
-        QAction* action = findAction(window->menuBar()->actions(), path);
-        ASSERT_NE(action, nullptr) << path.join(QLatin1Char('/')).toStdString();
-        action->trigger();
-    }
-
-    template <typename T> T* control(const QString& objectName) const
-    {
-        T* widget = shown ? shown->findChild<T*>(objectName) : nullptr;
-        EXPECT_NE(widget, nullptr) << objectName.toStdString();
-        return widget;
     }
 
     QString field(const QString& objectName) const { return control<QLineEdit>(objectName)->text(); }
@@ -58,9 +36,6 @@ protected:
     {
         return RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster");
     }
-
-    QDialog* shown = nullptr;
-    std::function<void(QDialog&)> inspect = [](QDialog&) {};
 };
 
 }  // namespace

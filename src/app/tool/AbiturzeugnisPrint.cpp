@@ -6,17 +6,11 @@
 #include "commands/AbiturzeugnisCommands.h"
 #include "commands/AbiturzeugnisGroupPrint.h"
 #include "commands/AbiturzeugnisPreparation.h"
-#include "commands/GroupRange.h"
 #include "storage/QtText.h"
 
 namespace velmora::tool {
 
 namespace {
-
-QString studentName(const StudentRecord& record)
-{
-    return toQString(record.Vorname.view()) + QStringLiteral(" ") + toQString(record.Name.view());
-}
 
 // The paper way of the form: the A4 pages one by one; the A3 sheets as the print options say
 // (2 sheet by sheet with questions, 1 and 3 both as one job), sheet by sheet when they say
@@ -44,45 +38,39 @@ std::optional<CertificateForm> CertificateFormNamed(const QString& name)
 int PrintCertificates(Session& session, CertificateForm form, const CertificateRun& run,
                       const QString& output)
 {
-    const StudentDatabase& database = session.database;
-    const bool all = run.all;
-    const IndexRange range = all ? GroupRange(database) : IndexRange{run.index, run.index + 1};
     CollectingUi ui(run.answerYes);
-    int refused = 0;
-    QStringList withTableErrors;
-    bool wappenReported = false;  // once per run
-    for (int i = range.begin; i < range.end; ++i) {
-        const StudentRecord& record = database.records()[i];
-        if (all && record.aktiv != kActive)
-            continue;
-        const PreparedAbiturzeugnis prepared = PrepareAbiturzeugnis(session, record, print::kDruckmodusPrint);
-        if (prepared.refused) {
-            ++refused;
-            Warn(QStringLiteral("Kein Zeugnis für %1: die Tests des Abiturergebnisses fanden %2 Fehler.\n%3")
-                     .arg(studentName(record))
-                     .arg(prepared.findings)
-                     .arg(FailedTestsText(session)));
-            continue;
-        }
-        if (prepared.findings > 0)
-            Warn(PrintDespiteFindingsWarning(prepared.findings));
-        for (const QString& message : prepared.tableMessages)
-            Warn(AbiturzeugnisMessage(record, message));
-        if (prepared.tableErrors())
-            withTableErrors << studentName(record);
-        if (!wappenReported && !prepared.wappenMessage.isEmpty()) {
-            Warn(prepared.wappenMessage);
-            wappenReported = true;
-        }
-        print::PrintJob job = prepared.job;
+    // A refused student is reported at once with the failed tests in words; the tool keeps no
+    // closing list of them.
+    const auto refusal = [&session](const StudentRecord& record, const PreparedAbiturzeugnis& prepared) {
+        Warn(QStringLiteral("Kein Zeugnis für %1: die Tests des Abiturergebnisses fanden %2 Fehler.\n%3")
+                 .arg(GroupPrintName(record))
+                 .arg(prepared.findings)
+                 .arg(FailedTestsText(session)));
+        return QString();
+    };
+    const auto printJob = [&ui, form](const print::PrintJob& prepared) {
+        print::PrintJob job = prepared;
         job.options.Papierzufuehrung = paperOf(form, job.options.Papierzufuehrung);
         PrintAbiturzeugnis(ui, job);
+        return StudentPrintOutcome::Printed;
+    };
+    AbiturzeugnisRun certificates(session, ui, {refusal, printJob});
+    int refused = 0;
+    if (run.all) {
+        const auto printStudent = [&certificates](const StudentRecord& record) {
+            return certificates.print(record);
+        };
+        refused = static_cast<int>(
+            RunGroupPrint(session, ui, kAbiturzeugnisWindowCaption, printStudent).refused.size());
+    } else {
+        const StudentRecord& record = session.database.record(static_cast<std::size_t>(run.index));
+        refused = certificates.print(record).outcome == StudentPrintOutcome::Refused ? 1 : 0;
     }
     const int status = WriteCertificates(ui.documents, refused, output);
-    if (status != 0 || withTableErrors.isEmpty())
+    if (status != 0 || certificates.withTableErrors().isEmpty())
         return status;
-    if (all)
-        Warn(TableErrorCertificatesMessage(withTableErrors));
+    if (run.all)
+        Warn(TableErrorCertificatesMessage(certificates.withTableErrors()));
     return kPrintedWithTableErrors;
 }
 

@@ -23,6 +23,17 @@ std::optional<BlockVariant> variantNamed(const QString& name)
 
 }  // namespace
 
+QString BlocksLine(std::size_t index, const AbiturBlockResult& result, const AbiturDefinitions& definitions)
+{
+    return QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+        .arg(index)
+        .arg(result.gesamt)
+        .arg(result.block1)
+        .arg(result.block2)
+        .arg(result.block3)
+        .arg(QString::fromStdString(FormatGrade(AbiturGrade(result.gesamt, definitions))));
+}
+
 QStringList BlocksLines(const std::vector<StudentRecord>& records, BlockVariant variant,
                         const AbiturDefinitions& definitions, const SubjectCatalogue& catalogue)
 {
@@ -33,13 +44,7 @@ QStringList BlocksLines(const std::vector<StudentRecord>& records, BlockVariant 
         // The languages are looked up as the admission and final tests do.
         const BlockContext context = AbiturBlockContext(records[index], variant, catalogue, definitions);
         const AbiturBlockResult result = ComputeAbiturBlocks(records[index], variant, context).result;
-        lines << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
-                     .arg(index)
-                     .arg(result.gesamt)
-                     .arg(result.block1)
-                     .arg(result.block2)
-                     .arg(result.block3)
-                     .arg(QString::fromStdString(FormatGrade(AbiturGrade(result.gesamt, definitions))));
+        lines << BlocksLine(index, result, definitions);
     }
     return lines;
 }

@@ -14,6 +14,10 @@ namespace velmora::tool {
 
 inline constexpr const char* kBlocksUsage = "blocks --variant final|admission|oral DATEI.ORK";
 
+// One output line: the record's index, gesamt, block1, block2, block3 and the grade,
+// tab-separated (also the line of `project`).
+QString BlocksLine(std::size_t index, const AbiturBlockResult& result, const AbiturDefinitions& definitions);
+
 // The output lines for `records` (database order); records are copied, never changed.
 QStringList BlocksLines(const std::vector<StudentRecord>& records, BlockVariant variant,
                         const AbiturDefinitions& definitions, const SubjectCatalogue& catalogue);

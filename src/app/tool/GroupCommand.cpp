@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "commands/GroupRunCommands.h"
-#include "commands/StudentList.h"
 #include "storage/QtText.h"
 
 namespace velmora::tool {
@@ -18,12 +17,8 @@ int RunGroupToolCommand(const ToolArgs& args)
         return FailUsage(kGroupUsage);
 
     Session session;
-    std::vector<StudentRecord> records;
-    if (!LoadSessionAndDatabase(args, session, records))
+    if (!LoadSessionWithDatabase(args, session, RecordChoice{}))
         return 1;
-    StudentDatabase& database = session.database;
-    database.replaceAll(std::move(records));
-    RefreshVisibleCount(session);
 
     ConsoleUi ui(yes);
     const GroupRunContent display = RunGroupCommand(session, ui, mode);

@@ -1,7 +1,6 @@
 #include "app/tool/PlanningCommand.h"
 
 #include "commands/OralExamPlanningCommands.h"
-#include "commands/StudentList.h"
 #include "storage/QtText.h"
 
 namespace velmora::tool {
@@ -19,12 +18,8 @@ int RunPlanningCommand(const ToolArgs& args)
     if (args.positional.size() != 1)
         return FailUsage(kPlanningUsage);
     Session session;
-    std::vector<StudentRecord> records;
-    if (!LoadSessionAndDatabase(args, session, records))
+    if (!LoadSessionWithDatabase(args, session, RecordChoice{}))
         return 1;
-    StudentDatabase& database = session.database;
-    database.replaceAll(std::move(records));
-    RefreshVisibleCount(session);
 
     ConsoleUi ui(false);
     for (const PlanningRow& row : PlanGroupOralExams(session, ui).rows)

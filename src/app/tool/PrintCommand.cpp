@@ -3,7 +3,6 @@
 #include "app/tool/AbiturzeugnisPrint.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QPdfWriter>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "commands/GroupRange.h"
 #include "commands/OralExamPlanningCommands.h"
 #include "commands/PrintCommands.h"
-#include "commands/StudentList.h"
 #include "print/PrinterInfoPage.h"
 #include "print/TestErrorSheet.h"
 #include "print/render/DeviceFigures.h"
@@ -84,19 +82,6 @@ std::optional<PrintForm> internalFormNamed(const QString& form)
     return std::nullopt;
 }
 
-// The records become the session's database, the group (from the first record) or the
-// record at `index` current.
-void takeRecords(Session& session, std::vector<StudentRecord>&& records, bool all, int index)
-{
-    StudentDatabase& database = session.database;
-    database.replaceAll(std::move(records));
-    database.setCurrentIndex(static_cast<std::size_t>(all ? 0 : index));
-    if (all)
-        RefreshVisibleCount(session);
-    else
-        database.setShowDeleted(true);
-}
-
 // The final test's error sheet of the record at `index`, or of every active record of the group.
 void collectFinalErrorSheets(Session& session, CollectingUi& ui, bool all, int index)
 {
@@ -131,27 +116,15 @@ int RunPrintCommand(const ToolArgs& args)
     const bool leaving = IsAbgangszeugnisForm(*form);
     if ((!printForm && !errorSheetOnly && !planning && !fhr && !certificate && !leaving) || !validPair)
         return FailUsage(kPrintUsage);
-    const bool all = args.hasFlag(QStringLiteral("all"));
-    int index = 0;
-    if (const std::optional<QString> text = args.value(QStringLiteral("index"))) {
-        bool ok = false;
-        index = text->toInt(&ok);
-        if (!ok || index < 0 || all)
-            return FailUsage(kPrintUsage);
-    }
+    const std::optional<RecordChoice> choice = RecordChoiceOf(args);
+    if (!choice)
+        return FailUsage(kPrintUsage);
+    const bool all = choice->all;
+    const int index = choice->index;
 
     Session session;
-    std::vector<StudentRecord> records;
-    if (!LoadSessionAndDatabase(args, session, records))
+    if (!LoadSessionWithDatabase(args, session, *choice, TestTexts::BuiltIn))
         return 1;
-    // As at the program's start: the built-in test texts, unless "Fehler.DAT" keeps them out.
-    FillTestCatalogue(session.testCatalogue,
-                      QFileInfo::exists(session.programFile(QStringLiteral("Fehler.DAT"))));
-    if (!all && index >= static_cast<int>(records.size()))
-        return Fail(QStringLiteral("Die Datei enthält keinen Datensatz %1 (Datensätze 0 bis %2).")
-                        .arg(index)
-                        .arg(static_cast<int>(records.size()) - 1));
-    takeRecords(session, std::move(records), all, index);
 
     if (certificate)
         return PrintCertificates(session, *certificate, {all, index, !args.hasFlag(QStringLiteral("no"))},

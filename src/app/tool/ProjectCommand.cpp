@@ -1,7 +1,7 @@
 #include "app/tool/ProjectCommand.h"
 
+#include "app/tool/BlocksCommand.h"
 #include "commands/ProjectionCommands.h"
-#include "compute/Grades.h"
 
 namespace velmora::tool {
 
@@ -13,14 +13,7 @@ QStringList ProjectLines(const std::vector<StudentRecord>& records, ProjectionKi
             continue;
         ResetTestResults(session.testResults);
         const AbiturBlockResult result = GroupAbiturProjection(session, records[index], kind);
-        lines << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
-                     .arg(index)
-                     .arg(result.gesamt)
-                     .arg(result.block1)
-                     .arg(result.block2)
-                     .arg(result.block3)
-                     .arg(QString::fromStdString(
-                         FormatGrade(AbiturGrade(result.gesamt, session.definitions))));
+        lines << BlocksLine(index, result, session.definitions);
     }
     return lines;
 }

@@ -1,7 +1,11 @@
 #include "app/tool/ToolSupport.h"
 
+#include <QFileInfo>
+
+#include "commands/StudentList.h"
 #include "commands/SupportFiles.h"
 #include "print/render/PictureDecoder.h"
+#include "rules/TestCatalogue.h"
 
 #include <cstdio>
 
@@ -76,6 +80,43 @@ bool LoadSessionAndDatabase(const ToolArgs& args, Session& session, std::vector<
     if (!ReadDatabaseOrReport(args.positional.first(), read))
         return false;
     records = std::move(read.records);
+    return true;
+}
+
+std::optional<RecordChoice> RecordChoiceOf(const ToolArgs& args)
+{
+    RecordChoice choice{args.hasFlag(QStringLiteral("all")), 0};
+    if (const std::optional<QString> text = args.value(QStringLiteral("index"))) {
+        bool ok = false;
+        choice.index = text->toInt(&ok);
+        if (!ok || choice.index < 0 || choice.all)
+            return std::nullopt;
+    }
+    return choice;
+}
+
+bool LoadSessionWithDatabase(const ToolArgs& args, Session& session, const RecordChoice& choice,
+                             TestTexts texts)
+{
+    std::vector<StudentRecord> records;
+    if (!LoadSessionAndDatabase(args, session, records))
+        return false;
+    if (texts == TestTexts::BuiltIn)
+        FillTestCatalogue(session.testCatalogue,
+                          QFileInfo::exists(session.programFile(QStringLiteral("Fehler.DAT"))));
+    if (!choice.all && choice.index >= static_cast<int>(records.size())) {
+        Fail(QStringLiteral("Die Datei enthält keinen Datensatz %1 (Datensätze 0 bis %2).")
+                 .arg(choice.index)
+                 .arg(static_cast<int>(records.size()) - 1));
+        return false;
+    }
+    StudentDatabase& database = session.database;
+    database.replaceAll(std::move(records));
+    database.setCurrentIndex(static_cast<std::size_t>(choice.all ? 0 : choice.index));
+    if (choice.all)
+        RefreshVisibleCount(session);
+    else
+        database.setShowDeleted(true);
     return true;
 }
 

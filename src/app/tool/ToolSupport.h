@@ -47,6 +47,25 @@ void LoadToolSession(Session& session, Ui& ui, const QString& home);
 // then the records of the database file that is the one positional argument. False when the
 // file cannot be read (the reason is on stderr).
 bool LoadSessionAndDatabase(const ToolArgs& args, Session& session, std::vector<StudentRecord>& records);
+
+// The records a command works on: every active record of the group from the first one
+// (`all`), or the record at `index`.
+struct RecordChoice {
+    bool all = true;
+    int index = 0;
+};
+// "--all" or "--index N" (N >= 0; neither: record 0); nullopt when the two come together or N is
+// no such number.
+std::optional<RecordChoice> RecordChoiceOf(const ToolArgs& args);
+// The texts of the rule tests: as the support files left them, or the built-in ones as
+// at the program's start, unless "Fehler.DAT" keeps them out.
+enum class TestTexts { AsLoaded, BuiltIn };
+// How the commands that work in a session start: LoadSessionAndDatabase, then the records
+// become the session's database. For the group the first record is current and the list counts
+// as the program shows it; a chosen record is current and shown even when it is deleted. False
+// (the reason on stderr) when the file cannot be read or holds no record `index`.
+bool LoadSessionWithDatabase(const ToolArgs& args, Session& session, const RecordChoice& choice,
+                             TestTexts texts = TestTexts::AsLoaded);
 // One line of output on stdout, UTF-8.
 void PrintLine(const QString& line);
 // Reads a database file; on failure the reason goes to stderr and false is returned.

@@ -2,12 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include "commands/DigitalAbiturzeugnisCommands.h"
 #include "commands/GroupRange.h"
-#include "commands/StudentList.h"
-#include "rules/TestCatalogue.h"
 #include "storage/FileIo.h"
 #include "storage/QtText.h"
 
@@ -45,32 +42,15 @@ bool writeDocument(Session& session, ConsoleUi& ui, const DigitalZeugnisFrame& f
 
 int RunXSchuleCommand(const ToolArgs& args)
 {
-    const bool all = args.hasFlag(QStringLiteral("all"));
-    int index = 0;
-    if (const std::optional<QString> text = args.value(QStringLiteral("index"))) {
-        bool ok = false;
-        index = text->toInt(&ok);
-        if (!ok || index < 0 || all)
-            return FailUsage(kXSchuleUsage);
-    }
-    if (args.positional.size() != 2)
+    const std::optional<RecordChoice> choice = RecordChoiceOf(args);
+    if (!choice || args.positional.size() != 2)
         return FailUsage(kXSchuleUsage);
+    const bool all = choice->all;
+    const int index = choice->index;
 
     Session session;
-    std::vector<StudentRecord> records;
-    if (!LoadSessionAndDatabase(args, session, records))
+    if (!LoadSessionWithDatabase(args, session, *choice, TestTexts::BuiltIn))
         return 1;
-    FillTestCatalogue(session.testCatalogue,
-                      QFileInfo::exists(session.programFile(QStringLiteral("Fehler.DAT"))));
-    if (!all && index >= static_cast<int>(records.size()))
-        return Fail(QStringLiteral("Die Datei enthält keinen Datensatz %1 (Datensätze 0 bis %2).")
-                        .arg(index)
-                        .arg(static_cast<int>(records.size()) - 1));
-    // As "für GRUPPE ..." takes them: the group from the first record.
-    StudentDatabase& database = session.database;
-    database.replaceAll(std::move(records));
-    database.setCurrentIndex(static_cast<std::size_t>(all ? 0 : index));
-    RefreshVisibleCount(session);
 
     ConsoleUi ui(false);
     const std::optional<DigitalZeugnisFrame> frame = StartDigitalAbiturzeugnisse(

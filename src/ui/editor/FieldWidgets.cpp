@@ -73,12 +73,18 @@ QLineEdit* MakeTextLine(int maxLength, const QString& objectName, QWidget* paren
     return line;
 }
 
-QLineEdit* MakeShownLine(const QString& objectName, QWidget* parent)
+QLineEdit* MakeReadOnlyLine(const QString& objectName, const QString& text, QWidget* parent)
 {
-    auto* line = new QLineEdit(parent);
+    auto* line = new QLineEdit(text, parent);
+    line->setObjectName(objectName);
     line->setReadOnly(true);
     line->setFocusPolicy(Qt::ClickFocus);
-    line->setObjectName(objectName);
+    return line;
+}
+
+QLineEdit* MakeShownLine(const QString& objectName, QWidget* parent)
+{
+    QLineEdit* line = MakeReadOnlyLine(objectName, {}, parent);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     line->setPalette(palette);

@@ -25,7 +25,10 @@ template <typename Row, std::size_t N> constexpr int FieldLength(Text<N> Row::*)
 
 // A line for a text field of `maxLength` characters.
 QLineEdit* MakeTextLine(int maxLength, const QString& objectName, QWidget* parent = nullptr);
-// A read-only line for values the editor only shows.
+// A read-only line showing `text`: it can be selected with the mouse and copied, and the tab
+// key passes it by.
+QLineEdit* MakeReadOnlyLine(const QString& objectName, const QString& text, QWidget* parent = nullptr);
+// A read-only line for values the editor only shows, on the window's background.
 QLineEdit* MakeShownLine(const QString& objectName, QWidget* parent = nullptr);
 
 // The colour of a value the program keeps but cannot compute with.

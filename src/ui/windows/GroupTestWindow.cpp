@@ -21,20 +21,11 @@ namespace velmora {
 
 namespace {
 
-QLineEdit* readOnlyField(const QString& objectName, const QString& text, QWidget* parent)
-{
-    auto* field = new QLineEdit(text, parent);
-    field->setObjectName(objectName);
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::ClickFocus);
-    return field;
-}
-
 // A total: its label and field, shown only when it counts a student.
 void addTotal(QHBoxLayout* row, const QString& caption, const QString& objectName, int count, bool shown,
               QWidget* parent)
 {
-    QLineEdit* field = readOnlyField(objectName, QString::number(count), parent);
+    QLineEdit* field = MakeReadOnlyLine(objectName, QString::number(count), parent);
     field->setAlignment(Qt::AlignRight);
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     auto* label = new QLabel(caption, parent);
@@ -56,7 +47,8 @@ GroupTestWindow::GroupTestWindow(const GroupRunContent& display, QWidget* parent
     setSizeGripEnabled(true);
     setMinimumSize(600, 300);
 
-    QLineEdit* threshold = readOnlyField(QStringLiteral("Schwelle"), toQString(display.threshold.text), this);
+    QLineEdit* threshold =
+        MakeReadOnlyLine(QStringLiteral("Schwelle"), toQString(display.threshold.text), this);
     QPalette palette = threshold->palette();
     palette.setColor(QPalette::Text, ToQColor(display.threshold.colour));
     threshold->setPalette(palette);

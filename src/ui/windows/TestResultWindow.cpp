@@ -13,21 +13,13 @@
 
 #include "storage/QtText.h"
 #include "ui/dialogs/DialogParts.h"
+#include "ui/editor/FieldWidgets.h"
 #include "ui/windows/DisplayColours.h"
 #include "ui/windows/WindowPlacement.h"
 
 namespace velmora {
 
 namespace {
-
-QLineEdit* readOnlyField(const QString& objectName, const QString& text, QWidget* parent)
-{
-    auto* field = new QLineEdit(text, parent);
-    field->setObjectName(objectName);
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::ClickFocus);
-    return field;
-}
 
 void setTextColour(QWidget* widget, DisplayColour colour)
 {
@@ -64,7 +56,7 @@ TestResultWindow::TestResultWindow(const TestResultContent& view, QWidget* paren
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     setSizeGripEnabled(true);
 
-    QLineEdit* threshold = readOnlyField(QStringLiteral("Schwelle"), toQString(view.threshold.text), this);
+    QLineEdit* threshold = MakeReadOnlyLine(QStringLiteral("Schwelle"), toQString(view.threshold.text), this);
     setTextColour(threshold, view.threshold.colour);
     threshold->setMaximumWidth(threshold->fontMetrics().horizontalAdvance(QStringLiteral("alle Meldungen")) *
                                2);
@@ -80,14 +72,14 @@ TestResultWindow::TestResultWindow(const TestResultContent& view, QWidget* paren
     listLabel->setBuddy(list);
 
     QLineEdit* verdict =
-        readOnlyField(QStringLiteral("Gesamtergebnis"), toQString(VerdictText(view.verdict)), this);
+        MakeReadOnlyLine(QStringLiteral("Gesamtergebnis"), toQString(VerdictText(view.verdict)), this);
     setTextColour(verdict, view.verdict == Verdict::Passed ? DisplayColour::Green : DisplayColour::Red);
     verdict->setMinimumWidth(verdict->fontMetrics().horizontalAdvance(verdict->text()) + 16);
     auto* verdictLabel = new QLabel(QStringLiteral("Gesamt-Test-Ergebnis:"), this);
     verdictLabel->setBuddy(verdict);
     const int numberWidth = verdict->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
-    QLineEdit* warnings = readOnlyField(QStringLiteral("Warnungen"), QString::number(view.warnings), this);
-    QLineEdit* errors = readOnlyField(QStringLiteral("Fehler"), QString::number(view.errors), this);
+    QLineEdit* warnings = MakeReadOnlyLine(QStringLiteral("Warnungen"), QString::number(view.warnings), this);
+    QLineEdit* errors = MakeReadOnlyLine(QStringLiteral("Fehler"), QString::number(view.errors), this);
     warnings->setMaximumWidth(numberWidth);
     errors->setMaximumWidth(numberWidth);
     auto* counts = new QWidget(this);
@@ -102,7 +94,7 @@ TestResultWindow::TestResultWindow(const TestResultContent& view, QWidget* paren
     countRow->addWidget(new QLabel(QStringLiteral("Fehler"), counts));
     counts->setVisible(view.showCounts);
 
-    QLineEdit* done = readOnlyField(QStringLiteral("Anzahl"), QString::number(view.testsDone), this);
+    QLineEdit* done = MakeReadOnlyLine(QStringLiteral("Anzahl"), QString::number(view.testsDone), this);
     done->setMaximumWidth(numberWidth);
     auto* doneLabel = new QLabel(QStringLiteral("insgesamt:"), this);
     doneLabel->setBuddy(done);

@@ -17,11 +17,14 @@ using namespace velmora::testing;
 namespace {
 
 // Anna Muster passes the FHR test for the pair 1 + 2; Lena Leer has no subjects and is refused.
-class FhrPrintCommandTest : public ::testing::Test {
+class FhrPrintCommandTest : public PrintToolFixture {
 protected:
+    FhrPrintCommandTest() : PrintToolFixture(QStringLiteral("FHR.pdf")) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(home.isValid());
+        PrintToolFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         StudentRecord anna = RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster");
         anna.Geburtsdatum.set("03.04.2006");
         anna.Vollanschrift.set("Am Markt 1, 19055 Schwerin");
@@ -32,20 +35,7 @@ protected:
         FHRCompute(anna, 1, catalogue, definitions);  // the credits of 1 + 2 as set
         const StudentRecord lena = RecordBuilder().name("Lena", "Leer");
         ASSERT_TRUE(WriteBytes(database, DatabaseImage(3, 2, 2, Version3Body({anna, lena}))));
-        QFile names(home.filePath(QStringLiteral("Schulname.DAT")));
-        ASSERT_TRUE(names.open(QIODevice::WriteOnly));
-        names.write(
-            "Zeugnisname=Gymnasium am Dom Schwerin\r\nNameReserve=Gymnasium am Dom\r\nKurzname=Dom\r\n");
     }
-
-    ToolRun print(const QStringList& options)
-    {
-        return RunTool(home, QStringList{QStringLiteral("print")} + options + QStringList{database, output});
-    }
-
-    QTemporaryDir home;
-    QString database = home.filePath(QStringLiteral("Kurs.ORK"));
-    QString output = home.filePath(QStringLiteral("FHR.pdf"));
 };
 
 }  // namespace

@@ -15,11 +15,14 @@ using namespace velmora::testing;
 
 namespace {
 
-class PrintCommandTest : public ::testing::Test {
+class PrintCommandTest : public PrintToolFixture {
 protected:
+    PrintCommandTest() : PrintToolFixture(QStringLiteral("Ausdruck.pdf")) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(home.isValid());
+        PrintToolFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         const StudentRecord failing =
             RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Offen").writtenResultsOpen();
         StudentRecord inactive = RecordBuilder(RecordBuilder::typicalStudent()).name("Ida", "Pause");
@@ -27,20 +30,7 @@ protected:
         const std::vector<StudentRecord> records = {
             RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster"), failing, inactive};
         ASSERT_TRUE(WriteBytes(database, DatabaseImage(3, 3, 3, Version3Body(records))));
-        QFile names(home.filePath(QStringLiteral("Schulname.DAT")));
-        ASSERT_TRUE(names.open(QIODevice::WriteOnly));
-        names.write(
-            "Zeugnisname=Gymnasium am Dom Schwerin\r\nNameReserve=Gymnasium am Dom\r\nKurzname=Dom\r\n");
     }
-
-    ToolRun print(const QStringList& options)
-    {
-        return RunTool(home, QStringList{QStringLiteral("print")} + options + QStringList{database, output});
-    }
-
-    QTemporaryDir home;
-    QString database = home.filePath(QStringLiteral("Kurs.ORK"));
-    QString output = home.filePath(QStringLiteral("Ausdruck.pdf"));
 };
 
 }  // namespace
@@ -91,6 +81,23 @@ TEST_F(PrintCommandTest, NothingToPrintWritesNoFile)
     run = print({QStringLiteral("--form"), QStringLiteral("zeugnis")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Aufruf: velmora-tool print")));
+}
+
+TEST_F(PrintCommandTest, AnIndexThatIsNoRecordNumberIsAUsageError)
+{
+    const QStringList cases[] = {
+        {QStringLiteral("--index"), QStringLiteral("-1")},
+        {QStringLiteral("--index"), QStringLiteral("eins")},
+        {QStringLiteral("--all"), QStringLiteral("--index"), QStringLiteral("1")},
+    };
+    for (const QStringList& choice : cases) {
+        SCOPED_TRACE(choice.join(QLatin1Char(' ')).toStdString());
+        const ToolRun run =
+            print(QStringList{QStringLiteral("--form"), QStringLiteral("zulassung")} + choice);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Aufruf: velmora-tool print"))) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(output));
+    }
 }
 
 TEST_F(PrintCommandTest, AMissingOutputFolderIsReportedBeforeTheFirstQuestion)

@@ -65,4 +65,30 @@ protected:
     QString sample;
 };
 
+// A tool home with the school's names ("Schulname.DAT") for the print forms; the test writes
+// its records into `database`, and `print` prints them into `output`.
+class PrintToolFixture : public ::testing::Test {
+protected:
+    explicit PrintToolFixture(const QString& outputName) : output(home.filePath(outputName)) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        QFile names(home.filePath(QStringLiteral("Schulname.DAT")));
+        ASSERT_TRUE(names.open(QIODevice::WriteOnly));
+        names.write(
+            "Zeugnisname=Gymnasium am Dom Schwerin\r\nNameReserve=Gymnasium am Dom\r\nKurzname=Dom\r\n");
+    }
+
+    // velmora-tool print OPTIONS database output
+    ToolRun print(const QStringList& options) const
+    {
+        return RunTool(home, QStringList{QStringLiteral("print")} + options + QStringList{database, output});
+    }
+
+    QTemporaryDir home;
+    QString database = home.filePath(QStringLiteral("Kurs.ORK"));
+    QString output;
+};
+
 }  // namespace velmora::testing
