@@ -1,22 +1,46 @@
 #include "app/tool/TestCommand.h"
 
+#include <charconv>
+#include <cstdio>
+
 #include "commands/FhrCommands.h"
 #include "commands/Session.h"
 #include "compute/Grades.h"
+#include "data/Cp1252.h"
 #include "rules/FhrRules.h"
-#include "storage/QtText.h"
 
 namespace velmora::tool {
 
 namespace {
 
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+// The tool's output, UTF-8, built in place: a run over a large cohort formats some hundred
+// thousand numbers, and a string per number would cost more than the rule tests themselves.
+class OutputText {
+public:
+    void number(long long value)
+    {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        text_.append(digits, end);
+    }
+    void append(std::string_view utf8) { text_ += utf8; }
+    void append(char c) { text_ += c; }
+    void field() { text_ += '\t'; }
+    template <typename Value> void numberField(Value value)
+    {
+        field();
+        number(static_cast<long long>(value));
+    }
+    void endLine() { text_ += '\n'; }
 
-// Every outcome of tests 10..200 that ran, as "number:outcome", appended to `line`.
-void appendOutcomes(QString& line, const TestResultTable& table)
+    std::string take() { return std::move(text_); }
+
+private:
+    std::string text_;
+};
+
+// Every outcome of tests 10..200 that ran, as "number:outcome".
+void appendOutcomes(OutputText& out, const TestResultTable& table)
 {
     bool first = true;
     for (int number = kFirstCountedTest; number < kTestNumbers; ++number) {
@@ -24,26 +48,20 @@ void appendOutcomes(QString& line, const TestResultTable& table)
         if (outcome == static_cast<int>(TestOutcome::NotRun))
             continue;
         if (!first)
-            line += QLatin1Char(' ');
+            out.append(' ');
         first = false;
-        line += QString::number(number);
-        line += QLatin1Char(':');
-        line += QString::number(outcome);
+        out.number(number);
+        out.append(':');
+        out.number(outcome);
     }
-}
-
-// The fields of a line, each after a tab.
-template <typename... Fields> void appendFields(QString& line, const Fields&... fields)
-{
-    ((line += QLatin1Char('\t'), line += fields), ...);
 }
 
 }  // namespace
 
-QStringList TestLines(std::vector<StudentRecord> records, GroupTestMode mode, const TestContext& context,
-                      GroupFhrTest* fhr)
+std::string TestOutput(std::vector<StudentRecord> records, GroupTestMode mode, const TestContext& context,
+                       GroupFhrTest* fhr)
 {
-    QStringList lines;
+    OutputText out;
     TestResultTable table;
     for (std::size_t index = 0; index < records.size(); ++index) {
         StudentRecord& record = records[index];
@@ -51,21 +69,29 @@ QStringList TestLines(std::vector<StudentRecord> records, GroupTestMode mode, co
             continue;
         const GroupStudentResult result = RunGroupTest(mode, record, context, table, fhr);
         const TestCounters& counters = table.counters;
-        QString line = QString::number(index);
-        appendFields(line, QString::number(record.interneNummer), toQString(record.Name.view()),
-                     latin1(ClassificationText(result.classification)), QString::number(counters.errors),
-                     QString::number(counters.warnings), QString::number(counters.hints), QString());
-        appendOutcomes(line, table);
+        out.number(static_cast<long long>(index));
+        out.numberField(record.interneNummer);
+        out.field();
+        out.append(cp1252::toUtf8(record.Name.view()));
+        out.field();
+        out.append(ClassificationText(result.classification));
+        out.numberField(counters.errors);
+        out.numberField(counters.warnings);
+        out.numberField(counters.hints);
+        out.field();
+        appendOutcomes(out, table);
         if (result.blocks) {
             const AbiturBlockResult& blocks = *result.blocks;
-            appendFields(
-                line, QString::number(blocks.block1), QString::number(blocks.block2),
-                QString::number(blocks.block3), QString::number(blocks.gesamt),
-                QString::fromStdString(FormatGrade(AbiturGrade(blocks.gesamt, context.definitions))));
+            out.numberField(blocks.block1);
+            out.numberField(blocks.block2);
+            out.numberField(blocks.block3);
+            out.numberField(blocks.gesamt);
+            out.field();
+            out.append(FormatGrade(AbiturGrade(blocks.gesamt, context.definitions)));
         }
-        lines << line;
+        out.endLine();
     }
-    return lines;
+    return out.take();
 }
 
 int RunTestCommand(const ToolArgs& args)
@@ -103,8 +129,9 @@ int RunTestCommand(const ToolArgs& args)
     RandomSource& random = seed ? static_cast<RandomSource&>(seeded) : session.blindTestRandom;
     const TestContext context{session.catalogue, session.definitions, session.programSettings,
                               session.schoolSettings, random};
-    for (const QString& line : TestLines(std::move(read.records), *mode, context, fhr))
-        PrintLine(line);
+    // Printed once every record is tested: the questions of modes 5-7 on stderr come first.
+    const std::string output = TestOutput(std::move(read.records), *mode, context, fhr);
+    std::fwrite(output.data(), 1, output.size(), stdout);
     return 0;
 }
 

@@ -7,8 +7,7 @@
 // Block III, the total and the grade. Unlike the group run in the program, which stops before
 // a new (" ???") or unnamed record, the tool prints every active record.
 
-#include <QString>
-#include <QStringList>
+#include <string>
 #include <vector>
 
 #include "app/tool/ToolSupport.h"
@@ -18,10 +17,10 @@ namespace velmora::tool {
 
 inline constexpr const char* kTestUsage = "test --mode 1..11 [--seed S] [--yes] DATEI.ORK";
 
-// The output lines for `records` (database order). Records are copies: whatever the tests
-// write into them is not kept. `fhr` serves modes 5-7.
-QStringList TestLines(std::vector<StudentRecord> records, GroupTestMode mode, const TestContext& context,
-                      GroupFhrTest* fhr);
+// The output for `records` (database order), UTF-8, every line ending in a line feed. Records
+// are copies: whatever the tests write into them is not kept. `fhr` serves modes 5-7.
+std::string TestOutput(std::vector<StudentRecord> records, GroupTestMode mode, const TestContext& context,
+                       GroupFhrTest* fhr);
 
 int RunTestCommand(const ToolArgs& args);
 
