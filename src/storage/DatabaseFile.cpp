@@ -189,10 +189,18 @@ QByteArray headerOf(std::size_t recordCount, Word activeCount)
 }
 
 // The header, then the records last to first, a few at a time: the file is never held whole.
+// Every piece written is also handed to `stamper`, when there is one.
 bool writeDatabase(QIODevice& device, const std::vector<StudentRecord>& records, Word activeCount,
-                   const RecordProgress& progress)
+                   const RecordProgress& progress, ContentStamper* stamper)
 {
-    if (!WriteAll(device, headerOf(records.size(), activeCount)))
+    const auto put = [&](const QByteArray& bytes) {
+        if (!WriteAll(device, bytes))
+            return false;
+        if (stamper)
+            stamper->add(bytes);
+        return true;
+    };
+    if (!put(headerOf(records.size(), activeCount)))
         return false;
     QByteArray chunk;
     chunk.reserve(kChunkBytes);
@@ -200,31 +208,13 @@ bool writeDatabase(QIODevice& device, const std::vector<StudentRecord>& records,
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
         chunk.append(reinterpret_cast<const char*>(&*record), kRecordBytes);
         if (chunk.size() >= kChunkBytes || record + 1 == records.rend()) {
-            if (!WriteAll(device, chunk))
+            if (!put(chunk))
                 return false;
             written += static_cast<std::size_t>(chunk.size() / kRecordBytes);
             chunk.resize(0);
             if (progress)
                 progress(written, records.size());
         }
-    }
-    return true;
-}
-
-// An image made by EncodeDatabase: the header, then the records in chunks.
-bool writeImage(QIODevice& device, const QByteArray& image, const RecordProgress& progress)
-{
-    const auto headerBytes = static_cast<qsizetype>(kDatabaseHeaderSize);
-    if (!WriteAll(device, image.first(headerBytes)))
-        return false;
-    const auto total = static_cast<std::size_t>((image.size() - headerBytes) / kRecordBytes);
-    for (qsizetype at = headerBytes; at < image.size(); at += kChunkBytes) {
-        if (!WriteAll(device, image.sliced(at, std::min(kChunkBytes, image.size() - at))))
-            return false;
-        if (progress)
-            progress(static_cast<std::size_t>((std::min(at + kChunkBytes, image.size()) - headerBytes) /
-                                              kRecordBytes),
-                     total);
     }
     return true;
 }
@@ -243,28 +233,23 @@ QByteArray EncodeDatabase(const std::vector<StudentRecord>& records, Word active
 }
 
 bool WriteDatabaseFile(const QString& path, const std::vector<StudentRecord>& records, Word activeCount,
-                       QString* errorString, const RecordProgress& progress)
+                       QString* errorString, const RecordProgress& progress, FileStamp* written)
 {
     if (!fitsTheFormat(records)) {
         if (errorString)
             *errorString = QStringLiteral("Die Datenbank hat keine oder zu viele Datensätze.");
         return false;
     }
-    return WriteFileAtomically(
-        path, [&](QIODevice& device) { return writeDatabase(device, records, activeCount, progress); },
+    ContentStamper stamper;
+    const bool ok = WriteFileAtomically(
+        path,
+        [&](QIODevice& device) {
+            return writeDatabase(device, records, activeCount, progress, written ? &stamper : nullptr);
+        },
         errorString);
-}
-
-bool WriteDatabaseImage(const QString& path, const QByteArray& image, QString* errorString,
-                        const RecordProgress& progress)
-{
-    if (image.size() < static_cast<qsizetype>(kDatabaseHeaderSize)) {
-        if (errorString)
-            *errorString = QStringLiteral("Die Datenbank hat keine oder zu viele Datensätze.");
-        return false;
-    }
-    return WriteFileAtomically(
-        path, [&](QIODevice& device) { return writeImage(device, image, progress); }, errorString);
+    if (ok && written)
+        *written = stamper.stamp();
+    return ok;
 }
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/StudentRecord.h"
+#include "storage/FileStamp.h"
 
 namespace velmora {
 
@@ -58,13 +59,12 @@ DatabaseReadResult ReadDatabaseFile(const QString& path, const RecordProgress& p
 // Fewer than 1 or more than 65535 records give an empty array.
 QByteArray EncodeDatabase(const std::vector<StudentRecord>& records, Word activeCount);
 
-// Writes the file image atomically: an existing file is replaced whole. False (with the reason)
-// when it cannot be written.
+// Writes the file image atomically, a few records at a time: an existing file is replaced
+// whole. False (with the reason) when it cannot be written. `written`, when given, receives the
+// stamp of the bytes written (no modification time), taken while they stream to the file.
 bool WriteDatabaseFile(const QString& path, const std::vector<StudentRecord>& records, Word activeCount,
-                       QString* errorString = nullptr, const RecordProgress& progress = {});
-// Writes a file image made by EncodeDatabase atomically, a few records at a time.
-bool WriteDatabaseImage(const QString& path, const QByteArray& image, QString* errorString = nullptr,
-                        const RecordProgress& progress = {});
+                       QString* errorString = nullptr, const RecordProgress& progress = {},
+                       FileStamp* written = nullptr);
 
 // Number of records whose aktiv is not 2.
 Word CountActiveRecords(const std::vector<StudentRecord>& records);

@@ -9,6 +9,7 @@
 #include "data/Conversions.h"
 #include "data/OlderRecordFormats.h"
 #include "storage/DatabaseFile.h"
+#include "storage/FileStamp.h"
 #include "support/DatabaseImages.h"
 #include "support/QtPrinters.h"
 
@@ -141,13 +142,35 @@ TEST_F(DatabaseFileTest, ReadingAndWritingReportTheRecordsDone)
 
     ASSERT_TRUE(WriteDatabaseFile(path("a.ORK"), records, 100, nullptr, progress));
     EXPECT_EQ(steps, written);
+    EXPECT_EQ(ReadBytes(path("a.ORK")), EncodeDatabase(records, 100));
     steps.clear();
-    ASSERT_TRUE(WriteDatabaseImage(path("b.ORK"), EncodeDatabase(records, 100), nullptr, progress));
-    EXPECT_EQ(steps, written);
-    EXPECT_EQ(ReadBytes(path("b.ORK")), ReadBytes(path("a.ORK")));
-    steps.clear();
-    ASSERT_TRUE(ReadDatabaseFile(path("b.ORK"), progress).ok());
+    ASSERT_TRUE(ReadDatabaseFile(path("a.ORK"), progress).ok());
     EXPECT_EQ(steps, (std::vector<std::size_t>{64, 100}));
+}
+
+// The stamp taken while the records stream to the file is the stamp of the file on disk, and
+// a write that fails leaves the stamp it was given alone.
+TEST_F(DatabaseFileTest, WritingStampsTheBytesWritten)
+{
+    std::vector<StudentRecord> records;
+    for (Word i = 1; i <= 40; ++i)
+        records.push_back(ScrambledRecord(i, i, i % 7 == 0 ? kDeleted : kActive));
+    FileStamp written;
+    ASSERT_TRUE(WriteDatabaseFile(path("a.ORK"), records, 35, nullptr, {}, &written));
+    const std::optional<FileStamp> onDisk = FileStamp::Take(path("a.ORK"));
+    ASSERT_TRUE(onDisk.has_value());
+    EXPECT_EQ(written.size, EncodeDatabase(records, 35).size());
+    EXPECT_TRUE(written.sameContentAs(*onDisk));
+
+    records.front().interneNummer = 999;
+    ASSERT_TRUE(WriteDatabaseFile(path("b.ORK"), records, 35, nullptr, {}, &written));
+    EXPECT_FALSE(written.sameContentAs(*onDisk));
+
+    const FileStamp before = written;
+    QString reason;
+    EXPECT_FALSE(WriteDatabaseFile(path("fehlt/c.ORK"), records, 35, &reason, {}, &written));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_TRUE(written.sameContentAs(before));
 }
 
 TEST_F(DatabaseFileTest, IgnoresReservedHeaderWordsAndTrailingBytes)
