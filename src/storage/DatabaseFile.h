@@ -50,10 +50,27 @@ struct DatabaseReadResult {
 // Told after each chunk of a read or write how many of the file's records are done.
 using RecordProgress = std::function<void(std::size_t done, std::size_t total)>;
 
+// Reads and checks the header at the device's position: the status and reason of a damaged
+// header, or Ok with the format version and the header's count (no records yet); `recordCount`
+// then holds the number of records announced, which the device was found to hold.
+DatabaseReadResult ReadDatabaseHeader(QIODevice& device, std::size_t& recordCount);
+
 // Reads a whole database from `device` (open for reading). Sizes are checked before anything is
 // allocated; bytes after the last record are ignored.
 DatabaseReadResult ReadDatabase(QIODevice& device, const RecordProgress& progress = {});
 DatabaseReadResult ReadDatabaseFile(const QString& path, const RecordProgress& progress = {});
+
+// For work that needs one student at a time (the tool's test run): every record in database
+// order with its index, a scratch copy the visitor may change.
+using RecordVisitor = std::function<void(std::size_t index, StudentRecord& record)>;
+
+// Reads the database file at `path` a chunk at a time, never whole, and hands every record to
+// `visit`; older versions are converted on the way in. The result is that of
+// ReadDatabaseFile without the records: status and reason, format version, the header's count
+// and the count of non-deleted records. A file damaged before its first record is refused before
+// any visit; one that fails to read further on ends with ReadFailed after the records before the
+// damage were visited.
+DatabaseReadResult VisitDatabaseFile(const QString& path, const RecordVisitor& visit);
 
 // The file image in version 3: header with zero reserved Words, records last to first.
 // Fewer than 1 or more than 65535 records give an empty array.

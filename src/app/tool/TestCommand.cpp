@@ -13,34 +13,29 @@ namespace velmora::tool {
 
 namespace {
 
-// The tool's output, UTF-8, built in place: a run over a large cohort formats some hundred
-// thousand numbers, and a string per number would cost more than the rule tests themselves.
-class OutputText {
-public:
-    void number(long long value)
-    {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        text_.append(digits, end);
-    }
-    void append(std::string_view utf8) { text_ += utf8; }
-    void append(char c) { text_ += c; }
-    void field() { text_ += '\t'; }
-    template <typename Value> void numberField(Value value)
-    {
-        field();
-        number(static_cast<long long>(value));
-    }
-    void endLine() { text_ += '\n'; }
+// The output is built in place: a run over a large cohort writes some hundred thousand
+// numbers, and a string per number would cost more than the rule tests themselves.
+void appendNumber(std::string& out, long long value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
 
-    std::string take() { return std::move(text_); }
+template <typename Value> void appendNumberField(std::string& out, Value value)
+{
+    out += '\t';
+    appendNumber(out, static_cast<long long>(value));
+}
 
-private:
-    std::string text_;
-};
+void appendField(std::string& out, std::string_view utf8)
+{
+    out += '\t';
+    out += utf8;
+}
 
 // Every outcome of tests 10..200 that ran, as "number:outcome".
-void appendOutcomes(OutputText& out, const TestResultTable& table)
+void appendOutcomes(std::string& out, const TestResultTable& table)
 {
     bool first = true;
     for (int number = kFirstCountedTest; number < kTestNumbers; ++number) {
@@ -48,50 +43,45 @@ void appendOutcomes(OutputText& out, const TestResultTable& table)
         if (outcome == static_cast<int>(TestOutcome::NotRun))
             continue;
         if (!first)
-            out.append(' ');
+            out += ' ';
         first = false;
-        out.number(number);
-        out.append(':');
-        out.number(outcome);
+        appendNumber(out, number);
+        out += ':';
+        appendNumber(out, outcome);
     }
 }
 
 }  // namespace
 
-std::string TestOutput(std::vector<StudentRecord> records, GroupTestMode mode, const TestContext& context,
-                       GroupFhrTest* fhr)
+TestLines::TestLines(GroupTestMode mode, const TestContext& context, GroupFhrTest* fhr)
+    : mode_(mode), context_(context), fhr_(fhr)
 {
-    OutputText out;
-    TestResultTable table;
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        StudentRecord& record = records[index];
-        if (record.aktiv != kActive)
-            continue;
-        const GroupStudentResult result = RunGroupTest(mode, record, context, table, fhr);
-        const TestCounters& counters = table.counters;
-        out.number(static_cast<long long>(index));
-        out.numberField(record.interneNummer);
-        out.field();
-        out.append(cp1252::toUtf8(record.Name.view()));
-        out.field();
-        out.append(ClassificationText(result.classification));
-        out.numberField(counters.errors);
-        out.numberField(counters.warnings);
-        out.numberField(counters.hints);
-        out.field();
-        appendOutcomes(out, table);
-        if (result.blocks) {
-            const AbiturBlockResult& blocks = *result.blocks;
-            out.numberField(blocks.block1);
-            out.numberField(blocks.block2);
-            out.numberField(blocks.block3);
-            out.numberField(blocks.gesamt);
-            out.field();
-            out.append(FormatGrade(AbiturGrade(blocks.gesamt, context.definitions)));
-        }
-        out.endLine();
+}
+
+void TestLines::add(std::size_t index, StudentRecord& record)
+{
+    if (record.aktiv != kActive)
+        return;
+    const GroupStudentResult result = RunGroupTest(mode_, record, context_, table_, fhr_);
+    const TestCounters& counters = table_.counters;
+    appendNumber(text_, static_cast<long long>(index));
+    appendNumberField(text_, record.interneNummer);
+    appendField(text_, cp1252::toUtf8(record.Name.view()));
+    appendField(text_, ClassificationText(result.classification));
+    appendNumberField(text_, counters.errors);
+    appendNumberField(text_, counters.warnings);
+    appendNumberField(text_, counters.hints);
+    text_ += '\t';
+    appendOutcomes(text_, table_);
+    if (result.blocks) {
+        const AbiturBlockResult& blocks = *result.blocks;
+        appendNumberField(text_, blocks.block1);
+        appendNumberField(text_, blocks.block2);
+        appendNumberField(text_, blocks.block3);
+        appendNumberField(text_, blocks.gesamt);
+        appendField(text_, FormatGrade(AbiturGrade(blocks.gesamt, context_.definitions)));
     }
-    return out.take();
+    text_ += '\n';
 }
 
 int RunTestCommand(const ToolArgs& args)
@@ -121,17 +111,20 @@ int RunTestCommand(const ToolArgs& args)
     Session session;
     LoadToolSession(session, ui, args.home);
 
-    DatabaseReadResult read;
-    if (!ReadDatabaseOrReport(args.positional.first(), read))
-        return 1;
-
     StandardRandomSource seeded(seed.value_or(0));
     RandomSource& random = seed ? static_cast<RandomSource&>(seeded) : session.blindTestRandom;
     const TestContext context{session.catalogue, session.definitions, session.programSettings,
                               session.schoolSettings, random};
-    // Printed once every record is tested: the questions of modes 5-7 on stderr come first.
-    const std::string output = TestOutput(std::move(read.records), *mode, context, fhr);
-    std::fwrite(output.data(), 1, output.size(), stdout);
+    // One record at a time, straight from the file: the run never holds the cohort. The lines
+    // are printed once the whole file was read, so a file damaged halfway prints none.
+    TestLines lines(*mode, context, fhr);
+    const QString path = args.positional.first();
+    const DatabaseReadResult read = VisitDatabaseFile(
+        path, [&lines](std::size_t index, StudentRecord& record) { lines.add(index, record); });
+    if (!ReportDatabaseRead(path, read))
+        return 1;
+    const std::string& text = lines.text();
+    std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
 }
 

@@ -51,6 +51,8 @@ bool LoadSessionAndDatabase(const ToolArgs& args, Session& session, std::vector<
 void PrintLine(const QString& line);
 // Reads a database file; on failure the reason goes to stderr and false is returned.
 bool ReadDatabaseOrReport(const QString& path, DatabaseReadResult& read);
+// What ReadDatabaseOrReport tells of a read that was made otherwise.
+bool ReportDatabaseRead(const QString& path, const DatabaseReadResult& read);
 // Writes records as a version-3 database file; on failure the reason goes to stderr.
 bool WriteDatabaseOrReport(const QString& path, const std::vector<StudentRecord>& records);
 
