@@ -238,11 +238,10 @@ DatabaseReadResult VisitDatabaseFile(const QString& path, const RecordVisitor& v
     std::size_t active = 0;
     for (std::size_t begin = 0; begin < recordCount; begin += kVisitedChunkRecords) {
         const std::size_t count = std::min(kVisitedChunkRecords, recordCount - begin);
-        const std::size_t firstInFile = recordCount - begin - count;
-        if (!readAt(file, static_cast<qint64>(kDatabaseHeaderSize + firstInFile * recordSize), chunk.data(),
-                    static_cast<qint64>(count * recordSize))) {
+        const std::size_t offset = kDatabaseHeaderSize + (recordCount - begin - count) * recordSize;
+        const std::size_t bytes = count * recordSize;
+        if (!readAt(file, static_cast<qint64>(offset), chunk.data(), static_cast<qint64>(bytes)))
             return failure(DatabaseReadStatus::ReadFailed, kReadFailed);
-        }
         for (std::size_t i = 0; i < count; ++i) {
             take(chunk.data() + (count - 1 - i) * recordSize, record);
             if (record.aktiv != kDeleted)
