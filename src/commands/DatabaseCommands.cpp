@@ -214,19 +214,17 @@ bool writeDatabaseTo(Ui& ui, const Session& session, const QString& path, QStrin
                              work.progress());
 }
 
-// Writes the database file the session works on; its stamp is that of the bytes written, so a
-// change by somebody else right after the write still counts as a change.
+// Writes the database file the session works on; its stamp is that of the bytes written (taken
+// while they stream to the file), so a change by somebody else right after the write still
+// counts as a change.
 bool writeWorkingFile(Ui& ui, Session& session, const QString& path, QString* reason)
 {
     FileWork work(ui, kSaving);
-    const QByteArray bytes = EncodeDatabase(session.database.records(), session.database.activeCount());
-    if (bytes.isEmpty()) {
-        *reason = QStringLiteral("Die Datenbank hat keine oder zu viele Datensätze.");
+    FileStamp written;
+    if (!WriteDatabaseFile(path, session.database.records(), session.database.activeCount(), reason,
+                           work.progress(), &written))
         return false;
-    }
-    if (!WriteDatabaseImage(path, bytes, reason, work.progress()))
-        return false;
-    session.openedFile.remember(path, FileStamp::OfContent(bytes));
+    session.openedFile.remember(path, written);
     return true;
 }
 

@@ -27,6 +27,10 @@ void putWord(char* bytes, Word value)
     bytes[1] = static_cast<char>(value >> 8);
 }
 
+const QString kCannotOpen = QStringLiteral("Die Datei kann nicht geöffnet werden.");
+const QString kReadFailed =
+    QStringLiteral("Die Datensätze der Datei konnten nicht vollständig gelesen werden.");
+
 DatabaseReadResult failure(DatabaseReadStatus status, const QString& text)
 {
     DatabaseReadResult result;
@@ -84,6 +88,44 @@ bool readOlderRecords(QIODevice& device, std::vector<StudentRecord>& records, st
     return true;
 }
 
+// Records read with one transfer: large enough that the transfers cost little, small enough
+// to stay in the cache while their records are tested.
+constexpr std::size_t kVisitedChunkRecords = 64;
+
+void takeCurrentRecord(const char* bytes, StudentRecord& record)
+{
+    std::memcpy(&record, bytes, sizeof record);
+}
+
+void takeVersion1Record(const char* bytes, StudentRecord& record)
+{
+    record = ConvertVersion1Record(bytes);
+}
+
+void takeVersion2Record(const char* bytes, StudentRecord& record)
+{
+    record = ConvertVersion2Record(bytes);
+}
+
+using RecordTaker = void (*)(const char* bytes, StudentRecord& record);
+
+RecordTaker takerOfVersion(Word formatVersion)
+{
+    switch (formatVersion) {
+    case 1:
+        return takeVersion1Record;
+    case 2:
+        return takeVersion2Record;
+    default:
+        return takeCurrentRecord;
+    }
+}
+
+bool readAt(QFile& file, qint64 offset, char* into, qint64 size)
+{
+    return file.seek(offset) && readExactly(file, into, size);
+}
+
 }  // namespace
 
 std::size_t RecordSizeOfVersion(Word formatVersion)
@@ -105,7 +147,7 @@ Word CountActiveRecords(const std::vector<StudentRecord>& records)
     }));
 }
 
-DatabaseReadResult ReadDatabase(QIODevice& device, const RecordProgress& progress)
+DatabaseReadResult ReadDatabaseHeader(QIODevice& device, std::size_t& recordCount)
 {
     std::array<char, kDatabaseHeaderSize> header{};
     const qint64 headerRead = device.read(header.data(), header.size());
@@ -115,33 +157,43 @@ DatabaseReadResult ReadDatabase(QIODevice& device, const RecordProgress& progres
             QStringLiteral("Die Datei ist zu kurz für eine Abiturdaten-Datei (weniger als 20 Bytes)."));
 
     const Word formatVersion = wordAt(&header[0]);
-    const Word recordCount = wordAt(&header[2]);
+    const Word announced = wordAt(&header[2]);
     const Word headerActiveCount = wordAt(&header[4]);
     const std::size_t recordSize = RecordSizeOfVersion(formatVersion);
 
-    if (recordCount == 0)
+    if (announced == 0)
         return failure(DatabaseReadStatus::NoRecords, QStringLiteral("Die Datei enthält keine Datensätze."));
-    if (headerActiveCount > recordCount)
+    if (headerActiveCount > announced)
         return failure(DatabaseReadStatus::ActiveCountTooLarge,
                        QStringLiteral("Der Dateikopf ist beschädigt: er nennt %1 nicht gelöschte Datensätze "
                                       "bei nur %2 Datensätzen.")
                            .arg(headerActiveCount)
-                           .arg(recordCount));
+                           .arg(announced));
     // Sizes are checked before the records are allocated, so a lying header costs nothing.
     if (!device.isSequential()) {
         const qint64 available =
             std::max<qint64>(0, device.size() - device.pos()) / static_cast<qint64>(recordSize);
-        if (available < recordCount)
+        if (available < announced)
             return failure(DatabaseReadStatus::Truncated,
                            QStringLiteral("Die Datei ist unvollständig: der Dateikopf nennt %1 Datensätze, "
                                           "die Datei enthält aber nur %2.")
-                               .arg(recordCount)
+                               .arg(announced)
                                .arg(available));
     }
-
     DatabaseReadResult result;
     result.formatVersion = formatVersion;
     result.headerActiveCount = headerActiveCount;
+    recordCount = announced;
+    return result;
+}
+
+DatabaseReadResult ReadDatabase(QIODevice& device, const RecordProgress& progress)
+{
+    std::size_t recordCount = 0;
+    DatabaseReadResult result = ReadDatabaseHeader(device, recordCount);
+    if (!result.ok())
+        return result;
+    const Word formatVersion = result.formatVersion;
     result.records.resize(recordCount);
     bool complete = false;
     if (formatVersion == 1)
@@ -153,8 +205,7 @@ DatabaseReadResult ReadDatabase(QIODevice& device, const RecordProgress& progres
     else
         complete = readCurrentRecords(device, result.records, progress);
     if (!complete)
-        return failure(DatabaseReadStatus::ReadFailed,
-                       QStringLiteral("Die Datensätze der Datei konnten nicht vollständig gelesen werden."));
+        return failure(DatabaseReadStatus::ReadFailed, kReadFailed);
 
     result.activeCount = CountActiveRecords(result.records);
     return result;
@@ -164,9 +215,42 @@ DatabaseReadResult ReadDatabaseFile(const QString& path, const RecordProgress& p
 {
     QFile file(path);
     if (!OpenRegularFileForReading(file))
-        return failure(DatabaseReadStatus::CannotOpen,
-                       QStringLiteral("Die Datei kann nicht geöffnet werden."));
+        return failure(DatabaseReadStatus::CannotOpen, kCannotOpen);
     return ReadDatabase(file, progress);
+}
+
+DatabaseReadResult VisitDatabaseFile(const QString& path, const RecordVisitor& visit)
+{
+    QFile file(path);
+    if (!OpenRegularFileForReading(file))
+        return failure(DatabaseReadStatus::CannotOpen, kCannotOpen);
+    std::size_t recordCount = 0;
+    DatabaseReadResult result = ReadDatabaseHeader(file, recordCount);
+    if (!result.ok())
+        return result;
+
+    // The file holds the records last to first: the chunks are read from its end towards the
+    // header, each chunk's records handed over from its end.
+    const std::size_t recordSize = RecordSizeOfVersion(result.formatVersion);
+    const RecordTaker take = takerOfVersion(result.formatVersion);
+    std::vector<char> chunk(kVisitedChunkRecords * recordSize);
+    StudentRecord record{};
+    std::size_t active = 0;
+    for (std::size_t begin = 0; begin < recordCount; begin += kVisitedChunkRecords) {
+        const std::size_t count = std::min(kVisitedChunkRecords, recordCount - begin);
+        const std::size_t offset = kDatabaseHeaderSize + (recordCount - begin - count) * recordSize;
+        const std::size_t bytes = count * recordSize;
+        if (!readAt(file, static_cast<qint64>(offset), chunk.data(), static_cast<qint64>(bytes)))
+            return failure(DatabaseReadStatus::ReadFailed, kReadFailed);
+        for (std::size_t i = 0; i < count; ++i) {
+            take(chunk.data() + (count - 1 - i) * recordSize, record);
+            if (record.aktiv != kDeleted)
+                ++active;
+            visit(begin + i, record);
+        }
+    }
+    result.activeCount = static_cast<Word>(active);
+    return result;
 }
 
 namespace {
@@ -189,10 +273,18 @@ QByteArray headerOf(std::size_t recordCount, Word activeCount)
 }
 
 // The header, then the records last to first, a few at a time: the file is never held whole.
+// Every piece written is also handed to `stamper`, when there is one.
 bool writeDatabase(QIODevice& device, const std::vector<StudentRecord>& records, Word activeCount,
-                   const RecordProgress& progress)
+                   const RecordProgress& progress, ContentStamper* stamper)
 {
-    if (!WriteAll(device, headerOf(records.size(), activeCount)))
+    const auto put = [&](const QByteArray& bytes) {
+        if (!WriteAll(device, bytes))
+            return false;
+        if (stamper)
+            stamper->add(bytes);
+        return true;
+    };
+    if (!put(headerOf(records.size(), activeCount)))
         return false;
     QByteArray chunk;
     chunk.reserve(kChunkBytes);
@@ -200,31 +292,13 @@ bool writeDatabase(QIODevice& device, const std::vector<StudentRecord>& records,
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
         chunk.append(reinterpret_cast<const char*>(&*record), kRecordBytes);
         if (chunk.size() >= kChunkBytes || record + 1 == records.rend()) {
-            if (!WriteAll(device, chunk))
+            if (!put(chunk))
                 return false;
             written += static_cast<std::size_t>(chunk.size() / kRecordBytes);
             chunk.resize(0);
             if (progress)
                 progress(written, records.size());
         }
-    }
-    return true;
-}
-
-// An image made by EncodeDatabase: the header, then the records in chunks.
-bool writeImage(QIODevice& device, const QByteArray& image, const RecordProgress& progress)
-{
-    const auto headerBytes = static_cast<qsizetype>(kDatabaseHeaderSize);
-    if (!WriteAll(device, image.first(headerBytes)))
-        return false;
-    const auto total = static_cast<std::size_t>((image.size() - headerBytes) / kRecordBytes);
-    for (qsizetype at = headerBytes; at < image.size(); at += kChunkBytes) {
-        if (!WriteAll(device, image.sliced(at, std::min(kChunkBytes, image.size() - at))))
-            return false;
-        if (progress)
-            progress(static_cast<std::size_t>((std::min(at + kChunkBytes, image.size()) - headerBytes) /
-                                              kRecordBytes),
-                     total);
     }
     return true;
 }
@@ -243,28 +317,23 @@ QByteArray EncodeDatabase(const std::vector<StudentRecord>& records, Word active
 }
 
 bool WriteDatabaseFile(const QString& path, const std::vector<StudentRecord>& records, Word activeCount,
-                       QString* errorString, const RecordProgress& progress)
+                       QString* errorString, const RecordProgress& progress, FileStamp* written)
 {
     if (!fitsTheFormat(records)) {
         if (errorString)
             *errorString = QStringLiteral("Die Datenbank hat keine oder zu viele Datensätze.");
         return false;
     }
-    return WriteFileAtomically(
-        path, [&](QIODevice& device) { return writeDatabase(device, records, activeCount, progress); },
+    ContentStamper stamper;
+    const bool ok = WriteFileAtomically(
+        path,
+        [&](QIODevice& device) {
+            return writeDatabase(device, records, activeCount, progress, written ? &stamper : nullptr);
+        },
         errorString);
-}
-
-bool WriteDatabaseImage(const QString& path, const QByteArray& image, QString* errorString,
-                        const RecordProgress& progress)
-{
-    if (image.size() < static_cast<qsizetype>(kDatabaseHeaderSize)) {
-        if (errorString)
-            *errorString = QStringLiteral("Die Datenbank hat keine oder zu viele Datensätze.");
-        return false;
-    }
-    return WriteFileAtomically(
-        path, [&](QIODevice& device) { return writeImage(device, image, progress); }, errorString);
+    if (ok && written)
+        *written = stamper.stamp();
+    return ok;
 }
 
 }  // namespace velmora

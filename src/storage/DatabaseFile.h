@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/StudentRecord.h"
+#include "storage/FileStamp.h"
 
 namespace velmora {
 
@@ -49,22 +50,38 @@ struct DatabaseReadResult {
 // Told after each chunk of a read or write how many of the file's records are done.
 using RecordProgress = std::function<void(std::size_t done, std::size_t total)>;
 
+// Reads and checks the header at the device's position: the status and reason of a damaged
+// header, or Ok with the format version and the header's count (no records yet); `recordCount`
+// then holds the number of records announced, which the device was found to hold.
+DatabaseReadResult ReadDatabaseHeader(QIODevice& device, std::size_t& recordCount);
+
 // Reads a whole database from `device` (open for reading). Sizes are checked before anything is
 // allocated; bytes after the last record are ignored.
 DatabaseReadResult ReadDatabase(QIODevice& device, const RecordProgress& progress = {});
 DatabaseReadResult ReadDatabaseFile(const QString& path, const RecordProgress& progress = {});
 
+// For work that needs one student at a time (the tool's test run): every record in database
+// order with its index, a scratch copy the visitor may change.
+using RecordVisitor = std::function<void(std::size_t index, StudentRecord& record)>;
+
+// Reads the database file at `path` a chunk at a time, never whole, and hands every record to
+// `visit`; older versions are converted on the way in. The result is that of
+// ReadDatabaseFile without the records: status and reason, format version, the header's count
+// and the count of non-deleted records. A file damaged before its first record is refused before
+// any visit; one that fails to read further on ends with ReadFailed after the records before the
+// damage were visited.
+DatabaseReadResult VisitDatabaseFile(const QString& path, const RecordVisitor& visit);
+
 // The file image in version 3: header with zero reserved Words, records last to first.
 // Fewer than 1 or more than 65535 records give an empty array.
 QByteArray EncodeDatabase(const std::vector<StudentRecord>& records, Word activeCount);
 
-// Writes the file image atomically: an existing file is replaced whole. False (with the reason)
-// when it cannot be written.
+// Writes the file image atomically, a few records at a time: an existing file is replaced
+// whole. False (with the reason) when it cannot be written. `written`, when given, receives the
+// stamp of the bytes written (no modification time), taken while they stream to the file.
 bool WriteDatabaseFile(const QString& path, const std::vector<StudentRecord>& records, Word activeCount,
-                       QString* errorString = nullptr, const RecordProgress& progress = {});
-// Writes a file image made by EncodeDatabase atomically, a few records at a time.
-bool WriteDatabaseImage(const QString& path, const QByteArray& image, QString* errorString = nullptr,
-                        const RecordProgress& progress = {});
+                       QString* errorString = nullptr, const RecordProgress& progress = {},
+                       FileStamp* written = nullptr);
 
 // Number of records whose aktiv is not 2.
 Word CountActiveRecords(const std::vector<StudentRecord>& records);

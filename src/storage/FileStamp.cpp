@@ -1,6 +1,5 @@
 #include "storage/FileStamp.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,11 +22,17 @@ std::optional<FileStamp> FileStamp::Take(const QString& path)
     return stamp;
 }
 
-FileStamp FileStamp::OfContent(const QByteArray& content)
+void ContentStamper::add(QByteArrayView bytes)
+{
+    hash_.addData(bytes);
+    size_ += bytes.size();
+}
+
+FileStamp ContentStamper::stamp() const
 {
     FileStamp stamp;
-    stamp.size = content.size();
-    stamp.hash = QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+    stamp.size = size_;
+    stamp.hash = hash_.result();
     return stamp;
 }
 

@@ -17,6 +17,24 @@ const char* bytesOf(const StudentRecord& record)
 
 }  // namespace
 
+void ByteRuns::add(std::size_t offset, const char* bytes, std::size_t length)
+{
+    runs_.push_back({static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(length)});
+    bytes_.append(bytes, length);
+}
+
+void ByteRuns::clear()
+{
+    runs_.clear();
+    bytes_.clear();
+}
+
+void ByteRuns::shrinkToFit()
+{
+    runs_.shrink_to_fit();
+    bytes_.shrink_to_fit();
+}
+
 ByteRuns DifferingBytes(const StudentRecord& from, const StudentRecord& to)
 {
     const char* a = bytesOf(from);
@@ -34,46 +52,55 @@ ByteRuns DifferingBytes(const StudentRecord& from, const StudentRecord& to)
             if (a[j] != b[j])
                 end = j + 1;
         }
-        runs.push_back({static_cast<std::uint16_t>(start), std::string(a + start, end - start)});
+        runs.add(start, a + start, end - start);
         i = end;
     }
+    // Kept for a whole command (and then on the undo stack): no room to spare per record.
+    runs.shrinkToFit();
     return runs;
 }
 
 ByteRuns BytesAt(const StudentRecord& record, const ByteRuns& runs)
 {
     ByteRuns result;
-    result.reserve(runs.size());
-    for (const ByteRun& run : runs)
-        result.push_back({run.offset, std::string(bytesOf(record) + run.offset, run.bytes.size())});
+    for (const ByteRuns::Run& run : runs.runs())
+        result.add(run.offset, bytesOf(record) + run.offset, run.length);
+    result.shrinkToFit();
     return result;
 }
 
 ByteRuns AllBytes(const StudentRecord& record)
 {
-    return {{0, std::string(bytesOf(record), kStudentRecordSize)}};
+    ByteRuns all;
+    all.add(0, bytesOf(record), kStudentRecordSize);
+    return all;
 }
 
 void WriteBytes(StudentRecord& record, const ByteRuns& runs)
 {
     auto* target = reinterpret_cast<char*>(&record);
-    for (const ByteRun& run : runs)
-        std::copy(run.bytes.begin(), run.bytes.end(), target + run.offset);
+    const char* from = runs.bytes().data();
+    for (const ByteRuns::Run& run : runs.runs()) {
+        std::memcpy(target + run.offset, from, run.length);
+        from += run.length;
+    }
 }
 
 bool HasBytes(const StudentRecord& record, const ByteRuns& runs)
 {
-    return std::all_of(runs.begin(), runs.end(), [&](const ByteRun& run) {
-        return std::memcmp(bytesOf(record) + run.offset, run.bytes.data(), run.bytes.size()) == 0;
-    });
+    const char* expected = runs.bytes().data();
+    for (const ByteRuns::Run& run : runs.runs()) {
+        if (std::memcmp(bytesOf(record) + run.offset, expected, run.length) != 0)
+            return false;
+        expected += run.length;
+    }
+    return true;
 }
 
 std::size_t ByteCount(const ByteRuns& runs)
 {
-    std::size_t count = 0;
-    for (const ByteRun& run : runs)
-        count += run.bytes.size() + sizeof(ByteRun);
-    return count;
+    // What the runs hold beside themselves; the objects are counted with the change they are in.
+    return runs.runs().size() * sizeof(ByteRuns::Run) + runs.bytes().size();
 }
 
 std::size_t ChangeSet::bytes() const

@@ -14,12 +14,29 @@
 
 namespace velmora {
 
-// The bytes of a record at `offset`, for the runs where two states of a record differ.
-struct ByteRun {
-    std::uint16_t offset = 0;
-    std::string bytes;
+// Runs of a record's bytes, for the places where two states of a record differ: where each run
+// starts and how long it is, and the bytes of all runs one after another in one block. A
+// command that changes every record keeps two of these per record, so they are kept compact.
+class ByteRuns {
+public:
+    struct Run {
+        std::uint16_t offset = 0;
+        std::uint16_t length = 0;
+    };
+
+    bool empty() const { return runs_.empty(); }
+    const std::vector<Run>& runs() const { return runs_; }
+    // The bytes of all runs, one after another.
+    const std::string& bytes() const { return bytes_; }
+
+    void add(std::size_t offset, const char* bytes, std::size_t length);
+    void clear();
+    void shrinkToFit();
+
+private:
+    std::vector<Run> runs_;
+    std::string bytes_;
 };
-using ByteRuns = std::vector<ByteRun>;
 
 // The runs of `from` where it differs from `to` (short equal gaps are taken into a run).
 ByteRuns DifferingBytes(const StudentRecord& from, const StudentRecord& to);

@@ -362,7 +362,11 @@ std::optional<ChangeSet> StudentDatabase::takeChanges()
         for (std::size_t i = 0; i < ids_.size(); ++i)
             positions.emplace(ids_[i], i);
     }
-    for (auto& [id, entry] : touched_) {
+    changes.records.reserve(touched_.size());
+    // Each touch is dropped once its change is made, so the two never stand side by side whole.
+    for (auto touched = touched_.begin(); touched != touched_.end(); touched = touched_.erase(touched)) {
+        const RecordId id = touched->first;
+        const Touch& entry = touched->second;
         RecordChange change;
         change.id = id;
         change.existedBefore = entry.existedBefore;
@@ -390,7 +394,6 @@ std::optional<ChangeSet> StudentDatabase::takeChanges()
         }
         changes.records.push_back(std::move(change));
     }
-    touched_.clear();
     orderBefore_.reset();
     if (changes.empty())
         return std::nullopt;

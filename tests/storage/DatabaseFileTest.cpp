@@ -9,6 +9,7 @@
 #include "data/Conversions.h"
 #include "data/OlderRecordFormats.h"
 #include "storage/DatabaseFile.h"
+#include "storage/FileStamp.h"
 #include "support/DatabaseImages.h"
 #include "support/QtPrinters.h"
 
@@ -141,13 +142,35 @@ TEST_F(DatabaseFileTest, ReadingAndWritingReportTheRecordsDone)
 
     ASSERT_TRUE(WriteDatabaseFile(path("a.ORK"), records, 100, nullptr, progress));
     EXPECT_EQ(steps, written);
+    EXPECT_EQ(ReadBytes(path("a.ORK")), EncodeDatabase(records, 100));
     steps.clear();
-    ASSERT_TRUE(WriteDatabaseImage(path("b.ORK"), EncodeDatabase(records, 100), nullptr, progress));
-    EXPECT_EQ(steps, written);
-    EXPECT_EQ(ReadBytes(path("b.ORK")), ReadBytes(path("a.ORK")));
-    steps.clear();
-    ASSERT_TRUE(ReadDatabaseFile(path("b.ORK"), progress).ok());
+    ASSERT_TRUE(ReadDatabaseFile(path("a.ORK"), progress).ok());
     EXPECT_EQ(steps, (std::vector<std::size_t>{64, 100}));
+}
+
+// The stamp taken while the records stream to the file is the stamp of the file on disk, and
+// a write that fails leaves the stamp it was given alone.
+TEST_F(DatabaseFileTest, WritingStampsTheBytesWritten)
+{
+    std::vector<StudentRecord> records;
+    for (Word i = 1; i <= 40; ++i)
+        records.push_back(ScrambledRecord(i, i, i % 7 == 0 ? kDeleted : kActive));
+    FileStamp written;
+    ASSERT_TRUE(WriteDatabaseFile(path("a.ORK"), records, 35, nullptr, {}, &written));
+    const std::optional<FileStamp> onDisk = FileStamp::Take(path("a.ORK"));
+    ASSERT_TRUE(onDisk.has_value());
+    EXPECT_EQ(written.size, EncodeDatabase(records, 35).size());
+    EXPECT_TRUE(written.sameContentAs(*onDisk));
+
+    records.front().interneNummer = 999;
+    ASSERT_TRUE(WriteDatabaseFile(path("b.ORK"), records, 35, nullptr, {}, &written));
+    EXPECT_FALSE(written.sameContentAs(*onDisk));
+
+    const FileStamp before = written;
+    QString reason;
+    EXPECT_FALSE(WriteDatabaseFile(path("fehlt/c.ORK"), records, 35, &reason, {}, &written));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_TRUE(written.sameContentAs(before));
 }
 
 TEST_F(DatabaseFileTest, IgnoresReservedHeaderWordsAndTrailingBytes)
@@ -260,6 +283,61 @@ TEST_F(DatabaseFileTest, DamagedFilesAreRefusedWithAReason)
     const DatabaseReadResult missing = ReadDatabaseFile(path("missing.ORK"));
     EXPECT_EQ(missing.status, DatabaseReadStatus::CannotOpen);
     EXPECT_FALSE(missing.errorText.isEmpty());
+}
+
+// Visiting a file hands over exactly the records a whole read gives, in the same order, across
+// chunk boundaries and in every version, and refuses a damaged file before the first visit.
+TEST_F(DatabaseFileTest, VisitingGivesTheRecordsOfAWholeRead)
+{
+    std::vector<StudentRecord> records;
+    for (Word i = 1; i <= 130; ++i)
+        records.push_back(ScrambledRecord(i, i, i % 5 == 0 ? kDeleted : kActive));
+    const std::vector<StudentRecord> firstFew(records.begin(), records.begin() + 3);
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+    };
+    const std::vector<Case> cases = {
+        {"one record", DatabaseImage(3, 1, 1, Version3Body({records.front()}))},
+        {"64 records", EncodeDatabase({records.begin(), records.begin() + 64}, 52)},
+        {"130 records, header count wrong", EncodeDatabase(records, 7)},
+        {"version 2", DatabaseImage(2, 2, 2, Version2Bytes(records[1]) + Version2Bytes(records[0]))},
+        {"version 1", DatabaseImage(1, 2, 2, Version1Bytes(records[1]) + Version1Bytes(records[0]))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(WriteBytes(path("a.ORK"), c.bytes));
+        const DatabaseReadResult whole = ReadDatabaseFile(path("a.ORK"));
+        ASSERT_TRUE(whole.ok());
+        std::vector<StudentRecord> visited;
+        const DatabaseReadResult read =
+            VisitDatabaseFile(path("a.ORK"), [&](std::size_t index, StudentRecord& r) {
+                EXPECT_EQ(index, visited.size());
+                visited.push_back(r);
+                r.aktiv = kDeleted;  // a scratch copy: the count below is of the file
+            });
+        ASSERT_TRUE(read.ok()) << read.errorText.toStdString();
+        EXPECT_EQ(read.formatVersion, whole.formatVersion);
+        EXPECT_EQ(read.headerActiveCount, whole.headerActiveCount);
+        EXPECT_EQ(read.activeCount, whole.activeCount);
+        EXPECT_TRUE(read.records.empty());
+        ASSERT_EQ(visited.size(), whole.records.size());
+        for (std::size_t i = 0; i < visited.size(); ++i)
+            ASSERT_EQ(FirstDifference(visited[i], whole.records[i]), -1) << "record " << i;
+    }
+
+    for (const DamagedImage& damaged : DamagedImages()) {
+        SCOPED_TRACE(damaged.label);
+        ASSERT_TRUE(WriteBytes(path("damaged.ORK"), damaged.bytes));
+        bool visitedAny = false;
+        const DatabaseReadResult read =
+            VisitDatabaseFile(path("damaged.ORK"), [&](std::size_t, StudentRecord&) { visitedAny = true; });
+        EXPECT_EQ(read.status, damaged.status);
+        EXPECT_EQ(read.errorText, ReadDatabaseFile(path("damaged.ORK")).errorText);
+        EXPECT_FALSE(visitedAny);
+    }
+    EXPECT_EQ(VisitDatabaseFile(path("missing.ORK"), [](std::size_t, StudentRecord&) {}).status,
+              DatabaseReadStatus::CannotOpen);
 }
 
 TEST_F(DatabaseFileTest, TruncationIsExplainedWithTheCounts)

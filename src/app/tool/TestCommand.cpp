@@ -1,22 +1,41 @@
 #include "app/tool/TestCommand.h"
 
+#include <charconv>
+#include <cstdio>
+
 #include "commands/FhrCommands.h"
 #include "commands/Session.h"
 #include "compute/Grades.h"
+#include "data/Cp1252.h"
 #include "rules/FhrRules.h"
-#include "storage/QtText.h"
 
 namespace velmora::tool {
 
 namespace {
 
-QString latin1(std::string_view text)
+// The output is built in place: a run over a large cohort writes some hundred thousand
+// numbers, and a string per number would cost more than the rule tests themselves.
+void appendNumber(std::string& out, long long value)
 {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }
 
-// Every outcome of tests 10..200 that ran, as "number:outcome", appended to `line`.
-void appendOutcomes(QString& line, const TestResultTable& table)
+template <typename Value> void appendNumberField(std::string& out, Value value)
+{
+    out += '\t';
+    appendNumber(out, static_cast<long long>(value));
+}
+
+void appendField(std::string& out, std::string_view utf8)
+{
+    out += '\t';
+    out += utf8;
+}
+
+// Every outcome of tests 10..200 that ran, as "number:outcome".
+void appendOutcomes(std::string& out, const TestResultTable& table)
 {
     bool first = true;
     for (int number = kFirstCountedTest; number < kTestNumbers; ++number) {
@@ -24,48 +43,45 @@ void appendOutcomes(QString& line, const TestResultTable& table)
         if (outcome == static_cast<int>(TestOutcome::NotRun))
             continue;
         if (!first)
-            line += QLatin1Char(' ');
+            out += ' ';
         first = false;
-        line += QString::number(number);
-        line += QLatin1Char(':');
-        line += QString::number(outcome);
+        appendNumber(out, number);
+        out += ':';
+        appendNumber(out, outcome);
     }
-}
-
-// The fields of a line, each after a tab.
-template <typename... Fields> void appendFields(QString& line, const Fields&... fields)
-{
-    ((line += QLatin1Char('\t'), line += fields), ...);
 }
 
 }  // namespace
 
-QStringList TestLines(std::vector<StudentRecord> records, GroupTestMode mode, const TestContext& context,
-                      GroupFhrTest* fhr)
+TestLines::TestLines(GroupTestMode mode, const TestContext& context, GroupFhrTest* fhr)
+    : mode_(mode), context_(context), fhr_(fhr)
 {
-    QStringList lines;
-    TestResultTable table;
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        StudentRecord& record = records[index];
-        if (record.aktiv != kActive)
-            continue;
-        const GroupStudentResult result = RunGroupTest(mode, record, context, table, fhr);
-        const TestCounters& counters = table.counters;
-        QString line = QString::number(index);
-        appendFields(line, QString::number(record.interneNummer), toQString(record.Name.view()),
-                     latin1(ClassificationText(result.classification)), QString::number(counters.errors),
-                     QString::number(counters.warnings), QString::number(counters.hints), QString());
-        appendOutcomes(line, table);
-        if (result.blocks) {
-            const AbiturBlockResult& blocks = *result.blocks;
-            appendFields(
-                line, QString::number(blocks.block1), QString::number(blocks.block2),
-                QString::number(blocks.block3), QString::number(blocks.gesamt),
-                QString::fromStdString(FormatGrade(AbiturGrade(blocks.gesamt, context.definitions))));
-        }
-        lines << line;
+}
+
+void TestLines::add(std::size_t index, StudentRecord& record)
+{
+    if (record.aktiv != kActive)
+        return;
+    const GroupStudentResult result = RunGroupTest(mode_, record, context_, table_, fhr_);
+    const TestCounters& counters = table_.counters;
+    appendNumber(text_, static_cast<long long>(index));
+    appendNumberField(text_, record.interneNummer);
+    appendField(text_, cp1252::toUtf8(record.Name.view()));
+    appendField(text_, ClassificationText(result.classification));
+    appendNumberField(text_, counters.errors);
+    appendNumberField(text_, counters.warnings);
+    appendNumberField(text_, counters.hints);
+    text_ += '\t';
+    appendOutcomes(text_, table_);
+    if (result.blocks) {
+        const AbiturBlockResult& blocks = *result.blocks;
+        appendNumberField(text_, blocks.block1);
+        appendNumberField(text_, blocks.block2);
+        appendNumberField(text_, blocks.block3);
+        appendNumberField(text_, blocks.gesamt);
+        appendField(text_, FormatGrade(AbiturGrade(blocks.gesamt, context_.definitions)));
     }
-    return lines;
+    text_ += '\n';
 }
 
 int RunTestCommand(const ToolArgs& args)
@@ -95,16 +111,20 @@ int RunTestCommand(const ToolArgs& args)
     Session session;
     LoadToolSession(session, ui, args.home);
 
-    DatabaseReadResult read;
-    if (!ReadDatabaseOrReport(args.positional.first(), read))
-        return 1;
-
     StandardRandomSource seeded(seed.value_or(0));
     RandomSource& random = seed ? static_cast<RandomSource&>(seeded) : session.blindTestRandom;
     const TestContext context{session.catalogue, session.definitions, session.programSettings,
                               session.schoolSettings, random};
-    for (const QString& line : TestLines(std::move(read.records), *mode, context, fhr))
-        PrintLine(line);
+    // One record at a time, straight from the file: the run never holds the cohort. The lines
+    // are printed once the whole file was read, so a file damaged halfway prints none.
+    TestLines lines(*mode, context, fhr);
+    const QString path = args.positional.first();
+    const DatabaseReadResult read = VisitDatabaseFile(
+        path, [&lines](std::size_t index, StudentRecord& record) { lines.add(index, record); });
+    if (!ReportDatabaseRead(path, read))
+        return 1;
+    const std::string& text = lines.text();
+    std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
 }
 

@@ -7,9 +7,8 @@
 // Block III, the total and the grade. Unlike the group run in the program, which stops before
 // a new (" ???") or unnamed record, the tool prints every active record.
 
-#include <QString>
-#include <QStringList>
-#include <vector>
+#include <cstddef>
+#include <string>
 
 #include "app/tool/ToolSupport.h"
 #include "rules/GroupRuns.h"
@@ -18,10 +17,22 @@ namespace velmora::tool {
 
 inline constexpr const char* kTestUsage = "test --mode 1..11 [--seed S] [--yes] DATEI.ORK";
 
-// The output lines for `records` (database order). Records are copies: whatever the tests
-// write into them is not kept. `fhr` serves modes 5-7.
-QStringList TestLines(std::vector<StudentRecord> records, GroupTestMode mode, const TestContext& context,
-                      GroupFhrTest* fhr);
+// The output of a run, UTF-8, built record by record in database order: a line ending in a
+// line feed for every active record. What the tests write into a record stays in the copy
+// handed in. `fhr` serves modes 5-7.
+class TestLines {
+public:
+    TestLines(GroupTestMode mode, const TestContext& context, GroupFhrTest* fhr);
+    void add(std::size_t index, StudentRecord& record);
+    const std::string& text() const { return text_; }
+
+private:
+    GroupTestMode mode_;
+    const TestContext& context_;
+    GroupFhrTest* fhr_;
+    TestResultTable table_;
+    std::string text_;
+};
 
 int RunTestCommand(const ToolArgs& args);
 

@@ -40,6 +40,11 @@ bool ConsoleUi::ask(MessageKind, const QString& text)
 bool ReadDatabaseOrReport(const QString& path, DatabaseReadResult& read)
 {
     read = ReadDatabaseFile(path);
+    return ReportDatabaseRead(path, read);
+}
+
+bool ReportDatabaseRead(const QString& path, const DatabaseReadResult& read)
+{
     if (!read.ok()) {
         Fail(QStringLiteral("Die Datei %1 wurde NICHT gelesen:\r%2").arg(path, read.errorText));
         return false;

@@ -70,6 +70,8 @@ bool LoadSessionWithDatabase(const ToolArgs& args, Session& session, const Recor
 void PrintLine(const QString& line);
 // Reads a database file; on failure the reason goes to stderr and false is returned.
 bool ReadDatabaseOrReport(const QString& path, DatabaseReadResult& read);
+// What ReadDatabaseOrReport tells of a read that was made otherwise.
+bool ReportDatabaseRead(const QString& path, const DatabaseReadResult& read);
 // Writes records as a version-3 database file; on failure the reason goes to stderr.
 bool WriteDatabaseOrReport(const QString& path, const std::vector<StudentRecord>& records);
 
