@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GeneratedCohort.h"
+#include "QuietUi.h"
 #include "commands/CreditCommands.h"
 #include "commands/RecordOperations.h"
 #include "commands/Session.h"
@@ -22,18 +23,10 @@ using namespace velmora::bench;
 
 namespace {
 
-class QuietUi : public Ui {
-public:
-    void message(MessageKind, const QString&) override {}
-    bool ask(MessageKind, const QString&) override { return true; }
-    std::optional<QString> chooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
-};
-
 struct CohortSession {
     BenchParameters parameters;
     Session session;
-    QuietUi ui;
+    QuietUi ui{true};
 
     CohortSession()
     {

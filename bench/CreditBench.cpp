@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GeneratedCohort.h"
+#include "QuietUi.h"
 #include "commands/CreditCommands.h"
 #include "commands/Session.h"
 #include "compute/CreditSequences.h"
@@ -24,14 +25,6 @@ std::vector<StudentRecord> uncreditedCohort(const BenchParameters& parameters)
         WithdrawCredits(record, false);
     return cohort;
 }
-
-class QuietUi : public Ui {
-public:
-    void message(MessageKind, const QString&) override {}
-    bool ask(MessageKind, const QString&) override { return false; }
-    std::optional<QString> chooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
-};
 
 // The record-level sequence over the cohort.
 void BM_AutomaticRecords(benchmark::State& state)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "QuietUi.h"
 #include "commands/Session.h"
 #include "commands/TextImportCommand.h"
 #include "data/Catalogue.h"
@@ -20,14 +21,6 @@
 using namespace velmora;
 
 namespace {
-
-class QuietUi : public Ui {
-public:
-    void message(MessageKind, const QString&) override {}
-    bool ask(MessageKind, const QString&) override { return false; }
-    std::optional<QString> chooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
-};
 
 void reportPeakMemory(benchmark::State& state)
 {
@@ -73,7 +66,7 @@ void BM_TextImport(benchmark::State& state)
         state.SkipWithError("cannot write the list");
         return;
     }
-    QuietUi ui;
+    bench::QuietUi ui;
     for (auto _ : state) {
         state.PauseTiming();
         Session session = importSession(folder.path() + QLatin1Char('/'));

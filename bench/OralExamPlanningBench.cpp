@@ -16,7 +16,7 @@ namespace {
 
 using namespace velmora;
 
-constexpr std::size_t kStudents = 200;
+constexpr std::size_t kPlannedStudents = 200;
 
 struct PlanningCohort {
     SubjectCatalogue catalogue{};
@@ -43,7 +43,7 @@ struct PlanningCohort {
             if (!onlyOpenOrals || PlanOralExams(record, context()).status == PlanningStatus::Planned)
                 active.push_back(record);
         }
-        while (students.size() < kStudents)
+        while (students.size() < kPlannedStudents)
             students.push_back(active[students.size() % active.size()]);
     }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kStudents = 200;
+constexpr int kPrintedStudents = 200;
 
 // The print commands hand their documents here instead of to a printer.
 class CollectingUi : public velmora::Ui {
@@ -62,7 +62,7 @@ void BM_GroupPrintToPdf(benchmark::State& state)
     session.schoolIdentity.NameReserve = "Gymnasium am Dom";
     session.schoolIdentity.Kurzname = "Dom-Gymnasium";
     velmora::FillTestCatalogue(session.testCatalogue, false);
-    session.database.replaceAll(velmora::bench::GenerateCohort(parameters, kStudents));
+    session.database.replaceAll(velmora::bench::GenerateCohort(parameters, kPrintedStudents));
 
     int pages = 0;
     for (auto _ : state) {

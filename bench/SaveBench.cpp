@@ -11,6 +11,7 @@
 #include <string>
 
 #include "GeneratedCohort.h"
+#include "QuietUi.h"
 #include "commands/DatabaseCommands.h"
 #include "commands/Session.h"
 
@@ -18,14 +19,6 @@ using namespace velmora;
 using namespace velmora::bench;
 
 namespace {
-
-class QuietUi : public Ui {
-public:
-    void message(MessageKind, const QString&) override {}
-    bool ask(MessageKind, const QString&) override { return false; }
-    std::optional<QString> chooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
-};
 
 // A line "Name:   123 kB" of /proc/self/status, in bytes; 0 when there is none.
 double statusBytes(const std::string& name)

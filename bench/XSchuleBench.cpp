@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kStudents = 200;
+constexpr int kCertifiedStudents = 200;
 
 class FolderUi : public velmora::Ui {
 public:
@@ -66,7 +66,7 @@ void BM_XSchuleGroup(benchmark::State& state)
     velmora::DigitalesZeugnisSettings settings;
     settings.Schulnummer = QStringLiteral("75123");
     velmora::WriteDigitalesZeugnis(session.programFile(velmora::kDigitalesZeugnisFile), settings, nullptr);
-    session.database.replaceAll(velmora::bench::GenerateCohort(parameters, kStudents));
+    session.database.replaceAll(velmora::bench::GenerateCohort(parameters, kCertifiedStudents));
     const QString schemas = schemaFolder();
 
     int written = 0;
