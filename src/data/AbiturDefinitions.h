@@ -19,10 +19,10 @@ struct AbiturDefinitions {
     Word AbiDefReserveA;
     Word FHRAnzahlDoppelErgebnisse;
     Word FHRMindestwertPaar;
-    Word FhrDoppelErgebnisseAb5;
+    Word FHRDoppelErgebnisseAb5;
     Word FHRAnzahlEinzelErgebnisse;
     Word FHRMindestsummeEinzel;
-    Word FhrEinzelErgebnisseAb5;
+    Word FHREinzelErgebnisseAb5;
     Word FHRPflichtDeutsch;
     Word FHRPflichtMathematik;
     Word FHRPflichtFremdsprache;

@@ -164,10 +164,10 @@ private:
         const TestOutcome outcomes[7] = {
             passedIf(doubledCount == definitions_.FHRAnzahlDoppelErgebnisse),
             passedIf(doubledValue >= definitions_.FHRMindestwertPaar),
-            passedIf(doubledGood >= definitions_.FhrDoppelErgebnisseAb5),
+            passedIf(doubledGood >= definitions_.FHRDoppelErgebnisseAb5),
             passedIf(singles.count == definitions_.FHRAnzahlEinzelErgebnisse),
             passedIf(singles.sum >= definitions_.FHRMindestsummeEinzel),
-            passedIf(singles.good >= definitions_.FhrEinzelErgebnisseAb5),
+            passedIf(singles.good >= definitions_.FHREinzelErgebnisseAb5),
             passedIf(core > 0),
         };
         bool all = true;
