@@ -1,4 +1,5 @@
 #include "commands/GroupRunContent.h"
+#include "data/Conversions.h"
 
 #include <span>
 
@@ -127,14 +128,6 @@ std::string cellText(Cell cell, const GroupStudentRow& student)
     return {};
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 bool IsGroupRunMode(int mode)
@@ -196,7 +189,7 @@ std::string GroupRunContentCopyText(const GroupRunContent& display)
         for (std::size_t column = 0; column < cells.size(); ++column) {
             if (column > 0)
                 text += '\t';
-            text += trimmed(cells[column]);
+            text += TrimmedBlanks(cells[column]);
         }
     }
     return text;

@@ -47,6 +47,14 @@ std::string PointsText(int points)
     return {static_cast<char>('0' + points / 10), static_cast<char>('0' + points % 10)};
 }
 
+std::string_view TrimmedBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 int PointsValue(std::string_view text, bool strict)
 {
     const int value = twoDigitValue(text);

@@ -20,6 +20,9 @@ std::string GradeText(std::string_view mark, bool asWord);
 // 0..9 and 10 as German number words ("null" .. "neun", 10 -> "null"); else " -- ".
 std::string DigitWord(int digit);
 
+// The text without the blanks before and after it (a cell of a fixed-width table).
+std::string_view TrimmedBlanks(std::string_view text);
+
 // Zero-terminated character arrays (`Bemerkungen`, `interneNotizen`).
 std::string ArrayToText(const char* array, std::size_t maxChars);
 void TextToArray(std::string_view text, char* array, std::size_t maxChars);

@@ -91,14 +91,6 @@ void fillPlanned(PlanningRow& row, const OralExamPlan& plan)
     row.gradeSteps = joined(steps);
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 std::string PlanningRow::cell(PlanningColumn column) const
@@ -181,7 +173,7 @@ std::string PlanningCopyText(const std::vector<PlanningRow>& rows)
         for (std::size_t column = 0; column < cells.size(); ++column) {
             if (column > 0)
                 text += '\t';
-            text += trimmed(cells[column]);
+            text += TrimmedBlanks(cells[column]);
         }
     };
     addRow(PlanningHeaders());

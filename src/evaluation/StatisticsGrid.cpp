@@ -1,4 +1,5 @@
 #include "evaluation/StatisticsGrid.h"
+#include "data/Conversions.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,19 +12,6 @@ StatisticsGrid::StatisticsGrid(int rows, const std::vector<int>& widths)
 {
 }
 
-namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
-
 std::string GridCopyText(const StatisticsGrid& grid)
 {
     std::string text;
@@ -33,7 +21,7 @@ std::string GridCopyText(const StatisticsGrid& grid)
         for (int column = 0; column < grid.columnCount(); ++column) {
             if (column > 0)
                 text += '\t';
-            text += trimmed(grid.cell(row, column));
+            text += TrimmedBlanks(grid.cell(row, column));
         }
     }
     return text;

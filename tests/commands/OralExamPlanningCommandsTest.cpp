@@ -4,6 +4,7 @@
 
 #include "commands/OralExamPlanningCommands.h"
 #include "evaluation/WhatIfModel.h"
+#include "support/AfterWrittenExams.h"
 #include "support/CommandFixture.h"
 #include "support/PageTexts.h"
 #include "support/RecordBuilder.h"
@@ -13,34 +14,30 @@ using namespace velmora::testing;
 
 namespace {
 
-RecordBuilder geschichteOpen(std::string_view first, std::string_view surname)
-{
-    return RecordBuilder(RecordBuilder::typicalStudent()).name(first, surname).row(3).oral("--");
-}
-
 class OralExamPlanningCommandsTest : public CommandFixture {
 protected:
     // The group from the first record: safe, needs more than 05, not reachable, inactive,
     // not admitted, no open oral; then an empty record that ends the group and one after it.
     void useGroup()
     {
-        StudentRecord inactive = geschichteOpen("Ina", "Inaktiv");
+        StudentRecord inactive = TypicalStudentWithOpenOral().name("Ina", "Inaktiv");
         inactive.aktiv = kInactive;
         useRecords({
-            geschichteOpen("Sara", "Sicher"),
-            geschichteOpen("Mehmet", "Mehr")
+            TypicalStudentWithOpenOral().name("Sara", "Sicher"),
+            TypicalStudentWithOpenOral()
+                .name("Mehmet", "Mehr")
                 .row(3)
                 .semesters({10, 10, 11, 2})
                 .row(2)
                 .written("00")
                 .row(5)
                 .written("00"),
-            geschichteOpen("Nina", "Nie").row(1).written("00").row(4).written("00"),
+            TypicalStudentWithOpenOral().name("Nina", "Nie").row(1).written("00").row(4).written("00"),
             inactive,
-            geschichteOpen("Zora", "Zulassung").row(7).credited({1}),
+            TypicalStudentWithOpenOral().name("Zora", "Zulassung").row(7).credited({1}),
             RecordBuilder(RecordBuilder::typicalStudent()).name("Fritz", "Fertig"),
             student(" ???"),
-            geschichteOpen("Otto", "Ausserhalb"),
+            TypicalStudentWithOpenOral().name("Otto", "Ausserhalb"),
         });
         before = session.database.records();
     }
