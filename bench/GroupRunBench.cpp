@@ -6,20 +6,12 @@
 
 #include "GeneratedCohort.h"
 #include "commands/GroupRunCommands.h"
+#include "commands/HeadlessUi.h"
 
 using namespace velmora;
 using namespace velmora::bench;
 
 namespace {
-
-// Answers No to every question and shows nothing.
-class HeadlessUi final : public Ui {
-public:
-    void message(MessageKind, const QString&) override {}
-    bool ask(MessageKind, const QString&) override { return false; }
-    std::optional<QString> chooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
-};
 
 void BM_GroupRunOfCohort(benchmark::State& state)
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GeneratedCohort.h"
+#include "commands/HeadlessUi.h"
 #include "commands/PrintCommands.h"
 #include "print/render/PdfExport.h"
 #include "rules/TestCatalogue.h"
@@ -17,18 +18,8 @@ namespace {
 constexpr int kPrintedStudents = 200;
 
 // The print commands hand their documents here instead of to a printer.
-class CollectingUi : public velmora::Ui {
+class CollectingUi : public velmora::HeadlessUi {
 public:
-    void message(velmora::MessageKind, const QString&) override {}
-    bool ask(velmora::MessageKind, const QString&) override { return false; }
-    std::optional<QString> chooseFileToOpen(const velmora::FileDialogRequest&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseFileToSave(const velmora::FileDialogRequest&) override
-    {
-        return std::nullopt;
-    }
     bool printDocument(const velmora::print::Document& document) override
     {
         documents.push_back(document);

@@ -11,6 +11,7 @@
 
 #include "GeneratedCohort.h"
 #include "commands/DigitalAbiturzeugnisCommands.h"
+#include "commands/HeadlessUi.h"
 #include "exchange/XSchuleSchema.h"
 #include "rules/TestCatalogue.h"
 
@@ -18,19 +19,10 @@ namespace {
 
 constexpr int kCertifiedStudents = 200;
 
-class FolderUi : public velmora::Ui {
+class FolderUi : public velmora::HeadlessUi {
 public:
     explicit FolderUi(QString folder) : folder_(std::move(folder)) {}
     void message(velmora::MessageKind, const QString& text) override { last = text; }
-    bool ask(velmora::MessageKind, const QString&) override { return false; }
-    std::optional<QString> chooseFileToOpen(const velmora::FileDialogRequest&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseFileToSave(const velmora::FileDialogRequest&) override
-    {
-        return std::nullopt;
-    }
     std::optional<QString> chooseFolder(const velmora::FileDialogRequest&) override { return folder_; }
     QString last;
 

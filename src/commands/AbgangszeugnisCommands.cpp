@@ -4,6 +4,7 @@
 #include "commands/CommandScope.h"
 #include "commands/EditorFields.h"
 #include "commands/PrintJobs.h"
+#include "commands/PrintoutActions.h"
 #include "compute/CertificateTables.h"
 #include "data/Conversions.h"
 #include "print/Abgangszeugnis.h"

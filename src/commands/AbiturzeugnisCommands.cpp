@@ -4,6 +4,7 @@
 
 #include "commands/AbiturzeugnisPreparation.h"
 #include "commands/CommandScope.h"
+#include "commands/PrintoutActions.h"
 #include "commands/ResultWindows.h"
 #include "print/Abiturzeugnis.h"
 #include "storage/QtText.h"

@@ -1,5 +1,7 @@
 #include "commands/ClosingCommands.h"
 
+#include "print/PrinterFigures.h"
+
 namespace velmora {
 
 namespace {
@@ -41,8 +43,35 @@ public:
             cancelled_ = true;
         return path;
     }
+    std::optional<QString> chooseFolder(const FileDialogRequest& request) override
+    {
+        return inner_.chooseFolder(request);
+    }
+    RunAnswer askInRun(MessageKind kind, const QString& text) override { return inner_.askInRun(kind, text); }
+    std::unique_ptr<RunProgress> startProgress(const QString& label, int total) override
+    {
+        return inner_.startProgress(label, total);
+    }
+    std::unique_ptr<RunProgress> startFileProgress(const QString& label, int total) override
+    {
+        return inner_.startFileProgress(label, total);
+    }
+    void previewDocument(const print::Document& document) override { inner_.previewDocument(document); }
+    bool printDocument(const print::Document& document) override { return inner_.printDocument(document); }
+    std::optional<QString> printerProblem() override { return inner_.printerProblem(); }
+    void showPrintoutWindow(const QString& caption, const print::Document& document) override
+    {
+        inner_.showPrintoutWindow(caption, document);
+    }
+    void showPrintoutActions(const PrintoutActionsContent& window) override
+    {
+        inner_.showPrintoutActions(window);
+    }
+    void setUpPrinter() override { inner_.setUpPrinter(); }
+    print::PrinterFigures printerFigures() override { return inner_.printerFigures(); }
     void storeEditor() override { inner_.storeEditor(); }
     void refreshViews() override { inner_.refreshViews(); }
+    void show(const WindowContent& window) override { inner_.show(window); }
 
 private:
     Ui& inner_;

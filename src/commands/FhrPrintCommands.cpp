@@ -2,6 +2,7 @@
 
 #include "commands/FhrWindowCommands.h"
 #include "commands/PrintCommands.h"
+#include "commands/PrintoutActions.h"
 #include "print/FhrCertificate.h"
 #include "print/FhrInternalPrintout.h"
 

@@ -2,6 +2,7 @@
 
 #include "commands/FhrResultContent.h"
 #include "commands/ResultWindows.h"
+#include "commands/WindowContent.h"
 
 namespace velmora {
 
@@ -12,7 +13,7 @@ void ShowFhrFollowUp(Session& session, Ui& ui, const FhrCommandOutcome& outcome)
         ShowTestResultWindow(session, ui);
         break;
     case FhrFollowUp::FhrWindow:
-        ui.showFhrResult(FhrResultContentOf(session.resultTexts));
+        ui.show(FhrResultContentOf(session.resultTexts));
         break;
     default:
         break;

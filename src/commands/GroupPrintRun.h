@@ -11,6 +11,7 @@
 
 #include "commands/Session.h"
 #include "commands/Ui.h"
+#include "print/Page.h"
 
 namespace velmora {
 

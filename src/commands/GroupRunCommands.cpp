@@ -4,6 +4,7 @@
 #include "commands/FhrCommands.h"
 #include "commands/GroupRange.h"
 #include "commands/ProjectionCommands.h"
+#include "commands/WindowContent.h"
 #include "data/Cp1252.h"
 #include "evaluation/ProjectionTexts.h"
 #include "rules/FhrRules.h"
@@ -144,7 +145,7 @@ GroupRunContent RunGroupCommand(Session& session, Ui& ui, int mode)
     const IndexRange range = GroupRange(database);
     if (range.empty()) {
         SetNoMatchingData(display);
-        ui.showGroupRunContent(display);
+        ui.show(display);
         return display;
     }
 
@@ -170,7 +171,7 @@ GroupRunContent RunGroupCommand(Session& session, Ui& ui, int mode)
     database.setCurrentIndex(current);
     if (display.cancelled && GroupRunChangesRecords(mode) && processed > 0)
         ui.message(MessageKind::Information, cancelledText(processed));
-    ui.showGroupRunContent(display);
+    ui.show(display);
     return display;
 }
 

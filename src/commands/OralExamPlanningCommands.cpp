@@ -4,6 +4,7 @@
 #include "commands/GroupRange.h"
 #include "commands/PrintJobs.h"
 #include "commands/WhatIfCommands.h"
+#include "commands/WindowContent.h"
 #include "data/Cp1252.h"
 #include "evaluation/WhatIfModel.h"
 #include "print/OralExamPlanningPrintout.h"
@@ -43,8 +44,8 @@ OralExamPlanning RunOralExamPlanning(Session& session, Ui& ui)
 {
     CommandScope scope(ui);
     OralExamPlanning planning = PlanGroupOralExams(session, ui);
-    ui.showOralExamPlanning(planning,
-                            [&session, &ui](const PlanningRow& row) { OpenPlannedWhatIf(session, ui, row); });
+    ui.show(PlanningWindow{planning,
+                           [&session, &ui](const PlanningRow& row) { OpenPlannedWhatIf(session, ui, row); }});
     return planning;
 }
 

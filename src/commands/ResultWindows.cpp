@@ -1,16 +1,18 @@
 #include "commands/ResultWindows.h"
 
+#include "commands/WindowContent.h"
+
 namespace velmora {
 
 void ShowTestResultWindow(const Session& session, Ui& ui)
 {
-    ui.showTestResults(MakeTestResultContent(session.testResults, session.testCatalogue,
-                                             session.programSettings, session.resultTexts.titel));
+    ui.show(MakeTestResultContent(session.testResults, session.testCatalogue, session.programSettings,
+                                  session.resultTexts.titel));
 }
 
 void ShowAbiturResultWindow(const Session& session, Ui& ui)
 {
-    ui.showAbiturResult(MakeAbiturResultContent(session.resultTexts));
+    ui.show(MakeAbiturResultContent(session.resultTexts));
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "commands/CommandScope.h"
 #include "commands/GroupRange.h"
+#include "commands/WindowContent.h"
 
 namespace velmora {
 
@@ -97,13 +98,13 @@ void ShowStatistics(Session& session, Ui& ui, StatisticsScope scope, StatisticsI
 {
     switch (item) {
     case StatisticsItem::Grades:
-        ui.showGradeStatistics(AbiturStatistics(session, ui, scope).window);
+        ui.show(AbiturStatistics(session, ui, scope).window);
         return;
     case StatisticsItem::Courses:
-        ui.showCourseStatistics(CourseStatistics(session, ui, scope).window);
+        ui.show(CourseStatisticsWindow{CourseStatistics(session, ui, scope).window});
         return;
     default:
-        ui.showSubjectStatistics(SubjectStatistics(session, ui, scope, histogramKindOf(item)).window);
+        ui.show(SubjectStatisticsWindow{SubjectStatistics(session, ui, scope, histogramKindOf(item)).window});
         return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "commands/CommandScope.h"
 #include "commands/ResultWindows.h"
+#include "commands/WindowContent.h"
 #include "data/Cp1252.h"
 #include "evaluation/WhatIfTexts.h"
 
@@ -45,10 +46,10 @@ void showOutcome(Session& session, Ui& ui, WhatIfCommandOutcome& outcome,
         WhatIfModel& model = *outcome.model;
         if (preset)
             preset(model);
-        ui.showWhatIfDialog(model, [&session, &ui, &model] {
-            KeepWhatIfResults(session, model);
-            ShowTestResultWindow(session, ui);
-        });
+        ui.show(WhatIfWindow{model, [&session, &ui, &model] {
+                                 KeepWhatIfResults(session, model);
+                                 ShowTestResultWindow(session, ui);
+                             }});
         KeepWhatIfResults(session, model);
         return;
     }

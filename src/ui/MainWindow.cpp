@@ -29,126 +29,8 @@
 #include "ui/TextUndoKeys.h"
 #include "ui/editor/EditorWidget.h"
 #include "ui/editor/FieldWidgets.h"
-#include "ui/windows/AbiturResultWindow.h"
-#include "ui/windows/CohortStatisticsDialog.h"
-#include "ui/windows/FhrResultDialog.h"
-#include "ui/windows/GradeStatisticsDialog.h"
-#include "ui/windows/GroupTestWindow.h"
-#include "ui/windows/OralExamPlanningWindow.h"
-#include "ui/windows/TestResultWindow.h"
-#include "ui/windows/WhatIfDialog.h"
 
 namespace velmora {
-
-// The Ui of commands started here: dialogs from `dialogs`, the editor and views from the window.
-class MainWindow::WindowUi : public Ui {
-public:
-    WindowUi(MainWindow& window, Ui& dialogs) : window_(window), dialogs_(dialogs) {}
-
-    void message(MessageKind kind, const QString& text) override { dialogs_.message(kind, text); }
-    bool ask(MessageKind kind, const QString& text) override { return dialogs_.ask(kind, text); }
-    bool askDestructive(MessageKind kind, const QString& text) override
-    {
-        return dialogs_.askDestructive(kind, text);
-    }
-    int choose(MessageKind kind, const QString& text, const QStringList& buttons, int defaultButton) override
-    {
-        return dialogs_.choose(kind, text, buttons, defaultButton);
-    }
-    std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override
-    {
-        if (presetOpenPath_) {
-            std::optional<QString> path = std::move(presetOpenPath_);
-            presetOpenPath_.reset();
-            return path;
-        }
-        return dialogs_.chooseFileToOpen(request);
-    }
-    std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override
-    {
-        return dialogs_.chooseFileToSave(request);
-    }
-    void storeEditor() override { window_.storeEditor(); }
-    void refreshViews() override { window_.refreshViews(); }
-    void previewDocument(const print::Document& document) override { dialogs_.previewDocument(document); }
-    bool printDocument(const print::Document& document) override { return dialogs_.printDocument(document); }
-    std::optional<QString> printerProblem() override { return dialogs_.printerProblem(); }
-    RunAnswer askInRun(MessageKind kind, const QString& text) override
-    {
-        return dialogs_.askInRun(kind, text);
-    }
-    void showPrintoutWindow(const QString& caption, const print::Document& document) override
-    {
-        dialogs_.showPrintoutWindow(caption, document);
-    }
-    void showPrintoutActions(const PrintoutActionsContent& window) override
-    {
-        dialogs_.showPrintoutActions(window);
-    }
-    void setUpPrinter() override { dialogs_.setUpPrinter(); }
-    print::PrinterFigures printerFigures() override { return dialogs_.printerFigures(); }
-    void showTestResults(const TestResultContent& view) override
-    {
-        TestResultWindow shown(view, &window_);
-        window_.dialogRunner_(shown);
-    }
-    void showAbiturResult(const AbiturResultContent& view) override
-    {
-        AbiturResultWindow shown(view, &window_);
-        window_.dialogRunner_(shown);
-    }
-    void showGroupRunContent(const GroupRunContent& display) override
-    {
-        GroupTestWindow shown(display, &window_);
-        window_.dialogRunner_(shown);
-    }
-    std::unique_ptr<RunProgress> startProgress(const QString& label, int total) override
-    {
-        return dialogs_.startProgress(label, total);
-    }
-
-    // The computations' windows, modal over the main window, run as the dialogs are.
-    void showFhrResult(const FhrResultContent& content) override
-    {
-        FhrResultDialog dialog(content, &window_);
-        window_.dialogRunner_(dialog);
-    }
-    void showWhatIfDialog(WhatIfModel& model, const std::function<void()>& showErrors) override
-    {
-        WhatIfDialog dialog(model, showErrors, &window_);
-        window_.dialogRunner_(dialog);
-    }
-    void showGradeStatistics(const GradeStatisticsContent& statistics) override
-    {
-        GradeStatisticsDialog dialog(statistics, &window_);
-        window_.dialogRunner_(dialog);
-    }
-    void showCourseStatistics(const CohortStatisticsContent& statistics) override
-    {
-        CohortStatisticsDialog dialog(kCourseStatisticsName, statistics, &window_);
-        window_.dialogRunner_(dialog);
-    }
-    void showSubjectStatistics(const CohortStatisticsContent& statistics) override
-    {
-        CohortStatisticsDialog dialog(kSubjectStatisticsName, statistics, &window_);
-        window_.dialogRunner_(dialog);
-    }
-
-    void showOralExamPlanning(const OralExamPlanning& planning,
-                              const std::function<void(const PlanningRow&)>& openWhatIf) override
-    {
-        OralExamPlanningWindow shown(planning, openWhatIf, &window_);
-        window_.dialogRunner_(shown);
-    }
-
-    // The next open dialog answers `path` without being shown.
-    void presetOpenPath(const QString& path) { presetOpenPath_ = path; }
-
-private:
-    MainWindow& window_;
-    Ui& dialogs_;
-    std::optional<QString> presetOpenPath_;
-};
 
 namespace {
 
@@ -169,18 +51,17 @@ QColor indicatorColour(IndicatorColour colour)
 
 }  // namespace
 
-MainWindow::MainWindow(Session& session, Ui& dialogs, QWidget* parent)
-    : QMainWindow(parent), session_(session), dialogs_(dialogs),
-      windowUi_(std::make_unique<WindowUi>(*this, dialogs)), model_(session),
-      urlOpener_([this](const QUrl& url) {
+MainWindow::MainWindow(Session& session, QtUi& ui, QWidget* parent)
+    : QMainWindow(parent), session_(session), ui_(ui), model_(session), urlOpener_([this](const QUrl& url) {
           if (!QDesktopServices::openUrl(url))
-              dialogs_.message(
+              ui_.message(
                   MessageKind::Information,
                   QStringLiteral("Es konnte kein Programm zum Anzeigen gestartet werden:\r") +
                       (url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString()));
-      }),
-      dialogRunner_([](QDialog& dialog) { return dialog.exec(); })
+      })
 {
+    ui_.setParent(this);
+    ui_.setEditorViews(this);
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(kMainWindowTitle);
     setMinimumSize(kMainWindowMinimumWidth, kMainWindowMinimumHeight);
@@ -243,11 +124,14 @@ void MainWindow::fitToScreen()
         move(frame.topLeft());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    ui_.setEditorViews(nullptr);
+}
 
 Ui& MainWindow::ui()
 {
-    return *windowUi_;
+    return ui_;
 }
 
 void MainWindow::buildMenus()
@@ -388,7 +272,7 @@ void MainWindow::startUp()
     rebuildList();
     // The new record is loaded and stored back once; the round trip changes nothing.
     model_.load();
-    model_.store(dialogs_);
+    model_.store(ui_);
 
     // What the window does when it is shown.
     refreshIndicators();
@@ -402,7 +286,7 @@ void MainWindow::startUp()
 
 void MainWindow::openAtStart(const QString& path)
 {
-    windowUi_->presetOpenPath(path);
+    ui_.answerNextOpenWith(path);
     runMenuAction([](MenuContext& c) { OpenDatabase(c.session(), c.ui()); });
 }
 
@@ -434,7 +318,7 @@ void MainWindow::showEditor()
 void MainWindow::storeEditor()
 {
     editorWidget_->collectFields(model_.fields());
-    const StoreResult result = model_.store(dialogs_);
+    const StoreResult result = model_.store(ui_);
     if (result.statusRefused)
         editorWidget_->showStatus(model_.fields().status);
     if (result.nameChanged)

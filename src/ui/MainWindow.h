@@ -15,6 +15,7 @@
 #include "commands/Ui.h"
 #include "ui/MenuContext.h"
 #include "ui/MenuTable.h"
+#include "ui/QtUi.h"
 #include "ui/StudentListPanel.h"
 #include "ui/editor/EditorRequest.h"
 
@@ -29,12 +30,13 @@ namespace velmora {
 class EditorWidget;
 class IndicatorField;
 
-class MainWindow : public QMainWindow, private MenuContext {
+class MainWindow : public QMainWindow, private MenuContext, private EditorViews {
     Q_OBJECT
 
 public:
-    // `dialogs` shows the messages and file dialogs (QtUi, or a scripted Ui in tests).
-    MainWindow(Session& session, Ui& dialogs, QWidget* parent = nullptr);
+    // `ui` is the Ui of the commands run from this window: its dialogs and result windows
+    // belong to this window, and its editor and views are this window's.
+    MainWindow(Session& session, QtUi& ui, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The start of the program: support files, template, the first record, then the views.
@@ -45,13 +47,12 @@ public:
     // Opens `path` as if it had been chosen in the open dialog.
     void openAtStart(const QString& path);
 
-    // The Ui port for commands run from this window: messages go to the dialogs, the editor
-    // and the views are this window's.
+    // The Ui port for commands run from this window.
     Ui& ui() override;
 
     // StoreEditor / LoadEditor with the views around them.
-    void storeEditor();
-    void refreshViews();
+    void storeEditor() override;
+    void refreshViews() override;
     void refreshIndicators();
     // The dirty marker, the remark counter, the restore button and the undo entries.
     void refreshDirtyMarker();
@@ -61,7 +62,7 @@ public:
     void setClosingSteps(ClosingSteps steps) { closingSteps_ = std::move(steps); }
     // How the settings and list dialogs and the result windows are run: modally with exec(),
     // or by a test that drives the dialog's widgets and returns its result.
-    void setDialogRunner(std::function<int(QDialog&)> runner) { dialogRunner_ = std::move(runner); }
+    void setDialogRunner(std::function<int(QDialog&)> runner) { ui_.setDialogRunner(std::move(runner)); }
 
     EditorWidget* editor() const { return editorWidget_; }
     StudentListPanel* studentList() const { return list_; }
@@ -71,8 +72,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    class WindowUi;
-
     void buildMenus();
     void buildToolBar();
     // Runs the action of a menu entry or tool button (an empty one is not realised yet); then
@@ -124,12 +123,10 @@ private:
     void afterSettingsDialog(bool selectionListsChanged);
 
     Session& session_;
-    Ui& dialogs_;
-    std::unique_ptr<WindowUi> windowUi_;
+    QtUi& ui_;
     StudentEditor model_;
     ClosingSteps closingSteps_;
     std::function<void(const QUrl&)> urlOpener_;
-    std::function<int(QDialog&)> dialogRunner_;
     SubjectSettingsForm subjectSettings_;  // remembers the entry shown last
 
     QSplitter* splitter_ = nullptr;

@@ -44,7 +44,7 @@ void MainWindow::lineClicked(int index)
 {
     editorWidget_->collectFields(model_.fields());
     const int previous = session_.database.currentIndex();
-    const StoreResult result = model_.selectRecord(dialogs_, index);
+    const StoreResult result = model_.selectRecord(ui_, index);
     // Only the line of the record just stored can have changed; the list itself is left as it
     // is, since this runs while it reports the click.
     if (result.nameChanged)
@@ -109,7 +109,7 @@ void MainWindow::editorRequested(const EditorRequest& request)
         break;
     case EditorAction::StrikeRemarks:
         editorWidget_->collectFields(model_.fields());
-        model_.strikeRemarks(dialogs_);
+        model_.strikeRemarks(ui_);
         showEditor();
         break;
     case EditorAction::ComputeBllTotal:
@@ -128,7 +128,7 @@ void MainWindow::editorRequested(const EditorRequest& request)
 void MainWindow::acceptEdits()
 {
     editorWidget_->collectFields(model_.fields());
-    model_.acceptEdits(dialogs_);
+    model_.acceptEdits(ui_);
     rebuildList();
     showEditor();
     refreshDirtyMarker();
@@ -147,7 +147,7 @@ void MainWindow::undoEdits()
 void MainWindow::pageChanged()
 {
     editorWidget_->collectFields(model_.fields());
-    const bool reloaded = model_.pageChanged(dialogs_);
+    const bool reloaded = model_.pageChanged(ui_);
     rebuildList();
     if (reloaded)
         showEditor();

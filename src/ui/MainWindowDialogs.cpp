@@ -14,7 +14,7 @@ namespace velmora {
 void MainWindow::showProgramSettings()
 {
     ProgramSettingsDialog dialog(session_, ui(), this);
-    dialogRunner_(dialog);
+    ui_.runDialog(dialog);
     afterSettingsDialog(false);
 }
 
@@ -22,28 +22,28 @@ void MainWindow::showSchoolSettings()
 {
     SchoolSettingsDialog dialog(session_, ui(), this);
     // "Beenden" rebuilt the catalogue, and with it the subject lists.
-    afterSettingsDialog(dialogRunner_(dialog) == QDialog::Accepted);
+    afterSettingsDialog(ui_.runDialog(dialog) == QDialog::Accepted);
 }
 
 void MainWindow::showAbiturSettings()
 {
     storeEditor();
     AbiturSettingsDialog dialog(session_, ui(), this);
-    dialogRunner_(dialog);
+    ui_.runDialog(dialog);
     afterSettingsDialog(false);
 }
 
 void MainWindow::showSubjectSettings()
 {
     SubjectSettingsDialog dialog(subjectSettings_, session_, ui(), this);
-    afterSettingsDialog(dialogRunner_(dialog) == QDialog::Accepted);
+    afterSettingsDialog(ui_.runDialog(dialog) == QDialog::Accepted);
 }
 
 void MainWindow::showSchoolList(SchoolListKind kind)
 {
     storeEditor();
     SchoolListDialog dialog(kind, session_, ui(), this);
-    dialogRunner_(dialog);
+    ui_.runDialog(dialog);
     // The boxes get the list in memory whether it was written or not.
     afterSettingsDialog(true);
 }
@@ -52,7 +52,7 @@ void MainWindow::showPrintOptions()
 {
     storeEditor();
     PrintOptionsDialog dialog(session_, ui(), this);
-    dialogRunner_(dialog);
+    ui_.runDialog(dialog);
     afterSettingsDialog(false);
 }
 

@@ -8,10 +8,19 @@
 #include <QStatusBar>
 
 #include "commands/ShellCommands.h"
+#include "commands/WindowContent.h"
 #include "ui/print/PagePreviewDialog.h"
 #include "ui/print/PrintoutActionsDialog.h"
 #include "ui/print/PrintoutDialog.h"
+#include "ui/windows/AbiturResultWindow.h"
+#include "ui/windows/CohortStatisticsDialog.h"
+#include "ui/windows/FhrResultDialog.h"
+#include "ui/windows/GradeStatisticsDialog.h"
+#include "ui/windows/GroupTestWindow.h"
+#include "ui/windows/OralExamPlanningWindow.h"
 #include "ui/windows/RunProgressDialog.h"
+#include "ui/windows/TestResultWindow.h"
+#include "ui/windows/WhatIfDialog.h"
 
 namespace velmora {
 
@@ -80,6 +89,8 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
 }
 
 }  // namespace
+
+QtUi::QtUi(QWidget* parent) : parent_(parent), dialogRunner_([](QDialog& dialog) { return dialog.exec(); }) {}
 
 // A progress dialog that makes itself the parent of the run's dialogs while it is open.
 class QtUi::ShownProgress final : public RunProgress {
@@ -222,6 +233,8 @@ RunAnswer QtUi::askInRun(MessageKind kind, const QString& text)
 
 std::optional<QString> QtUi::chooseFileToOpen(const FileDialogRequest& request)
 {
+    if (std::optional<QString> preset = takePresetOpenPath())
+        return preset;
     return runFileDialog(dialogParent(), request, false);
 }
 
@@ -289,6 +302,77 @@ void QtUi::setUpPrinter()
 print::PrinterFigures QtUi::printerFigures()
 {
     return printers_.figures();
+}
+
+std::optional<QString> QtUi::takePresetOpenPath()
+{
+    std::optional<QString> path = std::move(presetOpenPath_);
+    presetOpenPath_.reset();
+    return path;
+}
+
+void QtUi::storeEditor()
+{
+    if (views_)
+        views_->storeEditor();
+}
+
+void QtUi::refreshViews()
+{
+    if (views_)
+        views_->refreshViews();
+}
+
+namespace {
+
+// The window of each content, a child of the main window.
+struct ResultWindowOf {
+    QWidget* parent;
+
+    std::unique_ptr<QDialog> operator()(const TestResultContent& content) const
+    {
+        return std::make_unique<TestResultWindow>(content, parent);
+    }
+    std::unique_ptr<QDialog> operator()(const AbiturResultContent& content) const
+    {
+        return std::make_unique<AbiturResultWindow>(content, parent);
+    }
+    std::unique_ptr<QDialog> operator()(const GroupRunContent& content) const
+    {
+        return std::make_unique<GroupTestWindow>(content, parent);
+    }
+    std::unique_ptr<QDialog> operator()(const FhrResultContent& content) const
+    {
+        return std::make_unique<FhrResultDialog>(content, parent);
+    }
+    std::unique_ptr<QDialog> operator()(const GradeStatisticsContent& content) const
+    {
+        return std::make_unique<GradeStatisticsDialog>(content, parent);
+    }
+    std::unique_ptr<QDialog> operator()(const CourseStatisticsWindow& content) const
+    {
+        return std::make_unique<CohortStatisticsDialog>(kCourseStatisticsName, content.statistics, parent);
+    }
+    std::unique_ptr<QDialog> operator()(const SubjectStatisticsWindow& content) const
+    {
+        return std::make_unique<CohortStatisticsDialog>(kSubjectStatisticsName, content.statistics, parent);
+    }
+    std::unique_ptr<QDialog> operator()(const WhatIfWindow& content) const
+    {
+        return std::make_unique<WhatIfDialog>(content.model, content.showErrors, parent);
+    }
+    std::unique_ptr<QDialog> operator()(const PlanningWindow& content) const
+    {
+        return std::make_unique<OralExamPlanningWindow>(content.planning, content.openWhatIf, parent);
+    }
+};
+
+}  // namespace
+
+void QtUi::show(const WindowContent& window)
+{
+    const std::unique_ptr<QDialog> shown = std::visit(ResultWindowOf{parent_}, window.shown);
+    runDialog(*shown);
 }
 
 }  // namespace velmora

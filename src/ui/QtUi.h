@@ -1,12 +1,15 @@
 #pragma once
 
 // The Ui port with Qt's standard dialogs: message boxes with German buttons, file dialogs, the
-// print preview and the printer of the run.
+// print preview and the printer of the run, the result windows over the main window, and the
+// main window's editor and views.
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
+class QDialog;
 class QMessageBox;
 
 #include "commands/Ui.h"
@@ -16,10 +19,19 @@ namespace velmora {
 
 class QtUi : public Ui {
 public:
-    explicit QtUi(QWidget* parent = nullptr) : parent_(parent) {}
+    explicit QtUi(QWidget* parent = nullptr);
     void setParent(QWidget* parent) { parent_ = parent; }
     // Where "Als PDF speichern ..." proposes to save: the folder of the open database.
     void setDataFolder(std::function<QString()> folder) { dataFolder_ = std::move(folder); }
+    // The editor and views that storeEditor() and refreshViews() reach: the main window's.
+    // Without one there is no editor, and both do nothing.
+    void setEditorViews(EditorViews* views) { views_ = views; }
+    // How the result windows and the main window's dialogs are run: modally with exec(), or by
+    // a test that drives the dialog's widgets and returns its result.
+    void setDialogRunner(std::function<int(QDialog&)> runner) { dialogRunner_ = std::move(runner); }
+    int runDialog(QDialog& dialog) { return dialogRunner_(dialog); }
+    // The next open dialog answers `path` without being shown (a file named at the start).
+    void answerNextOpenWith(const QString& path) { presetOpenPath_ = path; }
 
     void message(MessageKind kind, const QString& text) override;
     bool ask(MessageKind kind, const QString& text) override;
@@ -29,6 +41,11 @@ public:
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
     std::optional<QString> chooseFolder(const FileDialogRequest& request) override;
+
+    void storeEditor() override;
+    void refreshViews() override;
+    // The window of the content, modal over the main window, run by the dialog runner.
+    void show(const WindowContent& window) override;
 
     void previewDocument(const print::Document& document) override;
     bool printDocument(const print::Document& document) override;
@@ -55,6 +72,10 @@ public:
     // The question inside a group run: "Ja", "Nein" and "Abbrechen" (Escape), which ends the run.
     static void buildRunQuestion(QMessageBox& box);
 
+protected:
+    // The path of answerNextOpenWith(), once.
+    std::optional<QString> takePresetOpenPath();
+
 private:
     class ShownProgress;
 
@@ -63,6 +84,9 @@ private:
     QPointer<QWidget> parent_;
     std::vector<QPointer<QWidget>> runDialogs_;  // the progress dialogs open, innermost last
     std::function<QString()> dataFolder_;
+    EditorViews* views_ = nullptr;
+    std::function<int(QDialog&)> dialogRunner_;
+    std::optional<QString> presetOpenPath_;
     PrinterService printers_;  // the printer chosen is kept for the run
 };
 

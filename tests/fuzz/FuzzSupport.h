@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "commands/HeadlessUi.h"
 #include "commands/Session.h"
-#include "commands/Ui.h"
 #include "data/Defaults.h"
 #include "data/NewRecord.h"
 
@@ -23,13 +23,7 @@ inline QByteArray InputBytes(const std::uint8_t* data, std::size_t size)
 }
 
 // Messages are dropped, questions answered "Nein", file dialogs cancelled.
-class SilentUi final : public Ui {
-public:
-    void message(MessageKind, const QString&) override {}
-    bool ask(MessageKind, const QString&) override { return false; }
-    std::optional<QString> chooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
-};
+using SilentUi = HeadlessUi;
 
 // A session as a fresh installation starts it, with its support files in `programFolder`
 // (ending in '/').

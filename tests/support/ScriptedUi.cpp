@@ -123,24 +123,6 @@ std::optional<QString> ScriptedUi::chooseFolder(const FileDialogRequest& request
     return nextFile(request, folders_, "folder");
 }
 
-void ScriptedUi::showTestResults(const TestResultContent& view)
-{
-    recordWindow(WindowKind::TestResults, toQString(view.caption));
-    windows.back().testResults = view;
-}
-
-void ScriptedUi::showAbiturResult(const AbiturResultContent& view)
-{
-    recordWindow(WindowKind::AbiturResult, toQString(view.caption));
-    windows.back().abiturResult = view;
-}
-
-void ScriptedUi::showGroupRunContent(const GroupRunContent& display)
-{
-    recordWindow(WindowKind::GroupRunContent, toQString(display.caption));
-    windows.back().groupDisplay = display;
-}
-
 std::unique_ptr<RunProgress> ScriptedUi::startProgress(const QString& label, int total)
 {
     // Records every step in `progress`; reports the cancel once the scripted step is reached.
@@ -192,44 +174,60 @@ void ScriptedUi::recordWindow(WindowKind kind, const QString& caption)
     windows.push_back({kind, caption, shown.size(), refreshCount, std::nullopt, std::nullopt, std::nullopt});
 }
 
-void ScriptedUi::showFhrResult(const FhrResultContent& content)
+void ScriptedUi::show(const WindowContent& window)
 {
-    recordWindow(WindowKind::FhrResult, content.caption);
-    fhrResults.push_back(content);
-}
-
-void ScriptedUi::showWhatIfDialog(WhatIfModel& model, const std::function<void()>& showErrors)
-{
-    recordWindow(WindowKind::WhatIf, toQString(model.caption()));
-    if (onWhatIfDialog)
-        onWhatIfDialog(model, showErrors);
-}
-
-void ScriptedUi::showOralExamPlanning(const OralExamPlanning& planning,
-                                      const std::function<void(const PlanningRow&)>& openWhatIf)
-{
-    recordWindow(WindowKind::OralExamPlanning, QString::fromUtf8(kPlanningWindowName));
-    plannings.push_back(planning);
-    if (onOralExamPlanning)
-        onOralExamPlanning(planning, openWhatIf);
-}
-
-void ScriptedUi::showGradeStatistics(const GradeStatisticsContent& window)
-{
-    recordWindow(WindowKind::GradeStatistics, toQString(window.caption));
-    gradeStatistics.push_back(window);
-}
-
-void ScriptedUi::showCourseStatistics(const CohortStatisticsContent& window)
-{
-    recordWindow(WindowKind::CourseStatistics, toQString(window.caption));
-    cohortStatistics.push_back(window);
-}
-
-void ScriptedUi::showSubjectStatistics(const CohortStatisticsContent& window)
-{
-    recordWindow(WindowKind::SubjectStatistics, toQString(window.caption));
-    cohortStatistics.push_back(window);
+    struct Recorder {
+        ScriptedUi& ui;
+        void operator()(const TestResultContent& content) const
+        {
+            ui.recordWindow(WindowKind::TestResults, toQString(content.caption));
+            ui.windows.back().testResults = content;
+        }
+        void operator()(const AbiturResultContent& content) const
+        {
+            ui.recordWindow(WindowKind::AbiturResult, toQString(content.caption));
+            ui.windows.back().abiturResult = content;
+        }
+        void operator()(const GroupRunContent& content) const
+        {
+            ui.recordWindow(WindowKind::GroupRunContent, toQString(content.caption));
+            ui.windows.back().groupDisplay = content;
+        }
+        void operator()(const FhrResultContent& content) const
+        {
+            ui.recordWindow(WindowKind::FhrResult, content.caption);
+            ui.fhrResults.push_back(content);
+        }
+        void operator()(const GradeStatisticsContent& content) const
+        {
+            ui.recordWindow(WindowKind::GradeStatistics, toQString(content.caption));
+            ui.gradeStatistics.push_back(content);
+        }
+        void operator()(const CourseStatisticsWindow& content) const
+        {
+            ui.recordWindow(WindowKind::CourseStatistics, toQString(content.statistics.caption));
+            ui.cohortStatistics.push_back(content.statistics);
+        }
+        void operator()(const SubjectStatisticsWindow& content) const
+        {
+            ui.recordWindow(WindowKind::SubjectStatistics, toQString(content.statistics.caption));
+            ui.cohortStatistics.push_back(content.statistics);
+        }
+        void operator()(const WhatIfWindow& content) const
+        {
+            ui.recordWindow(WindowKind::WhatIf, toQString(content.model.caption()));
+            if (ui.onWhatIfDialog)
+                ui.onWhatIfDialog(content.model, content.showErrors);
+        }
+        void operator()(const PlanningWindow& content) const
+        {
+            ui.recordWindow(WindowKind::OralExamPlanning, QString::fromUtf8(kPlanningWindowName));
+            ui.plannings.push_back(content.planning);
+            if (ui.onOralExamPlanning)
+                ui.onOralExamPlanning(content.planning, content.openWhatIf);
+        }
+    };
+    std::visit(Recorder{*this}, window.shown);
 }
 
 }  // namespace velmora::testing

@@ -11,8 +11,12 @@
 
 #include "commands/FhrResultContent.h"
 #include "commands/OralExamPlanningCommands.h"
+#include "commands/PrintoutActions.h"
 #include "commands/Ui.h"
+#include "commands/WindowContent.h"
 #include "evaluation/StatisticsContent.h"
+#include "print/Page.h"
+#include "print/PrinterFigures.h"
 
 namespace velmora::testing {
 
@@ -90,20 +94,17 @@ public:
     std::optional<QString> chooseFolder(const FileDialogRequest& request) override;
     void storeEditor() override { ++storeCount; }
     void refreshViews() override { ++refreshCount; }
-    void showTestResults(const TestResultContent& view) override;
-    void showAbiturResult(const AbiturResultContent& view) override;
-    void showGroupRunContent(const GroupRunContent& display) override;
     // The next long run is cancelled when it reports `done` records.
     void cancelProgressAt(int done) { cancelAt_ = done; }
     std::unique_ptr<RunProgress> startProgress(const QString& label, int total) override;
+    // Recorded in `progress` as a run's.
+    std::unique_ptr<RunProgress> startFileProgress(const QString& label, int total) override
+    {
+        return startProgress(label, total);
+    }
 
-    void showFhrResult(const FhrResultContent& content) override;
-    void showWhatIfDialog(WhatIfModel& model, const std::function<void()>& showErrors) override;
-    void showGradeStatistics(const GradeStatisticsContent& window) override;
-    void showCourseStatistics(const CohortStatisticsContent& window) override;
-    void showSubjectStatistics(const CohortStatisticsContent& window) override;
-    void showOralExamPlanning(const OralExamPlanning& planning,
-                              const std::function<void(const PlanningRow&)>& openWhatIf) override;
+    // Recorded in `windows` and, by kind, in the lists of contents below.
+    void show(const WindowContent& window) override;
     // What a test does while the planning window is open: double-click a row by calling
     // `openWhatIf`.
     std::function<void(const OralExamPlanning& planning,

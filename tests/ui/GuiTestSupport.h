@@ -18,6 +18,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 #include "ui/MainWindow.h"
+#include "ui/ScriptedDialogs.h"
 #include "ui/editor/EditorWidget.h"
 
 namespace velmora::testing {
@@ -86,7 +87,7 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         session.programFolder = folder.path() + QLatin1Char('/');
-        window = std::make_unique<MainWindow>(session, dialogs);
+        window = std::make_unique<MainWindow>(session, windowUi);
         window->setUrlOpener([this](const QUrl& url) { openedUrls.push_back(url); });
         window->startUp();
         FillTestLists(session);
@@ -154,6 +155,7 @@ protected:
     QTemporaryDir folder;
     Session session;
     ScriptedUi dialogs;
+    ScriptedDialogs windowUi{dialogs};  // the window's QtUi, its dialogs answered by `dialogs`
     std::unique_ptr<MainWindow> window;
     std::vector<QUrl> openedUrls;
 };

@@ -1,3 +1,4 @@
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -10,11 +11,16 @@
 #include "commands/GroupRunCommands.h"
 #include "data/sample/SampleCohort.h"
 #include "support/BuiltInDefaults.h"
+#include "support/DigitalZeugnisSchool.h"
+#include "support/RecordBuilder.h"
+#include "support/TemporaryFolder.h"
+#include "ui/GuiTestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/QtUi.h"
 #include "ui/windows/RunProgressDialog.h"
 
 using namespace velmora;
+using namespace velmora::testing;
 
 namespace {
 
@@ -113,6 +119,169 @@ TEST(QtUiTest, AQuestionDuringAGroupRunIsAnsweredAboveItsProgressDialog)
     EXPECT_TRUE(progressShown);
     EXPECT_FALSE(display.cancelled);
     EXPECT_GT(display.rowCount(), 9 + 1);  // the question comes at the 9th student
+}
+
+// A student whose digital certificate can be made: the typical student with personal data.
+StudentRecord certifiedStudent(std::string_view vorname, std::string_view name)
+{
+    RecordBuilder builder = RecordBuilder::typicalStudent();
+    builder.name(vorname, name);
+    StudentRecord record = builder;
+    record.Geburtsdatum.set("02.03.07");
+    record.Geburtsort.set("Rostock");
+    record.Vollanschrift.set("Am Markt 1, 18055 Rostock");
+    return record;
+}
+
+// Every command that asks for a file, a folder or progress, started from the real window's
+// menus: the request reaches the Ui and the command does its work.
+class WindowRequestsTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        window->setDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
+        EnterSchoolValues(session);
+        ASSERT_TRUE(WriteDigitalesZeugnis(session.programFile(kDigitalesZeugnisFile), SampleSchoolSettings(),
+                                          nullptr));
+        useRecords({certifiedStudent("Anna", "Muster"), certifiedStudent("Ben", "Beispiel")});
+        session.database.dataFolder = data.path();
+    }
+
+    // Triggers the menu item at `path` (captions with their "&"; the menu bar's titles are
+    // padded with blanks).
+    void trigger(const QStringList& path)
+    {
+        QList<QAction*> actions = window->menuBar()->actions();
+        QAction* found = nullptr;
+        for (const QString& caption : path) {
+            found = nullptr;
+            for (QAction* action : actions) {
+                if (action->text().trimmed() == caption)
+                    found = action;
+            }
+            ASSERT_NE(found, nullptr) << caption.toStdString();
+            if (found->menu())
+                actions = found->menu()->actions();
+        }
+        found->trigger();
+    }
+
+    TemporaryFolder data;
+};
+
+enum class Asks { OpenFile, SaveFile, Folder, Nothing };
+
+struct WindowRequestCase {
+    QStringList menu;
+    Asks asks;
+    QString answer;         // the file or folder chosen, inside the data folder; empty: cancelled
+    QString progressLabel;  // the progress expected over both students; empty: any label
+    bool progress;
+    QString written;  // a file the command leaves in the data folder
+};
+
+TEST_F(WindowRequestsTest, EveryFileFolderAndProgressRequestReachesTheWindowsUi)
+{
+    const QString saving = QStringLiteral("Die Datei wird gespeichert ...");
+    const QString group = QStringLiteral("f&ür GRUPPE ...");
+    const std::vector<WindowRequestCase> cases = {
+        {{QStringLiteral("&Datei"), QStringLiteral("Speichern &unter...")},
+         Asks::SaveFile,
+         QStringLiteral("Kurs.ORK"),
+         saving,
+         true,
+         QStringLiteral("Kurs.ORK")},
+        {{QStringLiteral("&Datei"), QStringLiteral("&Speichern")}, Asks::Nothing, {}, saving, true, {}},
+        {{QStringLiteral("&Datei"), QStringLiteral("&Öffnen...")},
+         Asks::OpenFile,
+         QStringLiteral("Kurs.ORK"),
+         QStringLiteral("Die Datei wird gelesen ..."),
+         true,
+         {}},
+        {{QStringLiteral("&Werkzeuge"), QStringLiteral("Daten-Import"), QStringLiteral("von TXT-Daten")},
+         Asks::OpenFile,
+         {},
+         {},
+         false,
+         {}},
+        {{QStringLiteral("&Werkzeuge"), QStringLiteral("Daten-Export"),
+          QStringLiteral("Digitales Abitur-Zeugnis (XSchule) ...")},
+         Asks::SaveFile,
+         QStringLiteral("Anna.xml"),
+         {},
+         false,
+         QStringLiteral("Anna.xml")},
+        {{QStringLiteral("&Werkzeuge"), QStringLiteral("Daten-Export"),
+          QStringLiteral("Digitale Abitur-Zeugnisse für GRUPPE ...")},
+         Asks::Folder,
+         QStringLiteral("xschule"),
+         QStringLiteral("Digitale Abitur-Zeugnisse"),
+         true,
+         QStringLiteral("xschule/Beispiel_Ben_Abiturzeugnis.xml")},
+        {{QStringLiteral("&Testen"), group, QStringLiteral("Fächerauswahl")},
+         Asks::Nothing,
+         {},
+         {},
+         true,
+         {}},
+        {{QStringLiteral("Bere&chnen"), group, QStringLiteral("&Abitur-Ergebnis")},
+         Asks::Nothing,
+         {},
+         {},
+         true,
+         {}},
+        {{QStringLiteral("Bere&chnen"), group, QStringLiteral("&Planung der mündlichen Prüfungen")},
+         Asks::Nothing,
+         {},
+         QString::fromUtf8(kPlanningWindowName),
+         true,
+         {}},
+        {{QStringLiteral("D&rucken"), group, QStringLiteral("&Leistungsstand")},
+         Asks::Nothing,
+         {},
+         {},
+         true,
+         {}},
+    };
+    for (const WindowRequestCase& c : cases) {
+        SCOPED_TRACE(c.menu.join(QLatin1Char('/')).toStdString());
+        const std::size_t filesBefore = dialogs.fileRequests.size();
+        const std::size_t progressBefore = dialogs.progress.size();
+        const std::optional<QString> answer =
+            c.answer.isEmpty() ? std::nullopt : std::optional<QString>(data.file(c.answer));
+        if (c.asks == Asks::Folder)
+            data.subFolder(c.answer);
+        switch (c.asks) {
+        case Asks::OpenFile:
+            dialogs.chooseNextFileToOpen(answer);
+            break;
+        case Asks::SaveFile:
+            dialogs.chooseNextFileToSave(answer);
+            break;
+        case Asks::Folder:
+            dialogs.chooseNextFolder(answer);
+            break;
+        case Asks::Nothing:
+            break;
+        }
+        trigger(c.menu);
+
+        EXPECT_TRUE(dialogs.allAnswersUsed());
+        EXPECT_EQ(dialogs.fileRequests.size(), filesBefore + (c.asks == Asks::Nothing ? 0 : 1));
+        bool progressOverBoth = false;
+        for (std::size_t i = progressBefore; i < dialogs.progress.size(); ++i) {
+            const ShownProgress& shown = dialogs.progress[i];
+            if ((c.progressLabel.isEmpty() || shown.label == c.progressLabel) && shown.total == 2 &&
+                !shown.steps.empty() && shown.steps.back() == 2)
+                progressOverBoth = true;
+        }
+        EXPECT_EQ(progressOverBoth, c.progress);
+        if (!c.written.isEmpty()) {
+            EXPECT_TRUE(data.exists(c.written));
+        }
+    }
+    EXPECT_EQ(session.database.recordCount(), 2);
 }
 
 }  // namespace

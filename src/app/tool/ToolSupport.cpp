@@ -33,8 +33,8 @@ void ConsoleUi::message(MessageKind, const QString& text)
 
 bool ConsoleUi::ask(MessageKind, const QString& text)
 {
-    std::fprintf(stderr, "%s\n-> %s\n", DisplayText(text).toUtf8().constData(), answerYes_ ? "Ja" : "Nein");
-    return answerYes_;
+    std::fprintf(stderr, "%s\n-> %s\n", DisplayText(text).toUtf8().constData(), answerYes() ? "Ja" : "Nein");
+    return answerYes();
 }
 
 bool ReadDatabaseOrReport(const QString& path, DatabaseReadResult& read)

@@ -7,8 +7,8 @@
 #include <map>
 #include <optional>
 
+#include "commands/HeadlessUi.h"
 #include "commands/Session.h"
-#include "commands/Ui.h"
 #include "storage/DatabaseFile.h"
 
 namespace velmora::tool {
@@ -24,16 +24,11 @@ struct ToolArgs {
 };
 
 // Messages go to stderr; questions are answered by --yes / --no (default: no).
-class ConsoleUi : public Ui {
+class ConsoleUi : public HeadlessUi {
 public:
-    explicit ConsoleUi(bool answerYes) : answerYes_(answerYes) {}
+    explicit ConsoleUi(bool answerYes) : HeadlessUi(answerYes) {}
     void message(MessageKind kind, const QString& text) override;
     bool ask(MessageKind kind, const QString& text) override;
-    std::optional<QString> chooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
-
-private:
-    bool answerYes_;
 };
 
 // Writes a message to stderr ('\r' becomes a line break) and returns exit status 1.
