@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "commands/Session.h"
+#include "print/render/PageRenderer.h"
 #include "print/render/PictureDecoder.h"
 #include "storage/ProgramFolder.h"
 #include "ui/Application.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
     velmora::Session session;
     session.programFolder = velmora::ProgramFolderOfRunningProgram(parser.value(QStringLiteral("home")));
     session.pictureCheck = velmora::print::PictureProblem;
+    session.textFitCheck = velmora::print::CharactersThatFit;
 
     velmora::QtUi dialogs;
     velmora::MainWindow window(session, dialogs);

@@ -5,6 +5,7 @@
 #include "commands/EditorFields.h"
 #include "commands/PrintJobs.h"
 #include "commands/PrintoutActions.h"
+#include "commands/ValueFit.h"
 #include "compute/CertificateTables.h"
 #include "data/Conversions.h"
 #include "print/Abgangszeugnis.h"
@@ -32,6 +33,13 @@ std::optional<PreparedAbgangszeugnis> prepareCurrent(Session& session, Ui& ui)
     PreparedAbgangszeugnis prepared = PrepareAbgangszeugnis(session, session.database.current());
     for (const QString& message : prepared.tableMessages)
         ui.message(MessageKind::Error, message);
+    if (!prepared.valuesTooLong.isEmpty())
+        ui.message(MessageKind::Error,
+                   ValuesTooLongMessage(session.database.current(), prepared.valuesTooLong));
+    if (!prepared.gate.missing.isEmpty())
+        ui.message(MessageKind::Error,
+                   QStringLiteral("Das Abgangszeugnis kann nicht gedruckt werden.\r\rEs fehlt:\r") +
+                       prepared.gate.missing.join(QLatin1Char('\r')));
     if (!prepared.wappenMessage.isEmpty())
         ui.message(MessageKind::Error, prepared.wappenMessage);
     return prepared;
@@ -47,10 +55,13 @@ PreparedAbgangszeugnis PrepareAbgangszeugnis(Session& session, const StudentReco
     p.job.abgangsfaecherTabelle = BuildAbgangsfaecherTabelle(stored, session.printOptions.AbgangSortierung);
     addMessage(p.tableMessages, FaecherTabelleMessage(p.job.faecherTabelle));
     addMessage(p.tableMessages, AbgangsfaecherTabelleMessage(p.job.abgangsfaecherTabelle));
+    p.gate = CheckCertificate(session, p.job, CertificateKind::Abgangszeugnis, 0);
     Wappen wappen = ReadWappen(session);
     p.job.wappen = std::move(wappen.picture);
     p.wappenMessage = std::move(wappen.message);
     p.remarkLength = static_cast<int>(ArrayToText(stored.Bemerkungen, kRemarkMaxLength).size());
+    if (!p.remarksTooLong())
+        p.valuesTooLong = ValuesTooLong(session, {print::BuildAbgangszeugnis(p.job)});
     session.printJob = p.job;
     return p;
 }

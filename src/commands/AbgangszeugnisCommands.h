@@ -2,7 +2,8 @@
 
 // "Ab&gangs-Zeugnis" of "Druck&vorschau" and of the print menu: the current student's leaving
 // certificate. Both commands store the editor, build the subject table and the table of the
-// subjects completed before year group 11 (an error in either blocks the certificate) and
+// subjects completed before year group 11 (an error in either blocks the certificate, as do
+// missing school values, date or leaving data: CheckCertificate) and
 // check the length of the certificate remarks: more than 92 characters are a warning in the
 // preview and refuse the print.
 
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "commands/CertificateGate.h"
 #include "commands/PrintCommands.h"
 #include "commands/PrintoutActions.h"
 #include "commands/Session.h"
@@ -27,8 +29,11 @@ struct PreparedAbgangszeugnis {
     QString wappenMessage;      // why the coat of arms is missing
     int remarkLength = 0;       // the characters of `Bemerkungen`, as the editor counts them
 
-    // A table could not place every subject: no certificate.
-    bool blocked() const { return job.faecherTabelle[0] != 0 || job.abgangsfaecherTabelle[0] != 0; }
+    CertificateGate gate;       // missing values and leaving data, table errors
+    QStringList valuesTooLong;  // stored values that do not fit the certificate (ValuesTooLong)
+
+    // A value is missing or too long, or a table could not place every subject: no certificate.
+    bool blocked() const { return gate.refused() || !valuesTooLong.isEmpty(); }
     bool remarksTooLong() const { return remarkLength > kAbgangszeugnisBemerkungen; }
 };
 

@@ -6,6 +6,7 @@
 #include "commands/CommandScope.h"
 #include "commands/PrintoutActions.h"
 #include "commands/ResultWindows.h"
+#include "commands/ValueFit.h"
 #include "print/Abiturzeugnis.h"
 #include "storage/QtText.h"
 
@@ -125,8 +126,16 @@ void AbiturzeugnisDruckVorbereitung(Session& session, Ui& ui, PrintDelivery deli
     const PreparedAbiturzeugnis prepared = PrepareAbiturzeugnis(
         session, record,
         delivery == PrintDelivery::Preview ? print::kDruckmodusPreview : print::kDruckmodusPrint);
-    if (prepared.refused) {
-        ShowTestResultWindow(session, ui);
+    if (prepared.refused()) {
+        const CertificateGate& gate = prepared.gate;
+        if (!prepared.valuesTooLong.isEmpty())
+            ui.message(MessageKind::Error, ValuesTooLongMessage(record, prepared.valuesTooLong));
+        else if (!gate.missing.isEmpty() || (!gate.despiteErrors && !gate.tableErrors.isEmpty()))
+            ui.message(MessageKind::Error,
+                       AbiturzeugnisMessage(record, QStringLiteral("Das Zeugnis wird nicht gedruckt.\r\r") +
+                                                        gate.reason()));
+        else
+            ShowTestResultWindow(session, ui);
         return;
     }
     if (prepared.findings > 0)

@@ -2,27 +2,34 @@
 
 #include "commands/AbiturzeugnisCommands.h"
 #include "commands/CommandScope.h"
+#include "commands/ValueFit.h"
 #include "storage/QtText.h"
 
 namespace velmora {
 
 namespace {
 
-// The numbers of the tests that failed for the student.
-QString failedNumbers(const Session& session)
+// Why the student is refused: the gate's reason in one line, with the numbers of the tests
+// that failed.
+QString refusalLine(const Session& session, const PreparedAbiturzeugnis& prepared)
 {
-    QStringList numbers;
-    for (int number : FailedTests(session))
-        numbers << QString::number(number);
-    return numbers.join(QStringLiteral(", "));
+    if (!prepared.gate.refused())
+        return ValuesTooLongReason(prepared.valuesTooLong);
+    QString line = prepared.gate.shortReason();
+    if (prepared.findings > 0 && !prepared.gate.despiteErrors) {
+        QStringList numbers;
+        for (int number : FailedTests(session))
+            numbers << QString::number(number);
+        line += QStringLiteral(" (Tests %1)").arg(numbers.join(QStringLiteral(", ")));
+    }
+    return line;
 }
 
 }  // namespace
 
 QString RefusedCertificatesMessage(const QStringList& refused)
 {
-    return QStringLiteral("Für folgende Schüler wurde kein Abitur-Zeugnis gedruckt, weil die Tests des "
-                          "Abiturergebnisses Fehler fanden (Nummern der Tests):\r\r") +
+    return QStringLiteral("Für folgende Schüler wurde kein Abitur-Zeugnis gedruckt:\r\r") +
            refused.join(QLatin1Char('\r')) +
            QStringLiteral(
                "\r\r\"Testen\" - \"Abitur-Ergebnis\" zeigt die Fehler eines Schülers im Einzelnen.");
@@ -31,8 +38,9 @@ QString RefusedCertificatesMessage(const QStringList& refused)
 QString TableErrorCertificatesMessage(const QStringList& students)
 {
     return QStringLiteral(
-               "Die Abitur-Zeugnisse folgender Schüler wurden gedruckt, obwohl bei der Erstellung "
-               "ihrer Fächer-Tabellen ein Zuordnungsfehler auftrat; prüfen Sie diese Zeugnisse:\r\r") +
+               "Die Abitur-Zeugnisse folgender Schüler wurden nach der Druck-Option \"Zeugnis trotz "
+               "Testfehler\" gedruckt, obwohl bei der Erstellung ihrer Fächer-Tabellen ein Fehler "
+               "auftrat; prüfen Sie diese Zeugnisse:\r\r") +
            students.join(QLatin1Char('\r'));
 }
 
@@ -44,15 +52,18 @@ AbiturzeugnisRun::AbiturzeugnisRun(Session& session, Ui& ui, AbiturzeugnisDelive
 StudentPrint AbiturzeugnisRun::print(const StudentRecord& record)
 {
     const PreparedAbiturzeugnis prepared = PrepareAbiturzeugnis(session_, record, print::kDruckmodusPrint);
-    if (prepared.refused)
+    if (prepared.refused())
         return {StudentPrintOutcome::Refused, delivery_.refusal(record, prepared)};
     if (prepared.findings > 0)
         ui_.message(MessageKind::Warning,
                     AbiturzeugnisMessage(record, PrintDespiteFindingsWarning(prepared.findings)));
     for (const QString& message : prepared.tableMessages)
         ui_.message(MessageKind::Error, AbiturzeugnisMessage(record, message));
-    if (prepared.tableErrors())
-        withTableErrors_ << GroupPrintName(record);
+    if (prepared.tableErrors()) {
+        QString errors = prepared.gate.tableErrors.join(QLatin1Char(' '));
+        errors.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        withTableErrors_ << GroupPrintName(record) + QStringLiteral(": ") + errors.simplified();
+    }
     if (!wappenReported_ && !prepared.wappenMessage.isEmpty()) {
         wappenReported_ = true;
         ui_.message(MessageKind::Error, prepared.wappenMessage);
@@ -65,7 +76,9 @@ int PrintAbiturzeugnisGroup(Session& session, Ui& ui)
     CommandScope scope(ui);
     AbiturzeugnisRun certificates(
         session, ui,
-        {[&session](const StudentRecord&, const PreparedAbiturzeugnis&) { return failedNumbers(session); },
+        {[&session](const StudentRecord&, const PreparedAbiturzeugnis& prepared) {
+             return refusalLine(session, prepared);
+         },
          [&ui](const print::PrintJob& job) { return PrintAbiturzeugnisInGroup(ui, job); }});
     const auto printStudent = [&certificates](const StudentRecord& record) {
         return certificates.print(record);

@@ -30,13 +30,14 @@ class AbiturzeugnisRun {
 public:
     AbiturzeugnisRun(Session& session, Ui& ui, AbiturzeugnisDelivery delivery);
 
-    // Prepares the student's certificate through the test gate. A refused student is not
+    // Prepares the student's certificate through the certificate gate. A refused student is not
     // printed. Otherwise the warning of findings and the table messages, each naming the
     // student, and once per run why the coat of arms is missing go to the Ui, then the
     // certificate is printed.
     StudentPrint print(const StudentRecord& record);
 
-    // "Vorname Name" of the students printed although a subject table reported an error.
+    // "Vorname Name: error" of the students printed (the options allowing it) although a
+    // subject or examination table reported an error.
     const QStringList& withTableErrors() const { return withTableErrors_; }
 
 private:
@@ -50,14 +51,14 @@ private:
 // Prints each active student of the group as the direct print does, except that
 // Papierzufuehrung 1 prints both A3 sheets as one job instead of opening a window per student.
 // The warning of a certificate printed despite findings and the table messages name the
-// student. Students the test gate refuses are not printed; they are listed with the numbers of
-// their failed tests in one message at the end, and the students printed with table errors in
-// another. The current record stays selected; returns the number of
-// students printed.
+// student. Students the certificate gate refuses are not printed; they are listed with the
+// reason (and the numbers of their failed tests) in one message at the end, and the students
+// printed with table errors, with the error, in another. The current record stays selected;
+// returns the number of students printed.
 int PrintAbiturzeugnisGroup(Session& session, Ui& ui);
 
-// The closing message of a group: a line per refused student, "Vorname Name: " and the numbers
-// of the tests that failed (a long group keeps the message within the screen).
+// The closing message of a group: a line per refused student, "Vorname Name: " and the reason
+// (a long group keeps the message within the screen).
 QString RefusedCertificatesMessage(const QStringList& refused);
 
 // The closing message that names the students whose certificates were printed although a

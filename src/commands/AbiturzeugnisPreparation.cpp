@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "commands/PrintJobs.h"
+#include "commands/ValueFit.h"
 #include "compute/CertificateTables.h"
 #include "print/Abiturzeugnis.h"
 #include "rules/TestCatalogue.h"
@@ -77,8 +78,6 @@ PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord
     session.alarmCount = AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
     const TestCounters& counters = session.testResults.counters;
     p.findings = counters.warnings + counters.errors;
-    p.refused = p.findings > 0 && !(session.programSettings.ZeugnisTrotzFehler == 1 &&
-                                    session.printOptions.ZeugnisTrotzTestfehler == 1);
 
     p.job = NewPrintJob(session, stored, druckmodus);
     p.job.faecherTabelle = BuildFaecherTabelle(stored, session.catalogue);
@@ -89,9 +88,11 @@ PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord
         p.tableMessages << QStringLiteral("Die Zeugnisbemerkungen passen auch in kleinster Schrift nicht auf "
                                           "Seite 4 des Zeugnisses!\r"
                                           "Kürzen Sie den Text bitte vor einem Ausdruck!");
+    p.gate = CheckCertificate(session, p.job, CertificateKind::Abiturzeugnis, p.findings);
     Wappen wappen = ReadWappen(session);
     p.job.wappen = std::move(wappen.picture);
     p.wappenMessage = std::move(wappen.message);
+    p.valuesTooLong = ValuesTooLong(session, {print::BuildAbiturzeugnisA4(p.job)});
     session.printJob = p.job;
     return p;
 }

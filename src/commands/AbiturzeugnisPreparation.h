@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "commands/CertificateGate.h"
 #include "commands/Session.h"
 #include "print/PrintJob.h"
 
@@ -16,19 +17,23 @@ namespace velmora {
 struct PreparedAbiturzeugnis {
     print::PrintJob job;
     int findings = 0;           // warnings and errors of the tests
-    bool refused = false;       // findings, and the options do not allow printing anyway
+    CertificateGate gate;       // missing values, findings and table errors
     QStringList tableMessages;  // the error messages of the tables ('\r' breaks)
     QString wappenMessage;      // why the coat of arms is missing; a group run shows it once
+    QStringList valuesTooLong;  // stored values that do not fit the certificate (ValuesTooLong)
 
-    // A table reported an error: the certificate may still be printed, but it needs checking.
-    bool tableErrors() const { return job.faecherTabelle[0] != 0 || job.pruefungsfaecherTabelle[0] != 0; }
+    bool refused() const { return gate.refused() || !valuesTooLong.isEmpty(); }
+    // A table reported an error: printed only when the options allow it, and it needs checking.
+    bool tableErrors() const { return !gate.tableErrors.isEmpty(); }
 };
 
 // Resets and runs the tests of the Abitur result on a copy of `stored` (the session keeps the
 // counted results and the texts: titel "Abiturergebnis (Vorname Name)", number texts 1-4 the
-// blocks and the total, 5 the grade), then builds the tables into the job. A certificate with
-// findings is refused unless both the program setting and the print option "Zeugnisse auch bei
-// Test-Fehlern drucken" are on. The coat of arms is "Wappen.png" in the program folder.
+// blocks and the total, 5 the grade), then builds the tables into the job and passes the
+// certificate gate (CheckCertificate): missing school values or date refuse it; findings and
+// table errors refuse it unless both the program setting and the print option "Zeugnis trotz
+// Testfehler" are on. Values too long for the certificate refuse it too. The coat of arms is "Wappen.png" in
+// the program folder.
 PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord& stored, int druckmodus);
 
 // The school's picture of the coat of arms, "Wappen.png" in the program folder, when "Wappen

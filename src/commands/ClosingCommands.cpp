@@ -6,7 +6,7 @@ namespace velmora {
 
 namespace {
 
-const QString kEndQuestion = QStringLiteral("Wollen Sie das Programm \"Orvak\" jetzt beenden?");
+const QString kEndQuestion = QStringLiteral("Wollen Sie das Programm \"Velmora\" jetzt beenden?");
 const QString kSaveQuestion =
     QStringLiteral("Die Daten wurden geändert!\r\rSollen die Änderungen gespeichert werden?");
 const QString kSaveFailedQuestion =

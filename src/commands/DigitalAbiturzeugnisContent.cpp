@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "commands/CertificateGate.h"
+
 #include "data/Catalogue.h"
 #include "data/Conversions.h"
 #include "exchange/Din91379.h"
@@ -308,13 +310,7 @@ QStringList MissingSchoolValues(const print::PrintJob& job, const DigitalesZeugn
     QStringList missing;
     if (settings.Schulnummer.trimmed().isEmpty())
         missing << QStringLiteral("die Schulnummer (Schul-Einstellungen, Seite „Digitales Zeugnis“)");
-    if (job.school.Zeugnisname.trimmed().isEmpty())
-        missing << QStringLiteral("der Zeugnisname der Schule (Schul-Einstellungen)");
-    if (job.school.Schulort.trimmed().isEmpty())
-        missing << QStringLiteral("der Schulort (Schul-Einstellungen)");
-    if (!RecordDate(print::Printed(job.options.Zeugnisdatum), QDate()))
-        missing << QStringLiteral("das Zeugnisdatum TT.MM.JJJJ (Druck-Optionen)");
-    return missing;
+    return missing + MissingCertificateValues(job, CertificateKind::Abiturzeugnis);
 }
 
 DigitalAbiturzeugnisContent GatherDigitalAbiturzeugnis(const print::PrintJob& job,

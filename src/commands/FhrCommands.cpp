@@ -19,7 +19,7 @@ const QString kNoValidPair =
     QStringLiteral("Die Setz-Automatik konnte KEINE gültige Variante\rfür den Schulischen Teil der "
                    "Fachhochschulreife\raus den Semesterdaten ermitteln!");
 const QString kVaryDoubling = QStringLiteral("Soll auch die Auswahl der Fächer\rfür die doppelte Wertung "
-                                             "(für Block II)\rvariert werden?");
+                                             "(für Block II)\rvariiert werden?");
 
 std::string pairText(int n, const char* separator)
 {

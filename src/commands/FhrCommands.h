@@ -105,7 +105,7 @@ struct FhrGroupBest {
 };
 FhrGroupBest GroupFhrBestPair(Session& session, StudentRecord& stored, bool varyDoubling);
 
-// Asked once before a mode-26 run: "Soll auch die Auswahl der Fächer ... variert werden?";
+// Asked once before a mode-26 run: "Soll auch die Auswahl der Fächer ... variiert werden?";
 // Yes without asking when "DoppeltNeuErmitteln" is on.
 bool AskGroupFhrVaryDoubling(Session& session, Ui& ui);
 

@@ -1,8 +1,10 @@
 #include "commands/FhrPrintCommands.h"
 
+#include "commands/CertificateGate.h"
 #include "commands/FhrWindowCommands.h"
 #include "commands/PrintCommands.h"
 #include "commands/PrintoutActions.h"
+#include "commands/ValueFit.h"
 #include "print/FhrCertificate.h"
 #include "print/FhrInternalPrintout.h"
 
@@ -70,6 +72,15 @@ void deliverCertificate(Ui& ui, const print::PrintJob& job)
         ui.previewDocument(print::BuildFhrCertificate(job));
 }
 
+// True when every value of `document` fits; otherwise the refusal is shown.
+bool valuesFit(const Session& session, Ui& ui, const print::Document& document)
+{
+    const QStringList tooLong = ValuesTooLong(session, {document});
+    if (!tooLong.isEmpty())
+        ui.message(MessageKind::Error, ValuesTooLongMessage(session.printJob.Druckdatensatz, tooLong));
+    return tooLong.isEmpty();
+}
+
 }  // namespace
 
 int FhrPrintMode(const FhrPrintItem& item)
@@ -100,12 +111,20 @@ void DeliverFhrPrintout(Session& session, Ui& ui, const FhrCommandOutcome& outco
     switch (outcome.followUp) {
     case FhrFollowUp::InternalPrintout:
         session.printJob = FhrPrintJob(session, outcome);
-        deliverInternal(ui, session.printJob);
+        if (valuesFit(session, ui, print::BuildFhrInternalPrintout(session.printJob)))
+            deliverInternal(ui, session.printJob);
         break;
-    case FhrFollowUp::Certificate:
+    case FhrFollowUp::Certificate: {
         session.printJob = FhrPrintJob(session, outcome);
-        deliverCertificate(ui, session.printJob);
+        const CertificateGate gate =
+            CheckCertificate(session, session.printJob, CertificateKind::FhrBescheinigung, 0);
+        if (gate.refused())
+            ui.message(MessageKind::Error,
+                       QStringLiteral("Die Bescheinigung wird nicht gedruckt.\r\r") + gate.reason());
+        else if (valuesFit(session, ui, print::BuildFhrCertificate(session.printJob)))
+            deliverCertificate(ui, session.printJob);
         break;
+    }
     default:
         ShowFhrFollowUp(session, ui, outcome);
         break;

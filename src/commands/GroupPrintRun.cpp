@@ -74,6 +74,11 @@ GroupPrintSummary RunGroupPrint(Session& session, Ui& ui, const QString& label,
     return summary;
 }
 
+QString RefusedPrintoutsMessage(const QStringList& refused)
+{
+    return QStringLiteral("Für folgende Schüler wurde nicht gedruckt:\r\r") + refused.join(QLatin1Char('\r'));
+}
+
 QString GroupPrintEndMessage(const GroupPrintSummary& summary, const QString& refusedPart)
 {
     QStringList parts;

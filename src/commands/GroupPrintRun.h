@@ -51,6 +51,10 @@ StudentPrintOutcome PrintDocuments(Ui& ui, const std::vector<print::Document>& d
 // every student was printed.
 QString GroupPrintEndMessage(const GroupPrintSummary& summary, const QString& refusedPart);
 
+// The refused part of a closing message for printouts without a list of their own: a line
+// per refused student, "Vorname Name: " and the reason.
+QString RefusedPrintoutsMessage(const QStringList& refused);
+
 // "Vorname Name" of the closing lists.
 QString GroupPrintName(const StudentRecord& record);
 

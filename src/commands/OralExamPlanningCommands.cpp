@@ -3,6 +3,7 @@
 #include "commands/CommandScope.h"
 #include "commands/GroupRange.h"
 #include "commands/PrintJobs.h"
+#include "commands/ValueFit.h"
 #include "commands/WhatIfCommands.h"
 #include "commands/WindowContent.h"
 #include "data/Cp1252.h"
@@ -90,6 +91,12 @@ void PrintOralExamPlanning(Session& session, Ui& ui, PlanningPrint which)
     if (rows.empty())
         return;
     const print::Document document = OralExamPlanningDocument(session, rows);
+    if (const QStringList tooLong = ValuesTooLong(session, {document}); !tooLong.isEmpty()) {
+        ui.message(
+            MessageKind::Error,
+            ValuesTooLongMessage(QStringLiteral("Die Planung der mündlichen Prüfungen wird"), tooLong));
+        return;
+    }
     if (which == PlanningPrint::Preview)
         ui.previewDocument(document);
     else

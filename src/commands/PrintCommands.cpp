@@ -2,6 +2,7 @@
 
 #include "commands/CommandScope.h"
 #include "commands/GroupPrintRun.h"
+#include "commands/ValueFit.h"
 #include "print/TestErrorSheet.h"
 
 namespace velmora {
@@ -33,7 +34,12 @@ void PrintCurrentStudent(Session& session, Ui& ui, PrintForm form, PrintDelivery
     const StudentRecord record = session.database.current();
     const PreparedPrintout printout =
         PrepareInternalPrintout(session, record, form, false, druckmodusOf(delivery));
-    deliver(ui, PrintoutDocuments(session, printout), delivery);
+    const std::vector<print::Document> documents = PrintoutDocuments(session, printout);
+    if (const QStringList tooLong = ValuesTooLong(session, documents); !tooLong.isEmpty()) {
+        ui.message(MessageKind::Error, ValuesTooLongMessage(record, tooLong));
+        return;
+    }
+    deliver(ui, documents, delivery);
 }
 
 int PrintGroup(Session& session, Ui& ui, PrintForm form)
@@ -43,9 +49,12 @@ int PrintGroup(Session& session, Ui& ui, PrintForm form)
         RunGroupPrint(session, ui, kGroupPrintLabel, [&session, &ui, form](const StudentRecord& record) {
             const PreparedPrintout printout =
                 PrepareInternalPrintout(session, record, form, true, print::kDruckmodusPrint);
-            return StudentPrint{PrintDocuments(ui, PrintoutDocuments(session, printout)), {}};
+            const std::vector<print::Document> documents = PrintoutDocuments(session, printout);
+            if (const QStringList tooLong = ValuesTooLong(session, documents); !tooLong.isEmpty())
+                return StudentPrint{StudentPrintOutcome::Refused, ValuesTooLongReason(tooLong)};
+            return StudentPrint{PrintDocuments(ui, documents), {}};
         });
-    const QString end = GroupPrintEndMessage(summary, {});
+    const QString end = GroupPrintEndMessage(summary, RefusedPrintoutsMessage(summary.refused));
     if (!end.isEmpty())
         ui.message(MessageKind::Warning, end);
     return summary.printed;

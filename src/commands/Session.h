@@ -18,6 +18,7 @@
 #include "data/SubjectCatalogue.h"
 #include "print/PictureCheck.h"
 #include "print/PrintJob.h"
+#include "print/TextFitCheck.h"
 #include "rules/RandomSource.h"
 #include "rules/TestCatalogue.h"
 #include "rules/TestContext.h"
@@ -51,6 +52,9 @@ struct Session {
     // Whether a picture (the coat of arms) can be printed; the programs plug in the renderer's
     // decoder. Unset, pictures are taken as read.
     print::PictureCheck pictureCheck;
+    // How much of a value fits its box at the smallest type size; the programs plug in the
+    // renderer's measure. Unset, every value is taken to fit.
+    print::TextFitCheck textFitCheck;
 
     // Rule tests: the catalogue texts (filled at start-up), the results of the last test
     // command with its alarm count, and the blind test's random source.

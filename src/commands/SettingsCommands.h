@@ -25,7 +25,7 @@ bool SaveSchoolSettings(Session& session, Ui& ui);
 void LoadSchoolIdentity(Session& session, Ui& ui);
 bool SaveSchoolIdentity(Session& session, Ui& ui);
 
-// --- Dialog "Programm-Einstellungen Orvak 4.x" ---
+// --- Dialog "Programm-Einstellungen Velmora" ---
 
 struct ProgramSettingsOption {
     const char* caption;  // UTF-8
@@ -48,7 +48,7 @@ ProgramSettingsFields ShowProgramSettings(Session& session, Ui& ui);
 // OK in any case; after a failed save the values stay in memory as chosen.
 void FinishProgramSettings(Session& session, Ui& ui, const ProgramSettingsFields& fields);
 
-// --- Dialog "Schul-Einstellungen  Orvak 4.x" ---
+// --- Dialog "Schul-Einstellungen Velmora" ---
 
 struct SchoolSettingsFields {
     QString Schulort;      // "Schulort:"

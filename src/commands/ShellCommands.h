@@ -13,7 +13,7 @@
 namespace velmora {
 
 inline const QString kApplicationTitle = QStringLiteral("Velmora");
-inline const QString kMainWindowTitle = QStringLiteral("Velmora  -- Orvak V.4.x.");
+inline const QString kMainWindowTitle = QStringLiteral("Velmora");
 inline constexpr int kMainWindowMinimumWidth = 798;
 inline constexpr int kMainWindowMinimumHeight = 517;
 inline const QString kHelpDocumentName = QStringLiteral("Bedienungsanleitung.html");

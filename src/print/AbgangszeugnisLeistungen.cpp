@@ -66,7 +66,8 @@ double addCompletedSubjects(Page& page, double top, const PrintJob& job)
         const CompletedRow row = completedRowOf(job.Druckdatensatz, job.abgangsfaecherTabelle[cell]);
         page.text({kLeft, y, 8.0, h}, QStringLiteral("%1.").arg(cell), kBody, HAlign::Left, VAlign::Bottom);
         page.text({kNameLeft, y, kVonLeft - kNameLeft - 3.0, h}, row.name, kValue, HAlign::Left,
-                  VAlign::Bottom);
+                  VAlign::Bottom)
+            .field = kFieldFach;
         page.line(kNameLeft, y + h + 0.3, kVonLeft - 3.0, y + h + 0.3, 0.15, LineStyle::Dotted);
         page.text({kVonLeft, y, 7.0, h}, QStringLiteral("von"), kLabel, HAlign::Left, VAlign::Bottom);
         page.text({kVonLeft + 7.0, y, 10.0, h}, row.von, kValue, HAlign::Centre, VAlign::Bottom);
@@ -85,14 +86,15 @@ double addRemarks(Page& page, double top, const StudentRecord& record)
 {
     const double y = AddSection(page, top, QStringLiteral("Bemerkungen"));
     constexpr double kBoxHeight = 8.0;  // two lines: the remarks hold at most 92 characters
-    page.wrappedText({kLeft, y, kWidth, kBoxHeight}, CertificateRemarks(record), kSmall);
+    page.wrappedText({kLeft, y, kWidth, kBoxHeight}, CertificateRemarks(record), kSmall).field =
+        kFieldBemerkungen;
     return y + kBoxHeight;
 }
 
 void addSignatures(Page& page, double top, const PrintJob& job)
 {
-    page.text({kLeft, top, 80.0, 5.5}, CertificatePlaceAndDateLine(job), kValue, HAlign::Left,
-              VAlign::Bottom);
+    page.text({kLeft, top, 80.0, 5.5}, CertificatePlaceAndDateLine(job), kValue, HAlign::Left, VAlign::Bottom)
+        .field = kFieldPlaceAndDate;
     const double dateLine = top + 6.0;
     AddCertificateSignature(page, kLeft, dateLine, 80.0, {QStringLiteral("Ort und Datum")});
     const double signTop = dateLine + kSealRoom;

@@ -17,7 +17,8 @@ constexpr Font kTitle{FontRole::Serif, 24.0, true, false};
 
 double addSchool(Page& page, const PrintJob& job, double top)
 {
-    page.text({kLeft, top, kWidth, 6.0}, job.school.Schulname, kSchoolLine, HAlign::Centre, VAlign::Bottom);
+    page.text({kLeft, top, kWidth, 6.0}, job.school.Schulname, kSchoolLine, HAlign::Centre, VAlign::Bottom)
+        .field = kFieldSchulname;
     const double rule = top + 6.5;
     page.line(kLeft + 10.0, rule, kRight - 10.0, rule, 0.2);
     page.text({kLeft, rule + 0.6, kWidth, 3.5}, QStringLiteral("(Name der Schule, Schulort)"), kCaption,

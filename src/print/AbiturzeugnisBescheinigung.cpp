@@ -28,7 +28,8 @@ double addLanguages(Page& page, double top, const StudentRecord& record)
             row < kPrintedLanguages ? QStringLiteral("%1. Fremdsprache").arg(row) : QString();
         page.text({kLeft, y, kCaptionWidth, 6.0}, caption, kBody, HAlign::Left, VAlign::Bottom);
         page.text({kLeft + kCaptionWidth, y, kYearLeft - kLeft - kCaptionWidth - 2.0, 6.0},
-                  Printed(language.Fremdsprache), kValue, HAlign::Left, VAlign::Bottom);
+                  Printed(language.Fremdsprache), kValue, HAlign::Left, VAlign::Bottom)
+            .field = QStringLiteral("Fremdsprache");
         page.line(kLeft + kCaptionWidth, y + 6.3, kYearLeft - 2.0, y + 6.3, 0.15, LineStyle::Dotted);
         page.text({kYearLeft, y, 8.0, 6.0}, QStringLiteral("von"), kLabel, HAlign::Left, VAlign::Bottom);
         page.text({kYearLeft + 8.0, y, 15.0, 6.0}, Printed(language.vonJahrgang), kValue, HAlign::Centre,
@@ -60,7 +61,8 @@ double addRemarks(Page& page, double top, const StudentRecord& record)
 {
     double y = AddSection(page, top, QStringLiteral("V.  Bemerkungen"));
     constexpr double kBoxHeight = kRemarksHeight;
-    page.wrappedText({kLeft, y, kWidth, kBoxHeight}, CertificateRemarks(record), kSmall);
+    page.wrappedText({kLeft, y, kWidth, kBoxHeight}, CertificateRemarks(record), kSmall).field =
+        kFieldBemerkungen;
     return y + kBoxHeight + 2.0;
 }
 
@@ -68,8 +70,8 @@ double addAward(Page& page, double top, const StudentRecord& record)
 {
     page.text({kLeft, top, 40.0, 7.0}, QStringLiteral("VI.  Frau / Herr"), kSection, HAlign::Left,
               VAlign::Bottom);
-    page.text({kLeft + 40.0, top, kWidth - 40.0, 7.0}, NameLine(record), kValue, HAlign::Left,
-              VAlign::Bottom);
+    page.text({kLeft + 40.0, top, kWidth - 40.0, 7.0}, NameLine(record), kValue, HAlign::Left, VAlign::Bottom)
+        .field = kFieldFullName;
     page.line(kLeft + 40.0, top + 7.3, kRight, top + 7.3, 0.15, LineStyle::Dotted);
     page.wrappedText(
         {kLeft, top + 10.0, kWidth, 10.0},
@@ -85,7 +87,8 @@ constexpr double kSealRoom = 41.0;
 void addSignatures(Page& page, double top, const PrintJob& job)
 {
     page.text({kLeft, top, 90.0, 5.5}, CertificatePlaceAndDateLine(job, DateChoice::StoredDate), kValue,
-              HAlign::Left, VAlign::Bottom);
+              HAlign::Left, VAlign::Bottom)
+        .field = kFieldPlaceAndDate;
     AddCertificateSignature(page, kLeft, top + 6.0, 80.0, {QStringLiteral("Ort, Datum")});
     const double signTop = top + 6.0 + kSealRoom;
     AddCertificateSignature(

@@ -23,10 +23,23 @@ QString dashed(const QString& points)
     return QStringLiteral("-") + points + QStringLiteral("-");
 }
 
-// The footnote mark of an examination row: 1 at the two main subjects, 2 at row 4.
-QString footnoteMark(int row)
+// The row of the included BLL in the examination table: its entry is the first without a
+// subject row (the table lists it after the written examinations); 0 without one.
+int bllRow(const PrintJob& job)
 {
-    return row <= 2 ? QStringLiteral("1") : row == 4 ? QStringLiteral("2") : QString();
+    if (job.Druckdatensatz.einbringen != 1)
+        return 0;
+    for (int row = 1; row <= kExamRows; ++row) {
+        if (job.pruefungsfaecherTabelle[row] == 0)
+            return row;
+    }
+    return 0;
+}
+
+// The footnote mark of an examination row: 1 at the two main subjects, 2 at the BLL.
+QString footnoteMark(int row, int bll)
+{
+    return row <= 2 ? QStringLiteral("1") : row == bll ? QStringLiteral("2") : QString();
 }
 
 double addExamHeading(Page& page, double top)
@@ -52,6 +65,7 @@ double addExamRows(Page& page, double top, const PrintJob& job)
 {
     const double resultsLeft = kLeft + kNumberWidth + kExamNameWidth;
     double y = addExamHeading(page, top);
+    const int bll = bllRow(job);
     for (int row = 1; row <= kExamRows; ++row) {
         const Word slot = job.pruefungsfaecherTabelle[row];
         const SubjectSlot* subject = slot != 0 ? &job.Druckdatensatz.row(slot) : nullptr;
@@ -60,9 +74,10 @@ double addExamRows(Page& page, double top, const PrintJob& job)
         page.line(resultsLeft + kResultWidth, y, resultsLeft + kResultWidth, y + kExamRow, 0.15);
         page.text({kLeft + 1.5, y, kNumberWidth - 4.0, kExamRow}, QStringLiteral("%1.").arg(row), kCell,
                   HAlign::Left, VAlign::Middle);
-        page.text({kLeft + kNumberWidth - 3.5, y + 0.5, 3.0, 3.5}, footnoteMark(row), kCaption);
+        page.text({kLeft + kNumberWidth - 3.5, y + 0.5, 3.0, 3.5}, footnoteMark(row, bll), kCaption);
         page.text({kLeft + kNumberWidth, y, kExamNameWidth - 2.0, kExamRow},
-                  subject ? Printed(subject->Fachname) : kNothing, kCell, HAlign::Left, VAlign::Middle);
+                  subject ? Printed(subject->Fachname) : kNothing, kCell, HAlign::Left, VAlign::Middle)
+            .field = kFieldFach;
         if (row < kExamRows) {
             page.text({resultsLeft, y, kResultWidth, kExamRow},
                       subject ? dashed(Printed(subject->Bewertung_schr)) : QStringLiteral("----"), kCell,
@@ -76,9 +91,11 @@ double addExamRows(Page& page, double top, const PrintJob& job)
     page.frame({kLeft, top, kWidth, y - top}, 0.35);
     page.text({kLeft, y + 1.0, 4.0, 3.5}, QStringLiteral("1"), kCaption);
     page.text({kLeft + 4.0, y + 1.0, 60.0, 3.5}, QStringLiteral("zwei Hauptfächer"), kCaption);
-    page.text({kLeft, y + 4.5, 4.0, 3.5}, QStringLiteral("2"), kCaption);
-    page.text({kLeft + 4.0, y + 4.5, kWidth - 4.0, 3.5},
-              QStringLiteral("gemäß § 11 (7) Abiturprüfungsverordnung siehe II. 2"), kCaption);
+    if (bll != 0) {
+        page.text({kLeft, y + 4.5, 4.0, 3.5}, QStringLiteral("2"), kCaption);
+        page.text({kLeft + 4.0, y + 4.5, kWidth - 4.0, 3.5},
+                  QStringLiteral("gemäß § 11 (7) Abiturprüfungsverordnung siehe II. 2"), kCaption);
+    }
     return y + 9.0;
 }
 
@@ -106,7 +123,8 @@ double addBll(Page& page, double top, const StudentRecord& record)
     y += 7.5;
     // Label and value from one top in one size: they share their baseline.
     page.text({kLeft, y + 1.6, 28.0, 4.2}, QStringLiteral("Fach / Thema:"), kBody);
-    page.wrappedText({kLeft + 28.0, y + 1.6, kWidth - 28.0, 13.0}, bllSubjectAndTopic(record), kValue);
+    page.wrappedText({kLeft + 28.0, y + 1.6, kWidth - 28.0, 13.0}, bllSubjectAndTopic(record), kValue).field =
+        kFieldThema;
     return y + 16.0;
 }
 

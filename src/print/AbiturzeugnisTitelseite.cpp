@@ -32,8 +32,10 @@ double addSchool(Page& page, const PrintJob& job, double top)
     const bool withAddition = !job.school.Namenszusatz.trimmed().isEmpty();
     const QString upper = withAddition ? job.school.Zeugnisname : QString();
     const QString lower = withAddition ? job.school.Namenszusatz : job.school.Zeugnisname;
-    page.text({kLeft, top, kWidth, 6.0}, upper, kSchoolLine, HAlign::Centre, VAlign::Bottom);
-    page.text({kLeft, top + 6.5, kWidth, 6.0}, lower, kSchoolLine, HAlign::Centre, VAlign::Bottom);
+    page.text({kLeft, top, kWidth, 6.0}, upper, kSchoolLine, HAlign::Centre, VAlign::Bottom).field =
+        kFieldZeugnisname;
+    page.text({kLeft, top + 6.5, kWidth, 6.0}, lower, kSchoolLine, HAlign::Centre, VAlign::Bottom).field =
+        withAddition ? kFieldNamenszusatz : kFieldZeugnisname;
     const double rule = top + 13.0;
     if (!job.school.Zeugnisname.isEmpty()) {
         page.line(kLeft + 10.0, rule, kRight - 10.0, rule, 0.2);

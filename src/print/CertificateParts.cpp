@@ -129,11 +129,12 @@ constexpr double kRowTextTop = 1.6;     // below the row's top: the baseline 4.8
 constexpr double kRowLineHeight = 4.2;  // one line of 10 pt
 constexpr double kRowTwoLines = 8.6;    // two lines of 10 pt
 
-double addLabelledValue(Page& page, double top, double labelWidth, const QString& label, const QString& value)
+double addLabelledValue(Page& page, double top, double labelWidth, const QString& label, const QString& value,
+                        const QString& field)
 {
     const double y = top + kRowTextTop;
     page.text({kLeft, y, labelWidth, kRowLineHeight}, label, kBody);
-    page.ruledText({kLeft + labelWidth, y, kWidth - labelWidth, kRowTwoLines}, value, kValue);
+    page.ruledText({kLeft + labelWidth, y, kWidth - labelWidth, kRowTwoLines}, value, kValue).field = field;
     return top + 12.0;
 }
 
@@ -149,7 +150,8 @@ QString NameLine(const StudentRecord& record)
 double AddStudentParticulars(Page& page, const PrintJob& job, double top)
 {
     const StudentRecord& record = job.Druckdatensatz;
-    page.text({kLeft, top, kWidth, 7.0}, NameLine(record), kName, HAlign::Centre, VAlign::Bottom);
+    page.text({kLeft, top, kWidth, 7.0}, NameLine(record), kName, HAlign::Centre, VAlign::Bottom).field =
+        kFieldFullName;
     page.line(kLeft + 10.0, top + 7.5, kRight - 10.0, top + 7.5, 0.2);
     page.text({kLeft, top + 8.1, kWidth, 3.5}, QStringLiteral("(Vorname Name)"), kCaption, HAlign::Centre);
 
@@ -159,9 +161,11 @@ double AddStudentParticulars(Page& page, const PrintJob& job, double top)
     page.ruledText({kLeft + 16.0, row, 26.0, kRowLineHeight}, CertificateDate(record.Geburtsdatum, job.today),
                    kValue);
     page.text({kLeft + 44.0, row, 6.0, kRowLineHeight}, QStringLiteral("in"), kBody);
-    page.ruledText({kLeft + 50.0, row, kWidth - 50.0, kRowTwoLines}, Printed(record.Geburtsort), kValue);
+    page.ruledText({kLeft + 50.0, row, kWidth - 50.0, kRowTwoLines}, Printed(record.Geburtsort), kValue)
+        .field = kFieldGeburtsort;
     y += 12.0;
-    return addLabelledValue(page, y, 22.0, QStringLiteral("wohnhaft in"), Printed(record.Vollanschrift));
+    return addLabelledValue(page, y, 22.0, QStringLiteral("wohnhaft in"), Printed(record.Vollanschrift),
+                            kFieldAnschrift);
 }
 
 QString CertificateRemarks(const StudentRecord& record)
@@ -183,10 +187,12 @@ double AddNameBlock(Page& page, const PrintJob& job, double top)
                               Printed(record.Geburtsort)};
     const QString labels[] = {QStringLiteral("Vorname Name:"), QStringLiteral("Geburtstag:"),
                               QStringLiteral("Geburtsort:")};
+    const QString fields[] = {kFieldFullName, QStringLiteral("Geburtstag"), kFieldGeburtsort};
     double y = top;
     for (int i = 0; i < 3; ++i) {
         page.text({kLeft, y, 28.0, 5.0}, labels[i], kLabel, HAlign::Left, VAlign::Bottom);
-        page.text({valueLeft, y, valueWidth, 5.0}, values[i], kValue, HAlign::Left, VAlign::Bottom);
+        page.text({valueLeft, y, valueWidth, 5.0}, values[i], kValue, HAlign::Left, VAlign::Bottom).field =
+            fields[i];
         page.line(valueLeft, y + 5.3, kRight, y + 5.3, kInnerRule, LineStyle::Dotted);
         y += 6.0;
     }
@@ -268,7 +274,8 @@ double AddCertificateSubjectTable(Page& page, double top, const PrintJob& job,
         addRowRules(page, y, rowHeight, position == kSportRow);
         const Word slot = job.faecherTabelle[position];
         page.text({kLeft + 2.0, y, kNameWidth - 3.0, rowHeight}, rowName(position, job.Druckdatensatz, slot),
-                  kCell, HAlign::Left, VAlign::Middle);
+                  kCell, HAlign::Left, VAlign::Middle)
+            .field = kFieldFach;
         page.text({kLeft + kNameWidth, y, kHfWidth, rowHeight}, hfCell(job, slot), kCell, HAlign::Centre,
                   VAlign::Middle);
         for (int semester = 1; semester <= 4; ++semester) {

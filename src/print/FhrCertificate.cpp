@@ -21,7 +21,8 @@ constexpr Font kText{FontRole::Sans, 10.5, false, false};
 constexpr Font kValue{FontRole::Sans, 11.0, true, false};
 constexpr Font kName{FontRole::Sans, 12.0, true, false};
 
-const FhrTableLook kLook{QStringLiteral("Bewertung (einfach)"), 6.0, 8.0, 6.0};
+// Two lines of 8 pt for the rating heading ("Bewertung" over "(einfach)") and for each semester.
+const FhrTableLook kLook{QStringLiteral("Bewertung (einfach)"), 7.0, 8.0, 6.0};
 constexpr std::size_t kOutsideEntries = 5;
 
 QString fullName(const StudentRecord& record)
@@ -45,17 +46,18 @@ Document certificateDocument(const PrintJob& job, const QString& jobName)
 }
 
 // A value on a line with a light rule under it.
-void addFilledLine(Page& page, const Rect& box, const QString& value, const Font& font,
+void addFilledLine(Page& page, const Rect& box, const QString& value, const Font& font, const QString& field,
                    HAlign halign = HAlign::Left)
 {
-    page.text(box, value, font, halign, VAlign::Bottom);
+    page.text(box, value, font, halign, VAlign::Bottom).field = field;
     page.line(box.x, box.bottom() + 0.6, box.right(), box.bottom() + 0.6, style::kInnerRule);
 }
 
 void addSchoolLine(Page& page, const PrintJob& job, double top)
 {
     const Rect box{kLeft, top, kWidth, 7.0};
-    page.text(box, FhrCertificateSchoolLine(job), style::kSchoolHeading, HAlign::Centre, VAlign::Bottom);
+    page.text(box, FhrCertificateSchoolLine(job), style::kSchoolHeading, HAlign::Centre, VAlign::Bottom)
+        .field = kFieldZeugnisname;
     if (hasCertificateName(job) || job.options.FHRmitSchulname == 1)
         page.line(kLeft, box.bottom() + 0.8, kRight, box.bottom() + 0.8, style::kSignatureRule);
     if (job.options.Formularhinweise == 1)
@@ -66,20 +68,22 @@ void addSchoolLine(Page& page, const PrintJob& job, double top)
 double addPerson(Page& page, const PrintJob& job, double top)
 {
     const StudentRecord& record = job.Druckdatensatz;
-    addFilledLine(page, {kLeft, top, kWidth, 7.0}, fullName(record), kName, HAlign::Centre);
+    addFilledLine(page, {kLeft, top, kWidth, 7.0}, fullName(record), kName, kFieldFullName, HAlign::Centre);
     page.text({kLeft, top + 8.2, kWidth, 3.5}, QStringLiteral("(Vorname Name)"), style::kCaption,
               HAlign::Centre);
 
     const double born = top + 16.0;
     page.text({kLeft, born, 16.0, 6.0}, QStringLiteral("geb. am"), kText, HAlign::Left, VAlign::Bottom);
     addFilledLine(page, {kLeft + 16.0, born, 28.0, 6.0}, CertificateDate(record.Geburtsdatum, job.today),
-                  kValue, HAlign::Centre);
+                  kValue, QStringLiteral("Geburtstag"), HAlign::Centre);
     page.text({kLeft + 46.0, born, 8.0, 6.0}, QStringLiteral("in"), kText, HAlign::Centre, VAlign::Bottom);
-    addFilledLine(page, {kLeft + 54.0, born, kWidth - 54.0, 6.0}, Printed(record.Geburtsort), kValue);
+    addFilledLine(page, {kLeft + 54.0, born, kWidth - 54.0, 6.0}, Printed(record.Geburtsort), kValue,
+                  kFieldGeburtsort);
 
     const double home = born + 10.0;
     page.text({kLeft, home, 22.0, 6.0}, QStringLiteral("wohnhaft in"), kText, HAlign::Left, VAlign::Bottom);
-    addFilledLine(page, {kLeft + 22.0, home, kWidth - 22.0, 6.0}, Printed(record.Vollanschrift), kValue);
+    addFilledLine(page, {kLeft + 22.0, home, kWidth - 22.0, 6.0}, Printed(record.Vollanschrift), kValue,
+                  kFieldAnschrift);
     return home + 10.0;
 }
 
@@ -90,10 +94,10 @@ double addStatement(Page& page, int n, double top)
     page.text({kLeft, top, 94.0, 6.0},
               QStringLiteral("hat in der Qualifikationsphase der gymnasialen Oberstufe (im "), font,
               HAlign::Left, VAlign::Bottom);
-    addFilledLine(page, {kLeft + 94.0, top, 6.0, 6.0}, QString::number(n) + QLatin1Char('.'), kValue,
+    addFilledLine(page, {kLeft + 94.0, top, 6.0, 6.0}, QString::number(n) + QLatin1Char('.'), kValue, {},
                   HAlign::Centre);
     page.text({kLeft + 100.0, top, 8.0, 6.0}, QStringLiteral("und"), font, HAlign::Centre, VAlign::Bottom);
-    addFilledLine(page, {kLeft + 108.0, top, 6.0, 6.0}, QString::number(n + 1) + QLatin1Char('.'), kValue,
+    addFilledLine(page, {kLeft + 108.0, top, 6.0, 6.0}, QString::number(n + 1) + QLatin1Char('.'), kValue, {},
                   HAlign::Centre);
     page.text({kLeft + 115.0, top, kWidth - 115.0, 6.0}, QStringLiteral("Schulhalbjahr) die Voraussetzungen"),
               font, HAlign::Left, VAlign::Bottom);
@@ -146,17 +150,18 @@ double addPage2Person(Page& page, const PrintJob& job)
 {
     const StudentRecord& record = job.Druckdatensatz;
     const double top = style::kTop;
-    const auto labelled = [&page](double x, double y, double labelWidth, double width, const QString& label,
-                                  const QString& value) {
-        page.text({x, y, labelWidth, 6.0}, label, style::kBody, HAlign::Left, VAlign::Bottom);
-        page.text({x + labelWidth, y, width - labelWidth, 6.0}, value, style::kBodyBold, HAlign::Left,
-                  VAlign::Bottom);
+    const auto labelled = [&page](double y, const QString& label, const QString& value,
+                                  const QString& field) {
+        constexpr double kLabelWidth = 30.0;
+        page.text({style::kLeft, y, kLabelWidth, 6.0}, label, style::kBody, HAlign::Left, VAlign::Bottom);
+        page.text({style::kLeft + kLabelWidth, y, style::kWidth - kLabelWidth, 6.0}, value, style::kBodyBold,
+                  HAlign::Left, VAlign::Bottom)
+            .field = field;
     };
-    labelled(style::kLeft, top, 30.0, style::kWidth, QStringLiteral("Vorname Name:"), fullName(record));
-    labelled(style::kLeft, top + 7.0, 30.0, style::kWidth, QStringLiteral("Geburtstag:"),
-             CertificateDate(record.Geburtsdatum, job.today));
-    labelled(style::kLeft, top + 14.0, 30.0, style::kWidth, QStringLiteral("Geburtsort:"),
-             Printed(record.Geburtsort));
+    labelled(top, QStringLiteral("Vorname Name:"), fullName(record), kFieldFullName);
+    labelled(top + 7.0, QStringLiteral("Geburtstag:"), CertificateDate(record.Geburtsdatum, job.today),
+             QStringLiteral("Geburtstag"));
+    labelled(top + 14.0, QStringLiteral("Geburtsort:"), Printed(record.Geburtsort), kFieldGeburtsort);
     const double rule = top + 22.0;
     page.line(style::kLeft, rule, style::kRight, rule, style::kOuterRule);
     return rule + 3.0;
@@ -199,24 +204,30 @@ double addPage2Outside(Page& page, const PrintJob& job, const FhrRowLists& lists
     page.text({style::kLeft, top, style::kWidth, 5.0},
               QStringLiteral("Ergebnisse außerhalb der Gesamtpunktzahl"), style::kSection);
     const int n = job.SemesterVon;
-    const Grid grid = FhrGrid(kLook, style::kLeft, top + 6.0,
-                              {{{}, QStringLiteral("Fächer"), 90.0, HAlign::Left}}, n, 16.0);
+    const Grid grid =
+        FhrGrid(kLook, style::kLeft, top + 6.0,
+                {{{}, QStringLiteral("Fächer"), 90.0, HAlign::Left, false, kFieldFach}}, n, 16.0);
     return AddGrid(page, grid, FhrPointsCells(lists.outside, 0, kOutsideEntries));
 }
 
 void addPage2Signatures(Page& page, const PrintJob& job, double top)
 {
     page.text({style::kLeft, top, 100.0, 5.0}, CertificatePlaceAndDateLine(job), style::kBody, HAlign::Left,
-              VAlign::Bottom);
+              VAlign::Bottom)
+        .field = kFieldPlaceAndDate;
+    // The seal goes between the signature lines, below the caption of the place-and-date line:
+    // at least 40 x 40 mm stay free there (46 mm wide, 40.7 mm high).
+    constexpr double kLineWidth = 64.0;
+    constexpr double kSealRoom = 45.0;  // from the place-and-date line to the signature lines
     const double dateLine = top + 6.0;
-    AddSignatureLine(page, style::kLeft, dateLine, 70.0, QStringLiteral("Ort und Datum"));
-    constexpr double kSealRoom = 41.0;  // from the place-and-date line to the signature lines
+    AddSignatureLine(page, style::kLeft, dateLine, kLineWidth, QStringLiteral("Ort und Datum"));
+    const double sealCentre = (style::kLeft + style::kRight) / 2.0;
     if (job.options.Formularhinweise == 1)
-        page.text({90.0, dateLine + kSealRoom / 2.0 - 2.5, 30.0, 5.0}, QStringLiteral("Landessiegel"),
-                  style::kCaption, HAlign::Centre, VAlign::Middle);
+        page.text({sealCentre - 15.0, dateLine + kSealRoom / 2.0 - 2.5, 30.0, 5.0},
+                  QStringLiteral("Landessiegel"), style::kCaption, HAlign::Centre, VAlign::Middle);
     const double signatures = dateLine + kSealRoom;
-    AddSignatureLine(page, style::kLeft, signatures, 70.0, QStringLiteral("Tutorin / Tutor"));
-    AddSignatureLine(page, style::kRight - 70.0, signatures, 70.0,
+    AddSignatureLine(page, style::kLeft, signatures, kLineWidth, QStringLiteral("Tutorin / Tutor"));
+    AddSignatureLine(page, style::kRight - kLineWidth, signatures, kLineWidth,
                      QStringLiteral("Schulleiterin / Schulleiter"));
 }
 
@@ -263,8 +274,8 @@ Document BuildFhrCertificatePage2(const PrintJob& job)
     y = addPage2Totals(page, job, y + 18.0);
     y = addPage2Outside(page, job, lists, y + 2.0);
     addPage2Signatures(page, job, y + 8.0);
-    AddFhrGradeKey(page, 254.0, QStringLiteral("Für die Umsetzung der Noten in Punkte gilt:"),
-                   FhrGradeSymbols(7));
+    AddFhrGradeKey(page, 257.0, QStringLiteral("Für die Umsetzung der Noten in Punkte gilt:"),
+                   FhrGradeSymbols());
     AddFooter(page, job.school);
     return document;
 }

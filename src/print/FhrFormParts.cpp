@@ -17,7 +17,7 @@ const QStringList kGradePoints = {QStringLiteral("15    14    13"), QStringLiter
 
 constexpr double kKeyLabelWidth = 20.0;
 constexpr Font kKeyFont{FontRole::Sans, 8.0, false, false};
-constexpr Font kKeyFigures{FontRole::Mono, 7.0, false, false};
+constexpr Font kKeyFigures{FontRole::Mono, 8.0, false, false};
 
 int digitOf(std::string_view text, std::size_t index)
 {
@@ -79,19 +79,24 @@ FhrResultBottoms AddFhrResultTables(Page& page, const FhrTableLook& look, const 
     const double leftWidth = kFhrRightTableLeft - kFhrTableGap - style::kLeft;
     GridColumn count{{}, headings.count, headings.countWidth, HAlign::Centre};
     count.wrapHeading = true;
-    const Grid counted = FhrGrid(
-        look, style::kLeft, top,
-        {{{}, headings.subject, leftWidth - headings.countWidth - 2 * kFhrSemesterWidth, HAlign::Left},
-         count},
-        n, kFhrSemesterWidth);
+    const Grid counted = FhrGrid(look, style::kLeft, top,
+                                 {{{},
+                                   headings.subject,
+                                   leftWidth - headings.countWidth - 2 * kFhrSemesterWidth,
+                                   HAlign::Left,
+                                   false,
+                                   kFieldFach},
+                                  count},
+                                 n, kFhrSemesterWidth);
     FhrResultBottoms bottoms;
     bottoms.counted =
         AddGrid(page, counted, FhrCountedCells(lists.counted, kFhrCountedEntries, headings.noCount));
 
     const double rightWidth = style::kRight - kFhrRightTableLeft;
-    const Grid main = FhrGrid(look, kFhrRightTableLeft, top,
-                              {{{}, headings.main, rightWidth - 2 * kFhrSemesterWidth, HAlign::Left}}, n,
-                              kFhrSemesterWidth);
+    const Grid main =
+        FhrGrid(look, kFhrRightTableLeft, top,
+                {{{}, headings.main, rightWidth - 2 * kFhrSemesterWidth, HAlign::Left, false, kFieldFach}}, n,
+                kFhrSemesterWidth);
     bottoms.main = AddGrid(page, main, FhrPointsCells(lists.main, 0, kFhrMainEntries));
     return bottoms;
 }
@@ -167,9 +172,9 @@ double AddFhrGradeKey(Page& page, double top, const QString& caption, const QStr
     return bottom;
 }
 
-QStringList FhrGradeSymbols(int blanks)
+QStringList FhrGradeSymbols()
 {
-    const QString gap(blanks, QLatin1Char(' '));
+    const QString gap(5, QLatin1Char(' '));
     QStringList symbols;
     for (int grade = 1; grade <= 5; ++grade)
         symbols << QStringLiteral("+") + gap + QString::number(grade) + gap + QStringLiteral("-");

@@ -87,9 +87,8 @@ double AddFhrTotals(Page& page, const FhrTotalsLook& look, double top, const QSt
 // The grade key: the caption, then a ruled table with the rows "Noten" (the six grade words
 // and under them `symbols`) and "Punkte" (the points of each grade). Returns the y below.
 double AddFhrGradeKey(Page& page, double top, const QString& caption, const QStringList& symbols);
-// "+     1     -" .. "+     5     -", "6" (the internal printout) and the certificate's wider
-// "+       1       -" ..
-QStringList FhrGradeSymbols(int blanks);
+// "+     1     -" .. "+     5     -", "6": at 8 pt they fill a column of the key.
+QStringList FhrGradeSymbols();
 
 // The grade as words: the first and third character of `grade` ("2,3" or "2.3") as digit
 // words joined by "," ("zwei,drei"). A character that is no digit prints " -- ".

@@ -8,7 +8,8 @@ namespace velmora::print {
 
 namespace {
 
-const FhrTableLook kLook{QStringLiteral("Bewertung (1fach)"), 5.0, 6.0, 6.0};
+// Two lines of 8 pt for the rating heading and for each semester ("1." over "Sem.").
+const FhrTableLook kLook{QStringLiteral("Bewertung (1fach)"), 7.0, 7.0, 6.0};
 constexpr std::size_t kOutsidePerGroup = 3;
 
 // The caption, the block's roman number and its points in a box, on one line: the number and
@@ -52,10 +53,14 @@ double addOutside(Page& page, const PrintJob& job, double top)
     double bottom = top;
     for (std::size_t group = 0; group < 2; ++group) {
         const double x = style::kLeft + static_cast<double>(group) * (groupWidth + 10.0);
-        const Grid grid =
-            FhrGrid(kLook, x, top + 6.0,
-                    {{{}, QStringLiteral("Fach"), groupWidth - 2 * kFhrSemesterWidth, HAlign::Left}}, n,
-                    kFhrSemesterWidth);
+        const Grid grid = FhrGrid(kLook, x, top + 6.0,
+                                  {{{},
+                                    QStringLiteral("Fach"),
+                                    groupWidth - 2 * kFhrSemesterWidth,
+                                    HAlign::Left,
+                                    false,
+                                    kFieldFach}},
+                                  n, kFhrSemesterWidth);
         bottom =
             AddGrid(page, grid, FhrPointsCells(lists.outside, group * kOutsidePerGroup, kOutsidePerGroup));
     }
@@ -67,7 +72,8 @@ void addSignatures(Page& page, const PrintJob& job, double top)
     const double lineY = top + 6.0;
     // The place may take 42 characters: the line of text may reach beyond its rule.
     page.text({style::kLeft, top, 100.0, 5.0}, PlaceAndDateLine(job), style::kBody, HAlign::Left,
-              VAlign::Bottom);
+              VAlign::Bottom)
+        .field = kFieldPlaceAndDate;
     AddSignatureLine(page, style::kLeft, lineY, 70.0, QStringLiteral("Ort, Datum:"));
     AddSignatureLine(page, style::kRight - 70.0, lineY, 70.0, QStringLiteral("Tutor(in)"));
 }
@@ -87,8 +93,9 @@ Document BuildFhrInternalPrintout(const PrintJob& job)
     page.text({style::kLeft, style::kTop, style::kWidth, 7.0}, kFhrInternalTitle, style::kSchoolHeading,
               HAlign::Centre);
     page.text({style::kLeft, style::kTop + 7.5, style::kWidth, 6.0}, job.school.Schulname, style::kTitle,
-              HAlign::Centre);
-    double y = AddStudentBlock(page, record, style::kTop + 17.0);
+              HAlign::Centre)
+        .field = kFieldSchulname;
+    double y = AddStudentBlock(page, record, job.today, style::kTop + 17.0);
     page.text({style::kLeft, y, style::kWidth, 5.0}, QStringLiteral("LEISTUNGEN"), style::kSection);
     y = addResults(page, job, y + 6.0);
     y = addTotals(page, job, y + 2.0);
@@ -99,7 +106,7 @@ Document BuildFhrInternalPrintout(const PrintJob& job)
     AddFhrGradeKey(
         page, 245.0,
         QStringLiteral("Für die Umrechnung der 6-Noten-Skala in das Punktsystem gilt folgender Schlüssel:"),
-        FhrGradeSymbols(5));
+        FhrGradeSymbols());
     AddFooter(page, job.school);
     return document;
 }

@@ -9,7 +9,7 @@ namespace velmora::print {
 
 namespace {
 
-const QString kProgramAndCredit = QStringLiteral("Orvak V.4.x. (Velmora-Projekt)");
+const QString kProgramAndCredit = QStringLiteral("Velmora " VELMORA_VERSION " (Velmora-Projekt)");
 
 }  // namespace
 
@@ -29,7 +29,8 @@ void AddFooter(Page& page, const SchoolValues& school)
 {
     const double right = page.width() - style::kLeft;
     page.text({right - 150.0, style::kFooterTop, 150.0, 4.0}, FooterText(school.Schulkurzname),
-              style::kFooter, HAlign::Right);
+              style::kFooter, HAlign::Right)
+        .field = kFieldKurzname;
 }
 
 namespace {
@@ -84,27 +85,38 @@ DocumentInfo DocumentInfoOf(const PrintJob& job, const QString& kind)
             Printed(r.Klasse).trimmed(), school.trimmed()};
 }
 
-QString StudentLine(const StudentRecord& r)
+QString StudentLine(const StudentRecord& r, const QDate& today)
 {
-    return QStringList{Printed(r.Name), Printed(r.Vorname), Printed(r.Geburtsdatum), Printed(r.Geburtsort),
-                       Printed(r.Klasse)}
+    return QStringList{Printed(r.Name), Printed(r.Vorname), CertificateDate(r.Geburtsdatum, today),
+                       Printed(r.Geburtsort), Printed(r.Klasse)}
         .join(QStringLiteral(", "));
+}
+
+QString GradeOrDash(const QString& grade)
+{
+    const QString trimmed = grade.trimmed();
+    return trimmed.isEmpty() || trimmed == QStringLiteral("0,0") ? QStringLiteral("–") : grade;
 }
 
 double AddInternalHeading(Page& page, const PrintJob& job, double top)
 {
     page.text({style::kLeft, top, style::kWidth, 7.0}, job.school.Schulname, style::kSchoolHeading,
-              HAlign::Centre);
+              HAlign::Centre)
+        .field = kFieldSchulname;
+    // The title names the student: a name too long for it is refused as the name.
     page.text({style::kLeft, top + 7.5, style::kWidth, 7.0}, Printed(job.texts.titel), style::kTitle,
-              HAlign::Centre);
+              HAlign::Centre)
+        .field = kFieldFullName;
     return top + 16.0;
 }
 
-double AddStudentBlock(Page& page, const StudentRecord& record, double top)
+double AddStudentBlock(Page& page, const StudentRecord& record, const QDate& today, double top)
 {
     page.text({style::kLeft, top, style::kWidth, 3.5}, kStudentLineCaption, style::kCaption);
     // Geburtsort alone may take 80 characters: the line wraps to a second line when needed.
-    page.wrappedText({style::kLeft, top + 3.8, style::kWidth, 9.0}, StudentLine(record), style::kBodyBold);
+    page.wrappedText({style::kLeft, top + 3.8, style::kWidth, 9.0}, StudentLine(record, today),
+                     style::kBodyBold)
+        .field = kStudentLineCaption;
     return top + 13.5;
 }
 

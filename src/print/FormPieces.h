@@ -13,6 +13,19 @@
 
 namespace velmora::print {
 
+// The names under which a stored value too long for its box is refused (TextItem::field).
+inline const QString kFieldFullName = QStringLiteral("Vorname und Name");
+inline const QString kFieldGeburtsort = QStringLiteral("Geburtsort");
+inline const QString kFieldAnschrift = QStringLiteral("Anschrift");
+inline const QString kFieldThema = QStringLiteral("Fach und Thema der Besonderen Lernleistung");
+inline const QString kFieldBemerkungen = QStringLiteral("Zeugnisbemerkungen");
+inline const QString kFieldFach = QStringLiteral("Fachname");
+inline const QString kFieldZeugnisname = QStringLiteral("Zeugnisname der Schule");
+inline const QString kFieldSchulname = QStringLiteral("Name der Schule (Reserve)");
+inline const QString kFieldNamenszusatz = QStringLiteral("Namenszusatz der Schule");
+inline const QString kFieldPlaceAndDate = QStringLiteral("Schulort und Zeugnisdatum");
+inline const QString kFieldKurzname = QStringLiteral("Kurzname der Schule");
+
 // A record text as printed.
 QString Printed(std::string_view windows1252);
 template <std::size_t N> QString Printed(const Text<N>& text)
@@ -20,7 +33,7 @@ template <std::size_t N> QString Printed(const Text<N>& text)
     return Printed(text.view());
 }
 
-// "Orvak V.4.x." with the maker credit, " / " and the school's short name; at most 78
+// "Velmora" and its version with the maker credit, " / " and the school's short name; at most 78
 // characters. Without a short name the credit stands alone.
 QString FooterText(const QString& schulkurzname);
 inline constexpr int kFooterLength = 78;
@@ -49,8 +62,9 @@ template <std::size_t N> QString CertificateDate(const Text<N>& stored, const QD
 // The DocumentInfo of a printout named `kind` for the student and school of `job`.
 DocumentInfo DocumentInfoOf(const PrintJob& job, const QString& kind);
 
-// `Name`, `Vorname`, `Geburtsdatum`, `Geburtsort` and `Klasse` joined with ", ".
-QString StudentLine(const StudentRecord& record);
+// `Name`, `Vorname`, `Geburtsdatum` (with a four-digit year, see CertificateDate), `Geburtsort`
+// and `Klasse` joined with ", ".
+QString StudentLine(const StudentRecord& record, const QDate& today);
 inline const QString kStudentLineCaption = QStringLiteral("Name, Vorname, Geburtstag, Geburtsort, Klasse");
 
 // Schulname and titel, centred and bold; returns the y below them.
@@ -58,7 +72,10 @@ double AddInternalHeading(Page& page, const PrintJob& job, double top);
 
 // The caption above and the student line below it, in a box two lines high; returns the y
 // below.
-double AddStudentBlock(Page& page, const StudentRecord& record, double top);
+double AddStudentBlock(Page& page, const StudentRecord& record, const QDate& today, double top);
+
+// A grade as printed: "–" where there is none ("0,0" or nothing: the student is not admitted).
+QString GradeOrDash(const QString& grade);
 
 // A line to sign on, with its caption centred below.
 void AddSignatureLine(Page& page, double x, double y, double width, const QString& caption);

@@ -1,5 +1,7 @@
 #include "print/InternalFormParts.h"
 
+#include <algorithm>
+
 #include "compute/ResultTexts.h"
 #include "print/FormPieces.h"
 #include "print/FormStyle.h"
@@ -23,7 +25,7 @@ struct ColumnDesign {
 
 const ColumnDesign kColumnDesigns[] = {
     {SubjectColumn::Fach, "", "Fach", 0},
-    {SubjectColumn::Mark, "", "", 9},
+    {SubjectColumn::Mark, "", "", 11.2},  // "BesLL" at 9 pt
     {SubjectColumn::Main, "", "", 7},
     {SubjectColumn::S1, "Semester-Bewertungen", "1", 10.5},
     {SubjectColumn::S2, "Semester-Bewertungen", "2", 10.5},
@@ -36,9 +38,29 @@ const ColumnDesign kColumnDesigns[] = {
     {SubjectColumn::Block3, "Fach-Block-Summen", "III", 13.5},
 };
 
+// The block columns together are never narrower than their heading "Fach-Block-Summen" at 8 pt.
+constexpr double kBlockSumsWidth = 30.5;
+
+bool isBlockColumn(SubjectColumn column)
+{
+    return column == SubjectColumn::Block1 || column == SubjectColumn::Block2 ||
+           column == SubjectColumn::Block3;
+}
+
 const ColumnDesign& designOf(SubjectColumn column)
 {
     return kColumnDesigns[static_cast<int>(column)];
+}
+
+// The width of `column` on a form with `columns`: the design's, the block columns widened to
+// hold their heading between them, the subject column the rest (0).
+double widthOf(SubjectColumn column, const std::vector<SubjectColumn>& columns)
+{
+    const double width = designOf(column).width;
+    if (!isBlockColumn(column))
+        return width;
+    const auto blocks = std::count_if(columns.begin(), columns.end(), isBlockColumn);
+    return std::max(width, kBlockSumsWidth / static_cast<double>(blocks));
 }
 
 GridCell cellOf(const SubjectRowCells& cells, SubjectColumn column, bool bold)
@@ -125,7 +147,7 @@ Page& StartInternalPage(Document& document, const PrintJob& job, double& y)
 {
     Page& page = document.pages.emplace_back();
     y = AddInternalHeading(page, job, style::kTop);
-    y = AddStudentBlock(page, job.Druckdatensatz, y);
+    y = AddStudentBlock(page, job.Druckdatensatz, job.today, y);
     page.text({style::kLeft, kTableTop - 5.5, style::kWidth, 5.0}, QStringLiteral("erreichte LEISTUNGEN"),
               style::kSection, HAlign::Left, VAlign::Bottom);
     y = kTableTop;
@@ -144,18 +166,21 @@ SubjectTableLayout AddSubjectTable(Page& page, double top, const PrintJob& job,
     grid.headingFont = style::kTableHeading;
     double fixed = 0;
     for (SubjectColumn column : partSpec.columns)
-        fixed += column == SubjectColumn::Mark && !partSpec.markHeading.isEmpty() ? kCaptionedMarkWidth
-                                                                                  : designOf(column).width;
+        fixed += column == SubjectColumn::Mark && !partSpec.markHeading.isEmpty()
+                     ? kCaptionedMarkWidth
+                     : widthOf(column, partSpec.columns);
     for (SubjectColumn column : partSpec.columns) {
         const ColumnDesign& design = designOf(column);
         GridColumn gridColumn;
         gridColumn.group = QString::fromUtf8(design.group);
         gridColumn.heading =
             column == SubjectColumn::Mark ? partSpec.markHeading : QString::fromUtf8(design.heading);
-        gridColumn.width = design.width > 0 ? design.width : style::kWidth - fixed;
+        gridColumn.width = design.width > 0 ? widthOf(column, partSpec.columns) : style::kWidth - fixed;
         if (column == SubjectColumn::Mark && !partSpec.markHeading.isEmpty())
             gridColumn.width = kCaptionedMarkWidth;
         gridColumn.align = column == SubjectColumn::Fach ? HAlign::Left : HAlign::Centre;
+        if (column == SubjectColumn::Fach)
+            gridColumn.field = kFieldFach;
         grid.columns.push_back(gridColumn);
     }
 
@@ -212,7 +237,7 @@ double AddBlockSums(Page& page, double top, const SubjectTableLayout& table, con
         page.text({x, top + 2.0 + kSumRowHeight, 30.0, kSumRowHeight}, grade, style::kBodyBold, HAlign::Left,
                   VAlign::Middle);
         valueBox(page, {x + 31.0, top + 2.0 + kSumRowHeight, 16.0, kSumRowHeight},
-                 Printed(job.texts.number(5).view()), true);
+                 GradeOrDash(Printed(job.texts.number(5).view())), true);
     }
     return top + 1.5 + 3 * (kSumRowHeight + 0.5);
 }
@@ -274,7 +299,8 @@ void AddSignatureBlock(Page& page, double top, const PrintJob& job, const Signat
     page.text({style::kLeft, top + 8.0, 20.0, 5.0}, partSpec.dateCaption, style::kBody, HAlign::Left,
               VAlign::Bottom);
     page.text({style::kLeft + 21.0, top + 8.0, 120.0, 5.0}, PlaceAndDateLine(job), style::kBody, HAlign::Left,
-              VAlign::Bottom);
+              VAlign::Bottom)
+        .field = kFieldPlaceAndDate;
     page.line(style::kLeft + 21.0, top + 13.3, style::kLeft + 121.0, top + 13.3, style::kInnerRule,
               LineStyle::Dotted);
 

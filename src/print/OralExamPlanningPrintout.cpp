@@ -28,14 +28,15 @@ Grid planningGrid()
     grid.headingFont = style::kTableHeading;
     grid.columns = {
         {{}, QStringLiteral("Nr."), 7.0, HAlign::Right},
-        {{}, QStringLiteral("Name"), 23.0, HAlign::Left},
-        {{}, QStringLiteral("Vorname"), 19.0, HAlign::Left},
-        {{}, QStringLiteral("Klasse"), 10.0, HAlign::Centre},
-        {{}, QStringLiteral("offene mdl. Prüfungen: einzeln nötig"), 47.0, HAlign::Left, true},
+        {{}, QStringLiteral("Name"), 22.0, HAlign::Left, false, QStringLiteral("Name")},
+        {{}, QStringLiteral("Vorname"), 18.0, HAlign::Left, false, QStringLiteral("Vorname")},
+        {{}, QStringLiteral("Klasse"), 11.5, HAlign::Centre, false, QStringLiteral("Klasse")},
+        // "keine offenen mündlichen Prüfungen" at 8 pt at least
+        {{}, QStringLiteral("offene mdl. Prüfungen: einzeln nötig"), 50.5, HAlign::Left, true, kFieldFach},
         {{}, QStringLiteral("Punkte nötig"), 11.0, HAlign::Centre, true},
         {{}, QStringLiteral("Note dabei"), 11.0, HAlign::Centre, true},
         {{}, QStringLiteral("Note bei 15"), 11.0, HAlign::Centre, true},
-        {{}, QStringLiteral("Einschätzung"), 35.0, HAlign::Left},
+        {{}, QStringLiteral("Einschätzung"), 32.0, HAlign::Left},
     };
     return grid;
 }
@@ -85,6 +86,17 @@ Document BuildOralExamPlanning(const PrintJob& job, const std::vector<PlanningRo
     Document document;
     document.title = Printed(job.texts.titel);
     document.jobName = document.title;
+    // The file's properties name the student, or the group with its size.
+    document.info = DocumentInfoOf(job, document.title);
+    if (rows.size() == 1) {
+        document.info.student =
+            Printed(rows.front().vorname).trimmed() + QLatin1Char(' ') + Printed(rows.front().name).trimmed();
+        document.info.klasse = Printed(rows.front().klasse).trimmed();
+    } else {
+        document.info.kind += QStringLiteral(" – Gruppe, %1 Schüler").arg(rows.size());
+        document.info.student.clear();
+        document.info.klasse.clear();
+    }
     const int count =
         std::max(1, static_cast<int>((rows.size() + kPlanningLinesPerPage - 1) / kPlanningLinesPerPage));
     for (int number = 1; number <= count; ++number) {

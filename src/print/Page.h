@@ -5,9 +5,10 @@
 // font. print/render/ paints a page onto any QPainter and decides there how text fits its box.
 //
 // Text boxes: a single line is drawn at the font size asked for and made smaller only when
-// the text would not fit the box; a wrapping box breaks its text into lines inside the box
-// and likewise shrinks only when all the lines would not fit. So a form keeps its designed
-// type sizes for every usual content and still never cuts a long name off.
+// the text would not fit the box, never below 8 pt; a wrapping box breaks its text into lines
+// inside the box and likewise shrinks only when all the lines would not fit. Layouts size
+// their boxes so that their own texts fit at the designed size; a stored value that would not
+// fit even at 8 pt is refused before printing (`TextItem::field` names it).
 
 #include <QByteArray>
 #include <QString>
@@ -63,6 +64,10 @@ struct TextItem {
     // as the box; a wrapped value keeps its line below the last line.
     bool ruled = false;
     std::uint32_t colour = kBlack;
+    // The stored value a form shows here, by the name a person knows it by ("Geburtsort"):
+    // a value too long for its box even at the smallest size is refused before printing
+    // under this name. Empty for the form's own texts.
+    QString field;
 };
 
 struct LineItem {

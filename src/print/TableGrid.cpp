@@ -14,6 +14,13 @@ Rect cellBox(double x, double y, double width, double height)
     return {x + kPadding, y, width - 2 * kPadding, height};
 }
 
+// A heading under a group heading, or the group heading itself: a text too wide for its
+// column breaks into lines at its blanks, centred in its row.
+void addHeadingText(Page& page, const Rect& box, const QString& text, const Font& font, HAlign align)
+{
+    page.wrappedText(box, text, font, align).valign = VAlign::Middle;
+}
+
 bool groupEndsAt(const Grid& grid, std::size_t index)
 {
     const std::vector<GridColumn>& columns = grid.columns;
@@ -31,7 +38,7 @@ void addHeading(Page& page, const Grid& grid)
             const Rect box = cellBox(left, grid.y, columns[i].width, grid.headerHeight());
             const HAlign align = columns[i].align == HAlign::Left ? HAlign::Left : HAlign::Centre;
             if (columns[i].wrapHeading)
-                page.wrappedText(box, columns[i].heading, grid.headingFont, align).valign = VAlign::Middle;
+                addHeadingText(page, box, columns[i].heading, grid.headingFont, align);
             else
                 page.text(box, columns[i].heading, grid.headingFont, align, VAlign::Middle);
             ++i;
@@ -41,13 +48,13 @@ void addHeading(Page& page, const Grid& grid)
         while (end < columns.size() && columns[end].group == columns[i].group)
             ++end;
         const double right = grid.columnLeft(end);
-        page.text(cellBox(left, grid.y, right - left, grid.groupHeadingHeight), columns[i].group,
-                  grid.headingFont, HAlign::Centre, VAlign::Middle);
+        addHeadingText(page, cellBox(left, grid.y, right - left, grid.groupHeadingHeight), columns[i].group,
+                       grid.headingFont, HAlign::Centre);
         const double subTop = grid.y + grid.groupHeadingHeight;
         page.line(left, subTop, right, subTop, style::kInnerRule);
         for (std::size_t k = i; k < end; ++k)
-            page.text(cellBox(grid.columnLeft(k), subTop, columns[k].width, grid.headingHeight),
-                      columns[k].heading, grid.headingFont, HAlign::Centre, VAlign::Middle);
+            addHeadingText(page, cellBox(grid.columnLeft(k), subTop, columns[k].width, grid.headingHeight),
+                           columns[k].heading, grid.headingFont, HAlign::Centre);
         i = end;
     }
 }
@@ -87,7 +94,8 @@ double AddGrid(Page& page, const Grid& grid, const std::vector<std::vector<GridC
             font.bold = cell.bold;
             font.italic = cell.italic;
             page.text(cellBox(grid.columnLeft(c), y, grid.columns[c].width, grid.rowHeight), cell.text, font,
-                      grid.columns[c].align, VAlign::Middle);
+                      grid.columns[c].align, VAlign::Middle)
+                .field = grid.columns[c].field;
         }
     }
     // Vertical rules: firm where a group of columns ends, light inside a group. A column

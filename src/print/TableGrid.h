@@ -16,7 +16,9 @@ struct GridColumn {
     QString heading;  // the column's own heading
     double width = 10.0;
     HAlign align = HAlign::Centre;
-    bool wrapHeading = false;  // a long heading breaks into lines at its blanks
+    bool wrapHeading = false;  // a long heading spanning both rows breaks into lines at its blanks
+                               // (headings under a group heading and group headings always do)
+    QString field{};           // the stored value the column's cells show (TextItem::field)
 };
 
 struct GridCell {

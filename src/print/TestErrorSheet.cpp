@@ -16,7 +16,7 @@ QStringList ErrorSheetLines(const TestResultTable& table, const TestCatalogue& c
 {
     QStringList lines;
     if (alarmCount > kErrorSheetDetailLimit) {
-        lines << QStringLiteral("wegen der großen Fehlerzahl werden nur die Testbechreibungen ausgedruckt!")
+        lines << QStringLiteral("wegen der großen Fehlerzahl werden nur die Testbeschreibungen ausgedruckt!")
               << QStringLiteral("für genauere Informationen benutzen Sie bitte die Bildschirm-Anzeige!")
               << QString();
     }
@@ -53,10 +53,7 @@ Document BuildTestErrorSheet(const PrintJob& job, const TestCatalogue& catalogue
         QString value;
     } fields[] = {
         {QStringLiteral("Tutor(in)"), Printed(r.Tutor)},
-        {QStringLiteral("Schüler(in)"),
-         QStringList{Printed(r.Name), Printed(r.Vorname), Printed(r.Geburtsdatum), Printed(r.Geburtsort),
-                     Printed(r.Klasse)}
-             .join(QStringLiteral(", "))},
+        {QStringLiteral("Schüler(in)"), StudentLine(r, job.today)},
         {QStringLiteral("Testname"), Printed(job.texts.titel)},
     };
     double y = style::kTop;
@@ -65,9 +62,11 @@ Document BuildTestErrorSheet(const PrintJob& job, const TestCatalogue& catalogue
         page.text({style::kLeft + 1.5, y, labelWidth - 1.5, 9.0}, field.caption, style::kCaption,
                   HAlign::Left, VAlign::Middle);
         // Caption and value both centred in the row; a long value takes two lines.
-        page.wrappedText({style::kLeft + labelWidth, y, style::kWidth - labelWidth - 1.5, 9.0}, field.value,
-                         style::kBodyBold)
-            .valign = VAlign::Middle;
+        TextItem& value =
+            page.wrappedText({style::kLeft + labelWidth, y, style::kWidth - labelWidth - 1.5, 9.0},
+                             field.value, style::kBodyBold);
+        value.valign = VAlign::Middle;
+        value.field = field.caption;
         y += 9.0;
     }
     page.line(style::kLeft + labelWidth - 1.0, style::kTop, style::kLeft + labelWidth - 1.0, y,
@@ -92,8 +91,7 @@ Document BuildTestErrorSheet(const PrintJob& job, const TestCatalogue& catalogue
     page.text({style::kLeft, 254.0, style::kWidth, 5.0},
               QStringLiteral("Ausdruck sachlich richtig / zur Kenntnis genommen:"),
               style::withStyle(style::kBody, false, true));
-    AddSignatureLine(page, style::kLeft, 272.0, style::kWidth,
-                     QStringLiteral("Name, Vorname, Geburtstag, Gebutsort, Klasse"));
+    AddSignatureLine(page, style::kLeft, 272.0, style::kWidth, kStudentLineCaption);
     AddFooter(page, job.school);
     return document;
 }

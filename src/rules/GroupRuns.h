@@ -18,7 +18,7 @@ namespace velmora {
 enum class GroupTestMode : int {
     SubjectChoice = 1,           // "Fächerauswahl"
     ExamSubjects = 2,            // "Wahl der Prüfungsfächer"
-    AfterSemester2 = 3,          // "Vorraussetzung nach 2. Semester"
+    AfterSemester2 = 3,          // "Voraussetzung nach 2. Semester"
     AfterSemester3 = 4,          // "Voraussetzung nach 3. Semester"
     FhrSemesters12 = 5,          // "Fachhochschulreife" -> "aus 1. und 2. Semester"
     FhrSemesters23 = 6,          // ... "aus 2. und 3. Semester"

@@ -43,8 +43,8 @@ InfoDialog::InfoDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(8);
     layout->addWidget(title);
-    layout->addWidget(centred(QStringLiteral("V.4.0. für Windows")));
-    layout->addWidget(centred(QStringLiteral("Ausgabe: V.4.0.s     (April 2011)")));
+    layout->addWidget(centred(QStringLiteral("Version " VELMORA_VERSION)));
+    layout->addWidget(centred(QStringLiteral("Ausgabe: " VELMORA_RELEASE_DATE)));
     layout->addWidget(line);
     layout->addWidget(maker);
     layout->addSpacing(8);

@@ -5,6 +5,7 @@
 #include "commands/AbgangszeugnisCommands.h"
 #include "data/Conversions.h"
 #include "support/CommandFixture.h"
+#include "support/DigitalZeugnisSchool.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;
@@ -14,14 +15,18 @@ namespace {
 
 StudentRecord WithRemarks(int length)
 {
-    StudentRecord record = RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster");
+    StudentRecord record = RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster").left();
     TextToArray(std::string(static_cast<std::size_t>(length), 'x'), record.Bemerkungen, 1000);
     return record;
 }
 
 class AbgangszeugnisCommandsTest : public CommandFixture {
 protected:
-    AbgangszeugnisCommandsTest() { useRecords({WithRemarks(40)}); }
+    AbgangszeugnisCommandsTest()
+    {
+        EnterSchoolValues(session);
+        useRecords({WithRemarks(40)});
+    }
 
     // What was printed or previewed: the document titles with their way.
     std::vector<std::pair<PrintWay, QString>> delivered() const

@@ -3,6 +3,7 @@
 #include "commands/AbiturzeugnisCommands.h"
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"
+#include "support/DigitalZeugnisSchool.h"
 #include "support/RecordBuilder.h"
 
 using namespace velmora;
@@ -15,6 +16,7 @@ protected:
     AbiturzeugnisCommandsTest()
     {
         FillTestCatalogue(session.testCatalogue, false);
+        EnterSchoolValues(session);
         useRecords({RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster")});
     }
 

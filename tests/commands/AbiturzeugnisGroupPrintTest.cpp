@@ -6,6 +6,7 @@
 #include "commands/AbiturzeugnisGroupPrint.h"
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"
+#include "support/DigitalZeugnisSchool.h"
 #include "support/RecordBuilder.h"
 #include "support/TemporaryFolder.h"
 
@@ -32,6 +33,7 @@ protected:
     AbiturzeugnisGroupPrintTest()
     {
         FillTestCatalogue(session.testCatalogue, false);
+        EnterSchoolValues(session);
         // From the current record (Anna): Bert is not active, Ben fails his tests, the new
         // record ends the group before Dora.
         useRecords({Passing("Zoe", "Vorher"), Passing("Anna", "Muster"), Passing("Bert", "Ruhend", kInactive),

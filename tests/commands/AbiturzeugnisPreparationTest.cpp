@@ -10,6 +10,7 @@
 #include "data/Conversions.h"
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"
+#include "support/DigitalZeugnisSchool.h"
 #include "support/RecordBuilder.h"
 #include "support/TemporaryFolder.h"
 
@@ -20,7 +21,11 @@ namespace {
 
 class AbiturzeugnisPreparationTest : public CommandFixture {
 protected:
-    AbiturzeugnisPreparationTest() { FillTestCatalogue(session.testCatalogue, false); }
+    AbiturzeugnisPreparationTest()
+    {
+        FillTestCatalogue(session.testCatalogue, false);
+        EnterSchoolValues(session);
+    }
 };
 
 }  // namespace
@@ -29,7 +34,7 @@ TEST_F(AbiturzeugnisPreparationTest, APassingStudentGetsTheNumbersAndTables)
 {
     const PreparedAbiturzeugnis p =
         PrepareAbiturzeugnis(session, RecordBuilder::typicalStudent(), print::kDruckmodusPrint);
-    EXPECT_FALSE(p.refused);
+    EXPECT_FALSE(p.refused());
     EXPECT_EQ(p.findings, 0);
     EXPECT_TRUE(p.tableMessages.isEmpty());
     EXPECT_EQ(session.resultTexts.titel, "Abiturergebnis (Anna Muster)");
@@ -52,7 +57,7 @@ TEST_F(AbiturzeugnisPreparationTest, FindingsRefuseUnlessBothOptionsAllowPrintin
         const PreparedAbiturzeugnis p =
             PrepareAbiturzeugnis(session, StudentWithOpenWrittenResults(), print::kDruckmodusPrint);
         EXPECT_GT(p.findings, 0);
-        EXPECT_EQ(p.refused, c.refused) << c.setting << c.option;
+        EXPECT_EQ(p.refused(), c.refused) << c.setting << c.option;
     }
     EXPECT_TRUE(FailedTestsText(session).contains(QStringLiteral("[160] ")));
     EXPECT_EQ(
@@ -151,5 +156,5 @@ TEST_F(AbiturzeugnisPreparationTest, RemarksTooLongForPageFourAreReportedBeforeP
     EXPECT_TRUE(
         p.tableMessages[0].startsWith(QStringLiteral("Die Zeugnisbemerkungen passen auch in kleinster")));
     EXPECT_FALSE(p.tableErrors());
-    EXPECT_FALSE(p.refused);
+    EXPECT_FALSE(p.refused());
 }

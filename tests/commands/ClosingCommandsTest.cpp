@@ -9,7 +9,7 @@ using namespace velmora::testing;
 
 namespace {
 
-const QString kEndQuestion = QStringLiteral("Wollen Sie das Programm \"Orvak\" jetzt beenden?");
+const QString kEndQuestion = QStringLiteral("Wollen Sie das Programm \"Velmora\" jetzt beenden?");
 const QString kEndSaveQuestion =
     QStringLiteral("Die Daten wurden geändert!\r\rSollen die Änderungen gespeichert werden?");
 

@@ -391,7 +391,7 @@ TEST_F(FhrCommandsTest, GroupQuestionAndTexts)
     EXPECT_FALSE(AskGroupFhrVaryDoubling(session, ui));
     EXPECT_EQ(ui.texts(),
               std::vector<QString>{QStringLiteral("Soll auch die Auswahl der Fächer\rfür die doppelte "
-                                                  "Wertung (für Block II)\rvariert werden?")});
+                                                  "Wertung (für Block II)\rvariiert werden?")});
     session.programSettings.DoppeltNeuErmitteln = 1;
     EXPECT_TRUE(AskGroupFhrVaryDoubling(session, ui));
     EXPECT_EQ(ui.shown.size(), 1u);

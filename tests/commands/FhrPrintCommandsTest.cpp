@@ -7,6 +7,7 @@
 #include "compute/FhrCompute.h"
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"
+#include "support/DigitalZeugnisSchool.h"
 #include "support/PageTexts.h"
 #include "support/QtPrinters.h"
 #include "support/RecordBuilder.h"
@@ -49,6 +50,7 @@ protected:
     {
         FillTestCatalogue(session.testCatalogue, false);
         SetDefaultPrintOptions(session.printOptions);
+        EnterSchoolValues(session);
         // The typical student with the credits of the pair 1 + 2 as FHRCompute sets them: she
         // passes the FHR test for 1 + 2, computed or as set.
         StudentRecord record = RecordBuilder::typicalStudent().name("Anna", "Muster");

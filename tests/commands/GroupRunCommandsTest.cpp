@@ -172,7 +172,7 @@ TEST_F(GroupRunCommandsTest, BestFhrPairAsksOnceAndChangesTheRecords)
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(
         ui.shown[0].text,
-        QStringLiteral("Soll auch die Auswahl der Fächer\rfür die doppelte Wertung (für Block II)\rvariert "
+        QStringLiteral("Soll auch die Auswahl der Fächer\rfür die doppelte Wertung (für Block II)\rvariiert "
                        "werden?"));
     EXPECT_EQ(ui.windows[0].messagesBefore, 1u);
     EXPECT_EQ(column(display, 4), (std::vector<std::string>{"3. + 4.", "3. + 4."}));

@@ -3,6 +3,7 @@
 #include "commands/PrintCommands.h"
 #include "commands/PrinterCommands.h"
 #include "compute/CreditWithdraw.h"
+#include "print/FormPieces.h"
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"
 #include "support/PageTexts.h"
@@ -264,4 +265,40 @@ TEST_F(PrintCommandsTest, PrinterInformationPageInThePreview)
     SetUpPrinter(ui);
     EXPECT_EQ(ui.printerSetups, 1);
     EXPECT_EQ(ui.texts(), std::vector<QString>{QStringLiteral("Es ist kein Drucker eingerichtet.")});
+}
+
+TEST_F(PrintCommandsTest, AValueTooLongForTheFormIsRefusedByNameInTheWindowAndTheGroup)
+{
+    // A measure where the student line holds 40 characters.
+    session.textFitCheck = [](const print::TextItem& item) {
+        return item.field == print::kStudentLineCaption && item.text.size() > 40
+                   ? 40
+                   : static_cast<int>(item.text.size());
+    };
+    StudentRecord farAway = passing("Weit");
+    farAway.Geburtsort.set("Sankt Peter-Ording an der Nordsee, Landkreis Nordfriesland");
+    useRecords({passing("Erste"), farAway, passing("Dritte")}, 1);
+
+    PrintCurrentStudent(session, ui, PrintForm::Leistungsstand, PrintDelivery::Print);
+    EXPECT_TRUE(ui.printed.empty());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
+    EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral("Für Anna Weit wird nicht gedruckt:")));
+    EXPECT_TRUE(ui.shown[0].text.contains(
+        QStringLiteral("„Name, Vorname, Geburtstag, Geburtsort, Klasse“ („Weit, Anna, ")))
+        << ui.shown[0].text.toStdString();
+    EXPECT_TRUE(ui.shown[0].text.contains(QStringLiteral("Zeichen, auf dem Formular ist Platz für 40")));
+
+    // The group prints the others and lists the student at the end.
+    ui.shown.clear();
+    session.database.setCurrentIndex(0);
+    EXPECT_EQ(PrintGroup(session, ui, PrintForm::Leistungsstand), 2);
+    EXPECT_EQ(ui.jobNames(),
+              (std::vector<QString>{QStringLiteral("aktueller Leistungsstand (Anna Erste)"),
+                                    QStringLiteral("aktueller Leistungsstand (Anna Dritte)")}));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral(
+        "Für folgende Schüler wurde nicht gedruckt:\r\rAnna Weit: zu lang für das Formular: „Name, "
+        "Vorname, Geburtstag, Geburtsort, Klasse“")))
+        << ui.shown[0].text.toStdString();
 }

@@ -170,7 +170,7 @@ TEST(AbgangszeugnisTest, CompletedSubjectsRemarksAndSignatures)
                          "Landessiegel",
                          "Tutorin / Tutor",
                          "Schulleiterin / Schulleiter",
-                         "Orvak V.4.x. (Velmora-Projekt) / Dom-Gymnasium"}));
+                         "Velmora 4.0 (Velmora-Projekt) / Dom-Gymnasium"}));
 
     // Remarks of one character print as empty; "aktuelles Tagesdatum" dates the certificate today.
     SetRemarks(job.Druckdatensatz, "x");

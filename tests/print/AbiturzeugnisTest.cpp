@@ -208,6 +208,31 @@ TEST(AbiturzeugnisTest, ExaminationPage)
                                         "Fach / Thema:", kEmptySubjectRow}));
 }
 
+TEST(AbiturzeugnisTest, TheBllFootnoteMarksOnlyTheRowOfTheIncludedBll)
+{
+    // The footnote mark of each examination row stands right after its number.
+    const auto marks = [](const PrintJob& job) {
+        const QStringList texts = Texts(job, 3);
+        QStringList result;
+        for (int row = 1; row <= 5; ++row)
+            result << texts.value(texts.indexOf(QStringLiteral("%1.").arg(row)) + 1);
+        return result;
+    };
+    const QString footnote = QStringLiteral("gemäß § 11 (7) Abiturprüfungsverordnung siehe II. 2");
+    PrintJob job = AbiturzeugnisJob(Student());
+    EXPECT_EQ(marks(job), (QStringList{"1", "1", "", "2", ""}));
+
+    // Fewer written examinations: the BLL follows them in row 3.
+    job.pruefungsfaecherTabelle = {0, 1, 2, 0, 5, 0};
+    EXPECT_EQ(marks(job), (QStringList{"1", "1", "2", "", ""}));
+
+    // Without an included BLL no row is marked, and the footnote is left out.
+    job.Druckdatensatz.einbringen = 0;
+    job.pruefungsfaecherTabelle = {0, 1, 2, 3, 5, 0};
+    EXPECT_EQ(marks(job), (QStringList{"1", "1", "", "", ""}));
+    EXPECT_FALSE(Texts(job, 3).contains(footnote));
+}
+
 TEST(AbiturzeugnisTest, LanguagesRemarksAndSignatures)
 {
     PrintJob job = AbiturzeugnisJob(Student());
@@ -248,7 +273,7 @@ TEST(AbiturzeugnisTest, LanguagesRemarksAndSignatures)
          "der Prüfungskommission",
          "Landessiegel",
          "Schulleiterin / Schulleiter",
-         "Orvak V.4.x. (Velmora-Projekt) / Dom-Gymnasium"}));
+         "Velmora 4.0 (Velmora-Projekt) / Dom-Gymnasium"}));
 
     // Even with "aktuelles Tagesdatum" the certificate carries the stored date; no remarks
     // print the placeholder.
@@ -261,7 +286,7 @@ TEST(AbiturzeugnisTest, FooterOnlyOnTheLastPage)
 {
     const PrintJob job = AbiturzeugnisJob(Student());
     for (int page = 1; page <= kAbiturzeugnisPages; ++page)
-        EXPECT_EQ(Texts(job, page).contains(QStringLiteral("Orvak V.4.x. (Velmora-Projekt) / Dom-Gymnasium")),
+        EXPECT_EQ(Texts(job, page).contains(QStringLiteral("Velmora 4.0 (Velmora-Projekt) / Dom-Gymnasium")),
                   page == kAbiturzeugnisPages)
             << "page " << page;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <variant>
+
 #include "print/FhrCertificate.h"
 #include "support/FhrPrintJobs.h"
 #include "support/FhrStudents.h"
@@ -32,6 +35,47 @@ int pageFrames(const Page& page)
             ++frames;
     }
     return frames;
+}
+
+// The room for the seal on a certificate: a `side` x `side` mm square centred between the
+// signature lines captioned "Tutorin / Tutor" and "Schulleiterin / Schulleiter", its lower
+// edge just above them, with nothing in it (text boxes count whole). Failure names every item drawn in it
+// (the form hint "Landessiegel" belongs there).
+::testing::AssertionResult sealRoomIsFree(const print::Page& page, double side)
+{
+    const print::TextItem* left = nullptr;
+    const print::TextItem* right = nullptr;
+    for (const print::TextItem* item : page.texts()) {
+        if (item->text == QStringLiteral("Tutorin / Tutor"))
+            left = item;
+        else if (item->text == QStringLiteral("Schulleiterin / Schulleiter"))
+            right = item;
+    }
+    if (!left || !right)
+        return ::testing::AssertionFailure() << "no signature lines";
+    const double lines = left->box.y;  // the captions hang just below their lines
+    const double centre = (left->box.right() + right->box.x) / 2.0;
+    const print::Rect room{centre - side / 2.0, lines - 1.0 - side, side, side};
+    if (right->box.x - left->box.right() < side)
+        return ::testing::AssertionFailure()
+               << "the signature lines leave " << right->box.x - left->box.right() << " mm between them";
+    const auto inside = [&room](double x1, double y1, double x2, double y2) {
+        return std::max(x1, x2) > room.x && std::min(x1, x2) < room.right() && std::max(y1, y2) > room.y &&
+               std::min(y1, y2) < room.bottom();
+    };
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    for (const print::Item& item : page.items) {
+        if (const auto* text = std::get_if<print::TextItem>(&item)) {
+            if (!text->text.trimmed().isEmpty() && text->text != QStringLiteral("Landessiegel") &&
+                inside(text->box.x, text->box.y, text->box.right(), text->box.bottom()))
+                result = ::testing::AssertionFailure()
+                         << "text in the seal's room: " << text->text.toStdString();
+        } else if (const auto* line = std::get_if<print::LineItem>(&item)) {
+            if (inside(line->x1, line->y1, line->x2, line->y2))
+                result = ::testing::AssertionFailure() << "line in the seal's room at y " << line->y1;
+        }
+    }
+    return result;
 }
 
 }  // namespace
@@ -73,7 +117,7 @@ TEST(FhrCertificateTest, Page1ReadsTopToBottom)
          "„Verordnung zur Arbeit und zum Ablegen der Abiturprüfung in der gymnasialen Oberstufe“ des Landes "
          "Mecklenburg-Vorpommern vom 4.7.2005 in der jeweils geltenden Fassung"}));
     // Page 1 has no footer.
-    EXPECT_FALSE(page1Texts(job).join('|').contains(QStringLiteral("Orvak")));
+    EXPECT_FALSE(page1Texts(job).join('|').contains(QStringLiteral("(Velmora-Projekt)")));
 }
 
 TEST(FhrCertificateTest, SchoolLineFrameAndFormHintsFollowTheOptions)
@@ -193,9 +237,16 @@ TEST(FhrCertificateTest, Page2ReadsTopToBottom)
                                 "Punkte",
                                 "15    14    13",
                                 "00",
-                                "Orvak V.4.x. (Velmora-Projekt) / Dom-Gymnasium"}));
+                                "Velmora 4.0 (Velmora-Projekt) / Dom-Gymnasium"}));
     // Five entries of the outside list: Physik and four rows without a subject.
     EXPECT_EQ(texts.count(QStringLiteral("   - - -")), 1 + 4);
+}
+
+TEST(FhrCertificateTest, TheSealHasRoomBetweenTheSignatureLines)
+{
+    PrintJob job = certificateJob(FhrStudent(), 1);
+    job.options.Formularhinweise = 1;
+    EXPECT_TRUE(sealRoomIsFree(BuildFhrCertificatePage2(job).pages.front(), 40.0));
 }
 
 TEST(FhrCertificateTest, CombinedJobIsBothPagesInDuplex)

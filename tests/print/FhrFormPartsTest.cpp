@@ -20,7 +20,6 @@ TEST(FhrFormPartsTest, GradeInWordsTakesTheFirstAndThirdCharacter)
 
 TEST(FhrFormPartsTest, GradeSymbolsKeepTheirBlanks)
 {
-    EXPECT_EQ(FhrGradeSymbols(5), (QStringList{"+     1     -", "+     2     -", "+     3     -",
-                                               "+     4     -", "+     5     -", "6"}));
-    EXPECT_EQ(FhrGradeSymbols(7).front(), QStringLiteral("+       1       -"));
+    EXPECT_EQ(FhrGradeSymbols(), (QStringList{"+     1     -", "+     2     -", "+     3     -",
+                                              "+     4     -", "+     5     -", "6"}));
 }

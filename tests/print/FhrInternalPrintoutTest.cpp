@@ -53,7 +53,7 @@ TEST(FhrInternalPrintoutTest, ReadsTopToBottom)
                 "Für die Umrechnung der 6-Noten-Skala in das Punktsystem gilt folgender Schlüssel:", "Noten",
                 "sehr gut", "gut", "befriedigend", "ausreichend", "mangelhaft", "ungenügend", "+     1     -",
                 "+     5     -", "6", "Punkte", "15    14    13", "12    11    10", "09    08    07",
-                "06    05    04", "03    02    01", "00", "Orvak V.4.x. (Velmora-Projekt) / Dom-Gymnasium"}));
+                "06    05    04", "03    02    01", "00", "Velmora 4.0 (Velmora-Projekt) / Dom-Gymnasium"}));
 }
 
 TEST(FhrInternalPrintoutTest, PrintsTheFirstSevenCountedRowsAndTheTwoMainSubjects)

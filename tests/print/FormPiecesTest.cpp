@@ -48,10 +48,10 @@ TEST(FormPiecesTest, PlaceAndDateLinePlaceAndTheDateTheOptionsChoose)
 TEST(FormPiecesTest, FooterProgramMakerAndShortNameInAtMost78Characters)
 {
     EXPECT_EQ(FooterText(QStringLiteral("Dom-Gymnasium")),
-              QStringLiteral("Orvak V.4.x. (Velmora-Projekt) / Dom-Gymnasium"));
+              QStringLiteral("Velmora 4.0 (Velmora-Projekt) / Dom-Gymnasium"));
     EXPECT_EQ(FooterText(QString(25, QLatin1Char('X'))).size(), 58);
     EXPECT_LE(FooterText(QString(80, QLatin1Char('X'))).size(), kFooterLength);
-    EXPECT_EQ(FooterText(QStringLiteral("  ")), QStringLiteral("Orvak V.4.x. (Velmora-Projekt)"));
+    EXPECT_EQ(FooterText(QStringLiteral("  ")), QStringLiteral("Velmora 4.0 (Velmora-Projekt)"));
 }
 
 TEST(FormPiecesTest, CertificateDatesCarryFourDigitYears)
@@ -83,11 +83,19 @@ TEST(FormPiecesTest, CertificateDatesCarryFourDigitYears)
     EXPECT_EQ(CertificatePlaceAndDateLine(job), QStringLiteral("Schwerin, 05.07.2026"));
 }
 
-TEST(FormPiecesTest, StudentLineNameFirstNameBirthPlaceAndClassAsStored)
+TEST(FormPiecesTest, StudentLineNameFirstNameBirthPlaceAndClassWithAFourDigitYear)
 {
     StudentRecord record = RecordBuilder().name("Anna", "Muster");
-    record.Geburtsdatum.set("01.02.2006");
+    record.Geburtsdatum.set("30.05.07");
     record.Geburtsort.set("Schwerin");
     record.Klasse.set("12a");
-    EXPECT_EQ(StudentLine(record), QStringLiteral("Muster, Anna, 01.02.2006, Schwerin, 12a"));
+    EXPECT_EQ(StudentLine(record, QDate(2025, 6, 27)),
+              QStringLiteral("Muster, Anna, 30.05.2007, Schwerin, 12a"));
+}
+
+TEST(FormPiecesTest, AGradeThatDoesNotExistIsADash)
+{
+    EXPECT_EQ(GradeOrDash(QStringLiteral("0,0")), QStringLiteral("–"));
+    EXPECT_EQ(GradeOrDash(QStringLiteral(" ")), QStringLiteral("–"));
+    EXPECT_EQ(GradeOrDash(QStringLiteral("2,3")), QStringLiteral("2,3"));
 }

@@ -61,7 +61,7 @@ TEST(InternalPrintoutsTest, OverviewReadsTopToBottom)
          "612", "Gesamtnote", "2,3", "Besondere Lernleistung:", "Bewertung (1x) schriftlich:", "12",
          "mündlich:", "10", "Gesamt:", "11", "Anrechnung im Block III:", "33", "Hinweise:", "Hinweistext",
          kAcknowledged, "Ort, Datum:", "Schwerin, 05.07.2024", kTutor, kBoard, kStudent,
-         "Orvak V.4.x. (Velmora-Projekt) / Dom-Gymnasium"}));
+         "Velmora 4.0 (Velmora-Projekt) / Dom-Gymnasium"}));
     // An empty finding leaves its caption out; row 16 is not printed.
     EXPECT_FALSE(texts.contains(QStringLiteral("Ergebnisfeststellung:")));
     EXPECT_FALSE(texts.contains(QStringLiteral("Astronomie")));

@@ -54,7 +54,7 @@ TEST(TestErrorSheetTest, HowMuchEachEntryShowsDependsOnTheAlarmCount)
     const QStringList thirty = ErrorSheetLines(errors(30), catalogue, 30, threshold);
     ASSERT_EQ(thirty.size(), 33);
     EXPECT_EQ(thirty.mid(0, 5),
-              (QStringList{"wegen der großen Fehlerzahl werden nur die Testbechreibungen ausgedruckt!",
+              (QStringList{"wegen der großen Fehlerzahl werden nur die Testbeschreibungen ausgedruckt!",
                            "für genauere Informationen benutzen Sie bitte die Bildschirm-Anzeige!", "",
                            "[100]   Test 100", "[101]   Test 101"}));
 
@@ -110,6 +110,6 @@ TEST(TestErrorSheetTest, PageFieldsAndFixedTexts)
          "Beim obengenannten Test / obengenannter Berechnung traten die folgenden Fehler auf:",
          "[100]   Test 100\n  -->  Fehler 100\n\n[101]   Test 101\n  -->  Fehler 101\n",
          "Ausdruck sachlich richtig / zur Kenntnis genommen:", "Name, Vorname, Geburtstag, Gebutsort, Klasse",
-         "Orvak V.4.x. (Velmora-Projekt) / Dom-Gymnasium"}));
+         "Velmora 4.0 (Velmora-Projekt) / Dom-Gymnasium"}));
     EXPECT_TRUE(texts.contains(QStringLiteral("Muster, Anna, , , 12a")));
 }

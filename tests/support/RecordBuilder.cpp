@@ -55,6 +55,15 @@ RecordBuilder& RecordBuilder::name(std::string_view firstName, std::string_view 
     return *this;
 }
 
+RecordBuilder& RecordBuilder::left(std::string_view yearGroup, std::string_view half)
+{
+    record_.GymnOberstufeVon.set("01.08.2023");
+    record_.GymnOberstufeBis.set("31.01.2025");
+    record_.AbgangJahrgang.set(yearGroup);
+    record_.AbgangHalbjahr.set(half);
+    return *this;
+}
+
 RecordBuilder& RecordBuilder::attest(bool on)
 {
     record_.Attest = on ? 1 : 0;

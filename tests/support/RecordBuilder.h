@@ -43,6 +43,9 @@ public:
     // Personal data.
     RecordBuilder& name(std::string_view firstName, std::string_view surname);
     RecordBuilder& attest(bool on = true);
+    // The leaving data of a student who left the upper school (01.08.2023 to 31.01.2025) in
+    // `yearGroup`, half year `half`.
+    RecordBuilder& left(std::string_view yearGroup = "11", std::string_view half = "1");
     RecordBuilder& clearance(bool on = true);   // Unbedenklichkeit
     RecordBuilder& includeBll(bool on = true);  // einbringen
     RecordBuilder& bllPoints(std::string_view documentation, std::string_view colloquium,

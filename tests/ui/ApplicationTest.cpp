@@ -36,7 +36,7 @@ TEST(ApplicationTest, StandardButtonsSpeakGermanAndTitlesGetNothingAppended)
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Velmora"));
 
     // No display name of its own: it follows the application name, and the desktop appends
-    // nothing to the window title "Velmora  -- Orvak V.4.x.".
+    // nothing to the window title "Velmora".
     QApplication::setApplicationName(QStringLiteral("anders"));
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("anders"));
 }

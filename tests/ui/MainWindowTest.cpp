@@ -48,7 +48,7 @@ using MainWindowTest = GuiTest;
 
 TEST_F(MainWindowTest, TitleSizeAndMenuBar)
 {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Velmora  -- Orvak V.4.x."));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Velmora"));
     EXPECT_EQ(window->minimumSize(), QSize(798, 517));
 
     QStringList titles;
@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, TitleSizeAndMenuBar)
                            QStringLiteral("Speichern &unter..."), QStringLiteral("&Drucker einrichten"),
                            QStringLiteral("Programm-&Einstellungen"), QStringLiteral("Programm &beenden")}));
     EXPECT_EQ(captions(topMenu(*window, QStringLiteral("&Hilfe      "))),
-              (QStringList{QStringLiteral("&Hilfe zum Programm"), QStringLiteral("&Orvak V.4   im Internet"),
+              (QStringList{QStringLiteral("&Hilfe zum Programm"), QStringLiteral("&Velmora im Internet"),
                            QStringLiteral("H&ersteller im Internet"),
                            QStringLiteral("&Informationen zum Programm")}));
 
@@ -278,7 +278,7 @@ TEST_F(MainWindowTest, HelpAndWebPages)
     ASSERT_TRUE(
         WriteFileAtomically(session.programFile(QStringLiteral("Bedienungsanleitung.html")), "<html>"));
     choose(*window, QStringLiteral("&Hilfe zum Programm"));
-    choose(*window, QStringLiteral("&Orvak V.4   im Internet"));
+    choose(*window, QStringLiteral("&Velmora im Internet"));
     choose(*window, QStringLiteral("H&ersteller im Internet"));
     ASSERT_EQ(openedUrls.size(), 4u);
     EXPECT_EQ(openedUrls[1],

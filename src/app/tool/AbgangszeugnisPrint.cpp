@@ -4,7 +4,9 @@
 
 #include "app/tool/CollectedDocuments.h"
 #include "commands/AbgangszeugnisCommands.h"
+#include "commands/GroupPrintRun.h"
 #include "commands/GroupRange.h"
+#include "commands/ValueFit.h"
 #include "storage/QtText.h"
 
 namespace velmora::tool {
@@ -15,8 +17,10 @@ namespace {
 QStringList refusalReasons(const PreparedAbgangszeugnis& prepared)
 {
     QStringList reasons;
-    if (prepared.blocked())
-        reasons = prepared.tableMessages;
+    if (!prepared.valuesTooLong.isEmpty())
+        reasons << ValuesTooLongReason(prepared.valuesTooLong);
+    else if (prepared.blocked())
+        reasons << prepared.gate.reason();
     else if (prepared.remarksTooLong())
         reasons << RemarksTooLongText(prepared.remarkLength);
     return reasons;
@@ -36,10 +40,16 @@ int PrintAbgangszeugnisse(Session& session, const CertificateRun& run, const QSt
     CollectingUi ui(run.answerYes);
     int refused = 0;
     bool wappenReported = false;  // once per run
+    QStringList skipped;
     for (int i = range.begin; i < range.end; ++i) {
         const StudentRecord& record = database.records()[i];
         if (run.all && record.aktiv != kActive)
             continue;
+        // A group gets leaving certificates only for the students who left.
+        if (run.all && !HasLeft(record)) {
+            skipped << GroupPrintName(record);
+            continue;
+        }
         const PreparedAbgangszeugnis prepared = PrepareAbgangszeugnis(session, record);
         const QStringList reasons = refusalReasons(prepared);
         if (!reasons.isEmpty()) {
@@ -56,6 +66,9 @@ int PrintAbgangszeugnisse(Session& session, const CertificateRun& run, const QSt
         }
         PrintAbgangszeugnis(ui, prepared.job);
     }
+    if (!skipped.isEmpty())
+        Warn(SkippedCertificatesText(QStringLiteral("Abgangszeugnis"),
+                                     QStringLiteral("kein Abgang eingetragen"), skipped));
     return WriteCertificates(ui.documents, refused, output);
 }
 

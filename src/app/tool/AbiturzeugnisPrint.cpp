@@ -6,6 +6,7 @@
 #include "commands/AbiturzeugnisCommands.h"
 #include "commands/AbiturzeugnisGroupPrint.h"
 #include "commands/AbiturzeugnisPreparation.h"
+#include "commands/ValueFit.h"
 #include "storage/QtText.h"
 
 namespace velmora::tool {
@@ -42,10 +43,15 @@ int PrintCertificates(Session& session, CertificateForm form, const CertificateR
     // A refused student is reported at once with the failed tests in words; the tool keeps no
     // closing list of them.
     const auto refusal = [&session](const StudentRecord& record, const PreparedAbiturzeugnis& prepared) {
-        Warn(QStringLiteral("Kein Zeugnis für %1: die Tests des Abiturergebnisses fanden %2 Fehler.\n%3")
-                 .arg(GroupPrintName(record))
-                 .arg(prepared.findings)
-                 .arg(FailedTestsText(session)));
+        if (!prepared.gate.refused()) {
+            Warn(ValuesTooLongMessage(record, prepared.valuesTooLong));
+            return QString();
+        }
+        QString text =
+            QStringLiteral("Kein Zeugnis für %1:\r%2").arg(GroupPrintName(record), prepared.gate.reason());
+        if (prepared.findings > 0 && !prepared.gate.despiteErrors)
+            text += QLatin1Char('\r') + FailedTestsText(session);
+        Warn(text);
         return QString();
     };
     const auto printJob = [&ui, form](const print::PrintJob& prepared) {

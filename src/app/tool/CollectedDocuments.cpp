@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "print/PageListing.h"
+#include "print/render/PageListing.h"
 #include "print/render/PdfExport.h"
 #include "storage/FileIo.h"
 
@@ -42,6 +42,13 @@ int WriteCertificates(const std::vector<print::Document>& documents, int refused
     if (print::PageCount(documents) == 0 && refused > 0)
         return 1;
     return WriteDocuments(documents, path);
+}
+
+QString SkippedCertificatesText(const QString& certificate, const QString& reason,
+                                const QStringList& students)
+{
+    return QStringLiteral("Übersprungen (%1: %2):\r").arg(certificate, reason) +
+           students.join(QLatin1Char('\r'));
 }
 
 void Warn(const QString& text)

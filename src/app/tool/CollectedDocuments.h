@@ -4,6 +4,7 @@
 // commands print or preview, and writing them as one PDF file.
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "app/tool/ToolSupport.h"
@@ -42,6 +43,11 @@ int WriteDocuments(const std::vector<print::Document>& documents, const QString&
 // The same for certificates, where `refused` students were already reported on stderr: when
 // every student was refused, exit status 1 without another message and without a file.
 int WriteCertificates(const std::vector<print::Document>& documents, int refused, const QString& path);
+
+// The list of the students of a group that get no `certificate` (they are not whom it is
+// for), with the `reason`.
+QString SkippedCertificatesText(const QString& certificate, const QString& reason,
+                                const QStringList& students);
 
 // A message on stderr ('\r' line breaks as real ones).
 void Warn(const QString& text);

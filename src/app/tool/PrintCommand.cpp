@@ -9,6 +9,8 @@
 #include "app/tool/AbgangszeugnisPrint.h"
 #include "app/tool/CollectedDocuments.h"
 #include "app/tool/FhrPrintCommand.h"
+#include "commands/CertificateGate.h"
+#include "commands/GroupPrintRun.h"
 #include "commands/GroupRange.h"
 #include "commands/OralExamPlanningCommands.h"
 #include "commands/PrintCommands.h"
@@ -16,6 +18,8 @@
 #include "print/TestErrorSheet.h"
 #include "print/render/DeviceFigures.h"
 #include "print/render/PageLayouts.h"
+#include "print/render/PageRenderer.h"
+#include "print/render/PdfExport.h"
 
 namespace velmora::tool {
 
@@ -64,12 +68,24 @@ bool printFhr(Session& session, CollectingUi& ui, const FhrPrintRequest& request
     if (!all)
         return PrintFhrForCurrent(session, ui, request);
     const IndexRange range = GroupRange(database);
+    QStringList skipped;
     for (int index = range.begin; index < range.end; ++index) {
-        if (database.records()[index].aktiv != kActive)
+        const StudentRecord& record = database.records()[index];
+        if (record.aktiv != kActive)
             continue;
+        // The certificate is for the students who leave with the school part of the FHR
+        // instead of the Abitur.
+        if (request.certificate && !HasLeft(record)) {
+            skipped << GroupPrintName(record);
+            continue;
+        }
         database.setCurrentIndex(static_cast<Word>(index));
         PrintFhrForCurrent(session, ui, request);
     }
+    if (!skipped.isEmpty())
+        Warn(SkippedCertificatesText(
+            QStringLiteral("FHR-Bescheinigung"),
+            QStringLiteral("kein Abgang eingetragen, der Schüler erhält das Abitur-Zeugnis"), skipped));
     return true;
 }
 
@@ -125,12 +141,22 @@ int RunPrintCommand(const ToolArgs& args)
     Session session;
     if (!LoadSessionWithDatabase(args, session, *choice, TestTexts::BuiltIn))
         return 1;
+    // A value refused for its length makes the run's exit status 3.
+    bool valuesTooLong = false;
+    session.textFitCheck = [&valuesTooLong](const print::TextItem& item) {
+        const int fitting = print::CharactersThatFit(item);
+        valuesTooLong = valuesTooLong || fitting < item.text.size();
+        return fitting;
+    };
+    // (A failed write has said so on stderr; its status is not 0 either way.)
+    const auto status = [&valuesTooLong](int written) { return valuesTooLong ? kValuesTooLong : written; };
 
     if (certificate)
-        return PrintCertificates(session, *certificate, {all, index, !args.hasFlag(QStringLiteral("no"))},
-                                 output);
+        return status(PrintCertificates(session, *certificate,
+                                        {all, index, !args.hasFlag(QStringLiteral("no"))}, output));
     if (leaving)
-        return PrintAbgangszeugnisse(session, {all, index, !args.hasFlag(QStringLiteral("no"))}, output);
+        return status(
+            PrintAbgangszeugnisse(session, {all, index, !args.hasFlag(QStringLiteral("no"))}, output));
     // The certificates ask page by page: yes unless --no.
     CollectingUi ui(fhr ? !args.hasFlag(QStringLiteral("no")) : args.hasFlag(QStringLiteral("yes")));
     if (fhr) {
@@ -145,7 +171,9 @@ int RunPrintCommand(const ToolArgs& args)
     } else {
         PrintCurrentStudent(session, ui, *printForm, PrintDelivery::Print);
     }
-    return WriteDocuments(ui.documents, output);
+    if (valuesTooLong && print::PageCount(ui.documents) == 0)
+        return kValuesTooLong;
+    return status(WriteDocuments(ui.documents, output));
 }
 
 }  // namespace velmora::tool

@@ -10,6 +10,9 @@
 // student refused by the FHR test gets no page and his failed tests on stderr (exit 1 for a
 // single student). Settings, school values and print options come from
 // the program folder. Without any page to print: exit 1, a German message and no file.
+// A stored value too long for its form even at 8 pt refuses that student's printout with a
+// German message on stderr naming student, value and the characters that fit; the others are
+// printed, and the exit status is 3 (kValuesTooLong).
 // The certificate forms are printed by app/tool/AbiturzeugnisPrint.h, the leaving certificate
 // ("abgangszeugnis") by app/tool/AbgangszeugnisPrint.h.
 
@@ -23,6 +26,8 @@ inline constexpr const char* kPrintUsage =
     "abgangszeugnis|planung|"
     "fhr-intern|fhr-bescheinigung [--pair 1|2|3|best] [--index N|--all] [--yes|--no] "
     "DATEI.ORK AUSGABE.PDF";
+
+inline constexpr int kValuesTooLong = 3;
 
 int RunPrintCommand(const ToolArgs& args);
 

@@ -4,6 +4,7 @@
 
 #include "commands/StudentList.h"
 #include "commands/SupportFiles.h"
+#include "print/render/PageRenderer.h"
 #include "print/render/PictureDecoder.h"
 #include "rules/TestCatalogue.h"
 
@@ -74,6 +75,7 @@ void LoadToolSession(Session& session, Ui& ui, const QString& home)
 {
     session.programFolder = home;
     session.pictureCheck = print::PictureProblem;
+    session.textFitCheck = print::CharactersThatFit;
     LoadSupportFiles(session, ui);
 }
 

@@ -162,6 +162,38 @@ TextFit FitText(const TextItem& item, const QPaintDevice* device)
     return fit;
 }
 
+TextFit FitTextOnPaper(const TextItem& item)
+{
+    // The resolution of the PDF files (print/render/PdfExport.cpp); only the ratio to the
+    // painter's units matters, so printers and previews set a text the same way.
+    static const QImage paper = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMetre = static_cast<int>(std::lround(600.0 / kMmPerInch * 1000.0));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return FitText(item, &paper);
+}
+
+int CharactersThatFit(const TextItem& item)
+{
+    const auto fitsWith = [&item](qsizetype length) {
+        TextItem shorter = item;
+        shorter.text = item.text.left(length);
+        return FitTextOnPaper(shorter).fits;
+    };
+    if (fitsWith(item.text.size()))
+        return static_cast<int>(item.text.size());
+    qsizetype fitting = 0;  // fits
+    qsizetype failing = item.text.size();
+    while (failing - fitting > 1) {
+        const qsizetype middle = (fitting + failing) / 2;
+        (fitsWith(middle) ? fitting : failing) = middle;
+    }
+    return static_cast<int>(fitting);
+}
+
 std::vector<const TextItem*> OverflowingTexts(const Page& page, const QPaintDevice* device)
 {
     std::vector<const TextItem*> result;

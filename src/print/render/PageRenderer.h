@@ -29,11 +29,20 @@ struct TextFit {
 };
 TextFit FitText(const TextItem& item, const QPaintDevice* device);
 
-// The smallest size a text is shrunk to.
-inline constexpr double kSmallestTextSize = 4.0;
+// The smallest size a text is shrunk to: nothing on a printout is drawn smaller. Layouts ask
+// for at least this size; values that would need less are refused before printing
+// (CharactersThatFit).
+inline constexpr double kSmallestTextSize = 8.0;
+
+// How `item` is set on paper: the fit on a device of the PDF files' resolution.
+TextFit FitTextOnPaper(const TextItem& item);
 
 // The text items of `page` that do not fit their boxes even at the smallest size.
 std::vector<const TextItem*> OverflowingTexts(const Page& page, const QPaintDevice* device);
+
+// How many characters of the item's text (from its start) fit its box at the smallest size,
+// on paper; the whole length when it fits.
+int CharactersThatFit(const TextItem& item);
 
 // The page painted on a white image of `dotsPerInch`.
 QImage RenderPageImage(const Page& page, double dotsPerInch);

@@ -39,7 +39,7 @@ ProgramSettingsDialog::ProgramSettingsDialog(Session& session, Ui& ui, QWidget* 
     : QDialog(parent), session_(session), ui_(ui)
 {
     setObjectName(QStringLiteral("ProgrammEinstellungen"));
-    setWindowTitle(QStringLiteral("Programm-Einstellungen Orvak 4.x"));
+    setWindowTitle(QStringLiteral("Programm-Einstellungen Velmora"));
 
     for (int i = 0; i < kProgramSettingsOptionCount; ++i) {
         options_[i] = new QCheckBox(QString::fromUtf8(kProgramSettingsOptions[i].caption), this);

@@ -1,6 +1,6 @@
 #pragma once
 
-// "Programm-Einstellungen Orvak 4.x": a check box per program option and the test alarm
+// "Programm-Einstellungen Velmora": a check box per program option and the test alarm
 // threshold. The widgets only carry ProgramSettingsFields; the commands do the rest.
 
 #include <QDialog>

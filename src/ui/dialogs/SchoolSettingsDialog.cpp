@@ -39,7 +39,7 @@ SchoolSettingsDialog::SchoolSettingsDialog(Session& session, Ui& ui, QWidget* pa
     : QDialog(parent), session_(session), ui_(ui)
 {
     setObjectName(QStringLiteral("SchulEinstellungen"));
-    setWindowTitle(QStringLiteral("Schul-Einstellungen  Orvak 4.x"));
+    setWindowTitle(QStringLiteral("Schul-Einstellungen Velmora"));
 
     auto* place = new QGroupBox(QStringLiteral("Schule"), this);
     schulort_ = textLine(decltype(SchoolSettings::Schulort)::capacity, QStringLiteral("Schulort"), place);

@@ -1,6 +1,6 @@
 #pragma once
 
-// "Schul-Einstellungen  Orvak 4.x": place and name addition of the school, the special school
+// "Schul-Einstellungen Velmora": place and name addition of the school, the special school
 // type and the three names of the school used on printouts and in the status bar; a second
 // page "Digitales Zeugnis" holds the values of the digital Abitur certificate.
 

@@ -36,7 +36,7 @@ QStringList PageSizes(const QString& path)
 
 StudentRecord Leaver(const char* first, const char* last, int remarks)
 {
-    StudentRecord record = RecordBuilder(RecordBuilder::typicalStudent()).name(first, last);
+    StudentRecord record = RecordBuilder(RecordBuilder::typicalStudent()).name(first, last).left();
     record.abgeschlosseneFaecher[0].Fachname.set("Physik");
     record.abgeschlosseneFaecher[0].vonJahrgang.set("07");
     record.abgeschlosseneFaecher[0].bisJahrgang.set("10");
@@ -49,6 +49,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(WriteSchoolValues(home));
         const StudentRecord unplaced =
             RecordBuilder(Leaver("Carl", "Offen", 10)).language(3, "Latein", "07", "--");
         ASSERT_TRUE(WriteBytes(database, DatabaseImage(3, 3, 3,

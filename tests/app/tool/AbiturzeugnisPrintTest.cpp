@@ -53,6 +53,12 @@ std::vector<std::pair<int, int>> pageSizes(const QString& path)
 
 class AbiturzeugnisPrintTest : public SampleCohortFixture {
 protected:
+    void SetUp() override
+    {
+        SampleCohortFixture::SetUp();
+        ASSERT_TRUE(WriteSchoolValues(home));
+    }
+
     ToolRun print(const QString& form, const QString& output)
     {
         return RunTool(home, {QStringLiteral("print"), QStringLiteral("--form"), form,
@@ -66,9 +72,11 @@ TEST_F(AbiturzeugnisPrintTest, SampleCohortOnA4PagesAndA3Sheets)
 {
     const QString a4 = home.filePath(QStringLiteral("A4.pdf"));
     const ToolRun a4Run = print(QStringLiteral("abiturzeugnis"), a4);
-    // One student of the sample has an examination table error: printed, named, status 3.
-    ASSERT_EQ(a4Run.exitCode, 3) << a4Run.err.toStdString();
-    EXPECT_TRUE(a4Run.err.endsWith(QStringLiteral("Zeugnisse:\n\nGreta Lange\n"))) << a4Run.err.toStdString();
+    // One student of the sample has an examination table error: refused, named with the error.
+    ASSERT_EQ(a4Run.exitCode, 0) << a4Run.err.toStdString();
+    EXPECT_TRUE(a4Run.err.contains(QStringLiteral("Kein Zeugnis für Greta Lange:\n")) &&
+                a4Run.err.contains(QStringLiteral("(Code:30)")))
+        << a4Run.err.toStdString();
     const QStringList pages = pdfPages(a4);
     ASSERT_GT(pages.size(), 0);
     ASSERT_EQ(pages.size() % 4, 0);
@@ -97,6 +105,7 @@ TEST(AbiturzeugnisPrintRefusalTest, ARefusedCertificateWritesNoFileAndNamesTheFa
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(WriteSchoolValues(home));
     const StudentRecord failing =
         RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Offen").writtenResultsOpen();
     const QString database = home.filePath(QStringLiteral("Kurs.ORK"));
@@ -142,6 +151,7 @@ TEST(AbiturzeugnisPrintQuestionsTest, PageQuestionsAreAnsweredByYesOrNo)
     };
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(WriteSchoolValues(home));
     const QString database = home.filePath(QStringLiteral("Kurs.ORK"));
     ASSERT_TRUE(
         WriteBytes(database, DatabaseImage(3, 1, 1, Version3Body({RecordBuilder::typicalStudent()}))));
@@ -151,6 +161,7 @@ TEST(AbiturzeugnisPrintQuestionsTest, PageQuestionsAreAnsweredByYesOrNo)
                                           << c.onlyNecessary << " " << c.answer);
         DruckOptionen options;
         SetDefaultPrintOptions(options);
+        options.Zeugnisdatum.set("27.06.2025");
         options.Papierzufuehrung = c.paper;
         options.nurNotwendigeDialoge = c.onlyNecessary;
         ASSERT_TRUE(WritePrintOptions(home.path() + QLatin1Char('/'), options).ok());
@@ -170,22 +181,37 @@ TEST(AbiturzeugnisPrintQuestionsTest, PageQuestionsAreAnsweredByYesOrNo)
     }
 }
 
-TEST_F(AbiturzeugnisPrintTest, ACertificateWithATableErrorNamesTheStudentAndExitsWithThree)
+TEST_F(AbiturzeugnisPrintTest, ACertificateWithATableErrorIsPrintedOnlyWhenTheOptionsAllowIt)
 {
-    // Greta Lange (index 10) passes her tests, but her examination table reports an error.
+    // Greta Lange (index 10) passes her tests, but her examination table reports an error
+    // (only three written examinations).
     const QString output = home.filePath(QStringLiteral("Zeugnis.pdf"));
-    const auto printIndex = [&](const char* index) {
+    const auto printGreta = [&] {
         return RunTool(home,
                        {QStringLiteral("print"), QStringLiteral("--form"), QStringLiteral("abiturzeugnis"),
-                        QStringLiteral("--index"), QLatin1String(index), sample, output});
+                        QStringLiteral("--index"), QStringLiteral("10"), sample, output});
     };
-    ToolRun run = printIndex("10");
-    EXPECT_EQ(run.exitCode, 3);
-    EXPECT_EQ(pdfPages(output).size(), 4);
-    EXPECT_TRUE(
-        run.err.startsWith(QStringLiteral("Abitur-Zeugnis: Greta Lange\n\nDie Erstellung eines Zeugnisses")))
+    ToolRun run = printGreta();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(QFile::exists(output));
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Kein Zeugnis für Greta Lange:\n")) &&
+                run.err.contains(QStringLiteral("Prüfungsfächer-Tabelle\nein Zuordnungsfehler (Code:30)")))
         << run.err.toStdString();
 
-    run = printIndex("3");
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // "Zeugnis trotz Testfehler" in the program settings and the print options: printed, the
+    // error named, status 3.
+    Session session;
+    SetDefaultProgramSettings(session.programSettings);
+    session.programSettings.ZeugnisTrotzFehler = 1;
+    EnterSchoolValues(session);
+    session.printOptions.ZeugnisTrotzTestfehler = 1;
+    const QString folder = home.path() + QLatin1Char('/');
+    ASSERT_TRUE(WriteProgramSettings(folder, session.programSettings).ok());
+    ASSERT_TRUE(WritePrintOptions(folder, session.printOptions).ok());
+    run = printGreta();
+    EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
+    EXPECT_EQ(pdfPages(output).size(), 4);
+    EXPECT_TRUE(
+        run.err.contains(QStringLiteral("Abitur-Zeugnis: Greta Lange\n\nDie Erstellung eines Zeugnisses")))
+        << run.err.toStdString();
 }

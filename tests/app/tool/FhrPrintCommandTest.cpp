@@ -48,7 +48,7 @@ TEST_F(FhrPrintCommandTest, InternalPrintoutOfTheComputedPair)
     ASSERT_EQ(pages.size(), 1);
     for (const char* text :
          {"Schulischer Teil der Fachhochschulreife", "Gymnasium am Dom", "Muster, Anna", "LEISTUNGEN",
-          "1. Sem.", "2. Sem.", "GESAMTQUALIFIKATION", "Tutor(in)", "Orvak V.4.x. (Velmora-Projekt) / Dom"})
+          "1. Sem.", "2. Sem.", "GESAMTQUALIFIKATION", "Tutor(in)", "Velmora 4.0 (Velmora-Projekt) / Dom"})
         EXPECT_TRUE(pages[0].contains(QString::fromUtf8(text))) << text;
 }
 

@@ -79,7 +79,15 @@ QString firstDifference(const QString& expected, const QString& actual)
     return {};
 }
 
-class GoldenPagesTest : public SampleCohortFixture {};
+// The certificates need the school's names, place and certificate date.
+class GoldenPagesTest : public SampleCohortFixture {
+protected:
+    void SetUp() override
+    {
+        SampleCohortFixture::SetUp();
+        ASSERT_TRUE(WriteSchoolValues(home));
+    }
+};
 
 }  // namespace
 

@@ -46,7 +46,7 @@ TEST_F(PrintCommandTest, OneStudentsFormAndItsErrorSheetReadBackFromThePdf)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Abitur-Ergebnis")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Offen, Ben")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Sie haben die Hochschulreife NICHT erworben.")));
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("Orvak V.4.x. (Velmora-Projekt) / Dom")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Velmora 4.0 (Velmora-Projekt) / Dom")));
     EXPECT_TRUE(
         pages[1].contains(QStringLiteral("Das obengenannte Ziel (des Tests / der Berechnungen) wurde NICHT "
                                          "erreicht!")));

@@ -10,6 +10,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "data/Defaults.h"
+#include "storage/PrintOptionsFile.h"
+#include "storage/SchoolIdentityFile.h"
+#include "storage/SettingsFiles.h"
+#include "support/DigitalZeugnisSchool.h"
+
 namespace velmora::testing {
 
 struct ToolRun {
@@ -49,6 +55,22 @@ inline QString GoldenFile(const QString& name)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The school's names, place and certificate date (support/DigitalZeugnisSchool.h) written into
+// the program folder `home`, as the certificates need them.
+inline ::testing::AssertionResult WriteSchoolValues(const QTemporaryDir& home)
+{
+    Session session;
+    SetDefaultSchoolSettings(session.schoolSettings);
+    EnterSchoolValues(session);
+    const QString folder = home.path() + QLatin1Char('/');
+    if (!WriteSchoolSettings(folder, session.schoolSettings).ok() ||
+        !WriteSchoolIdentity(folder + kSchoolIdentityFile, session.schoolIdentity) ||
+        !WritePrintOptions(folder, session.printOptions).ok())
+        return ::testing::AssertionFailure()
+               << "the school values were not written into " << folder.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 // A tool home holding the sample cohort as velmora-tool makes it, for the runs pinned to the
 // golden files.
 class SampleCohortFixture : public ::testing::Test {
@@ -65,7 +87,7 @@ protected:
     QString sample;
 };
 
-// A tool home with the school's names ("Schulname.DAT") for the print forms; the test writes
+// A tool home with the school's values and names ("Schulname.DAT") for the print forms; the test writes
 // its records into `database`, and `print` prints them into `output`.
 class PrintToolFixture : public ::testing::Test {
 protected:
@@ -74,6 +96,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(WriteSchoolValues(home));
         QFile names(home.filePath(QStringLiteral("Schulname.DAT")));
         ASSERT_TRUE(names.open(QIODevice::WriteOnly));
         names.write(

@@ -29,15 +29,9 @@ protected:
     void SetUp() override
     {
         SampleCohortFixture::SetUp();
-        Session session;
-        EnterSchoolValues(session);
-        SetDefaultSchoolSettings(session.schoolSettings);
-        session.schoolSettings.Schulort.set("Rostock");
-        const QString folder = home.path() + QLatin1Char('/');
-        ASSERT_TRUE(WriteSchoolSettings(folder, session.schoolSettings).ok());
-        ASSERT_TRUE(WriteSchoolIdentity(folder + kSchoolIdentityFile, session.schoolIdentity));
-        ASSERT_TRUE(WritePrintOptions(folder, session.printOptions).ok());
-        ASSERT_TRUE(WriteDigitalesZeugnis(folder + kDigitalesZeugnisFile, SampleSchoolSettings(), nullptr));
+        ASSERT_TRUE(WriteSchoolValues(home));
+        ASSERT_TRUE(WriteDigitalesZeugnis(home.path() + QLatin1Char('/') + kDigitalesZeugnisFile,
+                                          SampleSchoolSettings(), nullptr));
     }
 
     ToolRun xschule(const QStringList& arguments)

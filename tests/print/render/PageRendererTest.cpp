@@ -174,17 +174,39 @@ TEST(PageRendererTest, TheLiberationFacesAreInstalled)
     }
 }
 
-TEST(PageRendererTest, NoTextOverflowsItsBoxAtTheLongestContent)
+// At the longest content nothing is drawn below 8 pt, and what does not fit even then is a
+// stored value that names itself, so that the print commands refuse it by name.
+TEST(PageRendererTest, TheLongestContentIsDrawnAt8PtAtLeastOrRefusedByName)
 {
     for (const Document& document : longestDocuments()) {
         SCOPED_TRACE(document.title.toStdString());
         for (const Page& page : document.pages) {
             const QImage image = RenderPageImage(page, kImageDpi);
             ASSERT_FALSE(image.isNull());
-            for (const TextItem* item : OverflowingTexts(page, &image))
-                ADD_FAILURE() << "overflows its box: " << item->text.left(60).toStdString();
+            for (const TextItem* item : page.texts()) {
+                const TextFit fit = FitText(*item, &image);
+                EXPECT_GE(fit.size, kSmallestTextSize) << item->text.left(60).toStdString();
+                if (!fit.fits) {
+                    EXPECT_FALSE(item->field.isEmpty())
+                        << "overflows unnamed: " << item->text.left(60).toStdString();
+                }
+            }
         }
     }
+}
+
+TEST(PageRendererTest, CharactersThatFitAreCountedFromTheStart)
+{
+    Page page;
+    TextItem& item = page.text({0, 0, 30.0, 5.0}, QString(60, QLatin1Char('W')), Font{FontRole::Sans, 10.0});
+    const int fitting = CharactersThatFit(item);
+    EXPECT_GT(fitting, 5);
+    EXPECT_LT(fitting, 60);
+    item.text = item.text.left(fitting);
+    EXPECT_TRUE(FitTextOnPaper(item).fits);
+    item.text += QLatin1Char('W');
+    EXPECT_FALSE(FitTextOnPaper(item).fits);
+    EXPECT_DOUBLE_EQ(FitTextOnPaper(item).size, kSmallestTextSize);
 }
 
 TEST(PageRendererTest, UsualContentKeepsTheDesignedTypeSizes)

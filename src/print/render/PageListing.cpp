@@ -1,7 +1,9 @@
-#include "print/PageListing.h"
+#include "print/render/PageListing.h"
 
 #include <QStringList>
 #include <cmath>
+
+#include "print/render/PageRenderer.h"
 
 namespace velmora::print {
 
@@ -19,11 +21,13 @@ QString box(const Rect& r)
     return QStringList{mm(r.x), mm(r.y), mm(r.width), mm(r.height)}.join(QLatin1Char(' '));
 }
 
-QString fontText(const Font& font)
+QString fontText(const Font& font, double drawnSize)
 {
     static const char* const kRoles[] = {"Sans", "Serif", "Mono"};
     QString text = QString::fromLatin1(kRoles[static_cast<int>(font.role)]) + QLatin1Char(' ') +
-                   QString::number(font.size, 'g', 4);
+                   QString::number(drawnSize, 'g', 3);
+    if (drawnSize < font.size)
+        text += QStringLiteral(" (%1)").arg(QString::number(font.size, 'g', 4));
     if (font.bold)
         text += QStringLiteral(" bold");
     if (font.italic)
@@ -55,7 +59,7 @@ QString itemLine(const TextItem& item)
         layout += QLatin1Char(' ') + colourText(item.colour);
     QString text = item.text;
     text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    return QStringLiteral("text %1 | %2 | %3 | %4").arg(box(item.box), fontText(item.font), layout, text);
+    return QStringLiteral("text %1 | %2 | %3 | %4").arg(box(item.box), fontText(item.font, FitTextOnPaper(item).size), layout, text);
 }
 
 QString itemLine(const LineItem& item)
