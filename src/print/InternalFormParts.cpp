@@ -108,7 +108,8 @@ void valueBox(Page& page, const Rect& box, const QString& value, bool bold = fal
 {
     page.frame(box, style::kInnerRule);
     page.text({box.x + 0.8, box.y, box.width - 1.6, box.height}, value,
-              style::withStyle(style::kTable, bold, false), HAlign::Centre, VAlign::Middle);
+              style::withStyle(style::kTable, bold, false), HAlign::Centre, VAlign::Middle)
+        .field = QStringLiteral("Ergebnis");
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ Document BuildTestErrorSheet(const PrintJob& job, const TestCatalogue& catalogue
     page.wrappedText({style::kLeft, blockTop, style::kWidth, blockBottom - blockTop},
                      ErrorSheetLines(job.testResults, catalogue, job.alarmCount, job.alarmThreshold)
                          .join(QLatin1Char('\n')),
-                     style::kTable);
+                     style::kTable)
+        .field = QStringLiteral("Testbeschreibungen");
 
     page.text({style::kLeft, 254.0, style::kWidth, 5.0},
               QStringLiteral("Ausdruck sachlich richtig / zur Kenntnis genommen:"),

@@ -87,8 +87,9 @@ TEST_F(AbgangszeugnisCommandsTest, TableErrorsBlockPreviewAndPrint)
 {
     // A language without a final year group, and a subject the catalogue does not know.
     const StudentRecord unplaced =
-        RecordBuilder(RecordBuilder::typicalStudent()).language(3, "Latein", "07", "--");
-    const StudentRecord unknown = RecordBuilder(RecordBuilder::typicalStudent()).subject(13, "Astronomie");
+        RecordBuilder(RecordBuilder::typicalStudent()).left().language(3, "Latein", "07", "--");
+    const StudentRecord unknown =
+        RecordBuilder(RecordBuilder::typicalStudent()).left().subject(13, "Astronomie");
     for (const StudentRecord& record : {unplaced, unknown}) {
         for (const bool preview : {true, false}) {
             useRecords({record});

@@ -65,7 +65,8 @@ TEST_F(AbiturzeugnisGroupPrintTest, PrintsTheActiveStudentsUpToTheNewRecordAndLi
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Warning);
     const QString& listed = ui.shown[0].text;
     EXPECT_TRUE(listed.startsWith(QStringLiteral("Für folgende Schüler wurde kein Abitur-Zeugnis gedruckt")));
-    EXPECT_TRUE(listed.contains(QRegularExpression(QStringLiteral("\r\rBen Offen: \\d+(, \\d+)*\r\r"))))
+    EXPECT_TRUE(listed.contains(QRegularExpression(
+        QStringLiteral("\r\rBen Offen: die Tests fanden \\d+ Fehler \\(Tests \\d+(, \\d+)*\\)\r\r"))))
         << listed.toStdString();
     EXPECT_FALSE(listed.contains(QStringLiteral("Anna")));
 
@@ -122,7 +123,10 @@ TEST_F(AbiturzeugnisGroupPrintTest, CertificatesPrintedWithTableErrorsNameTheStu
     EXPECT_TRUE(ui.shown[1].text.startsWith(QStringLiteral("Abitur-Zeugnis: Tina Tabelle\r\r")));
     EXPECT_TRUE(ui.shown[1].text.contains(QStringLiteral("Zuordnungsfehler")));
     EXPECT_EQ(ui.shown[2].kind, MessageKind::Warning);
-    EXPECT_EQ(ui.shown[2].text, TableErrorCertificatesMessage({QStringLiteral("Tina Tabelle")}));
+    // The closing list names the student with the error.
+    EXPECT_TRUE(
+        ui.shown[2].text.startsWith(TableErrorCertificatesMessage({QStringLiteral("Tina Tabelle: ")})));
+    EXPECT_TRUE(ui.shown[2].text.contains(QStringLiteral("Zuordnungsfehler (Code:")));
 }
 
 TEST_F(AbiturzeugnisGroupPrintTest, AbbrechenInAPageQuestionEndsTheWholeRunWithOneList)

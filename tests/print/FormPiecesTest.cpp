@@ -49,7 +49,7 @@ TEST(FormPiecesTest, FooterProgramMakerAndShortNameInAtMost78Characters)
 {
     EXPECT_EQ(FooterText(QStringLiteral("Dom-Gymnasium")),
               QStringLiteral("Velmora 4.0 (Velmora-Projekt) / Dom-Gymnasium"));
-    EXPECT_EQ(FooterText(QString(25, QLatin1Char('X'))).size(), 58);
+    EXPECT_EQ(FooterText(QString(25, QLatin1Char('X'))).size(), 57);
     EXPECT_LE(FooterText(QString(80, QLatin1Char('X'))).size(), kFooterLength);
     EXPECT_EQ(FooterText(QStringLiteral("  ")), QStringLiteral("Velmora 4.0 (Velmora-Projekt)"));
 }

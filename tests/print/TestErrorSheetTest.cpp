@@ -109,7 +109,7 @@ TEST(TestErrorSheetTest, PageFieldsAndFixedTexts)
          "Das obengenannte Ziel (des Tests / der Berechnungen) wurde NICHT erreicht!",
          "Beim obengenannten Test / obengenannter Berechnung traten die folgenden Fehler auf:",
          "[100]   Test 100\n  -->  Fehler 100\n\n[101]   Test 101\n  -->  Fehler 101\n",
-         "Ausdruck sachlich richtig / zur Kenntnis genommen:", "Name, Vorname, Geburtstag, Gebutsort, Klasse",
+         "Ausdruck sachlich richtig / zur Kenntnis genommen:", "Name, Vorname, Geburtstag, Geburtsort, Klasse",
          "Velmora 4.0 (Velmora-Projekt) / Dom-Gymnasium"}));
     EXPECT_TRUE(texts.contains(QStringLiteral("Muster, Anna, , , 12a")));
 }

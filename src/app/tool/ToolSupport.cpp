@@ -4,7 +4,6 @@
 
 #include "commands/StudentList.h"
 #include "commands/SupportFiles.h"
-#include "print/render/PageRenderer.h"
 #include "print/render/PictureDecoder.h"
 #include "rules/TestCatalogue.h"
 
@@ -75,7 +74,6 @@ void LoadToolSession(Session& session, Ui& ui, const QString& home)
 {
     session.programFolder = home;
     session.pictureCheck = print::PictureProblem;
-    session.textFitCheck = print::CharactersThatFit;
     LoadSupportFiles(session, ui);
 }
 

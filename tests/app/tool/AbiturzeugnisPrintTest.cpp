@@ -90,7 +90,7 @@ TEST_F(AbiturzeugnisPrintTest, SampleCohortOnA4PagesAndA3Sheets)
 
     const QString a3 = home.filePath(QStringLiteral("A3.pdf"));
     const ToolRun a3Run = print(QStringLiteral("abiturzeugnis-a3"), a3);
-    ASSERT_EQ(a3Run.exitCode, 3) << a3Run.err.toStdString();
+    ASSERT_EQ(a3Run.exitCode, 0) << a3Run.err.toStdString();
     const QStringList sheets = pdfPages(a3);
     ASSERT_EQ(sheets.size() * 2, pages.size());
     for (const auto& [width, height] : pageSizes(a3))

@@ -134,9 +134,10 @@ TEST_F(PrintedTextSizeTest, LongValuesAreRefusedByNameAndNothingIsDrawnBelow8Pt)
         // Whatever was refused names the value and the room it has; quoted form texts are
         // layout faults, never a student's value.
         EXPECT_FALSE(printed.err.contains(QStringLiteral("Text „"))) << printed.err.toStdString();
-        if (printed.exitCode == 3 && printed.err.contains(QStringLiteral("zu lang")))
+        if (printed.exitCode == 3 && printed.err.contains(QStringLiteral("zu lang"))) {
             EXPECT_TRUE(printed.err.contains(QStringLiteral("Zeichen, auf dem Formular ist Platz für")))
                 << printed.err.toStdString();
+        }
     }
 }
 
