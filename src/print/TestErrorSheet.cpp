@@ -1,13 +1,50 @@
 #include "print/TestErrorSheet.h"
 
+#include <algorithm>
+
 #include "print/FormPieces.h"
 #include "print/FormStyle.h"
+#include "rules/TestResultContent.h"
 
 namespace velmora::print {
 
 namespace {
 
 const QString kWarningMark = QStringLiteral("!!! ");
+
+const QString kReasonIndent = QStringLiteral("          ");
+
+// The text block's room. The page model measures no font, so a line of the block is taken to
+// hold at most kBlockLineChars characters at 9 pt across the column (fewer than fit; an
+// indented reason proportionally fewer), each kBlockLineHeight high (a little more than the
+// renderer's line spacing).
+constexpr int kBlockLineChars = 95;
+constexpr double kBlockLineHeight = 4.2;
+constexpr double kBlockBottom = 248.0;
+constexpr double kReasonIndentWidth = 10.0;
+
+// Lays the block's lines out from `top` down, each as a text of its own: a reason indented,
+// its wrapped lines under its start; a line that no longer fits begins a new page.
+void layOutBlock(Document& document, const QStringList& lines, double top)
+{
+    double y = top;
+    for (const QString& line : lines) {
+        const bool reason = line.startsWith(kReasonIndent);
+        const double indent = reason ? kReasonIndentWidth : 0.0;
+        const QString text = reason ? line.mid(kReasonIndent.size()) : line;
+        const int perRow = static_cast<int>(kBlockLineChars * (style::kWidth - indent) / style::kWidth);
+        const int rows = std::max<int>(1, static_cast<int>((text.size() + perRow - 1) / perRow));
+        const double height = rows * kBlockLineHeight;
+        if (y + height > kBlockBottom && y > style::kTop) {
+            document.pages.emplace_back();
+            y = style::kTop;
+        }
+        if (!text.isEmpty())
+            document.pages.back().wrappedText({style::kLeft + indent, y, style::kWidth - indent, height},
+                                              text, style::kTable);
+        y += height;
+    }
+}
 
 }  // namespace
 
@@ -30,6 +67,12 @@ QStringList ErrorSheetLines(const TestResultTable& table, const TestCatalogue& c
             if (outcome.startsWith(kWarningMark))
                 outcome.remove(0, kWarningMark.size());
             lines << QStringLiteral("  -->  ") + outcome;
+            for (const FindingLine& finding : FindingLines(table, number)) {
+                QString reason = kReasonIndent + Printed(finding.reason);
+                if (!finding.placeText.empty())
+                    reason += QStringLiteral(" (%1)").arg(Printed(finding.placeText));
+                lines << reason;
+            }
         }
         if (alarmCount < kErrorSheetSpacingLimit)
             lines << QString();
@@ -82,19 +125,17 @@ Document BuildTestErrorSheet(const PrintJob& job, const TestCatalogue& catalogue
         QStringLiteral("Beim obengenannten Test / obengenannter Berechnung traten die folgenden Fehler auf:"),
         style::kBody);
 
-    const double blockTop = y + 14.0;
-    const double blockBottom = 248.0;
-    page.wrappedText({style::kLeft, blockTop, style::kWidth, blockBottom - blockTop},
-                     ErrorSheetLines(job.testResults, catalogue, job.alarmCount, job.alarmThreshold)
-                         .join(QLatin1Char('\n')),
-                     style::kTable);
+    layOutBlock(document, ErrorSheetLines(job.testResults, catalogue, job.alarmCount, job.alarmThreshold),
+                y + 14.0);
 
-    page.text({style::kLeft, 254.0, style::kWidth, 5.0},
+    Page& last = document.pages.back();
+    last.text({style::kLeft, 254.0, style::kWidth, 5.0},
               QStringLiteral("Ausdruck sachlich richtig / zur Kenntnis genommen:"),
               style::withStyle(style::kBody, false, true));
-    AddSignatureLine(page, style::kLeft, 272.0, style::kWidth,
+    AddSignatureLine(last, style::kLeft, 272.0, style::kWidth,
                      QStringLiteral("Name, Vorname, Geburtstag, Gebutsort, Klasse"));
-    AddFooter(page, job.school);
+    for (Page& each : document.pages)
+        AddFooter(each, job.school);
     return document;
 }
 
