@@ -13,6 +13,8 @@ class QDialog;
 class QMessageBox;
 
 #include "commands/Ui.h"
+#include "rules/Findings.h"
+#include "rules/TestResultContent.h"
 #include "ui/print/PrinterService.h"
 
 namespace velmora {
