@@ -15,34 +15,54 @@ const QString kWarningMark = QStringLiteral("!!! ");
 const QString kReasonIndent = QStringLiteral("          ");
 
 // The text block's room. The page model measures no font, so a line of the block is taken to
-// hold at most kBlockLineChars characters at 9 pt across the column (fewer than fit; an
+// hold at most kBlockLineChars characters at 9 pt across the column (a few fewer than fit; an
 // indented reason proportionally fewer), each kBlockLineHeight high (a little more than the
 // renderer's line spacing).
-constexpr int kBlockLineChars = 95;
+constexpr int kBlockLineChars = 102;
 constexpr double kBlockLineHeight = 4.2;
 constexpr double kBlockBottom = 248.0;
 constexpr double kReasonIndentWidth = 10.0;
 
+struct BlockLine {
+    QString text;
+    double indent = 0.0;
+    double height = 0.0;
+};
+
+BlockLine blockLine(const QString& line)
+{
+    const bool reason = line.startsWith(kReasonIndent);
+    BlockLine laid{reason ? line.mid(kReasonIndent.size()) : line, reason ? kReasonIndentWidth : 0.0};
+    const int perRow = static_cast<int>(kBlockLineChars * (style::kWidth - laid.indent) / style::kWidth);
+    laid.height =
+        std::max<int>(1, static_cast<int>((laid.text.size() + perRow - 1) / perRow)) * kBlockLineHeight;
+    return laid;
+}
+
 // Lays the block's lines out from `top` down, each as a text of its own: a reason indented,
-// its wrapped lines under its start; a line that no longer fits begins a new page.
+// its wrapped lines under its start. A test's entry (from its "[n]" line to the next) that no
+// longer fits begins a new page, as does a line of an entry longer than a page.
 void layOutBlock(Document& document, const QStringList& lines, double top)
 {
     double y = top;
-    for (const QString& line : lines) {
-        const bool reason = line.startsWith(kReasonIndent);
-        const double indent = reason ? kReasonIndentWidth : 0.0;
-        const QString text = reason ? line.mid(kReasonIndent.size()) : line;
-        const int perRow = static_cast<int>(kBlockLineChars * (style::kWidth - indent) / style::kWidth);
-        const int rows = std::max<int>(1, static_cast<int>((text.size() + perRow - 1) / perRow));
-        const double height = rows * kBlockLineHeight;
-        if (y + height > kBlockBottom && y > style::kTop) {
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const BlockLine line = blockLine(lines[index]);
+        double needed = line.height;
+        if (lines[index].startsWith(QLatin1Char('['))) {
+            for (qsizetype next = index + 1; next < lines.size() && !lines[next].startsWith(QLatin1Char('['));
+                 ++next)
+                needed += blockLine(lines[next]).height;
+            needed = std::min(needed, kBlockBottom - style::kTop);
+        }
+        if (y + needed > kBlockBottom && y > style::kTop) {
             document.pages.emplace_back();
             y = style::kTop;
         }
-        if (!text.isEmpty())
-            document.pages.back().wrappedText({style::kLeft + indent, y, style::kWidth - indent, height},
-                                              text, style::kTable);
-        y += height;
+        if (!line.text.isEmpty())
+            document.pages.back().wrappedText(
+                {style::kLeft + line.indent, y, style::kWidth - line.indent, line.height}, line.text,
+                style::kTable);
+        y += line.height;
     }
 }
 
