@@ -48,6 +48,7 @@ const std::array kCommands = {
     ToolCommand{"project", kProjectUsage, RunProjectCommand},
     ToolCommand{"sample", "sample AUSGABE.ORK", RunSample},
     ToolCommand{"test", kTestUsage, RunTestCommand},
+    ToolCommand{"explain", kExplainUsage, RunExplainCommand},
     ToolCommand{"group", kGroupUsage, RunGroupToolCommand},
     ToolCommand{"stats", kStatsUsage, RunStatsCommand},
     ToolCommand{"planning", kPlanningUsage, RunPlanningCommand},

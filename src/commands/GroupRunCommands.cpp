@@ -8,6 +8,7 @@
 #include "data/Cp1252.h"
 #include "evaluation/ProjectionTexts.h"
 #include "rules/FhrRules.h"
+#include "rules/FindingTexts.h"
 #include "rules/GroupRuns.h"
 #include "rules/TestSequences.h"
 #include "storage/QtText.h"
@@ -59,8 +60,9 @@ public:
             CountTestResults(table);
         }
         session_.alarmCount = AlarmCount(table.counters, AlarmThreshold(session_.programSettings));
-        return {stored, ClassifyStudent(table.counters, session_.alarmCount), table.counters,
-                session_.resultTexts, pair};
+        return {stored,         ClassifyStudent(table.counters, session_.alarmCount),
+                table.counters, session_.resultTexts,
+                pair,           table.findings.empty() ? std::string() : FindingText(table.findings.front())};
     }
 
 private:

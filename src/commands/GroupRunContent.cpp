@@ -20,7 +20,8 @@ enum class Cell {
     Number3,
     Number4,
     Number5,
-    Pair
+    Pair,
+    FirstReason
 };
 
 struct Column {
@@ -29,10 +30,9 @@ struct Column {
 };
 
 constexpr Column kTestColumns[] = {
-    {"Test-Ergebnis", Cell::Classification},
-    {"Fehler", Cell::Errors},
-    {"Warnungen", Cell::Warnings},
-    {"Hinweise", Cell::Hints},
+    {"Test-Ergebnis", Cell::Classification}, {"Fehler", Cell::Errors},
+    {"Warnungen", Cell::Warnings},           {"Hinweise", Cell::Hints},
+    {"erster Grund", Cell::FirstReason},
 };
 constexpr Column kWrittenAdmissionColumns[] = {
     {"Test-Ergebnis", Cell::Classification},
@@ -44,6 +44,7 @@ constexpr Column kWrittenAdmissionColumns[] = {
     {"(Bl. III)", Cell::Number3},
     {"(Ges.-Pkte.)", Cell::Number4},
     {"(Abi-Note)", Cell::Number5},
+    {"erster Grund", Cell::FirstReason},
 };
 // The quotes mark projected values.
 constexpr Column kProjectionColumns[] = {
@@ -124,6 +125,8 @@ std::string cellText(Cell cell, const GroupStudentRow& student)
         return student.texts.number(static_cast<int>(cell) - static_cast<int>(Cell::Number1) + 1).get();
     case Cell::Pair:
         return pairText(student.pair);
+    case Cell::FirstReason:
+        return student.firstReason;
     }
     return {};
 }

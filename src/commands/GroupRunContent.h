@@ -46,6 +46,7 @@ struct GroupStudentRow {
     TestCounters counters;
     const ResultTexts& texts;  // number texts 1..5 of the modes that compute
     int pair = 0;              // mode 26: the semester pair n (n, n + 1) chosen, 0 when none
+    std::string firstReason;   // the test modes: the reason of the first finding, Windows-1252
 };
 
 // True for the modes of the group runs: 1..11 and 20..27.

@@ -1,13 +1,71 @@
 #include "print/TestErrorSheet.h"
 
+#include <algorithm>
+
 #include "print/FormPieces.h"
 #include "print/FormStyle.h"
+#include "rules/TestResultContent.h"
 
 namespace velmora::print {
 
 namespace {
 
 const QString kWarningMark = QStringLiteral("!!! ");
+
+const QString kReasonIndent = QStringLiteral("          ");
+
+// The text block's room. The page model measures no font, so a line of the block is taken to
+// hold at most kBlockLineChars characters at 9 pt across the column (a few fewer than fit; an
+// indented reason proportionally fewer), each kBlockLineHeight high (a little more than the
+// renderer's line spacing).
+constexpr int kBlockLineChars = 102;
+constexpr double kBlockLineHeight = 4.2;
+constexpr double kBlockBottom = 248.0;
+constexpr double kReasonIndentWidth = 10.0;
+
+struct BlockLine {
+    QString text;
+    double indent = 0.0;
+    double height = 0.0;
+};
+
+BlockLine blockLine(const QString& line)
+{
+    const bool reason = line.startsWith(kReasonIndent);
+    BlockLine laid{reason ? line.mid(kReasonIndent.size()) : line, reason ? kReasonIndentWidth : 0.0};
+    const int perRow = static_cast<int>(kBlockLineChars * (style::kWidth - laid.indent) / style::kWidth);
+    laid.height =
+        std::max<int>(1, static_cast<int>((laid.text.size() + perRow - 1) / perRow)) * kBlockLineHeight;
+    return laid;
+}
+
+// Lays the block's lines out from `top` down, each as a text of its own: a reason indented,
+// its wrapped lines under its start. A test's entry (from its "[n]" line to the next) that no
+// longer fits begins a new page, as does a line of an entry longer than a page.
+void layOutBlock(Document& document, const QStringList& lines, double top)
+{
+    double y = top;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const BlockLine line = blockLine(lines[index]);
+        double needed = line.height;
+        if (lines[index].startsWith(QLatin1Char('['))) {
+            for (qsizetype next = index + 1; next < lines.size() && !lines[next].startsWith(QLatin1Char('['));
+                 ++next)
+                needed += blockLine(lines[next]).height;
+            needed = std::min(needed, kBlockBottom - style::kTop);
+        }
+        if (y + needed > kBlockBottom && y > style::kTop) {
+            document.pages.emplace_back();
+            y = style::kTop;
+        }
+        if (!line.text.isEmpty())
+            document.pages.back()
+                .wrappedText({style::kLeft + line.indent, y, style::kWidth - line.indent, line.height},
+                             line.text, style::kTable)
+                .field = QStringLiteral("Testbeschreibungen");
+        y += line.height;
+    }
+}
 
 }  // namespace
 
@@ -30,6 +88,12 @@ QStringList ErrorSheetLines(const TestResultTable& table, const TestCatalogue& c
             if (outcome.startsWith(kWarningMark))
                 outcome.remove(0, kWarningMark.size());
             lines << QStringLiteral("  -->  ") + outcome;
+            for (const FindingLine& finding : FindingLines(table, number)) {
+                QString reason = kReasonIndent + Printed(finding.reason);
+                if (!finding.placeText.empty())
+                    reason += QStringLiteral(" (%1)").arg(Printed(finding.placeText));
+                lines << reason;
+            }
         }
         if (alarmCount < kErrorSheetSpacingLimit)
             lines << QString();
@@ -81,19 +145,16 @@ Document BuildTestErrorSheet(const PrintJob& job, const TestCatalogue& catalogue
         QStringLiteral("Beim obengenannten Test / obengenannter Berechnung traten die folgenden Fehler auf:"),
         style::kBody);
 
-    const double blockTop = y + 14.0;
-    const double blockBottom = 248.0;
-    page.wrappedText({style::kLeft, blockTop, style::kWidth, blockBottom - blockTop},
-                     ErrorSheetLines(job.testResults, catalogue, job.alarmCount, job.alarmThreshold)
-                         .join(QLatin1Char('\n')),
-                     style::kTable)
-        .field = QStringLiteral("Testbeschreibungen");
+    layOutBlock(document, ErrorSheetLines(job.testResults, catalogue, job.alarmCount, job.alarmThreshold),
+                y + 14.0);
 
-    page.text({style::kLeft, 254.0, style::kWidth, 5.0},
+    Page& last = document.pages.back();
+    last.text({style::kLeft, 254.0, style::kWidth, 5.0},
               QStringLiteral("Ausdruck sachlich richtig / zur Kenntnis genommen:"),
               style::withStyle(style::kBody, false, true));
-    AddSignatureLine(page, style::kLeft, 272.0, style::kWidth, kStudentLineCaption);
-    AddFooter(page, job.school);
+    AddSignatureLine(last, style::kLeft, 272.0, style::kWidth, kStudentLineCaption);
+    for (Page& each : document.pages)
+        AddFooter(each, job.school);
     return document;
 }
 

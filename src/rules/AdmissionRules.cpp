@@ -1,5 +1,6 @@
 #include "rules/AdmissionRules.h"
 
+#include "compute/Points.h"
 #include "data/Catalogue.h"
 #include "data/RecordRows.h"
 #include "rules/SubjectChoiceRules.h"
@@ -9,6 +10,8 @@ namespace velmora {
 namespace {
 
 using O = TestOutcome;
+using R = FindingReason;
+using F = FindingField;
 
 // What sets the three tests apart.
 struct Family {
@@ -30,6 +33,57 @@ void failWhen(TestResultTable& table, int number, bool failed)
     table.set(number, failed ? O::Error : O::Passed);
 }
 
+// The same, with the reason of a failure.
+void failWhen(TestResultTable& table, bool failed, const Finding& finding)
+{
+    failWhen(table, finding.test, failed);
+    if (failed)
+        table.note(finding);
+}
+
+Finding blockFinding(int test, FindingReason reason, int block, int value, int limit)
+{
+    return {test, reason, {}, {block, value, limit}, {}};
+}
+
+// The examinations chosen without rating (test 160), or where ratings and the chosen
+// examinations of a subject do not match (test 165): one of two chosen examinations unrated,
+// a rating beside a single chosen examination.
+void noteExamRatings(const StudentRecord& record, int test, bool mismatch, TestResultTable& table)
+{
+    for (int row = 1; row <= kSubjectRows; ++row) {
+        const SubjectSlot& slot = record.row(row);
+        const bool chosen[2] = {slot.Pruefung_schr == 1, slot.Pruefung_mdl == 1};
+        if (!chosen[0] && !chosen[1])
+            continue;
+        const bool rated[2] = {ValidPoints(slot.Bewertung_schr.view()) >= 0,
+                               ValidPoints(slot.Bewertung_mdl.view()) >= 0};
+        const bool both = chosen[0] && chosen[1];
+        for (int oral = 0; oral < 2; ++oral) {
+            const FindingPlace place = SubjectPlace(oral == 1 ? F::BewertungMdl : F::BewertungSchr, row);
+            if (chosen[oral] && !rated[oral] && (both || !mismatch))
+                table.note({test, R::ExamNotRated, slot.Fachname.get(), {oral}, place});
+            if (mismatch && !chosen[oral] && rated[oral])
+                table.note({test,
+                            R::ExamRatedNotChosen,
+                            slot.Fachname.get(),
+                            {oral},
+                            SubjectPlace(oral == 1 ? F::PruefungMdl : F::PruefungSchr, row)});
+        }
+    }
+}
+
+// The first row of an area a credit obligation counts, for the place of its finding.
+int firstRowWith(const StudentRecord& record, const SubjectCatalogue& catalogue, int attribute)
+{
+    const RowAttributes attributes(record, catalogue);
+    for (int row = 1; row <= kSubjectRows; ++row) {
+        if (!IsEmptyName(record.row(row).Fachname.view()) && attributes.has(row, attribute))
+            return row;
+    }
+    return 0;
+}
+
 // Tests 160-167: the examinations and Block III.
 void judgeBlockIII(const StudentRecord& record, const AbiturBlocks& blocks, const Family& family,
                    const AbiturDefinitions& d, TestResultTable& table)
@@ -45,25 +99,39 @@ void judgeBlockIII(const StudentRecord& record, const AbiturBlocks& blocks, cons
         if (c.ratedExams != exams - 1)
             table.set(160, O::Error);
         if (c.bllTotalMissing) {
-            if (family.variant == BlockVariant::OralAdmission)
+            if (family.variant == BlockVariant::OralAdmission) {
                 table.raise(160, O::Hint);
-            else if (family.variant == BlockVariant::Final)
+            } else if (family.variant == BlockVariant::Final) {
                 table.set(160, O::Error);
+                table.note({160, R::BllTotalMissing, {}, {}, FieldPlace(F::Gesamtbewertung)});
+            }
         }
         if (c.parts - c.bllSubjectParts != 2 * (exams - 1))
             table.set(162, O::Error);
+        table.note({162, R::BlockIIIPartsWrong, {}, {c.parts - c.bllSubjectParts, 2 * (exams - 1)}, {}});
     } else {
         if (c.ratedExams != exams)
             table.set(160, O::Error);
         if (c.parts != 2 * exams)
             table.set(162, O::Error);
+        table.note({162, R::BlockIIIPartsWrong, {}, {c.parts, 2 * exams}, {}});
     }
-    failWhen(table, 161, blocks.result.block3 < d.BlockIIIMinimum);
-    failWhen(table, 163, blocks.result.block3 > d.BlockIIIMaximum);
+    const int expectedRated = record.einbringen == 1 ? exams - 1 : exams;
+    if (c.ratedExams != expectedRated) {
+        table.note({160, R::RatedExamsWrong, {}, {c.ratedExams, expectedRated}, {}});
+        noteExamRatings(record, 160, false, table);
+    }
+    const int block3 = blocks.result.block3;
+    failWhen(table, block3 < d.BlockIIIMinimum,
+             blockFinding(161, R::BlockPointsTooLow, 3, block3, d.BlockIIIMinimum));
+    failWhen(table, block3 > d.BlockIIIMaximum,
+             blockFinding(163, R::BlockPointsTooHigh, 3, block3, d.BlockIIIMaximum));
     if (family.mainSubjectsReaching)
-        failWhen(table, 166, c.mainReaching < d.DoppelhauptfaecherUeberSchwelle);
+        failWhen(table, c.mainReaching < d.DoppelhauptfaecherUeberSchwelle,
+                 {166, R::TooFewMainReaching, {}, {c.mainReaching, d.DoppelhauptfaecherUeberSchwelle}, {}});
     if (family.subjectsReaching)
-        failWhen(table, 167, c.reaching < d.PruefungsfaecherUeberSchwelle);
+        failWhen(table, c.reaching < d.PruefungsfaecherUeberSchwelle,
+                 {167, R::TooFewReaching, {}, {c.reaching, d.PruefungsfaecherUeberSchwelle}, {}});
 }
 
 // Tests 140-144: the subjects counted double and Block II.
@@ -71,32 +139,81 @@ void judgeBlockII(const AbiturBlocks& blocks, const AbiturDefinitions& d, TestRe
 {
     const BlockCounts& c = blocks.counts;
     const int doubled = d.AnzahlDoppelfaecher;
-    failWhen(table, 140, c.doubledExams != doubled);
-    failWhen(table, 141, blocks.result.block2 < d.BlockIIMinimum);
-    failWhen(table, 142, c.doubledResults != 4 * doubled);
-    failWhen(table, 143, blocks.result.block2 > d.BlockIIMaximum);
-    failWhen(table, 144, c.coreDoubled < 1);
+    const int block2 = blocks.result.block2;
+    failWhen(table, c.doubledExams != doubled,
+             {140, R::DoubledExamsWrong, {}, {c.doubledExams, doubled}, {}});
+    failWhen(table, block2 < d.BlockIIMinimum,
+             blockFinding(141, R::BlockPointsTooLow, 2, block2, d.BlockIIMinimum));
+    failWhen(table, c.doubledResults != 4 * doubled,
+             blockFinding(142, R::BlockResultCountWrong, 2, c.doubledResults, 4 * doubled));
+    failWhen(table, block2 > d.BlockIIMaximum,
+             blockFinding(143, R::BlockPointsTooHigh, 2, block2, d.BlockIIMaximum));
+    failWhen(table, c.coreDoubled < 1, {144, R::NoCoreDoubled, {}, {}, {}});
+}
+
+// Tests 125-131: the credited results of each obligatory area.
+void judgeCreditObligations(const StudentRecord& record, const BlockCounts& c, const AbiturDefinitions& d,
+                            const SubjectCatalogue& catalogue, TestResultTable& table)
+{
+    const struct {
+        int test;
+        int credited;
+        int required;
+        int attribute;
+    } areas[] = {
+        {125, c.deutsch, d.EinbringungPflichtfach1, kAttrPflichtfach1},
+        {126, c.mathematik, d.EinbringungPflichtfach2, kAttrPflichtfach2},
+        {127, c.geschichte, d.EinbringungPflichtfach3, kAttrPflichtfach3},
+        {128, c.kunstMusik, d.EinbringungKunstMusik, kAttrKunstMusik},
+        {129, c.religion, d.EinbringungReligionPhilosophie, kAttrReligionPhilosophie},
+        {130, c.science, d.EinbringungNaturwissenschaft, kAttrNaturwissenschaft},
+        {131, c.language, d.EinbringungFremdsprache, kAttrFremdsprache},
+    };
+    for (const auto& area : areas) {
+        if (area.credited >= area.required) {
+            failWhen(table, area.test, false);
+            continue;
+        }
+        const int row = firstRowWith(record, catalogue, area.attribute);
+        failWhen(table, true,
+                 {area.test,
+                  R::TooFewCredited,
+                  row > 0 ? record.row(row).Fachname.get() : std::string(),
+                  {area.test, area.credited, area.required},
+                  row > 0 ? SubjectPlace(F::Fachname, row) : FindingPlace{}});
+    }
 }
 
 // Tests 120-132: Block I and the credit obligations.
 void judgeBlockI(const StudentRecord& record, const AbiturBlocks& blocks, const AbiturDefinitions& d,
-                 TestResultTable& table)
+                 const SubjectCatalogue& catalogue, TestResultTable& table)
 {
     const BlockCounts& c = blocks.counts;
     const int exams = d.AnzahlPruefungsfaecher - (record.einbringen == 1 ? 1 : 0);
-    failWhen(table, 120, c.block1Results != d.BlockIAnzahl);
-    failWhen(table, 121, blocks.result.block1 < d.BlockIMinimum);
-    failWhen(table, 122, c.block1Good < d.BlockIAb5Punkte);
-    failWhen(table, 123, c.block1FromExams < 3 * (exams - d.AnzahlDoppelfaecher));
-    failWhen(table, 124, blocks.result.block1 > d.BlockIMaximum);
-    failWhen(table, 125, c.deutsch < d.EinbringungPflichtfach1);
-    failWhen(table, 126, c.mathematik < d.EinbringungPflichtfach2);
-    failWhen(table, 127, c.geschichte < d.EinbringungPflichtfach3);
-    failWhen(table, 128, c.kunstMusik < d.EinbringungKunstMusik);
-    failWhen(table, 129, c.religion < d.EinbringungReligionPhilosophie);
-    failWhen(table, 130, c.science < d.EinbringungNaturwissenschaft);
-    failWhen(table, 131, c.language < d.EinbringungFremdsprache);
-    failWhen(table, 132, !(c.lateLanguageRequiredCredited && c.lateLanguageForbiddenFree));
+    const int block1 = blocks.result.block1;
+    const int fromExams = 3 * (exams - d.AnzahlDoppelfaecher);
+    failWhen(table, c.block1Results != d.BlockIAnzahl,
+             blockFinding(120, R::BlockResultCountWrong, 1, c.block1Results, d.BlockIAnzahl));
+    failWhen(table, block1 < d.BlockIMinimum,
+             blockFinding(121, R::BlockPointsTooLow, 1, block1, d.BlockIMinimum));
+    failWhen(table, c.block1Good < d.BlockIAb5Punkte,
+             {122, R::TooFewGoodBlock1Results, {}, {c.block1Good, d.BlockIAb5Punkte}, {}});
+    failWhen(table, c.block1FromExams < fromExams,
+             {123, R::TooFewBlock1FromExams, {}, {c.block1FromExams, fromExams}, {}});
+    failWhen(table, block1 > d.BlockIMaximum,
+             blockFinding(124, R::BlockPointsTooHigh, 1, block1, d.BlockIMaximum));
+    judgeCreditObligations(record, c, d, catalogue, table);
+    int lateRow = 0;
+    for (int row = 1; row <= kSubjectRows; ++row) {
+        if (SubjectHas(catalogue, record.row(row).Fachname.view(), kAttrFremdsprache))
+            lateRow = row;  // the marks of the last foreign-language row are judged
+    }
+    failWhen(table, !(c.lateLanguageRequiredCredited && c.lateLanguageForbiddenFree),
+             {132,
+              R::LateLanguageCredits,
+              lateRow > 0 ? record.row(lateRow).Fachname.get() : std::string(),
+              {},
+              lateRow > 0 ? SubjectPlace(F::Fachname, lateRow) : FindingPlace{}});
 }
 
 // Tests 133 (sport as main subject) and 134 (sport within the individual sport rule).
@@ -105,12 +222,18 @@ void judgeSport(const BlockCounts& c, const AbiturDefinitions& d, TestResultTabl
     table.set(133, O::Done);
     table.set(134, O::Done);
     if (c.sportMainSubject) {
-        failWhen(table, 133, c.sport < kSportMainSubjectResults);
+        failWhen(table, c.sport < kSportMainSubjectResults,
+                 {133, R::SportMainCredits, {}, {c.sport, kSportMainSubjectResults}, {}});
         return;
     }
     const bool tooMany = c.sport > d.SportOhneMarkierung &&
                          (c.sport > d.SportMaximal || c.sportMarked < d.SportMarkiertMindestens);
-    failWhen(table, 134, tooMany);
+    failWhen(table, tooMany,
+             {134,
+              R::TooManySportCredits,
+              {},
+              {c.sport, d.SportMaximal, c.sportMarked, d.SportMarkiertMindestens},
+              {}});
 }
 
 AbiturBlockResult runFamily(const StudentRecord& record, const Family& family, const TestContext& context,
@@ -124,14 +247,16 @@ AbiturBlockResult runFamily(const StudentRecord& record, const Family& family, c
 
     const AbiturBlocks blocks = ComputeAbiturBlocks(record, family.variant, blockContext);
     const AbiturDefinitions& d = context.definitions;
-    if (family.ratingsMatchExams && blocks.counts.examRatingMismatch)
+    if (family.ratingsMatchExams && blocks.counts.examRatingMismatch) {
         table.set(165, O::Error);
+        noteExamRatings(record, 165, true, table);
+    }
     if (blocks.counts.languageNotListed)
-        FailLanguageDataTest(table);
+        FailLanguageDataTest(table, record, context.catalogue);
 
     judgeBlockIII(record, blocks, family, d, table);
     judgeBlockII(blocks, d, table);
-    judgeBlockI(record, blocks, d, table);
+    judgeBlockI(record, blocks, d, context.catalogue, table);
     judgeSport(blocks.counts, d, table);
     return blocks.result;
 }

@@ -1,8 +1,13 @@
 #include "rules/ExamSubjectRules.h"
 
+#include <vector>
+
 namespace velmora {
 
 namespace {
+
+using R = FindingReason;
+using F = FindingField;
 
 // What one pass over the subject rows gathers.
 struct ExamChoice {
@@ -13,6 +18,7 @@ struct ExamChoice {
     int writtenMain = 0;
     int introductoryRows = 0;          // rows with Semesterzahl = 1
     bool missingIntroduction = false;  // an examination subject not taken in the introductory phase
+    std::vector<int> rowsWithoutIntroduction;
     bool coreMainExam = false;
     bool hasDeutsch = false;
     bool hasMathematik = false;
@@ -24,12 +30,15 @@ struct ExamChoice {
     bool lateMainExam = false;
     bool lateMainDouble = false;
     bool lateMainSingle = false;
+    int lateMainDoubleRow = 0;
+    int lateMainSingleRow = 0;
     int bllRows = 0;
     bool bllCollision = false;
+    int bllCollisionRow = 0;
 };
 
 // A written examination in a foreign language: compares it with the language table.
-void gatherWrittenLanguage(const StudentRecord& record, const SubjectSlot& slot, ExamChoice& choice)
+void gatherWrittenLanguage(const StudentRecord& record, const SubjectSlot& slot, int row, ExamChoice& choice)
 {
     for (const ForeignLanguageRow& language : record.Fremdsprachen) {
         if (language.Fremdsprache.view() != slot.Fachname.view())
@@ -40,10 +49,13 @@ void gatherWrittenLanguage(const StudentRecord& record, const SubjectSlot& slot,
         const bool late = language.spaetbeginnend == 1 || !beforeTen;
         if (slot.Hauptfach == 1 && late) {
             choice.lateMainExam = true;
-            if (slot.doppeltWerten == 1)
+            if (slot.doppeltWerten == 1) {
                 choice.lateMainDouble = true;
-            else
+                choice.lateMainDoubleRow = row;
+            } else {
                 choice.lateMainSingle = true;
+                choice.lateMainSingleRow = row;
+            }
         }
     }
 }
@@ -57,12 +69,16 @@ void gatherRow(const SubjectSlot& slot, const RowAttributes& attributes, int row
 
     if (slot.Semesterzahl == 1)
         ++choice.introductoryRows;
-    if ((written || oral) && slot.Semesterzahl == 0)
+    if ((written || oral) && slot.Semesterzahl == 0) {
         choice.missingIntroduction = true;
+        choice.rowsWithoutIntroduction.push_back(row);
+    }
     if (slot.BLLFach == 1) {
         ++choice.bllRows;
-        if (written || oral || slot.doppeltWerten == 1)
+        if (written || oral || slot.doppeltWerten == 1) {
             choice.bllCollision = true;
+            choice.bllCollisionRow = row;
+        }
     }
     if (oral) {
         ++choice.oral;
@@ -96,7 +112,7 @@ void gatherWrittenRow(const StudentRecord& record, const SubjectSlot& slot, cons
     }
     if (has(kAttrFremdsprache)) {
         choice.writtenLanguage = true;
-        gatherWrittenLanguage(record, slot, choice);
+        gatherWrittenLanguage(record, slot, row, choice);
     }
 }
 
@@ -134,9 +150,10 @@ void testNumberOfExams(const ExamChoice& choice, bool bllIncluded, int exams, in
         table.set(40, choice.written == expectedWritten ? TestOutcome::Passed : TestOutcome::Warning);
     if (choice.written > expectedWritten && table.at(40) < TestOutcome::Hint)
         table.set(40, TestOutcome::Hint);
+    table.note({40, R::ExamCountWrong, {}, {chosen, expected, choice.written, expectedWritten}, {}});
 }
 
-void testLateLanguageExam(const ExamChoice& choice, TestResultTable& table)
+void testLateLanguageExam(const StudentRecord& record, const ExamChoice& choice, TestResultTable& table)
 {
     table.set(45, TestOutcome::Done);
     if (!choice.lateMainExam)
@@ -147,6 +164,22 @@ void testLateLanguageExam(const ExamChoice& choice, TestResultTable& table)
         table.set(45, choice.writtenDouble == 2 ? TestOutcome::Hint : TestOutcome::Warning);
     if (choice.lateMainDouble)
         table.raise(45, TestOutcome::Error);
+    const auto noteRow = [&](FindingReason reason, int row) {
+        table.note({45, reason, record.row(row).Fachname.get(), {}, SubjectPlace(F::DoppeltWerten, row)});
+    };
+    if (choice.lateMainDouble)
+        noteRow(R::LateLanguageExamDoubled, choice.lateMainDoubleRow);
+    if (choice.lateMainSingle && table.at(45) == TestOutcome::Warning)
+        noteRow(R::LateLanguageExamNotDoubled, choice.lateMainSingleRow);
+}
+
+// A test that passes when `passed`, else ends with `otherwise` for the reason given.
+void judge(TestResultTable& table, int number, bool passed, TestOutcome otherwise, const Finding& finding)
+{
+    table.set(number, TestOutcome::Done);
+    table.set(number, passOr(passed, otherwise));
+    if (!passed)
+        table.note(finding);
 }
 
 }  // namespace
@@ -164,43 +197,51 @@ void TestExamSubjects(const StudentRecord& record, const TestContext& context, T
     testNumberOfExams(choice, bllIncluded, exams, writtenExams, table);
     if (bllIncluded) {
         table.set(52, passOr(choice.bllRows == 1, TestOutcome::Error));
+        table.note({52, R::BllRowsWrong, {}, {choice.bllRows}, FieldPlace(F::Einbringen)});
         table.set(53, passOr(!choice.bllCollision, TestOutcome::Error));
+        if (choice.bllCollision)
+            table.note({53,
+                        R::BllSubjectIsExam,
+                        record.row(choice.bllCollisionRow).Fachname.get(),
+                        {},
+                        SubjectPlace(F::BllFach, choice.bllCollisionRow)});
     }
 
-    table.set(41, TestOutcome::Done);
-    table.set(41, passOr(choice.writtenMain >= writtenDoubled, TestOutcome::Error));
+    judge(table, 41, choice.writtenMain >= writtenDoubled, TestOutcome::Error,
+          {41, R::TooFewWrittenMainExams, {}, {choice.writtenMain, writtenDoubled}, {}});
 
     table.set(43, TestOutcome::Passed);
     if (choice.missingIntroduction)
         table.set(43, TestOutcome::Error);
-    if (choice.introductoryRows < exams)
+    for (int row : choice.rowsWithoutIntroduction)
+        table.note({43,
+                    R::ExamWithoutIntroduction,
+                    record.row(row).Fachname.get(),
+                    {},
+                    SubjectPlace(F::Semesterzahl, row)});
+    if (choice.introductoryRows < exams) {
         table.raise(43, TestOutcome::Warning);
+        table.note({43, R::TooFewIntroductoryRows, {}, {choice.introductoryRows, exams}, {}});
+    }
 
-    table.set(44, TestOutcome::Done);
-    table.set(44, passOr(choice.coreMainExam, TestOutcome::Error));
-
-    testLateLanguageExam(choice, table);
-
-    table.set(46, TestOutcome::Done);
-    table.set(46, passOr(choice.hasDeutsch, TestOutcome::Error));
-    table.set(47, TestOutcome::Done);
-    table.set(47, passOr(choice.hasMathematik, TestOutcome::Error));
-    table.set(48, TestOutcome::Done);
-    table.set(48, passOr(choice.hasGesellschaft, TestOutcome::Warning));
-
-    table.set(49, TestOutcome::Done);
-    table.set(49, passOr(choice.oralLanguage || choice.hasNaturwissenschaft ||
-                             (choice.writtenLanguage && !choice.lateMarkedEarly),
-                         TestOutcome::Error));
-
-    table.set(50, TestOutcome::Done);
-    table.set(50, passOr(exams - writtenExams <= choice.oral, TestOutcome::Warning));
+    judge(table, 44, choice.coreMainExam, TestOutcome::Error, {44, R::NoCoreMainExam, {}, {}, {}});
+    testLateLanguageExam(record, choice, table);
+    judge(table, 46, choice.hasDeutsch, TestOutcome::Error, {46, R::NoDeutschExam, {}, {}, {}});
+    judge(table, 47, choice.hasMathematik, TestOutcome::Error, {47, R::NoMathematikExam, {}, {}, {}});
+    judge(table, 48, choice.hasGesellschaft, TestOutcome::Warning, {48, R::NoSocialScienceExam, {}, {}, {}});
+    judge(table, 49,
+          choice.oralLanguage || choice.hasNaturwissenschaft ||
+              (choice.writtenLanguage && !choice.lateMarkedEarly),
+          TestOutcome::Error, {49, R::NoLanguageOrScienceExam, {}, {}, {}});
+    judge(table, 50, exams - writtenExams <= choice.oral, TestOutcome::Warning,
+          {50, R::TooFewOralExams, {}, {choice.oral, exams - writtenExams}, {}});
 
     table.set(51, TestOutcome::Done);
     if (choice.writtenDoubleMain == writtenDoubled)
         table.set(51, TestOutcome::Passed);
     else
         table.set(51, choice.writtenDoubleMain < writtenDoubled ? TestOutcome::Error : TestOutcome::Warning);
+    table.note({51, R::DoubledMainExamsWrong, {}, {choice.writtenDoubleMain, writtenDoubled}, {}});
 }
 
 }  // namespace velmora

@@ -10,6 +10,8 @@ namespace velmora {
 
 namespace {
 
+using R = FindingReason;
+
 // Results with points, results with 5 points or more, and their sum.
 struct ResultTally {
     int count = 0;
@@ -65,7 +67,8 @@ public:
     {
         RunBlindTest(table_, context_.random);
         SetLanguageDataOutcome(table_,
-                               BuildLanguageList(languages_, record_, context_.catalogue, definitions_));
+                               BuildLanguageList(languages_, record_, context_.catalogue, definitions_),
+                               record_, context_);
         bool search = searchPair;
         if (!search && mayAsk && question != nullptr && doubledRows(record_) != 2)
             search = question->searchPair(record_);
@@ -161,19 +164,32 @@ private:
     bool setPairOutcomes(int doubledCount, int doubledValue, int doubledGood, const ResultTally& singles,
                          int core)
     {
-        const TestOutcome outcomes[7] = {
-            passedIf(doubledCount == definitions_.FHRAnzahlDoppelErgebnisse),
-            passedIf(doubledValue >= definitions_.FHRMindestwertPaar),
-            passedIf(doubledGood >= definitions_.FHRDoppelErgebnisseAb5),
-            passedIf(singles.count == definitions_.FHRAnzahlEinzelErgebnisse),
-            passedIf(singles.sum >= definitions_.FHRMindestsummeEinzel),
-            passedIf(singles.good >= definitions_.FHREinzelErgebnisseAb5),
-            passedIf(core > 0),
+        const AbiturDefinitions& d = definitions_;
+        const struct {
+            bool passed;
+            FindingReason reason;
+            int value;
+            int limit;
+        } checks[7] = {
+            {doubledCount == d.FHRAnzahlDoppelErgebnisse, R::FhrDoubledCount, doubledCount,
+             d.FHRAnzahlDoppelErgebnisse},
+            {doubledValue >= d.FHRMindestwertPaar, R::FhrDoubledValue, doubledValue, d.FHRMindestwertPaar},
+            {doubledGood >= d.FHRDoppelErgebnisseAb5, R::FhrDoubledGood, doubledGood,
+             d.FHRDoppelErgebnisseAb5},
+            {singles.count == d.FHRAnzahlEinzelErgebnisse, R::FhrSingleCount, singles.count,
+             d.FHRAnzahlEinzelErgebnisse},
+            {singles.sum >= d.FHRMindestsummeEinzel, R::FhrSingleSum, singles.sum, d.FHRMindestsummeEinzel},
+            {singles.good >= d.FHREinzelErgebnisseAb5, R::FhrSingleGood, singles.good,
+             d.FHREinzelErgebnisseAb5},
+            {core > 0, R::FhrNoCoreDoubled, core, 1},
         };
         bool all = true;
         for (int i = 0; i < 7; ++i) {
-            table_.set(70 + i, outcomes[i]);
-            all = all && outcomes[i] == TestOutcome::Passed;
+            table_.set(70 + i, passedIf(checks[i].passed));
+            table_.dropFindings(70 + i);
+            if (!checks[i].passed)
+                table_.note({70 + i, checks[i].reason, {}, {checks[i].value, checks[i].limit}, {}});
+            all = all && checks[i].passed;
         }
         return all;
     }
@@ -229,8 +245,15 @@ private:
                 best.gesamt = best.einfach + best.doppelt;
             }
         });
-        if (bestValue == 0)
+        if (bestValue == 0) {
+            // No pair passes: the outcomes are those of the last pair examined, the reason is
+            // that none passed.
+            for (int number = 70; number <= 76; ++number) {
+                table_.dropFindings(number);
+                table_.note({number, R::FhrNoPassingPair, {}, {}, {}});
+            }
             return {};
+        }
         for (int row : bestRows)
             record_.row(row).doppeltWerten = 1;
         // The outcomes judge the pair now marked, not the last one examined.
@@ -257,10 +280,15 @@ private:
         for (const auto& area : areas) {
             table_.set(area.number, TestOutcome::Done);
             table_.set(area.number, passedIf(area.results == area.required));
+            if (area.results != area.required)
+                table_.note(
+                    {area.number, R::FhrAreaResults, {}, {area.number, area.results, area.required}, {}});
         }
         table_.set(86, TestOutcome::Done);
-        if (pass_.lateUsed && !pass_.earlyBoth)
+        if (pass_.lateUsed && !pass_.earlyBoth) {
             table_.set(86, passedIf(pass_.lateComplete));
+            table_.note({86, R::FhrLateLanguageSplit, {}, {}, {}});
+        }
     }
 
     StudentRecord& record_;

@@ -1,10 +1,15 @@
 #include "rules/PrerequisiteRules.h"
 
+#include <optional>
+
 #include "data/Conversions.h"
 
 namespace velmora {
 
 namespace {
+
+using R = FindingReason;
+using F = FindingField;
 
 constexpr int kGoodPoints = 5;
 
@@ -55,8 +60,17 @@ void testExaminationsGraded(const StudentRecord& record, const Variant& variant,
         const SubjectSlot& slot = record.row(row);
         if (!takesPart(slot) || !isExamination(slot, variant))
             continue;
-        for (int semester = 1; semester <= variant.gradedSemesters; ++semester)
-            failed = failed || semesterPoints(slot, semester) < variant.lowestPoints;
+        for (int semester = 1; semester <= variant.gradedSemesters; ++semester) {
+            const int points = semesterPoints(slot, semester);
+            if (points >= variant.lowestPoints)
+                continue;
+            failed = true;
+            table.note({60,
+                        points < 0 ? R::ExamSemesterNotGraded : R::ExamSemesterTooLow,
+                        slot.Fachname.get(),
+                        {semester, points, variant.lowestPoints},
+                        SubjectPlace(F::Bewertung, row, semester)});
+        }
     }
     if (failed)
         table.set(60, TestOutcome::Error);
@@ -98,6 +112,7 @@ void testDoubledAfterSemester2(const StudentRecord& record, int required, TestRe
         compared = doubledGood + singleGood;
     } else {
         table.set(62, doubled == 2 ? TestOutcome::Passed : TestOutcome::Error);
+        table.note({62, R::TooManyDoubledSubjects, {}, {doubled}, {}});
     }
     const int limit = required - 2;
     if (compared < limit)
@@ -106,6 +121,11 @@ void testDoubledAfterSemester2(const StudentRecord& record, int required, TestRe
         table.set(63, TestOutcome::Warning);
     else
         table.set(63, TestOutcome::Passed);
+    table.note({63,
+                compared < limit ? R::TooFewGoodDoubledResults : R::GoodDoubledResultsAtLimit,
+                {},
+                {compared, limit + 1},
+                {}});
 }
 
 // After the 3rd and 4th semester: the good results 1-3 of the doubled examination subjects.
@@ -120,6 +140,7 @@ void testDoubledLater(const StudentRecord& record, const Variant& variant, int r
             good += goodSemesters(slot, 3);
     }
     table.set(63, good < required ? TestOutcome::Error : TestOutcome::Passed);
+    table.note({63, R::TooFewGoodDoubledResults, {}, {good, required}, {}});
 }
 
 struct CreditObligation {
@@ -139,6 +160,7 @@ void testCreditObligations(const StudentRecord& record, const TestContext& conte
     const RowAttributes attributes(record, context.catalogue);
     for (const CreditObligation& obligation : kCreditObligations) {
         bool fulfilled = false;
+        std::optional<Finding> gap;  // the first gap in a row that would fulfil it
         for (int row = 1; row <= kSubjectRows && !fulfilled; ++row) {
             const SubjectSlot& slot = record.row(row);
             if (!takesPart(slot))
@@ -149,10 +171,20 @@ void testCreditObligations(const StudentRecord& record, const TestContext& conte
             if (!qualifies)
                 continue;
             fulfilled = true;
-            for (int semester = 1; semester <= semesters; ++semester)
-                fulfilled = fulfilled && semesterPoints(slot, semester) > 0;
+            for (int semester = 1; semester <= semesters && fulfilled; ++semester) {
+                fulfilled = semesterPoints(slot, semester) > 0;
+                if (!fulfilled && !gap)
+                    gap = Finding{obligation.test,
+                                  R::ObligationSemesterMissing,
+                                  slot.Fachname.get(),
+                                  {semester},
+                                  SubjectPlace(F::Bewertung, row, semester)};
+            }
         }
         table.set(obligation.test, fulfilled ? TestOutcome::Passed : TestOutcome::Error);
+        if (!fulfilled)
+            table.note(
+                gap.value_or(Finding{obligation.test, R::ObligationNotTaken, {}, {obligation.test}, {}}));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "rules/TestResultContent.h"
 
+#include "rules/FindingTexts.h"
+
 namespace velmora {
 
 ThresholdDisplay ThresholdText(int threshold)
@@ -34,6 +36,16 @@ DisplayColour OutcomeColour(TestOutcome outcome)
     }
 }
 
+std::vector<FindingLine> FindingLines(const TestResultTable& table, int number)
+{
+    std::vector<FindingLine> lines;
+    for (const Finding& finding : table.findings) {
+        if (finding.test == number)
+            lines.push_back({FindingText(finding), FindingPlaceText(finding), finding.place});
+    }
+    return lines;
+}
+
 TestResultContent MakeTestResultContent(const TestResultTable& table, const TestCatalogue& catalogue,
                                         const ProgramSettings& settings, std::string_view titel)
 {
@@ -55,7 +67,8 @@ TestResultContent MakeTestResultContent(const TestResultTable& table, const Test
             showAll || number == kBlindTest || threshold < 0 || static_cast<int>(outcome) > threshold + 1;
         if (listed)
             view.entries.push_back({number, catalogue[number].description,
-                                    OutcomeText(catalogue, table, number), OutcomeColour(outcome)});
+                                    OutcomeText(catalogue, table, number), OutcomeColour(outcome),
+                                    FindingLines(table, number)});
     }
 
     view.verdict = TestVerdict(table.counters);

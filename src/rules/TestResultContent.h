@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/ProgramSettings.h"
+#include "rules/Findings.h"
 #include "rules/TestCatalogue.h"
 #include "rules/TestResults.h"
 
@@ -27,14 +28,25 @@ ThresholdDisplay ThresholdText(int threshold);
 // Blue for Done, green for Passed, purple for Hint, fuchsia for Warning, red for Error.
 DisplayColour OutcomeColour(TestOutcome outcome);
 
+// One reason under a listed test, and where it leads in the editor.
+struct FindingLine {
+    std::string reason;     // Windows-1252, FindingText
+    std::string placeText;  // Windows-1252, FindingPlaceText; empty without a single place
+    FindingPlace place;
+};
+
 // One listed test: "[" number "]   " description in black, then "  -->  " and the outcome
-// text in the outcome's colour.
+// text in the outcome's colour, then the reasons of a warning or an error.
 struct TestResultEntry {
     int number = 0;
     std::string description;  // Windows-1252
     std::string outcomeText;  // OutcomeText: fallback text, details, "!!! " for a warning
     DisplayColour colour = DisplayColour::Black;
+    std::vector<FindingLine> findings;
 };
+
+// The reasons of test `number` in the counted table, as the windows and printouts show them.
+std::vector<FindingLine> FindingLines(const TestResultTable& table, int number);
 
 struct TestResultContent {
     std::string caption;  // "Test: " + titel, Windows-1252

@@ -4,6 +4,17 @@
 
 namespace velmora {
 
+void TestResultTable::note(Finding finding)
+{
+    if (valid(finding.test) && std::find(findings.begin(), findings.end(), finding) == findings.end())
+        findings.push_back(std::move(finding));
+}
+
+void TestResultTable::dropFindings(int number)
+{
+    std::erase_if(findings, [number](const Finding& finding) { return finding.test == number; });
+}
+
 void ResetTestResults(TestResultTable& table)
 {
     table.reset();
@@ -40,6 +51,12 @@ void CountTestResults(TestResultTable& table)
         ++counters.total;
     }
     table.counters = counters;
+    std::erase_if(table.findings, [&table](const Finding& finding) {
+        return table.outcome[finding.test] != TestOutcome::Warning &&
+               table.outcome[finding.test] != TestOutcome::Error;
+    });
+    std::stable_sort(table.findings.begin(), table.findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.test < b.test; });
 }
 
 int AlarmThreshold(const ProgramSettings& settings)

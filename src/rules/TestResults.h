@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "data/ProgramSettings.h"
+#include "rules/Findings.h"
 #include "rules/RandomSource.h"
 
 namespace velmora {
@@ -40,6 +42,8 @@ struct TestResultTable {
     std::array<std::int32_t, kTestNumbers> detailInteger;  // for "&i" in outcome texts
     std::array<double, kTestNumbers> detailReal;           // for "&r"
     TestCounters counters;
+    // Why tests ended with a warning or an error, in test order once counted.
+    std::vector<Finding> findings;
 
     TestResultTable() { reset(); }
 
@@ -49,21 +53,32 @@ struct TestResultTable {
         detailInteger.fill(0);
         detailReal.fill(0.0);
         counters = {};
+        findings.clear();
     }
 
     TestOutcome at(int number) const { return valid(number) ? outcome[number] : TestOutcome::NotRun; }
 
     // The two ways a test writes its own entries: set replaces, raise keeps the higher level.
+    // A test set to done or passed starts anew: the findings noted for it before are dropped.
     void set(int number, TestOutcome value)
     {
-        if (valid(number))
-            outcome[number] = value;
+        if (!valid(number))
+            return;
+        outcome[number] = value;
+        if (value <= TestOutcome::Passed && !findings.empty())
+            dropFindings(number);
     }
     void raise(int number, TestOutcome value)
     {
         if (valid(number) && outcome[number] < value)
             outcome[number] = value;
     }
+
+    // Records a reason for a test; the same finding twice is kept once. Counting drops the
+    // findings of tests that ended well after all.
+    void note(Finding finding);
+    // Forgets the findings of a test that is judged again.
+    void dropFindings(int number);
 
     static constexpr bool valid(int number) { return number >= 0 && number < kTestNumbers; }
 };
@@ -74,7 +89,8 @@ void ResetTestResults(TestResultTable& table);
 // The blind test every rule test starts with: entries 0 and 1 get a random outcome 0..4.
 void RunBlindTest(TestResultTable& table, RandomSource& random);
 
-// Fills the counters from the outcomes of tests 10..200.
+// Fills the counters from the outcomes of tests 10..200 and keeps the findings of the tests
+// that ended with a warning or an error, ordered by test number.
 void CountTestResults(TestResultTable& table);
 
 // The "Test-Alarm-Schwelle" as the tests read it: 0 "ab Hinweise", 1 "erst ab Warnungen",

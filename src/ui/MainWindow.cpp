@@ -62,6 +62,8 @@ MainWindow::MainWindow(Session& session, QtUi& ui, QWidget* parent)
 {
     ui_.setParent(this);
     ui_.setEditorViews(this);
+    // A reason in the test result window leads to its place in the editor.
+    ui_.setPlaceHandler([this](const FindingPlace& place) { editorWidget_->showPlace(place); });
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(kMainWindowTitle);
     setMinimumSize(kMainWindowMinimumWidth, kMainWindowMinimumHeight);

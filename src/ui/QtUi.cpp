@@ -90,7 +90,15 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
 
 }  // namespace
 
-QtUi::QtUi(QWidget* parent) : parent_(parent), dialogRunner_([](QDialog& dialog) { return dialog.exec(); }) {}
+QtUi::QtUi(QWidget* parent)
+    : parent_(parent), dialogRunner_([](QDialog& dialog) { return dialog.exec(); }),
+      openBeside_([](QDialog& dialog) {
+          dialog.show();
+          dialog.raise();
+          dialog.activateWindow();
+      })
+{
+}
 
 // A progress dialog that makes itself the parent of the run's dialogs while it is open.
 class QtUi::ShownProgress final : public RunProgress {
@@ -369,8 +377,25 @@ struct ResultWindowOf {
 
 }  // namespace
 
+void QtUi::showBesideEditor(const TestResultContent& content)
+{
+    delete testResultWindow_;
+    auto* shown = new TestResultWindow(content, parent_);
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    shown->setPlaceHandler(placeHandler_);
+    testResultWindow_ = shown;
+    openBeside_(*shown);
+}
+
 void QtUi::show(const WindowContent& window)
 {
+    // Over a modal dialog (the what-if dialog) the editor is out of reach: the window is modal
+    // there like the others.
+    const auto* tests = std::get_if<TestResultContent>(&window.shown);
+    if (tests != nullptr && placeHandler_ && QApplication::activeModalWidget() == nullptr) {
+        showBesideEditor(*tests);
+        return;
+    }
     const std::unique_ptr<QDialog> shown = std::visit(ResultWindowOf{parent_}, window.shown);
     runDialog(*shown);
 }

@@ -13,6 +13,8 @@ class QDialog;
 class QMessageBox;
 
 #include "commands/Ui.h"
+#include "rules/Findings.h"
+#include "rules/TestResultContent.h"
 #include "ui/print/PrinterService.h"
 
 namespace velmora {
@@ -28,8 +30,19 @@ public:
     void setEditorViews(EditorViews* views) { views_ = views; }
     // How the result windows and the main window's dialogs are run: modally with exec(), or by
     // a test that drives the dialog's widgets and returns its result.
-    void setDialogRunner(std::function<int(QDialog&)> runner) { dialogRunner_ = std::move(runner); }
+    // The test result window instead stays open beside the editor (shown without exec(), or by
+    // the test's runner), so that its reasons can lead to their places.
+    void setDialogRunner(std::function<int(QDialog&)> runner)
+    {
+        dialogRunner_ = std::move(runner);
+        openBeside_ = [this](QDialog& dialog) { dialogRunner_(dialog); };
+    }
     int runDialog(QDialog& dialog) { return dialogRunner_(dialog); }
+    // What following a reason in the test result window does: the editor shows its place.
+    void setPlaceHandler(std::function<void(const FindingPlace&)> handler)
+    {
+        placeHandler_ = std::move(handler);
+    }
     // The next open dialog answers `path` without being shown (a file named at the start).
     void answerNextOpenWith(const QString& path) { presetOpenPath_ = path; }
 
@@ -44,7 +57,8 @@ public:
 
     void storeEditor() override;
     void refreshViews() override;
-    // The window of the content, modal over the main window, run by the dialog runner.
+    // The window of the content, modal over the main window, run by the dialog runner; the test
+    // result window beside the editor when there is a place handler and no other modal dialog.
     void show(const WindowContent& window) override;
 
     void previewDocument(const print::Document& document) override;
@@ -80,12 +94,16 @@ private:
     class ShownProgress;
 
     bool runQuestion(MessageKind kind, const QString& text, bool noIsDefault);
+    void showBesideEditor(const TestResultContent& content);
 
     QPointer<QWidget> parent_;
     std::vector<QPointer<QWidget>> runDialogs_;  // the progress dialogs open, innermost last
     std::function<QString()> dataFolder_;
     EditorViews* views_ = nullptr;
     std::function<int(QDialog&)> dialogRunner_;
+    std::function<void(QDialog&)> openBeside_;
+    std::function<void(const FindingPlace&)> placeHandler_;
+    QPointer<QDialog> testResultWindow_;  // the one shown last, replaced by the next
     std::optional<QString> presetOpenPath_;
     PrinterService printers_;  // the printer chosen is kept for the run
 };

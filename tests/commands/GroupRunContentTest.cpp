@@ -30,10 +30,10 @@ TEST(GroupRunContentTest, ColumnsFollowTheMode)
         all.insert(all.end(), tail.begin(), tail.end());
         return all;
     };
-    EXPECT_EQ(headersOf(1), with({"Test-Ergebnis", "Fehler", "Warnungen", "Hinweise"}));
+    EXPECT_EQ(headersOf(1), with({"Test-Ergebnis", "Fehler", "Warnungen", "Hinweise", "erster Grund"}));
     EXPECT_EQ(headersOf(11), headersOf(1));
     EXPECT_EQ(headersOf(9), with({"Test-Ergebnis", "Fehl.", "Warn.", "Hinw.", "Bl. I", "Bl. II", "(Bl. III)",
-                                  "(Ges.-Pkte.)", "(Abi-Note)"}));
+                                  "(Ges.-Pkte.)", "(Abi-Note)", "erster Grund"}));
     EXPECT_EQ(headersOf(20), with({"\"Abi-Note\"", "\"Ges.-Pkte.\"", "\"Bl. I\"", "\"Bl. II\"", "\"Bl. III\"",
                                    "Fehler", "Warnungen", "Hinweise"}));
     EXPECT_EQ(headersOf(21), headersOf(20));
@@ -67,9 +67,10 @@ TEST(GroupRunContentTest, RowsCountTheClassificationsAndShowTheNumberTexts)
 
     GroupRunContent display = MakeGroupRunContent(26, "Titel", 2);
     EXPECT_EQ(display.threshold.text, "nur Fehler !!!");
-    AddGroupRow(display, {record, StudentClassification::NotPassed, {10, 7, 1, 0, 2}, texts, 2});
-    AddGroupRow(display, {record, StudentClassification::PassedAboveThreshold, {10, 9, 1, 0, 0}, texts, 0});
-    AddGroupRow(display, {record, StudentClassification::Passed, {10, 10, 0, 0, 0}, texts, 3});
+    AddGroupRow(display, {record, StudentClassification::NotPassed, {10, 7, 1, 0, 2}, texts, 2, {}});
+    AddGroupRow(display,
+                {record, StudentClassification::PassedAboveThreshold, {10, 9, 1, 0, 0}, texts, 0, {}});
+    AddGroupRow(display, {record, StudentClassification::Passed, {10, 10, 0, 0, 0}, texts, 3, {}});
     ASSERT_EQ(display.rowCount(), 4);
     const std::vector<std::string> first = {
         "1", cp1252::fromUtf8("Köhler"), "Jan", "12b", "2. + 3.", "2,2", "566", "239", "140", "2", "0", "1"};
@@ -84,8 +85,14 @@ TEST(GroupRunContentTest, RowsCountTheClassificationsAndShowTheNumberTexts)
 
     // The test modes name the classification.
     GroupRunContent tests = MakeGroupRunContent(1, "Test der Fächerauswahl", 1);
-    AddGroupRow(tests, {record, StudentClassification::PassedAboveThreshold, {10, 9, 1, 0, 0}, texts, 0});
+    AddGroupRow(tests, {record,
+                        StudentClassification::PassedAboveThreshold,
+                        {10, 9, 1, 0, 0},
+                        texts,
+                        0,
+                        "Mündliche Prüfungen: 0, mindestens 1."});
     EXPECT_EQ(tests.cells[1][4], "Test oberhalb der Alarmschwelle bestanden!");
+    EXPECT_EQ(tests.cells[1][8], "Mündliche Prüfungen: 0, mindestens 1.");
 }
 
 TEST(GroupRunContentTest, CopyTextTrimsCellsAndSeparatesRowsByCarriageReturns)
@@ -97,7 +104,7 @@ TEST(GroupRunContentTest, CopyTextTrimsCellsAndSeparatesRowsByCarriageReturns)
     GroupRunContent empty = MakeGroupRunContent(3, "", 1);
     SetNoMatchingData(empty);
     EXPECT_EQ(GroupRunContentCopyText(empty),
-              "Nr.\tName\tVorname\tKlasse\tTest-Ergebnis\tFehler\tWarnungen\tHinweise\r"
-              "\tkeine passenden Daten\t\t\t\t\t\t");
+              "Nr.\tName\tVorname\tKlasse\tTest-Ergebnis\tFehler\tWarnungen\tHinweise\terster Grund\r"
+              "\tkeine passenden Daten\t\t\t\t\t\t\t");
     EXPECT_EQ(empty.totals.classified, 0);
 }

@@ -103,13 +103,56 @@ TEST(TestErrorSheetTest, PageFieldsAndFixedTexts)
     ASSERT_EQ(sheet.pages.size(), 1u);
     EXPECT_EQ(sheet.jobName, QStringLiteral("Fehler-Ausdruck (Anna Muster)"));
     const QStringList texts = PageTexts(sheet.pages[0]);
-    EXPECT_TRUE(InOrder(
-        texts,
-        {"Tutor(in)", "Herr Berg", "Schüler(in)", "Testname", "Abitur-Ergebnis",
-         "Das obengenannte Ziel (des Tests / der Berechnungen) wurde NICHT erreicht!",
-         "Beim obengenannten Test / obengenannter Berechnung traten die folgenden Fehler auf:",
-         "[100]   Test 100\n  -->  Fehler 100\n\n[101]   Test 101\n  -->  Fehler 101\n",
-         "Ausdruck sachlich richtig / zur Kenntnis genommen:", "Name, Vorname, Geburtstag, Geburtsort, Klasse",
-         "Velmora 4.0 (Velmora-Projekt) / Dom-Gymnasium"}));
+    EXPECT_TRUE(
+        InOrder(texts, {"Tutor(in)", "Herr Berg", "Schüler(in)", "Testname", "Abitur-Ergebnis",
+                        "Das obengenannte Ziel (des Tests / der Berechnungen) wurde NICHT erreicht!",
+                        "Beim obengenannten Test / obengenannter Berechnung traten die folgenden Fehler auf:",
+                        "[100]   Test 100", "  -->  Fehler 100", "[101]   Test 101", "  -->  Fehler 101",
+                        "Ausdruck sachlich richtig / zur Kenntnis genommen:",
+                        "Name, Vorname, Geburtstag, Geburtsort, Klasse",
+                        "Velmora 4.0 (Velmora-Projekt) / Dom-Gymnasium"}));
     EXPECT_TRUE(texts.contains(QStringLiteral("Muster, Anna, , , 12a")));
+}
+
+TEST(TestErrorSheetTest, ReasonsStandUnderTheirTestAndALongListGoesOnOverleaf)
+{
+    const TestCatalogue catalogue = numberedCatalogue();
+    TestResultTable table;
+    table.set(121, TestOutcome::Error);
+    table.note({121, FindingReason::BlockPointsTooLow, {}, {1, 109, 110}, {}});
+    table.set(60, TestOutcome::Error);
+    table.note({60,
+                FindingReason::ExamSemesterTooLow,
+                "Biologie",
+                {2, 0, 1},
+                SubjectPlace(FindingField::Bewertung, 5, 2)});
+    CountTestResults(table);
+    EXPECT_EQ(
+        ErrorSheetLines(table, catalogue, 2, 1),
+        (QStringList{
+            "[60]   Test 60", "  -->  Fehler 60",
+            "          Biologie: im 2. Semester 00 Punkte; ein Prüfungsfach braucht mindestens 01 Punkt. "
+            "(Fach: Biologie, Semester 2)",
+            "", "[121]   Test 121", "  -->  Fehler 121",
+            "          Block I: 109 Punkte, mindestens 110 – es fehlt 1 Punkt.", ""}));
+
+    // Sixteen errors with three reasons each do not fit one page: the list goes on overleaf,
+    // and the signature stands at the end.
+    PrintJob job = TestPrintJob(RecordBuilder().name("Anna", "Muster"));
+    job.testResults = errors(16);
+    for (int n = 100; n < 116; ++n) {
+        for (int points : {97, 98, 99})
+            job.testResults.note({n, FindingReason::BlockPointsTooLow, {}, {1, points, 110}, {}});
+    }
+    CountTestResults(job.testResults);
+    job.alarmCount = 16;
+    const Document sheet = BuildTestErrorSheet(job, catalogue);
+    ASSERT_EQ(sheet.pages.size(), 2u);
+    const QStringList first = PageTexts(sheet.pages[0]);
+    const QStringList second = PageTexts(sheet.pages[1]);
+    EXPECT_FALSE(first.contains(QStringLiteral("Ausdruck sachlich richtig / zur Kenntnis genommen:")));
+    EXPECT_TRUE(second.contains(QStringLiteral("Ausdruck sachlich richtig / zur Kenntnis genommen:")));
+    const QString all = first.join(QLatin1Char('\n')) + second.join(QLatin1Char('\n'));
+    EXPECT_EQ(all.count(QStringLiteral("es fehlen 11 Punkte")), 16);
+    EXPECT_TRUE(second.contains(QStringLiteral("[115]   Test 115")));
 }

@@ -232,10 +232,11 @@ TEST_F(SubjectChoiceRulesTest, LateLanguageCarriedOn)
 TEST_F(SubjectChoiceRulesTest, LanguageDataHelpers)
 {
     TestResultTable table;
-    SetLanguageDataOutcome(table, kLanguagesDoubtful);
+    const StudentRecord record = typical();
+    SetLanguageDataOutcome(table, kLanguagesDoubtful, record, setup.context());
     EXPECT_EQ(table.at(26), O::Hint);
-    SetLanguageDataOutcome(table, kLanguageNotInTable);
+    SetLanguageDataOutcome(table, kLanguageNotInTable, record, setup.context());
     EXPECT_EQ(table.at(26), O::Warning);
-    FailLanguageDataTest(table);
+    FailLanguageDataTest(table, record, setup.catalogue);
     EXPECT_EQ(table.at(26), O::Error);
 }

@@ -55,7 +55,7 @@ TEST_F(GroupTestWindowTest, TestRunListsTheStudentsWithTotalsAndCopiesTheGrid)
         EXPECT_EQ(control<QLineEdit>(QStringLiteral("Schwelle"))->text(), QStringLiteral("nur Fehler !!!"));
         auto* grid = control<QTableView>(QStringLiteral("Gitter"));
         QAbstractItemModel* model = grid->model();
-        ASSERT_EQ(model->columnCount(), 8);
+        ASSERT_EQ(model->columnCount(), 9);
         ASSERT_EQ(model->rowCount(), 3);
         EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nr."));
         EXPECT_EQ(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Test-Ergebnis"));
@@ -63,6 +63,13 @@ TEST_F(GroupTestWindowTest, TestRunListsTheStudentsWithTotalsAndCopiesTheGrid)
         EXPECT_EQ(model->index(1, 4).data().toString(),
                   QStringLiteral("Test oberhalb der Alarmschwelle bestanden!"));
         EXPECT_EQ(model->index(2, 4).data().toString(), QStringLiteral("Test NICHT bestanden!!!"));
+        // The first reason of each student who did not pass without remark.
+        EXPECT_EQ(model->headerData(8, Qt::Horizontal).toString(), QStringLiteral("erster Grund"));
+        EXPECT_EQ(model->index(0, 8).data().toString(), QString());
+        EXPECT_EQ(model->index(1, 8).data().toString(),
+                  QStringLiteral("Sport ist belegt, obwohl ein Attest vorliegt."));
+        EXPECT_EQ(model->index(2, 8).data().toString(),
+                  QStringLiteral("Bewertete Prüfungsfächer: 4, vorgesehen sind 5."));
 
         EXPECT_EQ(control<QLineEdit>(QStringLiteral("Insgesamt"))->text(), QStringLiteral("3"));
         EXPECT_EQ(control<QLineEdit>(QStringLiteral("Bestanden"))->text(), QStringLiteral("1"));
@@ -74,9 +81,11 @@ TEST_F(GroupTestWindowTest, TestRunListsTheStudentsWithTotalsAndCopiesTheGrid)
         const QString copied = QApplication::clipboard()->text();
         const QStringList rows = copied.split(QLatin1Char('\r'));
         ASSERT_EQ(rows.size(), 4);
-        EXPECT_EQ(rows[0],
-                  QStringLiteral("Nr.\tName\tVorname\tKlasse\tTest-Ergebnis\tFehler\tWarnungen\tHinweise"));
-        EXPECT_EQ(rows[1], QStringLiteral("1\tAdler\tAnna\t12a\talles O.K., Test bestanden!\t0\t0\t0"));
+        EXPECT_EQ(
+            rows[0],
+            QStringLiteral(
+                "Nr.\tName\tVorname\tKlasse\tTest-Ergebnis\tFehler\tWarnungen\tHinweise\terster Grund"));
+        EXPECT_EQ(rows[1], QStringLiteral("1\tAdler\tAnna\t12a\talles O.K., Test bestanden!\t0\t0\t0\t"));
         EXPECT_FALSE(copied.contains(QLatin1Char('\n')));
     };
     trigger({QStringLiteral("&Testen        "), QStringLiteral("f&ür GRUPPE ..."),

@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -12,6 +14,7 @@
 
 #include "ShownDialogTest.h"
 #include "support/RecordBuilder.h"
+#include "ui/editor/EditorWidget.h"
 
 // The test result window and the Abitur result window, each opened through its menu item or
 // button on a prepared session; the window is inspected while it is shown and then closed.
@@ -65,7 +68,10 @@ TEST_F(ResultWindowsTest, ResultWindowListsTheFindingsInColour)
         const QTextBlock outcome = first.next();
         EXPECT_EQ(outcome.text(), QStringLiteral("  -->  !!! Fach Sport trotz einem Attest belegt"));
         EXPECT_EQ(outcome.begin().fragment().charFormat().foreground().color(), QColor(255, 0, 255));
-        EXPECT_TRUE(outcome.next().text().isEmpty());
+        // The reason under it, with its place.
+        EXPECT_EQ(outcome.next().text(),
+                  QStringLiteral("          Sport ist belegt, obwohl ein Attest vorliegt.  (Feld: Attest)"));
+        EXPECT_TRUE(outcome.next().next().text().isEmpty());
 
         // The window follows its size, never below the minimum.
         dialog.resize(400, 200);
@@ -164,5 +170,43 @@ TEST_F(ResultWindowsTest, TestListOpensAtItsFirstTestWithTheVerdictInFull)
         EXPECT_LE(dialog.width(), screen.width());
     };
     trigger({QStringLiteral("&Testen        "), QStringLiteral("&Abitur-Ergebnis")});
+    EXPECT_EQ(windows, 1);
+}
+
+TEST_F(ResultWindowsTest, AReasonLeadsToItsFieldAndTheWindowStaysOpen)
+{
+    // Informatik twice (the second time in row 12) and sport despite a medical certificate.
+    useRecords({RecordBuilder(anna()).attest().subject(10, "Informatik").normal().semesters({9, 9, 9, 9})});
+    window->show();
+    showPage(EditorWidget::kAbiturPage);
+    QWidget* subject = window->editor()->findChild<QWidget*>(QStringLiteral("Fachname12"));
+    QWidget* attest = window->editor()->findChild<QWidget*>(QStringLiteral("Attest"));
+    ASSERT_NE(subject, nullptr);
+    ASSERT_NE(attest, nullptr);
+    int windows = 0;
+    inspect = [&](QDialog& dialog) {
+        ++windows;
+        auto* list = control<QTextBrowser>(QStringLiteral("Einzeltests"));
+        // The first link: double-clicked.
+        QTextCursor cursor(list->document());
+        ASSERT_TRUE(list->find(QStringLiteral("Informatik ist 2-mal gewählt.")));
+        cursor = list->textCursor();
+        cursor.clearSelection();
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->cursorRect(cursor).center());
+        EXPECT_EQ(window->editor()->tabs()->currentIndex(), EditorWidget::kCoursesPage);
+        EXPECT_TRUE(subject->hasFocus());
+        EXPECT_TRUE(dialog.isVisible());
+
+        // The second by the keyboard: Tab to it, Enter.
+        list->setFocus();
+        list->moveCursor(QTextCursor::Start);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(window->editor()->tabs()->currentIndex(), EditorWidget::kPersonPage);
+        EXPECT_TRUE(attest->hasFocus());
+        EXPECT_TRUE(dialog.isVisible());
+    };
+    trigger({QStringLiteral("&Testen        "), QStringLiteral("&Fächerauswahl")});
     EXPECT_EQ(windows, 1);
 }

@@ -170,6 +170,27 @@ TEST_F(ScreenshotTest, PrintWindows)
     save(leaving, QStringLiteral("print-window-abgangszeugnis"));
 }
 
+// The test result window of the first three sample students whose Abitur result test finds
+// something, with the reasons under the tests.
+TEST_F(ScreenshotTest, ReasonsOfFailingStudents)
+{
+    useRecords(MakeSampleCohort(session.recordDefaults()));
+    ScriptedUi recorder;
+    int saved = 0;
+    for (Word index = 0; index < session.database.recordCount() && saved < 3; ++index) {
+        session.database.setCurrentIndex(index);
+        recorder.windows.clear();
+        RunStudentTest(session, recorder, StudentTest::AbiturResult);
+        for (const ShownWindow& shown : recorder.windows) {
+            if (!shown.testResults || shown.testResults->verdict == Verdict::Passed)
+                continue;
+            TestResultWindow tests(*shown.testResults, window.get());
+            save(tests, QStringLiteral("gruende-%1").arg(++saved));
+        }
+    }
+    EXPECT_EQ(saved, 3);
+}
+
 // The pictures of the user manual (share/handbuch/bilder), from the sample cohort:
 //   VELMORA_SCREENSHOTS=/tmp/s build/bin/velmora_gui_tests --gtest_filter='ScreenshotTest.Manual*'
 //   cp /tmp/s/handbuch/*.png share/handbuch/bilder/

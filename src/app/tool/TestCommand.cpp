@@ -8,6 +8,7 @@
 #include "compute/Grades.h"
 #include "data/Cp1252.h"
 #include "rules/FhrRules.h"
+#include "rules/FindingTexts.h"
 
 namespace velmora::tool {
 
@@ -53,8 +54,8 @@ void appendOutcomes(std::string& out, const TestResultTable& table)
 
 }  // namespace
 
-TestLines::TestLines(GroupTestMode mode, const TestContext& context, GroupFhrTest* fhr)
-    : mode_(mode), context_(context), fhr_(fhr)
+TestLines::TestLines(GroupTestMode mode, const TestContext& context, GroupFhrTest* fhr, TestLineKind kind)
+    : mode_(mode), kind_(kind), context_(context), fhr_(fhr)
 {
 }
 
@@ -63,6 +64,28 @@ void TestLines::add(std::size_t index, StudentRecord& record)
     if (record.aktiv != kActive)
         return;
     const GroupStudentResult result = RunGroupTest(mode_, record, context_, table_, fhr_);
+    if (kind_ == TestLineKind::Finding)
+        addFindings(index, record);
+    else
+        addStudent(index, record, result);
+}
+
+void TestLines::addFindings(std::size_t index, const StudentRecord& record)
+{
+    const std::string name = cp1252::toUtf8(record.Name.view());
+    for (const Finding& finding : table_.findings) {
+        appendNumber(text_, static_cast<long long>(index));
+        appendField(text_, name);
+        appendNumberField(text_, finding.test);
+        appendNumberField(text_, static_cast<int>(table_.at(finding.test)));
+        appendField(text_, cp1252::toUtf8(FindingText(finding)));
+        appendField(text_, cp1252::toUtf8(FindingPlaceText(finding)));
+        text_ += '\n';
+    }
+}
+
+void TestLines::addStudent(std::size_t index, const StudentRecord& record, const GroupStudentResult& result)
+{
     const TestCounters& counters = table_.counters;
     appendNumber(text_, static_cast<long long>(index));
     appendNumberField(text_, record.interneNummer);
@@ -84,21 +107,32 @@ void TestLines::add(std::size_t index, StudentRecord& record)
     text_ += '\n';
 }
 
-int RunTestCommand(const ToolArgs& args)
+namespace {
+
+// A whole number option: nothing when it is missing, false when it is not a number.
+bool readNumberOption(const ToolArgs& args, const QString& name, std::optional<std::uint32_t>& value)
+{
+    const auto text = args.value(name);
+    if (!text)
+        return true;
+    bool ok = false;
+    value = text->toUInt(&ok);
+    return ok;
+}
+
+int runGroupTestLines(const ToolArgs& args, const char* usage, TestLineKind kind)
 {
     bool modeOk = false;
     const int modeNumber = args.value(QStringLiteral("mode")).value_or(QString()).toInt(&modeOk);
     const std::optional<GroupTestMode> mode = modeOk ? GroupTestModeNumbered(modeNumber) : std::nullopt;
     if (!mode || args.positional.size() != 1)
-        return FailUsage(kTestUsage);
+        return FailUsage(usage);
 
     std::optional<std::uint32_t> seed;
-    if (const auto seedText = args.value(QStringLiteral("seed"))) {
-        bool seedOk = false;
-        seed = seedText->toUInt(&seedOk);
-        if (!seedOk)
-            return FailUsage(kTestUsage);
-    }
+    std::optional<std::uint32_t> onlyIndex;
+    if (!readNumberOption(args, QStringLiteral("seed"), seed) ||
+        !readNumberOption(args, QStringLiteral("index"), onlyIndex))
+        return FailUsage(usage);
 
     // Modes 5-7: the FHR question of the search mode is asked only with --yes (and answered
     // with yes); otherwise it is not asked.
@@ -117,15 +151,29 @@ int RunTestCommand(const ToolArgs& args)
                               session.schoolSettings, random};
     // One record at a time, straight from the file: the run never holds the cohort. The lines
     // are printed once the whole file was read, so a file damaged halfway prints none.
-    TestLines lines(*mode, context, fhr);
+    TestLines lines(*mode, context, fhr, kind);
     const QString path = args.positional.first();
-    const DatabaseReadResult read = VisitDatabaseFile(
-        path, [&lines](std::size_t index, StudentRecord& record) { lines.add(index, record); });
+    const DatabaseReadResult read = VisitDatabaseFile(path, [&](std::size_t index, StudentRecord& record) {
+        if (!onlyIndex || *onlyIndex == index)
+            lines.add(index, record);
+    });
     if (!ReportDatabaseRead(path, read))
         return 1;
     const std::string& text = lines.text();
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
+}
+
+}  // namespace
+
+int RunTestCommand(const ToolArgs& args)
+{
+    return runGroupTestLines(args, kTestUsage, TestLineKind::Student);
+}
+
+int RunExplainCommand(const ToolArgs& args)
+{
+    return runGroupTestLines(args, kExplainUsage, TestLineKind::Finding);
 }
 
 }  // namespace velmora::tool

@@ -112,6 +112,72 @@ void EditorWidget::showPage(Page page)
     tabs_->setCurrentIndex(page);
 }
 
+namespace {
+
+// The object name of the editor control at a finding's place ("Bewertung4_3", "Attest").
+QString placeControlName(const FindingPlace& place)
+{
+    const QString row = QString::number(place.row);
+    switch (place.field) {
+    case FindingField::None:
+        break;
+    case FindingField::Fachname:
+        return QStringLiteral("Fachname") + row;
+    case FindingField::Hauptfach:
+        return QStringLiteral("Hauptfach") + row;
+    case FindingField::Semesterzahl:
+        return QStringLiteral("Semesterzahl") + row;
+    case FindingField::Bewertung:
+        return QStringLiteral("Bewertung%1_%2").arg(place.row).arg(place.semester);
+    case FindingField::PruefungSchr:
+        return QStringLiteral("Pruefung_schr") + row;
+    case FindingField::PruefungMdl:
+        return QStringLiteral("Pruefung_mdl") + row;
+    case FindingField::BewertungSchr:
+        return QStringLiteral("Bewertung_schr") + row;
+    case FindingField::BewertungMdl:
+        return QStringLiteral("Bewertung_mdl") + row;
+    case FindingField::DoppeltWerten:
+        return QStringLiteral("doppeltWerten") + row;
+    case FindingField::BllFach:
+        return QStringLiteral("BLLFach") + row;
+    case FindingField::Fremdsprache:
+        return QStringLiteral("Fremdsprache") + row;
+    case FindingField::Einbringen:
+        return QStringLiteral("einbringen");
+    case FindingField::Gesamtbewertung:
+        return QStringLiteral("Gesamtbewertung");
+    case FindingField::Attest:
+        return QStringLiteral("Attest");
+    case FindingField::Unbedenklichkeit:
+        return QStringLiteral("Unbedenklichkeit");
+    }
+    return {};
+}
+
+}  // namespace
+
+bool EditorWidget::showPlace(const FindingPlace& place)
+{
+    const QString name = placeControlName(place);
+    QWidget* control = name.isEmpty() ? nullptr : findChild<QWidget*>(name);
+    if (control == nullptr)
+        return false;
+    for (int index = 0; index < tabs_->count(); ++index) {
+        if (tabs_->widget(index)->isAncestorOf(control))
+            tabs_->setCurrentIndex(index);
+    }
+    // Every scroll area on the way (the page's own, the courses grid's sideways one) shows it.
+    for (QWidget* parent = control->parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(parent))
+            scroll->ensureWidgetVisible(control);
+    }
+    window()->raise();
+    window()->activateWindow();
+    control->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 QLineEdit* EditorWidget::nameField() const
 {
     return person_->nameField();

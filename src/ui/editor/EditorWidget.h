@@ -7,6 +7,7 @@
 
 #include "commands/EditorFields.h"
 #include "commands/Session.h"
+#include "rules/Findings.h"
 #include "ui/editor/EditorRequest.h"
 
 class QTabWidget;
@@ -41,6 +42,9 @@ public:
     void setOrdinanceVisible(bool visible);
 
     void showPage(Page page);
+    // Brings the page of a finding's place forward, scrolls its control into view and gives it
+    // the keyboard focus; false when the place names no control.
+    bool showPlace(const FindingPlace& place);
     QLineEdit* nameField() const;
     QTabWidget* tabs() const { return tabs_; }
 

@@ -4,10 +4,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -28,9 +30,13 @@ void setTextColour(QWidget* widget, DisplayColour colour)
     widget->setPalette(palette);
 }
 
-// Three lines per entry: number and description in black, the outcome in its colour, a gap.
-void fillEntries(QTextBrowser* list, const std::vector<TestResultEntry>& entries)
+const QString kPlaceLink = QStringLiteral("ort:");
+
+// Per entry: number and description in black, the outcome in its colour, each reason indented
+// (a link to its place, if it has one, with the place after it), a gap.
+std::vector<FindingPlace> fillEntries(QTextBrowser* list, const std::vector<TestResultEntry>& entries)
 {
+    std::vector<FindingPlace> places;
     QTextCursor cursor(list->document());
     QTextCharFormat format;
     bool first = true;
@@ -43,8 +49,27 @@ void fillEntries(QTextBrowser* list, const std::vector<TestResultEntry>& entries
         cursor.insertBlock();
         format.setForeground(ToQColor(entry.colour));
         cursor.insertText(QStringLiteral("  -->  ") + toQString(entry.outcomeText), format);
+        for (const FindingLine& finding : entry.findings) {
+            cursor.insertBlock();
+            QTextCharFormat reason;
+            reason.setForeground(Qt::black);
+            cursor.insertText(QStringLiteral("          "), reason);
+            if (finding.place.field != FindingField::None) {
+                reason.setAnchor(true);
+                reason.setAnchorHref(kPlaceLink + QString::number(places.size()));
+                reason.setFontUnderline(true);
+                reason.setForeground(list->palette().link());
+                reason.setToolTip(QStringLiteral("Doppelklick oder Eingabetaste: zur Stelle im Editor"));
+                places.push_back(finding.place);
+            }
+            QString text = toQString(finding.reason);
+            if (!finding.placeText.empty())
+                text += QStringLiteral("  (%1)").arg(toQString(finding.placeText));
+            cursor.insertText(text, reason);
+        }
         cursor.insertBlock();
     }
+    return places;
 }
 
 }  // namespace
@@ -64,10 +89,16 @@ TestResultWindow::TestResultWindow(const TestResultContent& view, QWidget* paren
     thresholdLabel->setBuddy(threshold);
 
     auto* list = new QTextBrowser(this);
+    list_ = list;
     list->setObjectName(QStringLiteral("Einzeltests"));
     list->setOpenLinks(false);
     list->setLineWrapMode(QTextEdit::WidgetWidth);
-    fillEntries(list, view.entries);
+    list->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    places_ = fillEntries(list, view.entries);
+    // Enter on a reason chosen with Tab, or a click, follows it; so does a double-click.
+    connect(list, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& link) { followLink(link.toString()); });
+    list->viewport()->installEventFilter(this);
     auto* listLabel = new QLabel(QStringLiteral("&Einzel-Tests mit Ergebnissen:"), this);
     listLabel->setBuddy(list);
 
@@ -143,6 +174,28 @@ TestResultWindow::TestResultWindow(const TestResultContent& view, QWidget* paren
                         static_cast<int>(list->document()->size().height()) + 2 * list->frameWidth());
     PlaceWindow(*this, SizeShowing(*this, *list, content));
     close->setFocus();
+}
+
+bool TestResultWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const QString link = list_->anchorAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (!link.isEmpty()) {
+            followLink(link);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TestResultWindow::followLink(const QString& link)
+{
+    if (!link.startsWith(kPlaceLink) || !placeHandler_)
+        return;
+    bool ok = false;
+    const auto index = link.mid(kPlaceLink.size()).toULongLong(&ok);
+    if (ok && index < places_.size())
+        placeHandler_(places_[index]);
 }
 
 }  // namespace velmora

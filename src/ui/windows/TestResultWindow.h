@@ -1,12 +1,18 @@
 #pragma once
 
 // The test result window ("Test: " + titel): the alarm threshold, the single tests with their
-// coloured outcomes, the verdict with the numbers of warnings and errors, and the number of
-// tests done. It shows a TestResultContent and changes nothing.
+// coloured outcomes and the reasons under them, the verdict with the numbers of warnings and
+// errors, and the number of tests done. It shows a TestResultContent and changes nothing; a
+// reason with a place leads there (double-click, click or Enter) when the window was given a
+// way to the editor.
 
 #include <QDialog>
+#include <functional>
+#include <vector>
 
 #include "rules/TestResultContent.h"
+
+class QTextBrowser;
 
 namespace velmora {
 
@@ -18,6 +24,22 @@ public:
     static constexpr int kMinimumHeight = 305;
 
     explicit TestResultWindow(const TestResultContent& view, QWidget* parent = nullptr);
+
+    // What following a reason does: the main window brings its editor to the place.
+    void setPlaceHandler(std::function<void(const FindingPlace&)> handler)
+    {
+        placeHandler_ = std::move(handler);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void followLink(const QString& link);
+
+    QTextBrowser* list_ = nullptr;
+    std::vector<FindingPlace> places_;  // the places the reasons' links point at, by link number
+    std::function<void(const FindingPlace&)> placeHandler_;
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -111,4 +112,68 @@ TEST_F(TestCommandTest, PrintsEveryActiveRecordWithTheBlocksInMode9)
     EXPECT_TRUE(first[7].endsWith(QStringLiteral(" 162:1 163:1"))) << first[7].toStdString();
     EXPECT_EQ(first.mid(8), (QStringList{"215", "165", "204", "584", grade}));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2\t3\t ???\t")));
+}
+
+TEST_F(TestCommandTest, ExplainGivesTheReasonsOfExactlyTheTestsThatFailed)
+{
+    for (int mode = 1; mode <= 11; ++mode) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        const QStringList args = {QStringLiteral("--mode"), QString::number(mode), QStringLiteral("--seed"),
+                                  QStringLiteral("1"), sample};
+        const ToolRun tested = RunTool(home, QStringList{QStringLiteral("test")} + args);
+        const ToolRun explained = RunTool(home, QStringList{QStringLiteral("explain")} + args);
+        ASSERT_EQ(explained.exitCode, 0) << explained.err.toStdString();
+        // "index test:outcome" of every warning and error, from both commands.
+        QSet<QString> failed;
+        for (const QString& line : tested.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            for (const QString& outcome : fields[7].split(QLatin1Char(' '))) {
+                if (outcome.endsWith(QLatin1String(":3")) || outcome.endsWith(QLatin1String(":4")))
+                    failed.insert(fields[0] + QLatin1Char(' ') + outcome);
+            }
+        }
+        QSet<QString> reasons;
+        for (const QString& line : explained.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            ASSERT_EQ(fields.size(), 6) << line.toStdString();
+            EXPECT_FALSE(fields[4].isEmpty());
+            reasons.insert(fields[0] + QLatin1Char(' ') + fields[2] + QLatin1Char(':') + fields[3]);
+        }
+        EXPECT_EQ(reasons, failed);
+    }
+}
+
+TEST_F(TestCommandTest, ExplainNamesReasonAndPlaceForOneStudent)
+{
+    const ToolRun run =
+        RunTool(home, {QStringLiteral("explain"), QStringLiteral("--mode"), QStringLiteral("11"),
+                       QStringLiteral("--index"), QStringLiteral("4"), sample});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // Köhler misses Block I by one point and has no examination rated yet.
+    EXPECT_EQ(
+        run.out.toStdString(),
+        std::string(
+            "4\tKöhler\t121\t4\tBlock I: 109 Punkte, mindestens 110 – es fehlt 1 Punkt.\t\n"
+            "4\tKöhler\t122\t4\tBlock I: 13 Ergebnisse mit mindestens 05 Punkten, nötig 18.\t\n"
+            "4\tKöhler\t160\t4\tBewertete Prüfungsfächer: 0, vorgesehen sind 5.\t\n"
+            "4\tKöhler\t160\t4\tDeutsch: die schriftliche Prüfung ist gewählt, aber nicht bewertet.\tFach: "
+            "Deutsch, Bewertung der schriftlichen Prüfung\n"
+            "4\tKöhler\t160\t4\tMathematik: die schriftliche Prüfung ist gewählt, aber nicht "
+            "bewertet.\tFach: Mathematik, Bewertung der schriftlichen Prüfung\n"
+            "4\tKöhler\t160\t4\tGeschichte und Politische Bildung: die mündliche Prüfung ist gewählt, aber "
+            "nicht bewertet.\tFach: Geschichte und Politische Bildung, Bewertung der mündlichen Prüfung\n"
+            "4\tKöhler\t160\t4\tEnglisch: die schriftliche Prüfung ist gewählt, aber nicht bewertet.\tFach: "
+            "Englisch, Bewertung der schriftlichen Prüfung\n"
+            "4\tKöhler\t160\t4\tBiologie: die schriftliche Prüfung ist gewählt, aber nicht bewertet.\tFach: "
+            "Biologie, Bewertung der schriftlichen Prüfung\n"
+            "4\tKöhler\t161\t4\tBlock III: 25 Punkte, mindestens 100 – es fehlen 75 Punkte.\t\n"
+            "4\tKöhler\t166\t4\tDoppelt gewertete Hauptfächer, die die Punkteschwelle erreichen: 0, nötig "
+            "1.\t\n"
+            "4\tKöhler\t167\t4\tPrüfungsfächer, die die Punkteschwelle erreichen: 0, nötig 3.\t\n"));
+    const ToolRun bad =
+        RunTool(home, {QStringLiteral("explain"), QStringLiteral("--mode"), QStringLiteral("11"),
+                       QStringLiteral("--index"), QStringLiteral("x"), sample});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("Aufruf: velmora-tool explain --mode")))
+        << bad.err.toStdString();
 }
