@@ -25,6 +25,7 @@
 #include "app/tool/ToolCommands.h"
 #include "app/tool/XSchuleCommand.h"
 #include "app/tool/XmlTool.h"
+#include "storage/FileSystem.h"
 #include "storage/ProgramFolder.h"
 
 using namespace velmora::tool;
@@ -117,6 +118,7 @@ const ToolCommand* commandOf(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     KeepQtNoticesOutOfStderr();
+    velmora::fs::ReportBrokenPipesAsWriteErrors();
     const ToolCommand* painting = commandOf(argc, argv);
     // Commands that paint need fonts and a paint device: a GUI application on the offscreen
     // platform, so the tool runs without a display.
@@ -131,7 +133,7 @@ int main(int argc, char* argv[])
     const ToolArgs args = parseArguments(QCoreApplication::arguments().mid(1), commandName);
     for (const ToolCommand& command : kCommands) {
         if (commandName == QLatin1String(command.name))
-            return command.run(args);
+            return FinishOutput(command.run(args));
     }
     printUsage();
     return 1;

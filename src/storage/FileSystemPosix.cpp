@@ -91,6 +91,25 @@ OpenForReading OpenRegularFile(const QString& path, Handle& handle)
     return OpenForReading::Opened;
 }
 
+bool IsLink(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(native(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+bool MayWrite(const QString& path)
+{
+    return ::faccessat(AT_FDCWD, native(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+std::optional<FileId> IdentityOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(native(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileId{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
 std::optional<std::int64_t> FileSize(const Handle& handle)
 {
     struct stat status {};
@@ -188,6 +207,11 @@ bool CreateExclusively(const QString& path, const QByteArray& bytes)
         errno = error;
     }
     return written;
+}
+
+void ReportBrokenPipesAsWriteErrors()
+{
+    ::signal(SIGPIPE, SIG_IGN);
 }
 
 bool ProcessRuns(std::int64_t processId)

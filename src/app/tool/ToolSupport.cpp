@@ -6,7 +6,9 @@
 #include "commands/SupportFiles.h"
 #include "print/render/PictureDecoder.h"
 #include "rules/TestCatalogue.h"
+#include "storage/FileIo.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace velmora::tool {
@@ -135,6 +137,34 @@ void PrintLine(const QString& line)
 {
     std::fputs(line.toUtf8().constData(), stdout);
     std::fputc('\n', stdout);
+}
+
+namespace {
+
+QString outputFailureReason(int errorNumber)
+{
+    switch (errorNumber) {
+    case EPIPE:
+        return QStringLiteral("Das empfangende Programm nimmt keine Ausgabe mehr an.");
+    case EBADF:
+        return QStringLiteral("Die Standardausgabe ist geschlossen.");
+    default:
+        return WriteFailureReason(errorNumber, QStringLiteral("Standardausgabe"));
+    }
+}
+
+}  // namespace
+
+int FinishOutput(int status)
+{
+    // A short write marks the stream as failed; the flush below reports what is still buffered.
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(stdout))
+        return status;
+    return Fail(QStringLiteral("Die Ausgabe konnte nicht geschrieben werden: ") +
+                outputFailureReason(error != 0 ? error : EIO));
 }
 
 }  // namespace velmora::tool
