@@ -251,6 +251,8 @@ bool writeWorkingFile(Ui& ui, Session& session, const QString& path, QString* re
                            work.progress(), &written, rules))
         return false;
     session.openedFile.remember(path, written);
+    if (!reason->isEmpty())
+        ui.message(MessageKind::Warning, *reason);  // written, not confirmed on the disk
     return true;
 }
 

@@ -79,11 +79,11 @@ void removeLeftTemporaryFiles(const QString& prefix)
     }
 }
 
-QString folderNotSyncedReason(const QString& path)
+QString folderNotSyncedNotice(const QString& path)
 {
-    return QStringLiteral("Die neue Fassung von %1 steht im Ordner, ist aber womöglich noch nicht dauerhaft "
-                          "auf dem Datenträger: %2 Nach einem Stromausfall kann die vorige Fassung wieder "
-                          "erscheinen.")
+    return QStringLiteral("Die neue Fassung von %1 steht im Ordner, das System konnte aber nicht bestätigen, "
+                          "dass sie dauerhaft auf dem Datenträger ist: %2 Nach einem Stromausfall kann die "
+                          "vorige Fassung wieder erscheinen.")
         .arg(QDir::toNativeSeparators(path), WriteFailureReason(errorNumberOr(EIO), path));
 }
 
@@ -229,6 +229,8 @@ bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QStri
         return fail(errorString, WriteProtectedReason(path));
     const QString prefix = temporaryPrefix(target);
 
+    if (errorString)
+        errorString->clear();
     errno = 0;
     TemporaryFile temporary(prefix);
     if (!temporary.isOpen())
@@ -241,8 +243,10 @@ bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QStri
         return fail(errorString, WriteFailureReason(errorNumberOr(EIO), path));
     removeLeftTemporaryFiles(prefix);
     errno = 0;
-    if (!fs::SyncFolder(QFileInfo(target).absolutePath()))
-        return fail(errorString, folderNotSyncedReason(path));
+    // The file is in place: a write that the folder's sync could not confirm has happened, and
+    // only the notice tells that it might not survive a power cut.
+    if (!fs::SyncFolder(QFileInfo(target).absolutePath()) && errorString)
+        *errorString = folderNotSyncedNotice(path);
     return true;
 }
 

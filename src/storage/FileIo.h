@@ -5,13 +5,13 @@
 // NAME shortened when the folder's longest name requires it), which is flushed, synced and
 // renamed over the target only when every byte reached the disk; then the folder is synced, so
 // the new name survives a power cut. A failed write never leaves a half-written file, the
-// previous file survives, and every failure (a failing sync included) is reported with a German
-// reason. The new file keeps the mode, group and (where allowed) owner of the file it replaces,
-// or of the file it is a copy of; temporary files of a crashed earlier write of the same target
-// are removed after a successful write. Only regular files are read or replaced: a FIFO, a
-// device or a folder given as a file is refused instead of blocking the program, reading without
-// end or being replaced. A link at the target is refused unless the write says otherwise, so a
-// link planted in a shared folder never makes the program overwrite the file it points to; a
+// previous file survives, and every failure (a failing sync of the file included) is reported
+// with a German reason; a failing sync of the folder after the rename is a notice. The new file keeps the
+// mode, group and (where allowed) owner of the file it replaces, or of the file it is a copy of; temporary
+// files of a crashed earlier write of the same target are removed after a successful write. Only regular
+// files are read or replaced: a FIFO, a device or a folder given as a file is refused instead of blocking the
+// program, reading without end or being replaced. A link at the target is refused unless the write says
+// otherwise, so a link planted in a shared folder never makes the program overwrite the file it points to; a
 // file the user may not change is refused as well, although its folder would allow replacing it.
 
 #include <QByteArray>
@@ -33,7 +33,9 @@ struct WriteRules {
 };
 
 // Writes `bytes` to `path` atomically. On failure `errorString` (when given) says why, in
-// German, and the file at `path` is as it was.
+// German, and the file at `path` is as it was. True when the new file is in place; when the
+// folder's sync then failed, `errorString` holds the notice that the system could not confirm
+// the file on the disk (empty otherwise).
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* errorString = nullptr,
                          const WriteRules& rules = {});
 

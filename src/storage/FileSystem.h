@@ -93,6 +93,19 @@ bool CreateExclusively(const QString& path, const QByteArray& bytes);
 // the process, so that a command-line program reports it.
 void ReportBrokenPipesAsWriteErrors();
 
+// While it lives, what the process writes to its standard error goes nowhere: around a library
+// that prints notices of its own there instead of returning them.
+class SilencedStandardError {
+public:
+    SilencedStandardError();
+    ~SilencedStandardError();
+    SilencedStandardError(const SilencedStandardError&) = delete;
+    SilencedStandardError& operator=(const SilencedStandardError&) = delete;
+
+private:
+    int saved_ = -1;  // the standard error to restore, -1 when nothing was redirected
+};
+
 // Whether a process with this id runs on this machine.
 bool ProcessRuns(std::int64_t processId);
 std::int64_t CurrentProcessId();

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "storage/FileSystem.h"
@@ -207,6 +208,28 @@ bool CreateExclusively(const QString& path, const QByteArray& bytes)
         errno = error;
     }
     return written;
+}
+
+SilencedStandardError::SilencedStandardError()
+{
+    std::fflush(stderr);
+    const Handle nowhere(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+    if (!nowhere.isOpen())
+        return;
+    saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (saved_ >= 0 && ::dup2(nowhere.get(), STDERR_FILENO) < 0) {
+        ::close(saved_);
+        saved_ = -1;
+    }
+}
+
+SilencedStandardError::~SilencedStandardError()
+{
+    if (saved_ < 0)
+        return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
 }
 
 void ReportBrokenPipesAsWriteErrors()

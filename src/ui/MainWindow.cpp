@@ -368,6 +368,7 @@ void MainWindow::refreshDirtyMarker()
 void MainWindow::refreshStatusBar()
 {
     fileNamePanel_->setText(session_.database.fileName);
+    setWindowTitle(MainWindowTitle(session_));
     schoolPanel_->setText(StatusSchoolName(session_));
 }
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "commands/DatabaseCommands.h"
+#include "commands/ShellCommands.h"
 #include "storage/DatabaseFile.h"
 #include "storage/FileIo.h"
 #include "support/DatabaseImages.h"
@@ -799,4 +800,72 @@ TEST_F(DatabaseCommandsTest, AWriteProtectedDatabaseIsNotReplaced)
         GTEST_SKIP() << *run.notRun;
     EXPECT_TRUE(run.passed);
     EXPECT_EQ(ReadBytes(dataPath("Kurs.ORK")), before);
+}
+
+// The lock belongs to the file, not to the path: a second copy reaching the same file through a
+// linked folder is asked as well, its read-only mode holds on that path too, it writes nothing
+// into the folder, and its window says that it is read-only.
+TEST_F(DatabaseCommandsTwoCopiesTest, ReadOnlyHoldsOnEveryPathToTheFile)
+{
+    ASSERT_TRUE(open(first, firstUi));
+    QTemporaryDir links;
+    const QString linkedFolder = links.filePath(QStringLiteral("geteilt"));
+    ASSERT_TRUE(QFile::link(data.path(), linkedFolder));
+    const QString linkedFile = linkedFolder + QStringLiteral("/Kurs.ORK");
+
+    second.programSettings.KeineSicherung = 0;
+    secondUi.chooseNextFileToOpen(linkedFile);
+    secondUi.pressNext(QStringLiteral("Schreibgeschützt öffnen"));
+    ASSERT_TRUE(OpenDatabase(second, secondUi));
+    EXPECT_TRUE(MainWindowTitle(second).endsWith(QStringLiteral("schreibgeschützt")));
+    EXPECT_FALSE(MainWindowTitle(first).contains(QStringLiteral("schreibgeschützt")));
+    EXPECT_EQ(QDir(data.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("Kurs.ORK"), QStringLiteral("Kurs.ORK.lock")}));
+
+    const QByteArray before = ReadBytes(file());
+    rename(second, "Zweiter");
+    secondUi.chooseNextFileToSave(file());  // the same file by its other path
+    secondUi.chooseNextFileToSave(std::nullopt);
+    EXPECT_EQ(SaveDatabaseAs(second, secondUi), SaveOutcome::Cancelled);
+    EXPECT_TRUE(secondUi.shown.back().text.startsWith(
+        QStringLiteral("Die Datei %1 ist schreibgeschützt geöffnet").arg(file())));
+    EXPECT_EQ(ReadBytes(file()), before);
+    EXPECT_TRUE(secondUi.allAnswersUsed());
+}
+
+// "Speichern unter" onto a file another copy has open asks first; the saving copy then holds the
+// lock of the name it saved to.
+TEST_F(DatabaseCommandsTwoCopiesTest, SavingOntoAFileAnotherCopyHoldsAsksFirst)
+{
+    ASSERT_TRUE(open(first, firstUi));
+    const QByteArray firstsLock = ReadBytes(lockFile());
+    second.database.replaceAll({SampleRecord(second, 5, "Zweiter", "Zora")});
+    second.database.setDirty(true);
+    const QByteArray before = ReadBytes(file());
+
+    secondUi.chooseNextFileToSave(file());
+    secondUi.pressNext(kCancel);
+    EXPECT_EQ(SaveDatabaseAs(second, secondUi), SaveOutcome::Cancelled);
+    ASSERT_EQ(secondUi.shown.size(), 1u);
+    EXPECT_EQ(secondUi.shown[0].buttons, (QStringList{kOverwrite, kCancel}));
+    EXPECT_EQ(secondUi.shown[0].defaultButton, 1);
+    EXPECT_TRUE(secondUi.shown[0].text.startsWith(QStringLiteral("Die Datei %1 ist seit").arg(file())))
+        << secondUi.shown[0].text.toStdString();
+    EXPECT_EQ(ReadBytes(file()), before);
+    EXPECT_EQ(ReadBytes(lockFile()), firstsLock);
+    EXPECT_TRUE(second.database.dirty());
+
+    secondUi.chooseNextFileToSave(file());
+    secondUi.pressNext(kOverwrite);
+    EXPECT_EQ(SaveDatabaseAs(second, secondUi), SaveOutcome::Saved);
+    EXPECT_EQ(storedName(), "Zweiter");
+    EXPECT_NE(ReadBytes(lockFile()), firstsLock);
+    EXPECT_TRUE(second.openedFile.lockStillHeld());
+    EXPECT_FALSE(first.openedFile.lockStillHeld());
+
+    // The first copy's "Speichern" now meets the second's lock (and its changed file).
+    rename(first, "Erster");
+    firstUi.pressNext(kCancel);
+    EXPECT_EQ(SaveDatabase(first, firstUi), SaveOutcome::Cancelled);
+    EXPECT_EQ(storedName(), "Zweiter");
 }

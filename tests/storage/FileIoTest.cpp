@@ -241,7 +241,7 @@ TEST(FileIoTest, AFailingSyncFailsEveryWriterAndKeepsThePreviousFile)
 }
 
 // After the rename the folder is synced; when that fails the new file is in place but perhaps not
-// on the disk, and the write says so instead of reporting success.
+// on the disk: the write has happened, and its notice says so.
 TEST(FileIoTest, AFailingFolderSyncIsReported)
 {
     TemporaryFolder folder;
@@ -249,15 +249,17 @@ TEST(FileIoTest, AFailingFolderSyncIsReported)
     QString reason;
     {
         const FailingSync dyingDisk(FailingSyncOf::Folders);
-        EXPECT_FALSE(WriteFileAtomically(path, "neu", &reason));
+        EXPECT_TRUE(WriteFileAtomically(path, "neu", &reason));
     }
     EXPECT_EQ(folder.read(QStringLiteral("Kurs.ORK")), "neu");
     EXPECT_EQ(reason,
-              QStringLiteral("Die neue Fassung von %1 steht im Ordner, ist aber womöglich noch nicht "
-                             "dauerhaft auf dem Datenträger: Der Datenträger meldet einen "
-                             "Ein-/Ausgabefehler. Nach einem Stromausfall kann die vorige Fassung wieder "
-                             "erscheinen.")
+              QStringLiteral("Die neue Fassung von %1 steht im Ordner, das System konnte aber nicht "
+                             "bestätigen, dass sie dauerhaft auf dem Datenträger ist: Der Datenträger meldet "
+                             "einen Ein-/Ausgabefehler. Nach einem Stromausfall kann die vorige Fassung "
+                             "wieder erscheinen.")
                   .arg(path));
+    EXPECT_TRUE(WriteFileAtomically(path, "wieder", &reason));
+    EXPECT_TRUE(reason.isEmpty());
 }
 
 // Colleagues who share a file through its group keep their access after a save.

@@ -61,8 +61,12 @@ bool ReportDatabaseRead(const QString& path, const DatabaseReadResult& read)
 bool WriteDatabaseOrReport(const QString& path, const std::vector<StudentRecord>& records)
 {
     QString reason;
-    if (WriteDatabaseFile(path, records, CountActiveRecords(records), &reason))
+    if (WriteDatabaseFile(path, records, CountActiveRecords(records), &reason)) {
+        // The file is in place; that the disk could not confirm it is told, the exit status stays 0.
+        if (!reason.isEmpty())
+            Fail(reason);
         return true;
+    }
     Fail(QStringLiteral("Die Datei %1 wurde NICHT geschrieben:\r%2").arg(path, reason));
     return false;
 }
