@@ -135,6 +135,17 @@ QString damagedFile(const QString& fileName, const QString& detail)
            QStringLiteral("\r\rDie Datei wurde NICHT geöffnet!");
 }
 
+// Why a file that could not be opened for reading was not.
+QString whyNotReadable(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("Die Datei ist nicht vorhanden.");
+    if (!info.isFile())
+        return QStringLiteral("Das ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe).");
+    return QStringLiteral("Keine Leseberechtigung für die Datei.");
+}
+
 // Folder (with trailing '/') and name of a chosen file.
 struct FileIdentity {
     QString folder;
@@ -486,7 +497,7 @@ bool OpenDatabase(Session& session, Ui& ui)
         read = ReadDatabaseFile(*chosen, work.progress());
     }
     if (read.status == DatabaseReadStatus::CannotOpen) {
-        ui.message(MessageKind::Error, kOpenFailed);
+        ui.message(MessageKind::Error, damagedFile(source.fileName, whyNotReadable(*chosen)));
         return false;
     }
     if (!read.ok()) {

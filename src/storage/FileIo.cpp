@@ -65,18 +65,32 @@ bool isOwnTemporaryName(const QString& name, const QString& prefixName)
     return true;
 }
 
-// Temporary files of this target that a crashed writer left behind. A writer at work holds the
-// lock on its file, so its file stays.
-void removeLeftTemporaryFiles(const QString& prefix)
+// Removes the temporary files of this target that a crashed writer left behind, before the new
+// write needs their space, and tells which; a writer at work holds the lock on its file, so its
+// file stays.
+QString removeLeftTemporaryFiles(const QString& prefix)
 {
     const QFileInfo info(prefix);
     const QDir folder = info.absoluteDir();
     const QString prefixName = info.fileName();
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList removed;
     for (const QString& name : names) {
-        if (isOwnTemporaryName(name, prefixName))
-            fs::RemoveWhenUnlocked(folder.filePath(name));
+        if (isOwnTemporaryName(name, prefixName) && fs::RemoveWhenUnlocked(folder.filePath(name)))
+            removed << QDir::toNativeSeparators(folder.filePath(name));
     }
+    if (removed.isEmpty())
+        return {};
+    return QStringLiteral("Reste eines abgebrochenen Speicherns wurden entfernt: %1.")
+        .arg(removed.join(QStringLiteral(", ")));
+}
+
+// A message with the notice about removed leftovers after it.
+QString withNotice(const QString& message, const QString& notice)
+{
+    if (notice.isEmpty())
+        return message;
+    return message.isEmpty() ? notice : message + QLatin1Char(' ') + notice;
 }
 
 QString folderNotSyncedNotice(const QString& path)
@@ -231,22 +245,24 @@ bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QStri
 
     if (errorString)
         errorString->clear();
+    const QString removed = removeLeftTemporaryFiles(prefix);
     errno = 0;
     TemporaryFile temporary(prefix);
     if (!temporary.isOpen())
-        return fail(errorString, WriteFailureReason(errorNumberOr(EACCES), path));
+        return fail(errorString, withNotice(WriteFailureReason(errorNumberOr(EACCES), path), removed));
     fs::TakeOverAccess(temporary.handle(), accessModel(target, rules));
     if (!fillAndSync(temporary.handle(), writeTo))
-        return fail(errorString, WriteFailureReason(errorNumberOr(ENOSPC), path));
+        return fail(errorString, withNotice(WriteFailureReason(errorNumberOr(ENOSPC), path), removed));
     errno = 0;
     if (!temporary.replace(target))
-        return fail(errorString, WriteFailureReason(errorNumberOr(EIO), path));
-    removeLeftTemporaryFiles(prefix);
+        return fail(errorString, withNotice(WriteFailureReason(errorNumberOr(EIO), path), removed));
     errno = 0;
     // The file is in place: a write that the folder's sync could not confirm has happened, and
     // only the notice tells that it might not survive a power cut.
-    if (!fs::SyncFolder(QFileInfo(target).absolutePath()) && errorString)
-        *errorString = folderNotSyncedNotice(path);
+    const QString unconfirmed =
+        fs::SyncFolder(QFileInfo(target).absolutePath()) ? QString() : folderNotSyncedNotice(path);
+    if (errorString)
+        *errorString = withNotice(unconfirmed, removed);
     return true;
 }
 

@@ -33,9 +33,10 @@ struct WriteRules {
 };
 
 // Writes `bytes` to `path` atomically. On failure `errorString` (when given) says why, in
-// German, and the file at `path` is as it was. True when the new file is in place; when the
-// folder's sync then failed, `errorString` holds the notice that the system could not confirm
-// the file on the disk (empty otherwise).
+// German, and the file at `path` is as it was. True when the new file is in place; `errorString`
+// then holds the notices of the write, empty when there are none: that the system could not
+// confirm the file on the disk (the folder's sync failed), and which leftovers of a crashed
+// earlier write were removed (before the write, so that their space is free for it).
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* errorString = nullptr,
                          const WriteRules& rules = {});
 

@@ -392,10 +392,25 @@ TEST_F(DatabaseCommandsTest, DamagedOrMissingFilesLeaveTheSessionUnchanged)
                                        QStringLiteral("\r\rDie Datei wurde NICHT geöffnet!")});
         EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
     }
-    ui.chooseNextFileToOpen(dataPath("fehlt.ORK"));
-    EXPECT_FALSE(OpenDatabase(session, ui));
-    EXPECT_EQ(Snapshot::of(session.database), before);
-    EXPECT_EQ(ui.texts(), std::vector<QString>{kOpenFailed});
+    // A missing file and a device: the message names the file and says why.
+    const struct {
+        QString path;
+        QString reason;
+    } unopened[] = {
+        {dataPath("fehlt.ORK"), QStringLiteral("Die Datei ist nicht vorhanden.")},
+        {QStringLiteral("/dev/zero"),
+         QStringLiteral("Das ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe).")},
+    };
+    for (const auto& file : unopened) {
+        ui = ScriptedUi();
+        ui.chooseNextFileToOpen(file.path);
+        EXPECT_FALSE(OpenDatabase(session, ui));
+        EXPECT_EQ(Snapshot::of(session.database), before);
+        EXPECT_EQ(ui.texts(),
+                  std::vector<QString>{kOpenFailed + QStringLiteral("\r\r") +
+                                       QFileInfo(file.path).fileName() + QStringLiteral(":\r") + file.reason +
+                                       QStringLiteral("\r\rDie Datei wurde NICHT geöffnet!")});
+    }
     EXPECT_EQ(dataFiles(), QStringList{QStringLiteral("kaputt.ORK")});  // no backups of refused files
 }
 

@@ -313,9 +313,19 @@ TEST(FileIoTest, TemporaryFilesOfACrashedSaveAreRemovedByTheNextSave)
     ASSERT_TRUE(working.open(QIODevice::ReadOnly));
     ASSERT_EQ(flock(working.handle(), LOCK_EX | LOCK_NB), 0);
 
-    ASSERT_TRUE(WriteFileAtomically(folder.file(QStringLiteral("Kurs.ORK")), "neu"));
+    // Removed before the write needs their space, and told once, even when the write then fails.
+    QString reason;
+    {
+        const FileSizeLimit full(1);
+        ASSERT_FALSE(WriteFileAtomically(folder.file(QStringLiteral("Kurs.ORK")), "neu", &reason));
+    }
+    EXPECT_EQ(reason, QStringLiteral("Die Datei ist für den Datenträger zu groß. Reste eines abgebrochenen "
+                                     "Speicherns wurden entfernt: %1.")
+                          .arg(folder.file(QStringLiteral("Kurs.ORK.~vmAb12Cd"))));
     EXPECT_EQ(folder.entries(),
               (QStringList{"Kurs.ORK", "Kurs.ORK.BAK", "Kurs.ORK.~vmNotizen", "Kurs.ORK.~vmWork01"}));
+    ASSERT_TRUE(WriteFileAtomically(folder.file(QStringLiteral("Kurs.ORK")), "neu", &reason));
+    EXPECT_EQ(reason, QString());
 }
 
 // A reader given a FIFO returns at once instead of waiting for a writer, and one given a link to
