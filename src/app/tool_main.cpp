@@ -118,6 +118,7 @@ const ToolCommand* commandOf(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     KeepQtNoticesOutOfStderr();
+    const bool outputClosed = velmora::fs::FillClosedStandardStreams();
     velmora::fs::ReportBrokenPipesAsWriteErrors();
     const ToolCommand* painting = commandOf(argc, argv);
     // Commands that paint need fonts and a paint device: a GUI application on the offscreen
@@ -133,7 +134,7 @@ int main(int argc, char* argv[])
     const ToolArgs args = parseArguments(QCoreApplication::arguments().mid(1), commandName);
     for (const ToolCommand& command : kCommands) {
         if (commandName == QLatin1String(command.name))
-            return FinishOutput(command.run(args));
+            return FinishOutput(command.run(args), outputClosed);
     }
     printUsage();
     return 1;

@@ -89,6 +89,12 @@ int LongestName(const QString& folder);
 // Creates `path` with `bytes` unless it exists; false (errno EEXIST) when it does.
 bool CreateExclusively(const QString& path, const QByteArray& bytes);
 
+// Fills the standard streams the program was started without (closed stdin, stdout or stderr),
+// so that no file the program opens later takes their numbers and receives what is meant for
+// them: stdin and stderr with the null device, stdout with a pipe without a reader, so that
+// every write to it fails. True when stdout was closed.
+bool FillClosedStandardStreams();
+
 // A write to a pipe whose reader is gone fails with an error number (EPIPE) instead of ending
 // the process, so that a command-line program reports it.
 void ReportBrokenPipesAsWriteErrors();

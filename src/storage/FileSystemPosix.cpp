@@ -232,6 +232,34 @@ SilencedStandardError::~SilencedStandardError()
     ::close(saved_);
 }
 
+bool FillClosedStandardStreams()
+{
+    const auto closed = [](int descriptor) { return ::fcntl(descriptor, F_GETFD) == -1 && errno == EBADF; };
+    const bool inputClosed = closed(STDIN_FILENO);
+    const bool outputClosed = closed(STDOUT_FILENO);
+    const bool errorClosed = closed(STDERR_FILENO);
+    // The lowest free numbers are taken in order, so each stream gets its own.
+    if (inputClosed)
+        (void)::open("/dev/null", O_RDONLY);
+    if (outputClosed) {
+        // The reader goes at once: every write fails with EPIPE.
+        int ends[2] = {-1, -1};
+        if (::pipe(ends) == 0) {
+            if (ends[1] == STDOUT_FILENO) {
+                ::close(ends[0]);
+            } else {
+                ::dup2(ends[1], STDOUT_FILENO);  // closes the reader when it got number 1
+                ::close(ends[1]);
+                if (ends[0] != STDOUT_FILENO)
+                    ::close(ends[0]);
+            }
+        }
+    }
+    if (errorClosed && ::fcntl(STDERR_FILENO, F_GETFD) == -1)
+        (void)::open("/dev/null", O_WRONLY);
+    return outputClosed;
+}
+
 void ReportBrokenPipesAsWriteErrors()
 {
     ::signal(SIGPIPE, SIG_IGN);

@@ -884,3 +884,32 @@ TEST_F(DatabaseCommandsTwoCopiesTest, SavingOntoAFileAnotherCopyHoldsAsksFirst)
     EXPECT_EQ(SaveDatabase(first, firstUi), SaveOutcome::Cancelled);
     EXPECT_EQ(storedName(), "Zweiter");
 }
+
+// A name too long for ".lock" gets its lock under a shortened name; a lock that cannot be made
+// after "Trotzdem öffnen" (a folder or a FIFO in its place) is said, naming the file.
+TEST_F(DatabaseCommandsTest, EveryOpenedFileGetsALockOrSaysWhyNot)
+{
+    session.programSettings.KeineSicherung = 1;
+    const QString longName = QString(249, QLatin1Char('k')) + QStringLiteral(".ORK");  // 253 bytes
+    ASSERT_TRUE(WriteBytes(dataPath(longName), expectedFile()));
+    ui.chooseNextFileToOpen(dataPath(longName));
+    ASSERT_TRUE(OpenDatabase(session, ui));
+    EXPECT_TRUE(ui.shown.empty());
+    const QStringList locks = QDir(data.path()).entryList({QStringLiteral("*.lock")});
+    ASSERT_EQ(locks.size(), 1);
+    EXPECT_EQ(QFile::encodeName(locks[0]).size(), 255);
+
+    const QString kurs = dataPath("Kurs.ORK");
+    ASSERT_TRUE(WriteBytes(kurs, expectedFile()));
+    ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("Kurs.ORK.lock")));
+    ui = ScriptedUi();
+    ui.chooseNextFileToOpen(kurs);
+    ui.pressNext(QStringLiteral("Trotzdem öffnen"));
+    ASSERT_TRUE(OpenDatabase(session, ui));
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1].text,
+              QStringLiteral("Für die Datei %1 konnte keine Sperre angelegt werden: %2\r\rAndere "
+                             "Arbeitsplätze werden nicht gewarnt, solange Sie die Datei "
+                             "bearbeiten.")
+                  .arg(kurs, NotARegularFileReason(kurs + QStringLiteral(".lock"))));
+}

@@ -231,10 +231,11 @@ TEST_F(TextImportCommandTest, RefusedFilesChangeNothing)
     const QString nothingImported =
         QStringLiteral("\r\rEs wurde kein Schüler eingelesen, die Daten sind unverändert.");
 
+    enum ConfigFile { Absent, Empty, AFolder };
     const struct {
         const char* what;
         QString path;
-        enum { Absent, Empty, AFolder } config;
+        ConfigFile config;
         QString message;
     } cases[] = {
         {"missing", dataFile("fehlt.TXT"), Absent,
@@ -253,9 +254,9 @@ TEST_F(TextImportCommandTest, RefusedFilesChangeNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(home.filePath(kImportConfigFile));
-        if (c.config == c.Empty)
+        if (c.config == Empty)
             writeFile(home.filePath(kImportConfigFile), QByteArray());
-        if (c.config == c.AFolder) {
+        if (c.config == AFolder) {
             ASSERT_TRUE(QDir(home.path()).mkpath(kImportConfigFile + QStringLiteral("/innen")));
         }
         ScriptedUi scripted;

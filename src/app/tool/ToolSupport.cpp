@@ -145,21 +145,18 @@ void PrintLine(const QString& line)
 
 namespace {
 
-QString outputFailureReason(int errorNumber)
+QString outputFailureReason(int errorNumber, bool outputClosed)
 {
-    switch (errorNumber) {
-    case EPIPE:
-        return QStringLiteral("Das empfangende Programm nimmt keine Ausgabe mehr an.");
-    case EBADF:
+    if (outputClosed)
         return QStringLiteral("Die Standardausgabe ist geschlossen.");
-    default:
-        return WriteFailureReason(errorNumber, QStringLiteral("Standardausgabe"));
-    }
+    if (errorNumber == EPIPE)
+        return QStringLiteral("Das empfangende Programm nimmt keine Ausgabe mehr an.");
+    return WriteFailureReason(errorNumber, QStringLiteral("Standardausgabe"));
 }
 
 }  // namespace
 
-int FinishOutput(int status)
+int FinishOutput(int status, bool outputClosed)
 {
     // A short write marks the stream as failed; the flush below reports what is still buffered.
     errno = 0;
@@ -168,7 +165,7 @@ int FinishOutput(int status)
     if (flushed && !std::ferror(stdout))
         return status;
     return Fail(QStringLiteral("Die Ausgabe konnte nicht geschrieben werden: ") +
-                outputFailureReason(error != 0 ? error : EIO));
+                outputFailureReason(error != 0 ? error : EIO, outputClosed));
 }
 
 }  // namespace velmora::tool
