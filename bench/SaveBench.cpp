@@ -63,7 +63,7 @@ void BM_SaveDatabasePeak(benchmark::State& state)
         session.database.setDirty(true);
         ok = resetPeak() && ok;
         const double before = statusBytes("VmRSS");
-        ok = SaveDatabase(session, ui) && ok;
+        ok = SaveDatabase(session, ui) == SaveOutcome::Saved && ok;
         growth = std::max(growth, statusBytes("VmHWM") - before);
     }
     if (!ok)

@@ -25,6 +25,7 @@
 #include "app/tool/ToolCommands.h"
 #include "app/tool/XSchuleCommand.h"
 #include "app/tool/XmlTool.h"
+#include "storage/FileSystem.h"
 #include "storage/ProgramFolder.h"
 
 using namespace velmora::tool;
@@ -118,6 +119,8 @@ const ToolCommand* commandOf(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     KeepQtNoticesOutOfStderr();
+    const bool outputClosed = velmora::fs::FillClosedStandardStreams();
+    velmora::fs::ReportBrokenPipesAsWriteErrors();
     const ToolCommand* painting = commandOf(argc, argv);
     // Commands that paint need fonts and a paint device: a GUI application on the offscreen
     // platform, so the tool runs without a display.
@@ -132,7 +135,7 @@ int main(int argc, char* argv[])
     const ToolArgs args = parseArguments(QCoreApplication::arguments().mid(1), commandName);
     for (const ToolCommand& command : kCommands) {
         if (commandName == QLatin1String(command.name))
-            return command.run(args);
+            return FinishOutput(command.run(args), outputClosed);
     }
     printUsage();
     return 1;

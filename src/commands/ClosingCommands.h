@@ -4,14 +4,14 @@
 
 #include <functional>
 
+#include "commands/DatabaseCommands.h"
 #include "commands/Session.h"
 #include "commands/Ui.h"
 
 namespace velmora {
 
 using SessionCommand = std::function<void(Session&, Ui&)>;
-// True when the database file was written (its XML copy may still have failed).
-using SaveCommand = std::function<bool(Session&, Ui&)>;
+using SaveCommand = std::function<SaveOutcome(Session&, Ui&)>;
 
 // The file commands the closing sequence runs. Each reports its own failures.
 struct ClosingSteps {
@@ -22,9 +22,10 @@ struct ClosingSteps {
 };
 
 // CloseRequested: true when the program may end now. Changed data are either saved or the
-// person declined to save them (answered No); cancelling the save dialog keeps the program
-// open, and a failed save offers another file name instead of ending silently. Whenever the
-// program ends, the safety copy has been written first.
+// person declined to save them (answered "Nein"); "Abbrechen" in any question on the way, or in
+// a dialog or question of the save, keeps the program open with the data unchanged in memory and
+// still marked changed. A failed save offers another file name instead of ending silently.
+// Whenever the program ends, the safety copy has been written first.
 bool CloseRequested(Session& session, Ui& ui, const ClosingSteps& steps);
 
 }  // namespace velmora

@@ -62,7 +62,7 @@ QString changedOnDisk(const QString& path, const QDateTime& modified)
              modified.toString(QStringLiteral("HH:mm:ss")));
 }
 
-QString lockedByOther(const QString& path, const LockOwner& owner)
+QString openedElsewhere(const QString& path, const LockOwner& owner)
 {
     const QString who = owner.user.isEmpty() ? QStringLiteral("von einem anderen Programm")
                                              : QStringLiteral("von %1 auf dem Rechner %2 (Prozess %3)")
@@ -74,8 +74,21 @@ QString lockedByOther(const QString& path, const LockOwner& owner)
                                                 : QString();
     return QStringLiteral(
                "Die Datei %1 ist%2 %3 geöffnet.\r\rÄndern zwei Arbeitsplätze dieselbe Datei, gehen "
-               "Änderungen verloren. Schreibgeschützt geöffnet bleibt \"Speichern unter ...\" möglich.")
+               "Änderungen verloren.")
         .arg(shownPath(path), since, who);
+}
+
+QString lockedByOther(const QString& path, const LockOwner& owner)
+{
+    return openedElsewhere(path, owner) +
+           QStringLiteral(" Schreibgeschützt geöffnet bleibt \"Speichern unter ...\" möglich.");
+}
+
+QString noLockMade(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Für die Datei %1 konnte keine Sperre angelegt werden: %2\r\rAndere Arbeitsplätze "
+                          "werden nicht gewarnt, solange Sie die Datei bearbeiten.")
+        .arg(shownPath(path), reason);
 }
 
 QString readOnlyRefused(const QString& path)
@@ -122,6 +135,17 @@ QString damagedFile(const QString& fileName, const QString& detail)
            QStringLiteral("\r\rDie Datei wurde NICHT geöffnet!");
 }
 
+// Why a file that could not be opened for reading was not.
+QString whyNotReadable(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("Die Datei ist nicht vorhanden.");
+    if (!info.isFile())
+        return QStringLiteral("Das ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe).");
+    return QStringLiteral("Keine Leseberechtigung für die Datei.");
+}
+
 // Folder (with trailing '/') and name of a chosen file.
 struct FileIdentity {
     QString folder;
@@ -159,13 +183,22 @@ FileDialogRequest databaseDialog(const StudentDatabase& database, bool forSaving
     return request;
 }
 
+// The files made from the database take its access: as private as the database itself.
+WriteRules copyRules(const StudentDatabase& database)
+{
+    WriteRules rules;
+    if (database.fileName != kUnnamedFileName)
+        rules.accessFrom = database.dataFolder + database.fileName;
+    return rules;
+}
+
 // After the database file was written: the XML copy, then the side steps of saving.
 void finishSave(Session& session, Ui& ui)
 {
     StudentDatabase& database = session.database;
     QString reason;
     if (!XmlGesamtExport(database.records(), xmlLayout(session), database.dataFolder + database.xmlCopyName,
-                         &reason)) {
+                         &reason, copyRules(database))) {
         // The database file is written; dirty stays set so the next save writes the copy again.
         ui.message(MessageKind::Error, withReason(xmlCopyFailed(database.dataFolder), reason));
         return;
@@ -207,11 +240,12 @@ private:
 
 const QString kSaving = QStringLiteral("Die Datei wird gespeichert ...");
 
-bool writeDatabaseTo(Ui& ui, const Session& session, const QString& path, QString* reason)
+// A copy of the database (a backup, the safety copy).
+bool writeDatabaseCopy(Ui& ui, const Session& session, const QString& path, QString* reason)
 {
     FileWork work(ui, kSaving);
     return WriteDatabaseFile(path, session.database.records(), session.database.activeCount(), reason,
-                             work.progress());
+                             work.progress(), nullptr, copyRules(session.database));
 }
 
 // Writes the database file the session works on; its stamp is that of the bytes written (taken
@@ -221,11 +255,23 @@ bool writeWorkingFile(Ui& ui, Session& session, const QString& path, QString* re
 {
     FileWork work(ui, kSaving);
     FileStamp written;
+    // The person chose the file by its name: a link by that name leads to it.
+    WriteRules rules;
+    rules.followLink = true;
     if (!WriteDatabaseFile(path, session.database.records(), session.database.activeCount(), reason,
-                           work.progress(), &written))
+                           work.progress(), &written, rules))
         return false;
     session.openedFile.remember(path, written);
+    if (!reason->isEmpty())
+        ui.message(MessageKind::Warning, *reason);  // written, not confirmed on the disk
     return true;
+}
+
+// Tells that the lock of `path` could not be made, when the attempt knows why.
+void reportMissingLock(Ui& ui, const QString& path, const QString& reason)
+{
+    if (!reason.isEmpty())
+        ui.message(MessageKind::Warning, noLockMade(path, reason));
 }
 
 // The lock of a file about to be opened. False when the person cancelled; `readOnly` tells
@@ -238,6 +284,7 @@ bool lockForOpening(Session& session, Ui& ui, const QString& path, std::optional
         return true;
     LockAttempt attempt = DatabaseLock::Acquire(path);
     if (!attempt.heldBy) {
+        reportMissingLock(ui, path, attempt.problem);
         lock = std::move(attempt.lock);
         return true;
     }
@@ -249,50 +296,91 @@ bool lockForOpening(Session& session, Ui& ui, const QString& path, std::optional
     }
     if (answer != 1)
         return false;
-    lock = DatabaseLock::TakeOver(path);
+    QString reason;
+    lock = DatabaseLock::TakeOver(path, &reason);
+    if (!lock)
+        reportMissingLock(ui, path, reason);
     return true;
 }
 
-bool saveUnderNewName(Session& session, Ui& ui)
+// The lock of a file about to be written, taken before the write: another copy of the program
+// that has the file open is not overwritten without asking.
+struct SavingLock {
+    bool cancelled = false;
+    std::optional<DatabaseLock> lock;  // a lock the session does not hold yet
+};
+
+SavingLock lockForSaving(Session& session, Ui& ui, const QString& path)
+{
+    if (session.openedFile.holdsLockOf(path) && session.openedFile.lockStillHeld())
+        return {};
+    LockAttempt attempt = DatabaseLock::Acquire(path);
+    if (!attempt.heldBy) {
+        reportMissingLock(ui, path, attempt.problem);
+        return {false, std::move(attempt.lock)};
+    }
+    if (ui.choose(MessageKind::Warning, openedElsewhere(path, *attempt.heldBy), {kOverwrite, kCancel}, 1) !=
+        0)
+        return {true, std::nullopt};
+    QString reason;
+    std::optional<DatabaseLock> lock = DatabaseLock::TakeOver(path, &reason);
+    if (!lock)
+        reportMissingLock(ui, path, reason);
+    return {false, std::move(lock)};
+}
+
+// The session's file is now the one at `path`, written just now under the lock taken for it;
+// `sameFile` tells whether it was the session's file before.
+void takeOverWrittenFile(Session& session, const QString& path, bool sameFile,
+                         std::optional<DatabaseLock> lock)
+{
+    OpenedDatabaseFile& opened = session.openedFile;
+    if (!lock && sameFile)
+        return;
+    const std::optional<FileStamp> written = opened.stamp();
+    opened.forget();
+    opened.keepLock(std::move(lock));
+    opened.remember(path, written);
+}
+
+SaveOutcome saveUnderNewName(Session& session, Ui& ui)
 {
     StudentDatabase& database = session.database;
     for (;;) {
         const std::optional<QString> chosen = ui.chooseFileToSave(databaseDialog(database, true));
         if (!chosen)
-            return false;
+            return SaveOutcome::Cancelled;
         const FileIdentity target = identityOf(*chosen, true);
         if (target.fileName == kUnnamedFileName) {
             ui.message(MessageKind::Information, kUnnamedInformation + target.fileName);
             continue;
         }
         const QString path = target.folder + target.fileName;
-        const bool sameFile = QFileInfo(path).absoluteFilePath() ==
-                              QFileInfo(database.dataFolder + database.fileName).absoluteFilePath();
-        if (sameFile && session.openedFile.readOnly()) {
+        // Whatever path leads to the file opened read-only: it stays unwritten.
+        if (session.openedFile.readOnly() && session.openedFile.isRemembered(path)) {
             ui.message(MessageKind::Warning, readOnlyRefused(path));
             continue;
         }
+        const bool sameFile = session.openedFile.isRemembered(path);
+        SavingLock saving = lockForSaving(session, ui, path);
+        if (saving.cancelled)
+            return SaveOutcome::Cancelled;
         // The name is taken over only once the data are in the file.
         QString reason;
         if (!writeWorkingFile(ui, session, path, &reason)) {
             ui.message(MessageKind::Error, withReason(kCreateFailed, reason));
-            return false;
+            return SaveOutcome::Failed;
         }
-        if (!sameFile) {
-            const std::optional<FileStamp> written = session.openedFile.stamp();
-            session.openedFile.forget();
-            session.openedFile.keepLock(DatabaseLock::Acquire(path).lock);
-            session.openedFile.remember(path, written);
-        }
+        takeOverWrittenFile(session, path, sameFile, std::move(saving.lock));
         database.dataFolder = target.folder;
         database.fileName = target.fileName;
         database.xmlCopyName = target.xmlCopyName;
         finishSave(session, ui);
-        return true;
+        return SaveOutcome::Saved;
     }
 }
 
-bool saveUnderCurrentName(Session& session, Ui& ui)
+SaveOutcome saveUnderCurrentName(Session& session, Ui& ui)
 {
     StudentDatabase& database = session.database;
     if (database.fileName == kUnnamedFileName) {
@@ -302,7 +390,7 @@ bool saveUnderCurrentName(Session& session, Ui& ui)
     const QString path = database.dataFolder + database.fileName;
     if (session.openedFile.readOnly()) {
         ui.message(MessageKind::Warning, readOnlyRefused(path));
-        return false;
+        return SaveOutcome::Failed;
     }
     if (const std::optional<QDateTime> changed = session.openedFile.changedSince(path)) {
         const int answer = ui.choose(MessageKind::Warning, changedOnDisk(path, *changed),
@@ -310,15 +398,20 @@ bool saveUnderCurrentName(Session& session, Ui& ui)
         if (answer == 1)
             return saveUnderNewName(session, ui);
         if (answer != 0)
-            return false;
+            return SaveOutcome::Cancelled;
     }
+    const bool sameFile = session.openedFile.isRemembered(path);
+    SavingLock saving = lockForSaving(session, ui, path);
+    if (saving.cancelled)
+        return SaveOutcome::Cancelled;
     QString reason;
     if (!writeWorkingFile(ui, session, path, &reason)) {
         ui.message(MessageKind::Error, withReason(saveFailed(database.dataFolder), reason));
-        return false;
+        return SaveOutcome::Failed;
     }
+    takeOverWrittenFile(session, path, sameFile, std::move(saving.lock));
     finishSave(session, ui);
-    return true;
+    return SaveOutcome::Saved;
 }
 
 // True when the command may go on: nothing to save, the person declined, or the save worked.
@@ -326,18 +419,22 @@ bool offerToSaveChanges(Session& session, Ui& ui)
 {
     if (!session.database.dirty() || !ui.ask(MessageKind::Confirmation, kSaveChangesQuestion))
         return true;
-    return saveUnderCurrentName(session, ui);
+    return saveUnderCurrentName(session, ui) == SaveOutcome::Saved;
 }
 
+// The backups beside a file just opened. A copy opened read-only writes nothing into the folder.
 void writeBackups(Session& session, Ui& ui)
 {
+    if (session.openedFile.readOnly())
+        return;
     const StudentDatabase& database = session.database;
     QString reason;
     const bool written =
-        writeDatabaseTo(ui, session, database.dataFolder + database.fileName + QStringLiteral(".BAK"),
-                        &reason) &&
+        writeDatabaseCopy(ui, session, database.dataFolder + database.fileName + QStringLiteral(".BAK"),
+                          &reason) &&
         XmlGesamtExport(database.records(), xmlLayout(session),
-                        database.dataFolder + database.xmlCopyName + QStringLiteral(".BAK"), &reason);
+                        database.dataFolder + database.xmlCopyName + QStringLiteral(".BAK"), &reason,
+                        copyRules(database));
     if (!written)
         ui.message(MessageKind::Error, withReason(backupFailed(database.dataFolder), reason));
 }
@@ -400,7 +497,7 @@ bool OpenDatabase(Session& session, Ui& ui)
         read = ReadDatabaseFile(*chosen, work.progress());
     }
     if (read.status == DatabaseReadStatus::CannotOpen) {
-        ui.message(MessageKind::Error, kOpenFailed);
+        ui.message(MessageKind::Error, damagedFile(source.fileName, whyNotReadable(*chosen)));
         return false;
     }
     if (!read.ok()) {
@@ -439,13 +536,13 @@ bool OpenDatabase(Session& session, Ui& ui)
     return true;
 }
 
-bool SaveDatabase(Session& session, Ui& ui)
+SaveOutcome SaveDatabase(Session& session, Ui& ui)
 {
     CommandScope scope(ui);
     return saveUnderCurrentName(session, ui);
 }
 
-bool SaveDatabaseAs(Session& session, Ui& ui)
+SaveOutcome SaveDatabaseAs(Session& session, Ui& ui)
 {
     CommandScope scope(ui);
     return saveUnderNewName(session, ui);
@@ -455,7 +552,7 @@ bool WriteSafetyCopy(Session& session, Ui& ui)
 {
     ui.storeEditor();
     QString reason;
-    if (!writeDatabaseTo(ui, session, session.programFile(kSafetyCopyFile), &reason)) {
+    if (!writeDatabaseCopy(ui, session, session.programFile(kSafetyCopyFile), &reason)) {
         ui.message(MessageKind::Error, withReason(kSafetyCopyFailed, reason));
         return false;
     }

@@ -27,12 +27,15 @@ bool NewDatabase(Session& session, Ui& ui);
 // exactly as it was.
 bool OpenDatabase(Session& session, Ui& ui);
 
-// Menu "&Speichern". True when the database file was written; unnamed data go through the save
-// dialog first.
-bool SaveDatabase(Session& session, Ui& ui);
+// How a save ended: the database file was written (its XML copy may still have failed), the
+// person cancelled a question or dialog on the way, or the write failed (reported).
+enum class SaveOutcome { Saved, Cancelled, Failed };
 
-// Menu "Speichern &unter...". True when the database file was written under the chosen name.
-bool SaveDatabaseAs(Session& session, Ui& ui);
+// Menu "&Speichern". Unnamed data go through the save dialog first.
+SaveOutcome SaveDatabase(Session& session, Ui& ui);
+
+// Menu "Speichern &unter...": the database file under the chosen name.
+SaveOutcome SaveDatabaseAs(Session& session, Ui& ui);
 
 // The safety copy "Orvak4.SIC" in the program folder, written when the program ends whatever the
 // setting KeineSicherung says. False (after the message) when it cannot be written.

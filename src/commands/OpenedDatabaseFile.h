@@ -28,9 +28,14 @@ public:
 
     // The lock, when the session holds one (its own file, or one taken over).
     void keepLock(std::optional<DatabaseLock> lock) { lock_ = std::move(lock); }
+    // Whether the session holds the lock of the file at `path`, whatever path leads to it.
     bool holdsLockOf(const QString& path) const;
+    // Whether the session's lock is still its own (no other copy took it over).
+    bool lockStillHeld() const { return lock_ && lock_->stillHeld(); }
+    // Whether `path` leads to the remembered file.
+    bool isRemembered(const QString& path) const;
 
-    // Opened for reading only: every save under its name is refused.
+    // Opened for reading only: every save to this file, by whatever path, is refused.
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 

@@ -5,6 +5,12 @@
 
 namespace velmora {
 
+QString MainWindowTitle(const Session& session)
+{
+    return session.openedFile.readOnly() ? kMainWindowTitle + QStringLiteral(" – schreibgeschützt")
+                                         : kMainWindowTitle;
+}
+
 AlarmIndicator AlarmIndicatorFor(const ProgramSettings& settings)
 {
     if (settings.alleTestergebnisse == 1)

@@ -18,6 +18,9 @@ inline constexpr int kMainWindowMinimumWidth = 798;
 inline constexpr int kMainWindowMinimumHeight = 517;
 inline const QString kHelpDocumentName = QStringLiteral("Bedienungsanleitung.html");
 
+// The main window's title: it says when the file is open read-only.
+QString MainWindowTitle(const Session& session);
+
 enum class IndicatorColour { Green, Purple, Fuchsia, Red };
 
 // The alarm indicator: which test results the tests show.

@@ -105,6 +105,12 @@ TextImportResult importFile(Session& session, Ui& ui, const QString& textPath, c
         return refuse(ui, QStringLiteral("Die Import-Einstellungen\r") +
                               QDir::toNativeSeparators(configPath) +
                               QStringLiteral("\rkönnen nicht gelesen werden!") + kNothingImported);
+    if (config.status == ImportConfigStatus::Damaged)
+        return refuse(ui, QStringLiteral("Die Import-Einstellungen\r") +
+                              QDir::toNativeSeparators(configPath) +
+                              QStringLiteral("\rsind leer oder beschädigt: keine Spalte ist einem Feld "
+                                             "zugeordnet!") +
+                              kNothingImported);
     const ImportTextRead text = ReadImportText(textPath);
     if (text.status != ImportTextStatus::Loaded)
         return refuse(ui, textRefusal(text.status, textPath));

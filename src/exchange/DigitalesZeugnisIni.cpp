@@ -31,6 +31,8 @@ const SchoolKey kSchoolKeys[] = {
 };
 
 constexpr int kLaender = 16;
+// Far more than every setting and subject code of the file take.
+constexpr qint64 kLargestDigitalesZeugnisIni = 64 * 1024;
 
 bool isLandKey(const QString& key)
 {
@@ -71,8 +73,14 @@ DigitalesZeugnisRead ReadDigitalesZeugnis(const QString& path)
                            .arg(QDir::toNativeSeparators(path), reason);
         return read;
     };
-    if (!FileExists(path) || !ReadWholeFile(path))
+    // Bounded before the INI reader sees it: a huge file is refused unread, a binary one too.
+    const FileRead file = ReadRegularFile(path, kLargestDigitalesZeugnisIni);
+    if (file.status == FileReadStatus::TooLarge)
+        return damaged(QStringLiteral("größer als %1 KB").arg(kLargestDigitalesZeugnisIni / 1024));
+    if (file.status != FileReadStatus::Read)
         return damaged(QStringLiteral("nicht lesbar"));
+    if (file.bytes.contains('\0'))
+        return damaged(QStringLiteral("enthält Nullbytes, ist also keine Textdatei"));
 
     QSettings ini(path, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)

@@ -41,8 +41,14 @@ ImportConfigRead ReadImportConfig(const QString& path)
         result.status = ImportConfigStatus::Unreadable;
         return result;
     }
+    const ImportConfig config = ImportConfigFromBytes(bytes);
+    const auto fills = [](const ImportColumn& column) { return column.field() != ImportFieldCode::Skip; };
+    if (std::none_of(config.columns.begin() + 1, config.columns.end(), fills)) {
+        result.status = ImportConfigStatus::Damaged;
+        return result;
+    }
     result.status = ImportConfigStatus::Loaded;
-    result.config = ImportConfigFromBytes(bytes);
+    result.config = config;
     return result;
 }
 

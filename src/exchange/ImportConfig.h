@@ -56,7 +56,9 @@ ImportConfig DefaultImportConfig();
 // supply skip their column.
 ImportConfig ImportConfigFromBytes(const QByteArray& bytes);
 
-enum class ImportConfigStatus { Missing, Loaded, Unreadable };
+// Damaged: the file holds no whole record, or none of its columns fills a field (an empty file,
+// or bytes that are no configuration), so an import would make nameless students.
+enum class ImportConfigStatus { Missing, Loaded, Unreadable, Damaged };
 
 struct ImportConfigRead {
     ImportConfigStatus status = ImportConfigStatus::Missing;

@@ -309,12 +309,12 @@ QByteArray XmlSchuelerExportBytes(const StudentRecord& record, XmlLayout layout,
 }
 
 bool XmlGesamtExport(const std::vector<StudentRecord>& records, XmlLayout layout, const QString& path,
-                     QString* errorString)
+                     QString* errorString, const WriteRules& rules)
 {
     const QString fileName = QFileInfo(path).fileName();
     return WriteFileAtomically(
         path, [&](QIODevice& device) { return WriteXmlGesamt(device, records, layout, fileName); },
-        errorString);
+        errorString, rules);
 }
 
 bool XmlSchuelerExport(const StudentRecord& record, XmlLayout layout, const QString& path,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/StudentRecord.h"
+#include "storage/FileIo.h"
 
 namespace velmora {
 
@@ -26,7 +27,7 @@ QByteArray XmlSchuelerExportBytes(const StudentRecord& record, XmlLayout layout,
 // Write the forms atomically to `path` (the database form as a stream); false (with the reason) when the file
 // cannot be written.
 bool XmlGesamtExport(const std::vector<StudentRecord>& records, XmlLayout layout, const QString& path,
-                     QString* errorString = nullptr);
+                     QString* errorString = nullptr, const WriteRules& rules = {});
 bool XmlSchuelerExport(const StudentRecord& record, XmlLayout layout, const QString& path,
                        QString* errorString = nullptr);
 

@@ -317,7 +317,8 @@ QByteArray EncodeDatabase(const std::vector<StudentRecord>& records, Word active
 }
 
 bool WriteDatabaseFile(const QString& path, const std::vector<StudentRecord>& records, Word activeCount,
-                       QString* errorString, const RecordProgress& progress, FileStamp* written)
+                       QString* errorString, const RecordProgress& progress, FileStamp* written,
+                       const WriteRules& rules)
 {
     if (!fitsTheFormat(records)) {
         if (errorString)
@@ -330,7 +331,7 @@ bool WriteDatabaseFile(const QString& path, const std::vector<StudentRecord>& re
         [&](QIODevice& device) {
             return writeDatabase(device, records, activeCount, progress, written ? &stamper : nullptr);
         },
-        errorString);
+        errorString, rules);
     if (ok && written)
         *written = stamper.stamp();
     return ok;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/StudentRecord.h"
+#include "storage/FileIo.h"
 #include "storage/FileStamp.h"
 
 namespace velmora {
@@ -81,7 +82,7 @@ QByteArray EncodeDatabase(const std::vector<StudentRecord>& records, Word active
 // stamp of the bytes written (no modification time), taken while they stream to the file.
 bool WriteDatabaseFile(const QString& path, const std::vector<StudentRecord>& records, Word activeCount,
                        QString* errorString = nullptr, const RecordProgress& progress = {},
-                       FileStamp* written = nullptr);
+                       FileStamp* written = nullptr, const WriteRules& rules = {});
 
 // Number of records whose aktiv is not 2.
 Word CountActiveRecords(const std::vector<StudentRecord>& records);

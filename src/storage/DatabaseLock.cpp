@@ -60,7 +60,9 @@ bool isStale(const LockOwner& owner)
 
 QString DatabaseLock::LockFileOf(const QString& databasePath)
 {
-    return QFileInfo(databasePath).absoluteFilePath() + QStringLiteral(".lock");
+    const QFileInfo info(databasePath);
+    const QString canonical = info.canonicalFilePath();
+    return PathWithSuffix(canonical.isEmpty() ? info.absoluteFilePath() : canonical, QStringLiteral(".lock"));
 }
 
 DatabaseLock::DatabaseLock(QString databasePath, QByteArray content)
@@ -90,14 +92,18 @@ DatabaseLock::~DatabaseLock()
     release();
 }
 
-void DatabaseLock::release()
+bool DatabaseLock::stillHeld() const
 {
     if (content_.isEmpty())
-        return;
-    const QString lockFile = LockFileOf(databasePath_);
-    const FileRead now = ReadRegularFile(lockFile, kLargestLockFile);
-    if (now.status == FileReadStatus::Read && now.bytes == content_)
-        fs::RemoveFile(lockFile);
+        return false;
+    const FileRead now = ReadRegularFile(LockFileOf(databasePath_), kLargestLockFile);
+    return now.status == FileReadStatus::Read && now.bytes == content_;
+}
+
+void DatabaseLock::release()
+{
+    if (stillHeld())
+        fs::RemoveFile(LockFileOf(databasePath_));
     content_.clear();
 }
 
@@ -108,24 +114,31 @@ LockAttempt DatabaseLock::Acquire(const QString& databasePath)
     for (int round = 0; round < 2; ++round) {
         QByteArray content = newLockContent();
         if (fs::CreateExclusively(lockFile, content))
-            return {DatabaseLock(databasePath, std::move(content)), std::nullopt};
-        if (errno != EEXIST)
-            return {};
+            return {DatabaseLock(databasePath, std::move(content)), std::nullopt, {}};
+        if (errno != EEXIST) {
+            // A medium or folder without write access takes no lock file: the file is used
+            // without one, and a save there fails with its own message, as it does in a folder
+            // that is gone.
+            const int error = errno;
+            if (error == EROFS || error == EACCES || error == EPERM || error == ENOENT || error == ENOTDIR)
+                return {};
+            return {std::nullopt, std::nullopt, WriteFailureReason(error, lockFile)};
+        }
         const FileRead existing = ReadRegularFile(lockFile, kLargestLockFile);
         const LockOwner owner = ownerFrom(existing.bytes);
         if (existing.status == FileReadStatus::Read && isStale(owner)) {
             fs::RemoveFile(lockFile);
             continue;
         }
-        return {std::nullopt, owner};
+        return {std::nullopt, owner, {}};
     }
-    return {std::nullopt, LockOwner{}};
+    return {std::nullopt, LockOwner{}, {}};
 }
 
-std::optional<DatabaseLock> DatabaseLock::TakeOver(const QString& databasePath)
+std::optional<DatabaseLock> DatabaseLock::TakeOver(const QString& databasePath, QString* reason)
 {
     QByteArray content = newLockContent();
-    if (!WriteFileAtomically(LockFileOf(databasePath), content))
+    if (!WriteFileAtomically(LockFileOf(databasePath), content, reason))
         return std::nullopt;
     return DatabaseLock(databasePath, std::move(content));
 }

@@ -3,7 +3,10 @@
 // The lock file beside an open database ("NAME.ORK.lock"): who has the file open (user, machine,
 // process) and since when. A second copy of the program, on this machine or through a shared
 // folder, sees it and can warn before two people change the same file. A lock of a process that
-// no longer runs on this machine is stale and taken over.
+// no longer runs on this machine is stale and taken over. The lock belongs to the file, not to the
+// path it was opened by: every path to the same file (through a linked folder, say) finds the
+// same lock file, named after the file's real path (shortened where the folder's longest name
+// requires it).
 
 #include <QDateTime>
 #include <QString>
@@ -29,8 +32,9 @@ public:
 
     // Takes the lock of `databasePath` unless a running process holds it.
     static LockAttempt Acquire(const QString& databasePath);
-    // Takes the lock whoever holds it: the person chose to open the file anyway.
-    static std::optional<DatabaseLock> TakeOver(const QString& databasePath);
+    // Takes the lock whoever holds it: the person chose to open the file anyway. Nothing (and
+    // the German reason in `reason`) when the lock file cannot be written.
+    static std::optional<DatabaseLock> TakeOver(const QString& databasePath, QString* reason = nullptr);
 
     DatabaseLock(DatabaseLock&& other) noexcept;
     DatabaseLock& operator=(DatabaseLock&& other) noexcept;
@@ -40,6 +44,8 @@ public:
     ~DatabaseLock();
 
     const QString& databasePath() const { return databasePath_; }
+    // Whether the lock file still says this lock (nobody took it over in the meantime).
+    bool stillHeld() const;
 
 private:
     DatabaseLock(QString databasePath, QByteArray content);
@@ -52,6 +58,8 @@ private:
 struct LockAttempt {
     std::optional<DatabaseLock> lock;
     std::optional<LockOwner> heldBy;  // empty fields when the lock file cannot be read
+    // Neither lock nor holder although the folder takes files: why no lock could be made.
+    QString problem;
 };
 
 }  // namespace velmora

@@ -33,25 +33,25 @@ int errorNumberOr(int fallback)
     return errno != 0 ? errno : fallback;
 }
 
-// The file actually replaced: a link is followed, so the link stays and its target is renewed.
-QString replacedFile(const QString& path)
+// The file actually replaced: a link the rules follow stays, and its target is renewed.
+QString replacedFile(const QString& path, const WriteRules& rules)
 {
     const QFileInfo info(path);
-    if (info.isSymLink() && info.exists())
+    if (rules.followLink && fs::IsLink(path) && info.exists())
         return info.canonicalFilePath();
     return info.absoluteFilePath();
+}
+
+// The file whose access the new file takes over.
+QString accessModel(const QString& target, const WriteRules& rules)
+{
+    return !rules.accessFrom.isEmpty() && QFileInfo::exists(rules.accessFrom) ? rules.accessFrom : target;
 }
 
 // "NAME.~vm", with NAME shortened so that the temporary name fits the folder's longest name.
 QString temporaryPrefix(const QString& target)
 {
-    const QFileInfo info(target);
-    const int room =
-        fs::LongestName(info.absolutePath()) - static_cast<int>(kTemporaryMark.size()) - kRandomLength;
-    QString name = info.fileName();
-    while (!name.isEmpty() && QFile::encodeName(name).size() > room)
-        name.chop(1);
-    return info.absolutePath() + QLatin1Char('/') + name + kTemporaryMark;
+    return PathWithSuffix(target, kTemporaryMark, kRandomLength);
 }
 
 bool isOwnTemporaryName(const QString& name, const QString& prefixName)
@@ -65,25 +65,39 @@ bool isOwnTemporaryName(const QString& name, const QString& prefixName)
     return true;
 }
 
-// Temporary files of this target that a crashed writer left behind. A writer at work holds the
-// lock on its file, so its file stays.
-void removeLeftTemporaryFiles(const QString& prefix)
+// Removes the temporary files of this target that a crashed writer left behind, before the new
+// write needs their space, and tells which; a writer at work holds the lock on its file, so its
+// file stays.
+QString removeLeftTemporaryFiles(const QString& prefix)
 {
     const QFileInfo info(prefix);
     const QDir folder = info.absoluteDir();
     const QString prefixName = info.fileName();
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList removed;
     for (const QString& name : names) {
-        if (isOwnTemporaryName(name, prefixName))
-            fs::RemoveWhenUnlocked(folder.filePath(name));
+        if (isOwnTemporaryName(name, prefixName) && fs::RemoveWhenUnlocked(folder.filePath(name)))
+            removed << QDir::toNativeSeparators(folder.filePath(name));
     }
+    if (removed.isEmpty())
+        return {};
+    return QStringLiteral("Reste eines abgebrochenen Speicherns wurden entfernt: %1.")
+        .arg(removed.join(QStringLiteral(", ")));
 }
 
-QString folderNotSyncedReason(const QString& path)
+// A message with the notice about removed leftovers after it.
+QString withNotice(const QString& message, const QString& notice)
 {
-    return QStringLiteral("Die neue Fassung von %1 steht im Ordner, ist aber womöglich noch nicht dauerhaft "
-                          "auf dem Datenträger: %2 Nach einem Stromausfall kann die vorige Fassung wieder "
-                          "erscheinen.")
+    if (notice.isEmpty())
+        return message;
+    return message.isEmpty() ? notice : message + QLatin1Char(' ') + notice;
+}
+
+QString folderNotSyncedNotice(const QString& path)
+{
+    return QStringLiteral("Die neue Fassung von %1 steht im Ordner, das System konnte aber nicht bestätigen, "
+                          "dass sie dauerhaft auf dem Datenträger ist: %2 Nach einem Stromausfall kann die "
+                          "vorige Fassung wieder erscheinen.")
         .arg(QDir::toNativeSeparators(path), WriteFailureReason(errorNumberOr(EIO), path));
 }
 
@@ -153,6 +167,20 @@ QString WriteFailureReason(int errorNumber, const QString& path)
         return QStringLiteral("Der Ordner %1 ist nicht vorhanden.").arg(folderOf(path));
     case EIO:
         return QStringLiteral("Der Datenträger meldet einen Ein-/Ausgabefehler.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Name %1 ist für den Datenträger zu lang.")
+            .arg(QDir::toNativeSeparators(path));
+    case ELOOP:
+        return LinkRefusedReason(path);
+    case EISDIR:
+        return NotARegularFileReason(path);
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Das System hat zu viele Dateien geöffnet.");
+    case ETXTBSY:
+    case EBUSY:
+        return QStringLiteral("Die Datei %1 wird gerade von einem anderen Programm benutzt.")
+            .arg(QDir::toNativeSeparators(path));
     default:
         return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden (Systemfehler %2).")
             .arg(QDir::toNativeSeparators(path))
@@ -166,39 +194,75 @@ QString NotARegularFileReason(const QString& path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+QString PathWithSuffix(const QString& path, const QString& suffix, int reserved)
+{
+    const QFileInfo info(path);
+    const int room =
+        fs::LongestName(info.absolutePath()) - static_cast<int>(QFile::encodeName(suffix).size()) - reserved;
+    QString name = info.fileName();
+    while (!name.isEmpty() && QFile::encodeName(name).size() > room)
+        name.chop(1);
+    return info.absolutePath() + QLatin1Char('/') + name + suffix;
+}
+
+QString LinkRefusedReason(const QString& path)
+{
+    return QStringLiteral("%1 ist eine Verknüpfung auf eine andere Datei und wird nicht überschrieben.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString WriteProtectedReason(const QString& path)
+{
+    return QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(QDir::toNativeSeparators(path));
+}
+
 bool WriteAll(QIODevice& device, const QByteArray& bytes)
 {
     return device.write(bytes) == bytes.size();
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* errorString)
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* errorString,
+                         const WriteRules& rules)
 {
     return WriteFileAtomically(
-        path, [&bytes](QIODevice& device) { return WriteAll(device, bytes); }, errorString);
+        path, [&bytes](QIODevice& device) { return WriteAll(device, bytes); }, errorString, rules);
 }
 
-bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QString* errorString)
+bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QString* errorString,
+                         const WriteRules& rules)
 {
+    // The rename below replaces a link itself, never the file it points to; refusing it here
+    // tells the person instead of silently turning the link into a file.
+    if (!rules.followLink && fs::IsLink(path))
+        return fail(errorString, LinkRefusedReason(path));
     const QFileInfo given(path);
     if (given.exists() && !given.isFile())
         return fail(errorString, NotARegularFileReason(path));
-    const QString target = replacedFile(path);
+    const QString target = replacedFile(path, rules);
+    if (given.exists() && !fs::MayWrite(target))
+        return fail(errorString, WriteProtectedReason(path));
     const QString prefix = temporaryPrefix(target);
 
+    if (errorString)
+        errorString->clear();
+    const QString removed = removeLeftTemporaryFiles(prefix);
     errno = 0;
     TemporaryFile temporary(prefix);
     if (!temporary.isOpen())
-        return fail(errorString, WriteFailureReason(errorNumberOr(EACCES), path));
-    fs::TakeOverAccess(temporary.handle(), target);
+        return fail(errorString, withNotice(WriteFailureReason(errorNumberOr(EACCES), path), removed));
+    fs::TakeOverAccess(temporary.handle(), accessModel(target, rules));
     if (!fillAndSync(temporary.handle(), writeTo))
-        return fail(errorString, WriteFailureReason(errorNumberOr(ENOSPC), path));
+        return fail(errorString, withNotice(WriteFailureReason(errorNumberOr(ENOSPC), path), removed));
     errno = 0;
     if (!temporary.replace(target))
-        return fail(errorString, WriteFailureReason(errorNumberOr(EIO), path));
-    removeLeftTemporaryFiles(prefix);
+        return fail(errorString, withNotice(WriteFailureReason(errorNumberOr(EIO), path), removed));
     errno = 0;
-    if (!fs::SyncFolder(QFileInfo(target).absolutePath()))
-        return fail(errorString, folderNotSyncedReason(path));
+    // The file is in place: a write that the folder's sync could not confirm has happened, and
+    // only the notice tells that it might not survive a power cut.
+    const QString unconfirmed =
+        fs::SyncFolder(QFileInfo(target).absolutePath()) ? QString() : folderNotSyncedNotice(path);
+    if (errorString)
+        *errorString = withNotice(unconfirmed, removed);
     return true;
 }
 

@@ -38,6 +38,23 @@ enum class OpenForReading { Opened, Missing, NotARegularFile, Failed };
 // read from it. Links are followed.
 OpenForReading OpenRegularFile(const QString& path, Handle& handle);
 
+// Whether `path` itself is a link (a symbolic link, or a junction where the system has them).
+bool IsLink(const QString& path);
+
+// Whether this process may change the existing file at `path` by its own permissions (the
+// folder's permissions aside).
+bool MayWrite(const QString& path);
+
+// What tells one file from every other on the machine, whatever path leads to it.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t file = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+// The identity of the file at `path`, links followed; nothing when there is none.
+std::optional<FileId> IdentityOf(const QString& path);
+
 // The size of an open file.
 std::optional<std::int64_t> FileSize(const Handle& handle);
 
@@ -71,6 +88,29 @@ int LongestName(const QString& folder);
 
 // Creates `path` with `bytes` unless it exists; false (errno EEXIST) when it does.
 bool CreateExclusively(const QString& path, const QByteArray& bytes);
+
+// Fills the standard streams the program was started without (closed stdin, stdout or stderr),
+// so that no file the program opens later takes their numbers and receives what is meant for
+// them: stdin and stderr with the null device, stdout with a pipe without a reader, so that
+// every write to it fails. True when stdout was closed.
+bool FillClosedStandardStreams();
+
+// A write to a pipe whose reader is gone fails with an error number (EPIPE) instead of ending
+// the process, so that a command-line program reports it.
+void ReportBrokenPipesAsWriteErrors();
+
+// While it lives, what the process writes to its standard error goes nowhere: around a library
+// that prints notices of its own there instead of returning them.
+class SilencedStandardError {
+public:
+    SilencedStandardError();
+    ~SilencedStandardError();
+    SilencedStandardError(const SilencedStandardError&) = delete;
+    SilencedStandardError& operator=(const SilencedStandardError&) = delete;
+
+private:
+    int saved_ = -1;  // the standard error to restore, -1 when nothing was redirected
+};
 
 // Whether a process with this id runs on this machine.
 bool ProcessRuns(std::int64_t processId);

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "storage/FileSystem.h"
@@ -89,6 +90,25 @@ OpenForReading OpenRegularFile(const QString& path, Handle& handle)
         return OpenForReading::Failed;
     handle = std::move(opened);
     return OpenForReading::Opened;
+}
+
+bool IsLink(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(native(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+bool MayWrite(const QString& path)
+{
+    return ::faccessat(AT_FDCWD, native(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+std::optional<FileId> IdentityOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(native(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileId{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
 std::optional<std::int64_t> FileSize(const Handle& handle)
@@ -188,6 +208,61 @@ bool CreateExclusively(const QString& path, const QByteArray& bytes)
         errno = error;
     }
     return written;
+}
+
+SilencedStandardError::SilencedStandardError()
+{
+    std::fflush(stderr);
+    const Handle nowhere(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+    if (!nowhere.isOpen())
+        return;
+    saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (saved_ >= 0 && ::dup2(nowhere.get(), STDERR_FILENO) < 0) {
+        ::close(saved_);
+        saved_ = -1;
+    }
+}
+
+SilencedStandardError::~SilencedStandardError()
+{
+    if (saved_ < 0)
+        return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+}
+
+bool FillClosedStandardStreams()
+{
+    const auto closed = [](int descriptor) { return ::fcntl(descriptor, F_GETFD) == -1 && errno == EBADF; };
+    const bool inputClosed = closed(STDIN_FILENO);
+    const bool outputClosed = closed(STDOUT_FILENO);
+    const bool errorClosed = closed(STDERR_FILENO);
+    // The lowest free numbers are taken in order, so each stream gets its own.
+    if (inputClosed)
+        (void)::open("/dev/null", O_RDONLY);
+    if (outputClosed) {
+        // The reader goes at once: every write fails with EPIPE.
+        int ends[2] = {-1, -1};
+        if (::pipe(ends) == 0) {
+            if (ends[1] == STDOUT_FILENO) {
+                ::close(ends[0]);
+            } else {
+                ::dup2(ends[1], STDOUT_FILENO);  // closes the reader when it got number 1
+                ::close(ends[1]);
+                if (ends[0] != STDOUT_FILENO)
+                    ::close(ends[0]);
+            }
+        }
+    }
+    if (errorClosed && ::fcntl(STDERR_FILENO, F_GETFD) == -1)
+        (void)::open("/dev/null", O_WRONLY);
+    return outputClosed;
+}
+
+void ReportBrokenPipesAsWriteErrors()
+{
+    ::signal(SIGPIPE, SIG_IGN);
 }
 
 bool ProcessRuns(std::int64_t processId)

@@ -29,6 +29,7 @@
 #include "ui/TextUndoKeys.h"
 #include "ui/editor/EditorWidget.h"
 #include "ui/editor/FieldWidgets.h"
+#include "ui/windows/WindowPlacement.h"
 
 namespace velmora {
 
@@ -270,6 +271,8 @@ void MainWindow::connectEditor()
 void MainWindow::startUp()
 {
     StartUp(session_, ui());
+    if (const QString problem = WindowSettingsProblem(); !problem.isEmpty())
+        ui().message(MessageKind::Warning, problem);
     editorWidget_->setLists(session_);
     rebuildList();
     // The new record is loaded and stored back once; the round trip changes nothing.
@@ -370,6 +373,7 @@ void MainWindow::refreshDirtyMarker()
 void MainWindow::refreshStatusBar()
 {
     fileNamePanel_->setText(session_.database.fileName);
+    setWindowTitle(MainWindowTitle(session_));
     schoolPanel_->setText(StatusSchoolName(session_));
 }
 

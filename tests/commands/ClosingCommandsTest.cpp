@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <deque>
+
 #include "commands/ClosingCommands.h"
+#include "storage/DatabaseFile.h"
+#include "support/DatabaseImages.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 
@@ -12,155 +17,134 @@ namespace {
 const QString kEndQuestion = QStringLiteral("Wollen Sie das Programm \"Velmora\" jetzt beenden?");
 const QString kEndSaveQuestion =
     QStringLiteral("Die Daten wurden geändert!\r\rSollen die Änderungen gespeichert werden?");
+const QString kClosingSaveFailedQuestion =
+    QStringLiteral("Die Daten konnten NICHT gespeichert werden!\r\r"
+                   "Sollen die Daten unter einem anderen Namen gespeichert werden?\r"
+                   "(Bei \"Nein\" wird das Programm ohne Speichern beendet.)");
+const QString kAnswerYes = QStringLiteral("Ja");
+const QString kAnswerNo = QStringLiteral("Nein");
+const QString kAnswerCancel = QStringLiteral("Abbrechen");
 
-// File commands that record their calls; saving succeeds unless `writable` is false.
-class ClosingCommandsTest : public ::testing::Test {
-protected:
-    ClosingCommandsTest()
-    {
-        session.database.replaceAll({StudentRecord{}});
-        session.database.fileName = QStringLiteral("Jahrgang.ORK");
-        steps.saveDatabase = [this](Session& s, Ui&) {
-            calls.push_back("save");
-            if (writable)
-                s.database.setDirty(false);
-            return writable;
-        };
-        steps.saveDatabaseAs = [this](Session& s, Ui& u) {
-            calls.push_back("saveAs");
-            if (!u.chooseFileToSave({}) || !writable)
-                return false;
-            s.database.setDirty(false);
-            return true;
-        };
-        steps.writeTemplate = [this](Session& s, Ui&) {
-            calls.push_back("template");
-            s.templateChanged = false;
-        };
-        steps.writeSafetyCopy = [this](Session&, Ui&) { calls.push_back("safety"); };
-    }
+using Calls = std::vector<std::string>;
 
-    using Calls = std::vector<std::string>;
-
-    Session session;
-    ScriptedUi ui;
-    ClosingSteps steps;
+// One way out: the state before, every answer given in order, what the saves report, and what
+// must have happened.
+struct ClosingCase {
+    const char* name;
+    bool dirty;
+    bool unnamed;
+    bool endAnswer;                    // "jetzt beenden?"
+    std::vector<QString> pressed;      // the save question, then each failed-save question
+    std::deque<SaveOutcome> outcomes;  // of the saves, in order
+    bool closes;
     Calls calls;
-    bool writable = true;
 };
 
-TEST_F(ClosingCommandsTest, NoKeepsTheProgramRunningAndChangesNothing)
-{
-    session.database.setDirty(true);
-    session.templateChanged = true;
-    ui.answerNext(false);
-    EXPECT_FALSE(CloseRequested(session, ui, steps));
-    EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(ui.storeCount, 0);
-    EXPECT_TRUE(session.database.dirty());
-}
+const SaveOutcome kSavedOutcome = SaveOutcome::Saved;
+const SaveOutcome kCancelledOutcome = SaveOutcome::Cancelled;
+const SaveOutcome kFailedOutcome = SaveOutcome::Failed;
 
-TEST_F(ClosingCommandsTest, UnchangedDataEndWithTheSafetyCopyOnly)
-{
-    ui.answerNext(true);
-    EXPECT_TRUE(CloseRequested(session, ui, steps));
-    EXPECT_EQ(calls, Calls{"safety"});
-    EXPECT_EQ(ui.texts(), std::vector<QString>{kEndQuestion});
-}
+const ClosingCase kClosingCases[] = {
+    {"EndNo", true, false, false, {}, {}, false, {}},
+    {"Unchanged", false, false, true, {}, {}, true, {"safety"}},
+    {"SaveYes", true, false, true, {kAnswerYes}, {kSavedOutcome}, true, {"save", "safety"}},
+    {"SaveNo", true, false, true, {kAnswerNo}, {}, true, {"safety"}},
+    {"SaveCancel", true, false, true, {kAnswerCancel}, {}, false, {}},
+    // "Abbrechen" inside the save (the changed-on-disk or lock question, a dialog).
+    {"CancelledInTheSave", true, false, true, {kAnswerYes}, {kCancelledOutcome}, false, {"save"}},
+    {"UnnamedDialogCancelled", true, true, true, {kAnswerYes}, {kCancelledOutcome}, false, {"saveAs"}},
+    {"UnnamedSaved", true, true, true, {kAnswerYes}, {kSavedOutcome}, true, {"saveAs", "safety"}},
+    {"FailedThenNewName",
+     true,
+     false,
+     true,
+     {kAnswerYes, kAnswerYes},
+     {kFailedOutcome, kSavedOutcome},
+     true,
+     {"save", "saveAs", "safety"}},
+    {"FailedThenNewNameCancelled",
+     true,
+     false,
+     true,
+     {kAnswerYes, kAnswerYes},
+     {kFailedOutcome, kCancelledOutcome},
+     false,
+     {"save", "saveAs"}},
+    {"FailedTwiceThenNo",
+     true,
+     false,
+     true,
+     {kAnswerYes, kAnswerYes, kAnswerNo},
+     {kFailedOutcome, kFailedOutcome},
+     true,
+     {"save", "saveAs", "safety"}},
+    {"FailedTwiceThenCancel",
+     true,
+     false,
+     true,
+     {kAnswerYes, kAnswerYes, kAnswerCancel},
+     {kFailedOutcome, kFailedOutcome},
+     false,
+     {"save", "saveAs"}},
+    {"FailedThenNo", true, false, true, {kAnswerYes, kAnswerNo}, {kFailedOutcome}, true, {"save", "safety"}},
+    {"FailedThenCancel", true, false, true, {kAnswerYes, kAnswerCancel}, {kFailedOutcome}, false, {"save"}},
+};
 
-TEST_F(ClosingCommandsTest, ChangedDataAreSavedOnYes)
-{
-    session.database.setDirty(true);
-    session.templateChanged = true;
-    ui.answerNext(true);
-    ui.answerNext(true);
-    EXPECT_TRUE(CloseRequested(session, ui, steps));
-    EXPECT_EQ(calls, (Calls{"template", "save", "safety"}));
-    EXPECT_EQ(ui.texts(), (std::vector<QString>{kEndQuestion, kEndSaveQuestion}));
-    EXPECT_EQ(ui.shown[1].kind, MessageKind::Warning);
-    EXPECT_FALSE(session.database.dirty());
-}
+class ClosingSequenceTest : public ::testing::TestWithParam<ClosingCase> {};
 
-TEST_F(ClosingCommandsTest, DecliningTheSaveStillWritesTheSafetyCopy)
+// Every answer of every question on the way out: the program ends only after a save or a "Nein",
+// and whenever it stays open the data are still in memory and marked changed.
+TEST_P(ClosingSequenceTest, EveryAnswerOfEveryQuestion)
 {
-    session.database.setDirty(true);
-    ui.answerNext(true);
-    ui.answerNext(false);
-    EXPECT_TRUE(CloseRequested(session, ui, steps));
-    EXPECT_EQ(calls, Calls{"safety"});
-}
-
-// Ending here would leave unnamed data only in the safety copy, which the next end of the
-// program overwrites: the program stays open instead.
-TEST_F(ClosingCommandsTest, CancellingTheSaveDialogKeepsTheProgramOpen)
-{
-    session.database.fileName = kUnnamedFileName;
-    session.database.setDirty(true);
-    ui.answerNext(true);
-    ui.answerNext(true);
-    ui.chooseNextFileToSave(std::nullopt);
-    EXPECT_FALSE(CloseRequested(session, ui, steps));
-    EXPECT_EQ(calls, (Calls{"saveAs"}));
-    EXPECT_TRUE(ui.allAnswersUsed());
-    EXPECT_TRUE(session.database.dirty());
-}
-
-TEST_F(ClosingCommandsTest, AFailedSaveOffersAnotherNameBeforeEnding)
-{
-    session.database.setDirty(true);
-    writable = false;
-    ui.answerNext(true);  // end?
-    ui.answerNext(true);  // save?
-    ui.answerNext(true);  // failed: another name?
-    ui.chooseNextFileToSave(QStringLiteral("/elsewhere/Jahrgang.ORK"));
-    ui.answerNext(false);  // failed again: end without saving
-    EXPECT_TRUE(CloseRequested(session, ui, steps));
-    EXPECT_EQ(calls, (Calls{"save", "saveAs", "safety"}));
-    EXPECT_TRUE(ui.allAnswersUsed());
-    ASSERT_EQ(ui.shown.size(), 4u);
-    EXPECT_EQ(ui.shown[2].text, ui.shown[3].text);
-    EXPECT_TRUE(ui.shown[2].text.startsWith(QStringLiteral("Die Daten konnten NICHT gespeichert werden!")));
-
-    // The second attempt succeeds: no further question.
-    calls.clear();
-    ui = ScriptedUi();
-    session.database.setDirty(true);
-    int attempts = 0;
-    steps.saveDatabaseAs = [&](Session& s, Ui& u) {
-        calls.push_back("saveAs");
-        if (!u.chooseFileToSave({}) || ++attempts == 0)
-            return false;
-        s.database.setDirty(false);
-        return true;
+    const ClosingCase& c = GetParam();
+    Session session;
+    session.database.replaceAll({StudentRecord{}});
+    session.database.fileName = c.unnamed ? kUnnamedFileName : QStringLiteral("Jahrgang.ORK");
+    session.database.setDirty(c.dirty);
+    std::deque<SaveOutcome> outcomes = c.outcomes;
+    Calls calls;
+    const auto saving = [&](const char* name) {
+        return [&, name](Session& s, Ui&) {
+            calls.push_back(name);
+            if (outcomes.empty()) {
+                ADD_FAILURE() << "unexpected " << name;
+                return kFailedOutcome;
+            }
+            const SaveOutcome outcome = outcomes.front();
+            outcomes.pop_front();
+            if (outcome == kSavedOutcome)
+                s.database.setDirty(false);
+            return outcome;
+        };
     };
-    ui.answerNext(true);
-    ui.answerNext(true);
-    ui.answerNext(true);
-    ui.chooseNextFileToSave(QStringLiteral("/elsewhere/Jahrgang.ORK"));
-    EXPECT_TRUE(CloseRequested(session, ui, steps));
-    EXPECT_EQ(calls, (Calls{"save", "saveAs", "safety"}));
-    EXPECT_FALSE(session.database.dirty());
-}
+    const ClosingSteps steps{saving("save"), saving("saveAs"), [](Session&, Ui&) {},
+                             [&](Session&, Ui&) { calls.push_back("safety"); }};
+    ScriptedUi ui;
+    ui.answerNext(c.endAnswer);
+    for (const QString& caption : c.pressed)
+        ui.pressNext(caption);
 
-// The database file was written, only its XML copy failed (and was reported by the save):
-// nothing to ask any more, the data are in the file.
-TEST_F(ClosingCommandsTest, AFailedXmlCopyAfterTheSaveEndsTheProgram)
-{
-    session.database.setDirty(true);
-    steps.saveDatabase = [this](Session&, Ui&) {
-        calls.push_back("save");
-        return true;  // dirty stays set for the next save to write the copy
-    };
-    ui.answerNext(true);
-    ui.answerNext(true);
-    EXPECT_TRUE(CloseRequested(session, ui, steps));
-    EXPECT_EQ(calls, (Calls{"save", "safety"}));
+    EXPECT_EQ(CloseRequested(session, ui, steps), c.closes);
+    EXPECT_EQ(calls, c.calls);
     EXPECT_TRUE(ui.allAnswersUsed());
-    EXPECT_EQ(ui.shown.size(), 2u);
+    EXPECT_TRUE(outcomes.empty());
+    const bool saved = std::find(c.outcomes.begin(), c.outcomes.end(), kSavedOutcome) != c.outcomes.end();
+    EXPECT_EQ(session.database.dirty(), c.dirty && !saved);
+    for (const ShownMessage& shown : ui.shown) {
+        if (shown.text == kEndQuestion)
+            continue;
+        EXPECT_TRUE(shown.text == kEndSaveQuestion || shown.text == kClosingSaveFailedQuestion)
+            << shown.text.toStdString();
+        EXPECT_EQ(shown.buttons, (QStringList{kAnswerYes, kAnswerNo, kAnswerCancel}));
+        EXPECT_EQ(shown.kind, MessageKind::Warning);
+    }
 }
 
-// Edits still in the editor reach the record before the save question.
-TEST_F(ClosingCommandsTest, TheEditorIsStoredBeforeTheSaveQuestion)
+INSTANTIATE_TEST_SUITE_P(Closing, ClosingSequenceTest, ::testing::ValuesIn(kClosingCases),
+                         [](const ::testing::TestParamInfo<ClosingCase>& info) { return info.param.name; });
+
+// The editor's last edits and the changed template reach the data before the save question.
+TEST(ClosingCommandsTest, TheEditorAndTheTemplateAreStoredFirst)
 {
     class EditingUi : public ScriptedUi {
     public:
@@ -173,12 +157,60 @@ TEST_F(ClosingCommandsTest, TheEditorIsStoredBeforeTheSaveQuestion)
 
     private:
         Session& session_;
-    } editing(session);
+    };
+    Session session;
+    session.database.replaceAll({StudentRecord{}});
+    session.database.fileName = QStringLiteral("Jahrgang.ORK");
+    session.templateChanged = true;
+    Calls calls;
+    const ClosingSteps steps{[&](Session&, Ui&) {
+                                 calls.push_back("save");
+                                 return kSavedOutcome;
+                             },
+                             [&](Session&, Ui&) { return kFailedOutcome; },
+                             [&](Session& s, Ui&) {
+                                 calls.push_back("template");
+                                 s.templateChanged = false;
+                             },
+                             [&](Session&, Ui&) { calls.push_back("safety"); }};
+    EditingUi editing(session);
     editing.answerNext(true);
-    editing.answerNext(true);
+    editing.pressNext(kAnswerYes);
     EXPECT_TRUE(CloseRequested(session, editing, steps));
     EXPECT_EQ(editing.storeCount, 1);
-    EXPECT_EQ(calls, (Calls{"save", "safety"}));
+    EXPECT_EQ(calls, (Calls{"template", "save", "safety"}));
+}
+
+// Through the real save: "Abbrechen" at the question about a file changed on disk keeps the
+// program open with the edits, instead of offering to end without saving.
+TEST(ClosingCommandsTest, CancellingTheChangedOnDiskQuestionKeepsTheProgramOpen)
+{
+    QTemporaryDir home;
+    QTemporaryDir data;
+    Session session = MakeSession(home.path() + QLatin1Char('/'));
+    session.database.replaceAll({SampleRecord(session, 1, "Adams", "Anna")});
+    session.database.dataFolder = data.path() + QLatin1Char('/');
+    session.database.fileName = QStringLiteral("Jahrgang.ORK");
+    session.database.xmlCopyName = QStringLiteral("Jahrgang.XML");
+    ScriptedUi ui;
+    ASSERT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);
+    const QString file = data.filePath(QStringLiteral("Jahrgang.ORK"));
+    const QByteArray theirs = EncodeDatabase({SampleRecord(session, 1, "Bauer", "Ben")}, 1);
+    ASSERT_TRUE(WriteBytes(file, theirs));
+    session.database.edit(0).Name.set("Cohen");
+    session.database.setDirty(true);
+
+    ui.answerNext(true);
+    ui.pressNext(kAnswerYes);
+    ui.pressNext(kAnswerCancel);
+    const ClosingSteps steps{SaveDatabase, SaveDatabaseAs, [](Session&, Ui&) {},
+                             [](Session& s, Ui& u) { WriteSafetyCopy(s, u); }};
+    EXPECT_FALSE(CloseRequested(session, ui, steps));
+    EXPECT_TRUE(ui.allAnswersUsed());
+    EXPECT_TRUE(session.database.dirty());
+    EXPECT_EQ(session.database.records()[0].Name.get(), "Cohen");
+    EXPECT_EQ(ReadBytes(file), theirs);
+    EXPECT_FALSE(QFile::exists(session.programFile(kSafetyCopyFile)));
 }
 
 }  // namespace

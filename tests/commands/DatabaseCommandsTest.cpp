@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -8,12 +11,14 @@
 #include <QTemporaryDir>
 
 #include "commands/DatabaseCommands.h"
+#include "commands/ShellCommands.h"
 #include "storage/DatabaseFile.h"
 #include "storage/FileIo.h"
 #include "support/DatabaseImages.h"
 #include "support/FileSizeLimit.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
+#include "support/Unprivileged.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -90,7 +95,7 @@ TEST_F(DatabaseCommandsTest, SavingUnnamedDataAsksForANameFirst)
 {
     session.database.setDirty(true);
     ui.chooseNextFileToSave(dataPath("Kurs"));  // the extension is added
-    ASSERT_TRUE(SaveDatabase(session, ui));
+    ASSERT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);
 
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Information);
@@ -119,7 +124,7 @@ TEST_F(DatabaseCommandsTest, CancellingTheSaveDialogKeepsTheDataUnsaved)
     const Snapshot before = Snapshot::of(session.database);
     ui.chooseNextFileToSave(dataPath("unbenannte Abidaten.ORK"));  // refused: asked again
     ui.chooseNextFileToSave(std::nullopt);
-    EXPECT_FALSE(SaveDatabase(session, ui));
+    EXPECT_EQ(SaveDatabase(session, ui), SaveOutcome::Cancelled);
 
     EXPECT_EQ(Snapshot::of(session.database), before);
     EXPECT_EQ(ui.shown.size(), 2u);
@@ -134,7 +139,7 @@ TEST_F(DatabaseCommandsTest, SavingReplacesTheFileWhole)
     const std::vector<StudentRecord> more(5, SampleRecord(session, 9, "Alt", "Alt"));
     ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), EncodeDatabase(more, 5)));
 
-    ASSERT_TRUE(SaveDatabase(session, ui));
+    ASSERT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_TRUE(ui.fileRequests.empty());
     EXPECT_EQ(ReadBytes(dataPath("a.ORK")), expectedFile());
@@ -154,7 +159,7 @@ TEST_F(DatabaseCommandsTest, SaveOnAFullDiskIsReportedAndTheNextSaveSucceeds)
 
     {
         const FileSizeLimit full(expectedFile().size() / 2);
-        EXPECT_FALSE(SaveDatabase(session, ui));
+        EXPECT_EQ(SaveDatabase(session, ui), SaveOutcome::Failed);
     }
     EXPECT_EQ(ui.texts(),
               std::vector<QString>{QStringLiteral("Beim Versuch der Datenspeicherung im Ordner:\r\r") +
@@ -166,7 +171,7 @@ TEST_F(DatabaseCommandsTest, SaveOnAFullDiskIsReportedAndTheNextSaveSucceeds)
     EXPECT_TRUE(session.database.dirty());
 
     ui = ScriptedUi();
-    EXPECT_TRUE(SaveDatabase(session, ui));
+    EXPECT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(ReadBytes(dataPath("a.ORK")), expectedFile());
     EXPECT_FALSE(session.database.dirty());
@@ -179,7 +184,7 @@ TEST_F(DatabaseCommandsTest, FailedSaveKeepsTheDataDirtyAndNamesTheFolder)
     session.database.fileName = QStringLiteral("a.ORK");
     session.database.setDirty(true);
     session.templateChanged = true;
-    EXPECT_FALSE(SaveDatabase(session, ui));
+    EXPECT_EQ(SaveDatabase(session, ui), SaveOutcome::Failed);
 
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
@@ -198,7 +203,7 @@ TEST_F(DatabaseCommandsTest, FailedXmlCopyIsReportedAndKeepsTheDataMarkedChanged
     nameSession(QStringLiteral("a.ORK"));
     session.database.setDirty(true);
     ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("a.XML")));
-    EXPECT_TRUE(SaveDatabase(session, ui));  // the database file itself is written
+    EXPECT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);  // the database file itself is written
 
     EXPECT_EQ(ReadBytes(dataPath("a.ORK")), expectedFile());
     EXPECT_EQ(ui.texts(),
@@ -217,7 +222,7 @@ TEST_F(DatabaseCommandsTest, FailedSaveUnderANewNameKeepsTheOldName)
     const Snapshot before = Snapshot::of(session.database);
     ASSERT_TRUE(WriteBytes(dataPath("plain-file"), "x"));
     ui.chooseNextFileToSave(dataPath("plain-file/b.ORK"));
-    EXPECT_FALSE(SaveDatabaseAs(session, ui));
+    EXPECT_EQ(SaveDatabaseAs(session, ui), SaveOutcome::Failed);
 
     EXPECT_EQ(ui.texts(),
               std::vector<QString>{
@@ -238,16 +243,16 @@ TEST_F(DatabaseCommandsTest, ClassListIsOfferedOnEverySaveUntilStored)
         QStringLiteral("Die Klassen-Liste hat sich geändert!\r\rSoll die aktuelle Liste gespeichert werden?");
 
     ui.answerNext(false);
-    ASSERT_TRUE(SaveDatabase(session, ui));
+    ASSERT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);
     EXPECT_TRUE(session.lists.classListChanged);
     EXPECT_FALSE(QFileInfo::exists(homePath("Klassen.KLL")));
 
     ui.answerNext(true);
-    ASSERT_TRUE(SaveDatabase(session, ui));
+    ASSERT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);
     EXPECT_FALSE(session.lists.classListChanged);
     EXPECT_EQ(ReadBytes(homePath("Klassen.KLL")), QByteArray("11a\r\n12b\r\n"));
 
-    ASSERT_TRUE(SaveDatabase(session, ui));  // no third question
+    ASSERT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);  // no third question
     EXPECT_EQ(ui.texts(), (std::vector<QString>{question, question}));
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Confirmation);
 }
@@ -256,7 +261,7 @@ TEST_F(DatabaseCommandsTest, ChangedTemplateIsStoredWithTheData)
 {
     nameSession(QStringLiteral("a.ORK"));
     session.templateChanged = true;
-    ASSERT_TRUE(SaveDatabase(session, ui));
+    ASSERT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);
     EXPECT_FALSE(session.templateChanged);
     EXPECT_TRUE(ReadBytes(homePath("VorlageDS.XML")).contains("Schueler"));
 }
@@ -309,7 +314,7 @@ TEST_F(DatabaseCommandsTest, OpeningAndSavingReportTheRecordsDone)
 
     ui.progress.clear();
     session.database.setDirty(true);
-    ASSERT_TRUE(SaveDatabase(session, ui));
+    ASSERT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);
     ASSERT_EQ(ui.progress.size(), 2u);
     EXPECT_EQ(ui.progress[0].total, 0);
     EXPECT_EQ(ui.progress[1].label, QStringLiteral("Die Datei wird gespeichert ..."));
@@ -330,7 +335,7 @@ TEST_F(DatabaseCommandsTest, OpeningAnOlderVersionBacksUpTheConvertedData)
     EXPECT_EQ(ReadBytes(dataPath("alt.ORK.BAK")), EncodeDatabase(session.database.records(), 1));
 
     // The next save writes version 3 over the old file.
-    ASSERT_TRUE(SaveDatabase(session, ui));
+    ASSERT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);
     EXPECT_EQ(ReadBytes(dataPath("alt.ORK")).left(6), QByteArray("\x03\x00\x01\x00\x01\x00", 6));
 }
 
@@ -387,10 +392,25 @@ TEST_F(DatabaseCommandsTest, DamagedOrMissingFilesLeaveTheSessionUnchanged)
                                        QStringLiteral("\r\rDie Datei wurde NICHT geöffnet!")});
         EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
     }
-    ui.chooseNextFileToOpen(dataPath("fehlt.ORK"));
-    EXPECT_FALSE(OpenDatabase(session, ui));
-    EXPECT_EQ(Snapshot::of(session.database), before);
-    EXPECT_EQ(ui.texts(), std::vector<QString>{kOpenFailed});
+    // A missing file and a device: the message names the file and says why.
+    const struct {
+        QString path;
+        QString reason;
+    } unopened[] = {
+        {dataPath("fehlt.ORK"), QStringLiteral("Die Datei ist nicht vorhanden.")},
+        {QStringLiteral("/dev/zero"),
+         QStringLiteral("Das ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe).")},
+    };
+    for (const auto& file : unopened) {
+        ui = ScriptedUi();
+        ui.chooseNextFileToOpen(file.path);
+        EXPECT_FALSE(OpenDatabase(session, ui));
+        EXPECT_EQ(Snapshot::of(session.database), before);
+        EXPECT_EQ(ui.texts(),
+                  std::vector<QString>{kOpenFailed + QStringLiteral("\r\r") +
+                                       QFileInfo(file.path).fileName() + QStringLiteral(":\r") + file.reason +
+                                       QStringLiteral("\r\rDie Datei wurde NICHT geöffnet!")});
+    }
     EXPECT_EQ(dataFiles(), QStringList{QStringLiteral("kaputt.ORK")});  // no backups of refused files
 }
 
@@ -461,7 +481,7 @@ TEST_F(DatabaseCommandsTest, ReservedHeaderWordsAreWrittenAsZero)
     session.programSettings.KeineSicherung = 1;
     ui.chooseNextFileToOpen(dataPath("a.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
-    ASSERT_TRUE(SaveDatabase(session, ui));
+    ASSERT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);
     EXPECT_EQ(ReadBytes(dataPath("a.ORK")), DatabaseImage(3, 1, 1, Version3Body(records)));
 }
 
@@ -486,7 +506,7 @@ TEST_F(DatabaseCommandsTest, NewDatabaseHoldsOneActiveUnnamedRecord)
     EXPECT_EQ(ui.texts(), std::vector<QString>{kOpenUnsavedQuestion});
 
     ui.chooseNextFileToSave(dataPath("neu.ORK"));
-    ASSERT_TRUE(SaveDatabaseAs(session, ui));
+    ASSERT_EQ(SaveDatabaseAs(session, ui), SaveOutcome::Saved);
     EXPECT_EQ(ReadBytes(dataPath("neu.ORK")).left(6), QByteArray("\x03\x00\x01\x00\x01\x00", 6));
     EXPECT_EQ(ui.fileRequests[0].proposedPath, dataPath("unbenannte Abidaten.ORK"));
 }
@@ -564,7 +584,7 @@ TEST_F(DatabaseCommandsTwoCopiesTest, AChangeOnDiskIsNotOverwrittenWithoutAsking
 
     rename(first, "Meins");
     firstUi.pressNext(kCancel);
-    EXPECT_FALSE(SaveDatabase(first, firstUi));
+    EXPECT_EQ(SaveDatabase(first, firstUi), SaveOutcome::Cancelled);
     ASSERT_EQ(firstUi.shown.size(), 1u);
     const ShownMessage& question = firstUi.shown[0];
     EXPECT_EQ(question.kind, MessageKind::Warning);
@@ -582,21 +602,22 @@ TEST_F(DatabaseCommandsTwoCopiesTest, AChangeOnDiskIsNotOverwrittenWithoutAsking
 
     firstUi.pressNext(kSaveUnder);
     firstUi.chooseNextFileToSave(data.filePath(QStringLiteral("Kopie.ORK")));
-    EXPECT_TRUE(SaveDatabase(first, firstUi));
+    EXPECT_EQ(SaveDatabase(first, firstUi), SaveOutcome::Saved);
     EXPECT_EQ(ReadBytes(file()), theirs);
     EXPECT_EQ(first.database.fileName, QStringLiteral("Kopie.ORK"));
 
     // "Speichern unter" the original name: the save dialog asked before it is replaced.
     firstUi.chooseNextFileToSave(file());
-    ASSERT_TRUE(SaveDatabaseAs(first, firstUi));
+    ASSERT_EQ(SaveDatabaseAs(first, firstUi), SaveOutcome::Saved);
     rename(first, "Nochmal");
-    EXPECT_TRUE(SaveDatabase(first, firstUi));  // unchanged since this copy wrote it: no question
+    EXPECT_EQ(SaveDatabase(first, firstUi),
+              SaveOutcome::Saved);  // unchanged since this copy wrote it: no question
     EXPECT_EQ(storedName(), "Nochmal");
 
     ASSERT_TRUE(WriteBytes(file(), theirs));
     rename(first, "Endlich");
     firstUi.pressNext(kOverwrite);
-    EXPECT_TRUE(SaveDatabase(first, firstUi));
+    EXPECT_EQ(SaveDatabase(first, firstUi), SaveOutcome::Saved);
     EXPECT_EQ(storedName(), "Endlich");
     EXPECT_TRUE(firstUi.allAnswersUsed());
 }
@@ -625,7 +646,7 @@ TEST_F(DatabaseCommandsTwoCopiesTest, TheSecondCopyIsWarnedAndCanWorkReadOnly)
 
     const QByteArray before = ReadBytes(file());
     rename(second, "Zweiter");
-    EXPECT_FALSE(SaveDatabase(second, secondUi));
+    EXPECT_EQ(SaveDatabase(second, secondUi), SaveOutcome::Failed);
     EXPECT_EQ(secondUi.shown.back().text,
               QStringLiteral("Die Datei %1 ist schreibgeschützt geöffnet und wird nicht überschrieben.\r\r"
                              "Mit \"Speichern unter ...\" können Sie die Daten unter einem anderen Namen "
@@ -635,10 +656,10 @@ TEST_F(DatabaseCommandsTwoCopiesTest, TheSecondCopyIsWarnedAndCanWorkReadOnly)
     EXPECT_TRUE(second.database.dirty());
 
     secondUi.chooseNextFileToSave(data.filePath(QStringLiteral("Zweiter.ORK")));
-    EXPECT_TRUE(SaveDatabaseAs(second, secondUi));
+    EXPECT_EQ(SaveDatabaseAs(second, secondUi), SaveOutcome::Saved);
     EXPECT_TRUE(QFileInfo::exists(data.filePath(QStringLiteral("Zweiter.ORK.lock"))));
     rename(second, "Weiter");
-    EXPECT_TRUE(SaveDatabase(second, secondUi));  // its own file now
+    EXPECT_EQ(SaveDatabase(second, secondUi), SaveOutcome::Saved);  // its own file now
 
     // Closing the file (a new database) removes the lock; then the file opens without a question.
     ASSERT_TRUE(NewDatabase(first, firstUi));
@@ -666,7 +687,7 @@ TEST_F(DatabaseCommandsTwoCopiesTest, OpeningAnywayTakesTheLockOver)
     ASSERT_TRUE(NewDatabase(first, firstUi));
     EXPECT_EQ(ReadBytes(lockFile()), secondsLock);
     rename(second, "Zweiter");
-    EXPECT_TRUE(SaveDatabase(second, secondUi));
+    EXPECT_EQ(SaveDatabase(second, secondUi), SaveOutcome::Saved);
     EXPECT_EQ(storedName(), "Zweiter");
 }
 
@@ -680,4 +701,215 @@ TEST_F(DatabaseCommandsTwoCopiesTest, AStaleLockIsTakenOverSilently)
     EXPECT_TRUE(
         ReadBytes(lockFile())
             .contains(QStringLiteral("Prozess=%1\n").arg(QCoreApplication::applicationPid()).toUtf8()));
+}
+
+namespace {
+
+// A file the program writes beside the database, planted as a link, and the command that
+// writes it.
+struct PlantedLink {
+    const char* name;  // in the data folder; "Orvak4.SIC" lies in the program folder
+    bool programFolder;
+    enum { Open, Save, EndOfProgram } command;
+};
+
+const PlantedLink kPlantedLinks[] = {
+    {"Kurs.ORK.BAK", false, PlantedLink::Open},      {"Kurs.XML.BAK", false, PlantedLink::Open},
+    {"Kurs.ORK.lock", false, PlantedLink::Open},     {"Kurs.XML", false, PlantedLink::Save},
+    {"Orvak4.SIC", true, PlantedLink::EndOfProgram},
+};
+
+}  // namespace
+
+// A link under the name of a backup, the XML copy, the lock or the safety copy is refused with a
+// message naming it; the file it points to keeps its content.
+TEST_F(DatabaseCommandsTest, PlantedLinksAreRefusedAndWhatTheyPointToStays)
+{
+    for (const PlantedLink& planted : kPlantedLinks) {
+        SCOPED_TRACE(planted.name);
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        session = MakeSession(home.path() + QLatin1Char('/'));
+        session.database.replaceAll({SampleRecord(session, 1, "Adams", "Anna")});
+        ui = ScriptedUi();
+        const QString kurs = folder.filePath(QStringLiteral("Kurs.ORK"));
+        ASSERT_TRUE(WriteBytes(kurs, expectedFile()));
+        const QString victim = elsewhere.filePath(QStringLiteral("fremd.txt"));
+        ASSERT_TRUE(WriteBytes(victim, "fremd"));
+        const QString link =
+            planted.programFolder ? homePath(planted.name) : folder.filePath(QString::fromUtf8(planted.name));
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(victim, link));
+
+        ui.chooseNextFileToOpen(kurs);
+        if (planted.command == PlantedLink::Open && QString::fromUtf8(planted.name).endsWith(".lock"))
+            ui.pressNext(QStringLiteral("Trotzdem öffnen"));  // the link looks like somebody's lock
+        ASSERT_TRUE(OpenDatabase(session, ui));
+        if (planted.command == PlantedLink::Save) {
+            session.database.setDirty(true);
+            EXPECT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);
+        }
+        if (planted.command == PlantedLink::EndOfProgram) {
+            EXPECT_FALSE(WriteSafetyCopy(session, ui));
+        }
+
+        EXPECT_EQ(ReadBytes(victim), "fremd");
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_TRUE(ui.shown.back().text.contains(LinkRefusedReason(link)))
+            << ui.shown.back().text.toStdString();
+        EXPECT_TRUE(ui.allAnswersUsed());
+        QFile::remove(link);
+    }
+}
+
+// The XML copy, the backups and the safety copy are as private as the database they are made
+// from, and belong to its group.
+TEST_F(DatabaseCommandsTest, CopiesTakeTheAccessOfTheDatabase)
+{
+    const QString kurs = dataPath("Kurs.ORK");
+    ASSERT_TRUE(WriteBytes(kurs, expectedFile()));
+    const QByteArray native = QFile::encodeName(kurs);
+    ASSERT_EQ(chmod(native.constData(), 0600), 0);
+    // A group other than the file's own: only a member (or the superuser) may give it.
+    struct stat database {};
+    ASSERT_EQ(stat(native.constData(), &database), 0);
+    const gid_t otherGroup = database.st_gid == 100 ? 0 : 100;
+    const bool groupChanged = chown(native.constData(), static_cast<uid_t>(-1), otherGroup) == 0;
+    ASSERT_EQ(stat(native.constData(), &database), 0);
+
+    ui.chooseNextFileToOpen(kurs);
+    ASSERT_TRUE(OpenDatabase(session, ui));
+    session.database.setDirty(true);
+    ASSERT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);
+    ASSERT_TRUE(WriteSafetyCopy(session, ui));
+    EXPECT_TRUE(ui.shown.empty());
+    for (const QString& copy :
+         {dataPath("Kurs.XML"), dataPath("Kurs.ORK.BAK"), dataPath("Kurs.XML.BAK"), homePath("Orvak4.SIC")}) {
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(copy).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u) << copy.toStdString();
+        if (groupChanged) {
+            EXPECT_EQ(status.st_gid, database.st_gid) << copy.toStdString();
+        }
+    }
+}
+
+// A database the user may not change is not replaced by "Speichern", although its folder would
+// allow it. Runs as an unprivileged user: the superuser may write any file.
+TEST_F(DatabaseCommandsTest, AWriteProtectedDatabaseIsNotReplaced)
+{
+    nameSession(QStringLiteral("Kurs.ORK"));
+    const QByteArray before = EncodeDatabase({SampleRecord(session, 9, "Alt", "Alt")}, 1);
+    ASSERT_TRUE(WriteBytes(dataPath("Kurs.ORK"), before));
+    ASSERT_TRUE(
+        QFile::setPermissions(dataPath("Kurs.ORK"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    session.database.setDirty(true);
+
+    const UnprivilegedRun run = RunUnprivileged(data.path(), [&] {
+        return SaveDatabase(session, ui) == SaveOutcome::Failed && ui.shown.size() == 1 &&
+               ui.shown[0].text.endsWith(
+                   QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(dataPath("Kurs.ORK")));
+    });
+    if (run.notRun)
+        GTEST_SKIP() << *run.notRun;
+    EXPECT_TRUE(run.passed);
+    EXPECT_EQ(ReadBytes(dataPath("Kurs.ORK")), before);
+}
+
+// The lock belongs to the file, not to the path: a second copy reaching the same file through a
+// linked folder is asked as well, its read-only mode holds on that path too, it writes nothing
+// into the folder, and its window says that it is read-only.
+TEST_F(DatabaseCommandsTwoCopiesTest, ReadOnlyHoldsOnEveryPathToTheFile)
+{
+    ASSERT_TRUE(open(first, firstUi));
+    QTemporaryDir links;
+    const QString linkedFolder = links.filePath(QStringLiteral("geteilt"));
+    ASSERT_TRUE(QFile::link(data.path(), linkedFolder));
+    const QString linkedFile = linkedFolder + QStringLiteral("/Kurs.ORK");
+
+    second.programSettings.KeineSicherung = 0;
+    secondUi.chooseNextFileToOpen(linkedFile);
+    secondUi.pressNext(QStringLiteral("Schreibgeschützt öffnen"));
+    ASSERT_TRUE(OpenDatabase(second, secondUi));
+    EXPECT_TRUE(MainWindowTitle(second).endsWith(QStringLiteral("schreibgeschützt")));
+    EXPECT_FALSE(MainWindowTitle(first).contains(QStringLiteral("schreibgeschützt")));
+    EXPECT_EQ(QDir(data.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("Kurs.ORK"), QStringLiteral("Kurs.ORK.lock")}));
+
+    const QByteArray before = ReadBytes(file());
+    rename(second, "Zweiter");
+    secondUi.chooseNextFileToSave(file());  // the same file by its other path
+    secondUi.chooseNextFileToSave(std::nullopt);
+    EXPECT_EQ(SaveDatabaseAs(second, secondUi), SaveOutcome::Cancelled);
+    EXPECT_TRUE(secondUi.shown.back().text.startsWith(
+        QStringLiteral("Die Datei %1 ist schreibgeschützt geöffnet").arg(file())));
+    EXPECT_EQ(ReadBytes(file()), before);
+    EXPECT_TRUE(secondUi.allAnswersUsed());
+}
+
+// "Speichern unter" onto a file another copy has open asks first; the saving copy then holds the
+// lock of the name it saved to.
+TEST_F(DatabaseCommandsTwoCopiesTest, SavingOntoAFileAnotherCopyHoldsAsksFirst)
+{
+    ASSERT_TRUE(open(first, firstUi));
+    const QByteArray firstsLock = ReadBytes(lockFile());
+    second.database.replaceAll({SampleRecord(second, 5, "Zweiter", "Zora")});
+    second.database.setDirty(true);
+    const QByteArray before = ReadBytes(file());
+
+    secondUi.chooseNextFileToSave(file());
+    secondUi.pressNext(kCancel);
+    EXPECT_EQ(SaveDatabaseAs(second, secondUi), SaveOutcome::Cancelled);
+    ASSERT_EQ(secondUi.shown.size(), 1u);
+    EXPECT_EQ(secondUi.shown[0].buttons, (QStringList{kOverwrite, kCancel}));
+    EXPECT_EQ(secondUi.shown[0].defaultButton, 1);
+    EXPECT_TRUE(secondUi.shown[0].text.startsWith(QStringLiteral("Die Datei %1 ist seit").arg(file())))
+        << secondUi.shown[0].text.toStdString();
+    EXPECT_EQ(ReadBytes(file()), before);
+    EXPECT_EQ(ReadBytes(lockFile()), firstsLock);
+    EXPECT_TRUE(second.database.dirty());
+
+    secondUi.chooseNextFileToSave(file());
+    secondUi.pressNext(kOverwrite);
+    EXPECT_EQ(SaveDatabaseAs(second, secondUi), SaveOutcome::Saved);
+    EXPECT_EQ(storedName(), "Zweiter");
+    EXPECT_NE(ReadBytes(lockFile()), firstsLock);
+    EXPECT_TRUE(second.openedFile.lockStillHeld());
+    EXPECT_FALSE(first.openedFile.lockStillHeld());
+
+    // The first copy's "Speichern" now meets the second's lock (and its changed file).
+    rename(first, "Erster");
+    firstUi.pressNext(kCancel);
+    EXPECT_EQ(SaveDatabase(first, firstUi), SaveOutcome::Cancelled);
+    EXPECT_EQ(storedName(), "Zweiter");
+}
+
+// A name too long for ".lock" gets its lock under a shortened name; a lock that cannot be made
+// after "Trotzdem öffnen" (a folder or a FIFO in its place) is said, naming the file.
+TEST_F(DatabaseCommandsTest, EveryOpenedFileGetsALockOrSaysWhyNot)
+{
+    session.programSettings.KeineSicherung = 1;
+    const QString longName = QString(249, QLatin1Char('k')) + QStringLiteral(".ORK");  // 253 bytes
+    ASSERT_TRUE(WriteBytes(dataPath(longName), expectedFile()));
+    ui.chooseNextFileToOpen(dataPath(longName));
+    ASSERT_TRUE(OpenDatabase(session, ui));
+    EXPECT_TRUE(ui.shown.empty());
+    const QStringList locks = QDir(data.path()).entryList({QStringLiteral("*.lock")});
+    ASSERT_EQ(locks.size(), 1);
+    EXPECT_EQ(QFile::encodeName(locks[0]).size(), 255);
+
+    const QString kurs = dataPath("Kurs.ORK");
+    ASSERT_TRUE(WriteBytes(kurs, expectedFile()));
+    ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("Kurs.ORK.lock")));
+    ui = ScriptedUi();
+    ui.chooseNextFileToOpen(kurs);
+    ui.pressNext(QStringLiteral("Trotzdem öffnen"));
+    ASSERT_TRUE(OpenDatabase(session, ui));
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1].text,
+              QStringLiteral("Für die Datei %1 konnte keine Sperre angelegt werden: %2\r\rAndere "
+                             "Arbeitsplätze werden nicht gewarnt, solange Sie die Datei "
+                             "bearbeiten.")
+                  .arg(kurs, NotARegularFileReason(kurs + QStringLiteral(".lock"))));
 }

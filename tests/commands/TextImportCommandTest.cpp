@@ -231,25 +231,32 @@ TEST_F(TextImportCommandTest, RefusedFilesChangeNothing)
     const QString nothingImported =
         QStringLiteral("\r\rEs wurde kein Schüler eingelesen, die Daten sind unverändert.");
 
+    enum ConfigFile { Absent, Empty, AFolder };
     const struct {
         const char* what;
         QString path;
-        bool blockConfig;
+        ConfigFile config;
         QString message;
     } cases[] = {
-        {"missing", dataFile("fehlt.TXT"), false,
+        {"missing", dataFile("fehlt.TXT"), Absent,
          "Die Datei\r" + dataFile("fehlt.TXT") + "\rkann nicht gelesen werden!" + nothingImported},
-        {"a folder", blocked, false,
+        {"a folder", blocked, Absent,
          "Die Datei\r" + blocked + "\rkann nicht gelesen werden!" + nothingImported},
-        {"zero bytes", nul, false, "Die Datei\r" + nul + "\rist keine Textdatei!" + nothingImported},
-        {"bad UTF-8", badUtf8, false, "Die Datei\r" + badUtf8 + "\rist keine Textdatei!" + nothingImported},
-        {"unreadable configuration", list, true,
+        {"zero bytes", nul, Absent, "Die Datei\r" + nul + "\rist keine Textdatei!" + nothingImported},
+        {"bad UTF-8", badUtf8, Absent, "Die Datei\r" + badUtf8 + "\rist keine Textdatei!" + nothingImported},
+        {"empty configuration", list, Empty,
+         "Die Import-Einstellungen\r" + home.filePath(kImportConfigFile) +
+             "\rsind leer oder beschädigt: keine Spalte ist einem Feld zugeordnet!" + nothingImported},
+        {"unreadable configuration", list, AFolder,
          "Die Import-Einstellungen\r" + home.filePath(kImportConfigFile) + "\rkönnen nicht gelesen werden!" +
              nothingImported},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.blockConfig) {
+        QFile::remove(home.filePath(kImportConfigFile));
+        if (c.config == Empty)
+            writeFile(home.filePath(kImportConfigFile), QByteArray());
+        if (c.config == AFolder) {
             ASSERT_TRUE(QDir(home.path()).mkpath(kImportConfigFile + QStringLiteral("/innen")));
         }
         ScriptedUi scripted;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QFile>
+
 #include "exchange/DigitalesZeugnisIni.h"
 #include "support/TemporaryFolder.h"
 
@@ -67,4 +70,26 @@ TEST(DigitalesZeugnisIniTest, ADamagedFileGivesAMessageAndTheDefaults)
         EXPECT_TRUE(read.message.contains(QString::fromUtf8(named))) << read.message.toStdString();
         EXPECT_EQ(read.settings, DigitalesZeugnisSettings{}) << content;
     }
+}
+
+// A huge file is refused before it is read (quickly, without memory growing with it), and one
+// with NUL bytes is no text at all.
+TEST(DigitalesZeugnisIniTest, AHugeOrBinaryFileIsRefusedUnread)
+{
+    TemporaryFolder folder;
+    const QString path = folder.file(kDigitalesZeugnisFile);
+    folder.write(kDigitalesZeugnisFile, QByteArray("[Schule]\nSchulnummer=1\0\x01\x02\n", 27));
+    DigitalesZeugnisRead read = ReadDigitalesZeugnis(path);
+    EXPECT_TRUE(read.message.contains(QStringLiteral("enthält Nullbytes"))) << read.message.toStdString();
+    EXPECT_EQ(read.settings, DigitalesZeugnisSettings{});
+
+    QFile huge(path);
+    ASSERT_TRUE(huge.open(QIODevice::ReadWrite) && huge.resize(qint64{1} << 30));
+    huge.close();
+    QElapsedTimer timer;
+    timer.start();
+    read = ReadDigitalesZeugnis(path);
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_TRUE(read.message.contains(QStringLiteral("größer als 64 KB"))) << read.message.toStdString();
+    EXPECT_EQ(read.settings, DigitalesZeugnisSettings{});
 }

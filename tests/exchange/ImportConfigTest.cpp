@@ -74,6 +74,14 @@ TEST(ImportConfigTest, ReadImportConfigMissingLoadedOrUnreadable)
     EXPECT_EQ(read.config.columns[1].field(), ImportFieldCode::Vorname);
     EXPECT_EQ(read.config.columns[2].field(), ImportFieldCode::Skip);
 
+    // An empty file, and bytes that assign no column to a field, would import nameless students.
+    for (const QByteArray& damaged : {QByteArray(), QByteArray("\x01\x00", 2), QByteArray(126, '\xA7'),
+                                      columnBytes(0, 0, "\0\0\0") + columnBytes(9, 0, "\0\0\0")}) {
+        folder.write(kImportConfigFile, damaged);
+        EXPECT_EQ(ReadImportConfig(folder.file(kImportConfigFile)).status, ImportConfigStatus::Damaged)
+            << damaged.toHex().toStdString();
+    }
+
     folder.blockWithFolder(QStringLiteral("gesperrt.CFG"));
     EXPECT_EQ(ReadImportConfig(folder.file(QStringLiteral("gesperrt.CFG"))).status,
               ImportConfigStatus::Unreadable);

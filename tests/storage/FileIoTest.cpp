@@ -24,6 +24,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/RecordBuilder.h"
 #include "support/TemporaryFolder.h"
+#include "support/Unprivileged.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -185,7 +186,10 @@ TEST(FileIoTest, FailureReasonsAreGerman)
         {EACCES, "Keine Schreibberechtigung für /daten/kurs."},
         {EROFS, "Der Datenträger ist schreibgeschützt."},
         {ENOENT, "Der Ordner /daten/kurs ist nicht vorhanden."},
-        {EBUSY, "Die Datei /daten/kurs/K.ABI konnte nicht geschrieben werden (Systemfehler 16)."},
+        {ENAMETOOLONG, "Der Name /daten/kurs/K.ABI ist für den Datenträger zu lang."},
+        {EBUSY, "Die Datei /daten/kurs/K.ABI wird gerade von einem anderen Programm benutzt."},
+        {ELOOP, "/daten/kurs/K.ABI ist eine Verknüpfung auf eine andere Datei und wird nicht überschrieben."},
+        {EXDEV, "Die Datei /daten/kurs/K.ABI konnte nicht geschrieben werden (Systemfehler 18)."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WriteFailureReason(c.errorNumber, QStringLiteral("/daten/kurs/K.ABI")),
@@ -237,7 +241,7 @@ TEST(FileIoTest, AFailingSyncFailsEveryWriterAndKeepsThePreviousFile)
 }
 
 // After the rename the folder is synced; when that fails the new file is in place but perhaps not
-// on the disk, and the write says so instead of reporting success.
+// on the disk: the write has happened, and its notice says so.
 TEST(FileIoTest, AFailingFolderSyncIsReported)
 {
     TemporaryFolder folder;
@@ -245,15 +249,17 @@ TEST(FileIoTest, AFailingFolderSyncIsReported)
     QString reason;
     {
         const FailingSync dyingDisk(FailingSyncOf::Folders);
-        EXPECT_FALSE(WriteFileAtomically(path, "neu", &reason));
+        EXPECT_TRUE(WriteFileAtomically(path, "neu", &reason));
     }
     EXPECT_EQ(folder.read(QStringLiteral("Kurs.ORK")), "neu");
     EXPECT_EQ(reason,
-              QStringLiteral("Die neue Fassung von %1 steht im Ordner, ist aber womöglich noch nicht "
-                             "dauerhaft auf dem Datenträger: Der Datenträger meldet einen "
-                             "Ein-/Ausgabefehler. Nach einem Stromausfall kann die vorige Fassung wieder "
-                             "erscheinen.")
+              QStringLiteral("Die neue Fassung von %1 steht im Ordner, das System konnte aber nicht "
+                             "bestätigen, dass sie dauerhaft auf dem Datenträger ist: Der Datenträger meldet "
+                             "einen Ein-/Ausgabefehler. Nach einem Stromausfall kann die vorige Fassung "
+                             "wieder erscheinen.")
                   .arg(path));
+    EXPECT_TRUE(WriteFileAtomically(path, "wieder", &reason));
+    EXPECT_TRUE(reason.isEmpty());
 }
 
 // Colleagues who share a file through its group keep their access after a save.
@@ -307,9 +313,19 @@ TEST(FileIoTest, TemporaryFilesOfACrashedSaveAreRemovedByTheNextSave)
     ASSERT_TRUE(working.open(QIODevice::ReadOnly));
     ASSERT_EQ(flock(working.handle(), LOCK_EX | LOCK_NB), 0);
 
-    ASSERT_TRUE(WriteFileAtomically(folder.file(QStringLiteral("Kurs.ORK")), "neu"));
+    // Removed before the write needs their space, and told once, even when the write then fails.
+    QString reason;
+    {
+        const FileSizeLimit full(1);
+        ASSERT_FALSE(WriteFileAtomically(folder.file(QStringLiteral("Kurs.ORK")), "neu", &reason));
+    }
+    EXPECT_EQ(reason, QStringLiteral("Die Datei ist für den Datenträger zu groß. Reste eines abgebrochenen "
+                                     "Speicherns wurden entfernt: %1.")
+                          .arg(folder.file(QStringLiteral("Kurs.ORK.~vmAb12Cd"))));
     EXPECT_EQ(folder.entries(),
               (QStringList{"Kurs.ORK", "Kurs.ORK.BAK", "Kurs.ORK.~vmNotizen", "Kurs.ORK.~vmWork01"}));
+    ASSERT_TRUE(WriteFileAtomically(folder.file(QStringLiteral("Kurs.ORK")), "neu", &reason));
+    EXPECT_EQ(reason, QString());
 }
 
 // A reader given a FIFO returns at once instead of waiting for a writer, and one given a link to
@@ -333,4 +349,86 @@ TEST(FileIoTest, ReadersNeitherBlockNorReadWithoutEnd)
     EXPECT_EQ(ReadRegularFile(folder.file(QStringLiteral("Bild.png")), 2048).bytes.size(), 2048);
     EXPECT_EQ(ReadRegularFile(folder.file(QStringLiteral("fehlt.png")), 2048).status,
               FileReadStatus::Missing);
+}
+
+// A link planted in a shared folder under the name a writer uses is refused by its name; the
+// file it points to stays as it was, and the link stays a link.
+TEST(FileIoTest, EveryWriterRefusesALinkAndLeavesWhatItPointsTo)
+{
+    for (const Writer& writer : everyWriter()) {
+        SCOPED_TRACE(writer.name);
+        TemporaryFolder scratch;
+        const QString name = QFileInfo(writer.write(scratch.path(), false).path).fileName();
+        TemporaryFolder folder;
+        TemporaryFolder elsewhere;
+        elsewhere.write(QStringLiteral("fremd.txt"), "fremd");
+        ASSERT_TRUE(QFile::link(elsewhere.file(QStringLiteral("fremd.txt")), folder.file(name)));
+
+        const Written written = writer.write(folder.path(), true);
+        EXPECT_FALSE(written.ok);
+        EXPECT_EQ(written.reason, LinkRefusedReason(written.path));
+        EXPECT_EQ(elsewhere.read(QStringLiteral("fremd.txt")), "fremd");
+        EXPECT_TRUE(QFileInfo(folder.file(name)).isSymLink());
+        EXPECT_EQ(folder.entries(), QStringList{name});
+    }
+}
+
+// Only the file a person chose by name is written through a link: the link stays and the file
+// it points to is renewed.
+TEST(FileIoTest, AChosenLinkIsFollowedWhenTheWriteSaysSo)
+{
+    TemporaryFolder folder;
+    folder.write(QStringLiteral("echt.ORK"), "alt");
+    ASSERT_TRUE(
+        QFile::link(folder.file(QStringLiteral("echt.ORK")), folder.file(QStringLiteral("Kurs.ORK"))));
+    WriteRules rules;
+    rules.followLink = true;
+    QString reason;
+    ASSERT_TRUE(WriteFileAtomically(folder.file(QStringLiteral("Kurs.ORK")), "neu", &reason, rules))
+        << reason.toStdString();
+    EXPECT_EQ(folder.read(QStringLiteral("echt.ORK")), "neu");
+    EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("Kurs.ORK"))).isSymLink());
+}
+
+// A file the user may not change is not replaced, although the folder would allow it. Runs as an
+// unprivileged user: the superuser may write any file.
+TEST(FileIoTest, EveryWriterRefusesAFileTheUserMayNotChange)
+{
+    for (const Writer& writer : everyWriter()) {
+        SCOPED_TRACE(writer.name);
+        TemporaryFolder folder;
+        const Written first = writer.write(folder.path(), false);
+        ASSERT_TRUE(first.ok) << first.reason.toStdString();
+        ASSERT_TRUE(
+            QFile::setPermissions(first.path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray before = contentOf(first.path);
+
+        const UnprivilegedRun run = RunUnprivileged(folder.path(), [&] {
+            const Written second = writer.write(folder.path(), true);
+            return !second.ok && second.reason == WriteProtectedReason(second.path);
+        });
+        if (run.notRun)
+            GTEST_SKIP() << *run.notRun;
+        EXPECT_TRUE(run.passed);
+        EXPECT_EQ(contentOf(first.path), before);
+    }
+}
+
+// A copy made from a file takes its mode: a private database gives private copies, although the
+// copy existed before with wider access.
+TEST(FileIoTest, ACopyTakesTheModeOfTheFileItIsMadeFrom)
+{
+    TemporaryFolder folder;
+    folder.write(QStringLiteral("Kurs.ORK"), "daten");
+    ASSERT_EQ(chmod(QFile::encodeName(folder.file(QStringLiteral("Kurs.ORK"))).constData(), 0600), 0);
+    folder.write(QStringLiteral("Kurs.XML"), "alt");
+    ASSERT_EQ(chmod(QFile::encodeName(folder.file(QStringLiteral("Kurs.XML"))).constData(), 0644), 0);
+    WriteRules rules;
+    rules.accessFrom = folder.file(QStringLiteral("Kurs.ORK"));
+    for (const QString& name : {QStringLiteral("Kurs.XML"), QStringLiteral("Kurs.ORK.BAK")}) {
+        ASSERT_TRUE(WriteFileAtomically(folder.file(name), "kopie", nullptr, rules));
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(folder.file(name)).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u) << name.toStdString();
+    }
 }

@@ -241,11 +241,11 @@ TEST_F(MainWindowTest, ClosingAsksAndWritesTheSafetyCopy)
     std::vector<std::string> steps;
     window->setClosingSteps({[&](Session&, Ui&) {
                                  steps.push_back("save");
-                                 return true;
+                                 return SaveOutcome::Saved;
                              },
                              [&](Session&, Ui&) {
                                  steps.push_back("saveAs");
-                                 return true;
+                                 return SaveOutcome::Saved;
                              },
                              [&](Session&, Ui&) { steps.push_back("template"); },
                              [&](Session&, Ui&) { steps.push_back("safety"); }});
@@ -258,7 +258,7 @@ TEST_F(MainWindowTest, ClosingAsksAndWritesTheSafetyCopy)
     // A typed change reaches the record before the save question.
     retype(QStringLiteral("Geburtsort"), QStringLiteral("Anklam"));
     dialogs.answerNext(true);
-    dialogs.answerNext(false);
+    dialogs.pressNext(QStringLiteral("Nein"));
     EXPECT_TRUE(window->close());
     EXPECT_EQ(steps, std::vector<std::string>{"safety"});
     EXPECT_EQ(dialogs.texts().back(),

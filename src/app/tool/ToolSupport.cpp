@@ -6,7 +6,9 @@
 #include "commands/SupportFiles.h"
 #include "print/render/PictureDecoder.h"
 #include "rules/TestCatalogue.h"
+#include "storage/FileIo.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace velmora::tool {
@@ -59,8 +61,12 @@ bool ReportDatabaseRead(const QString& path, const DatabaseReadResult& read)
 bool WriteDatabaseOrReport(const QString& path, const std::vector<StudentRecord>& records)
 {
     QString reason;
-    if (WriteDatabaseFile(path, records, CountActiveRecords(records), &reason))
+    if (WriteDatabaseFile(path, records, CountActiveRecords(records), &reason)) {
+        // The file is in place; that the disk could not confirm it is told, the exit status stays 0.
+        if (!reason.isEmpty())
+            Fail(reason);
         return true;
+    }
     Fail(QStringLiteral("Die Datei %1 wurde NICHT geschrieben:\r%2").arg(path, reason));
     return false;
 }
@@ -135,6 +141,31 @@ void PrintLine(const QString& line)
 {
     std::fputs(line.toUtf8().constData(), stdout);
     std::fputc('\n', stdout);
+}
+
+namespace {
+
+QString outputFailureReason(int errorNumber, bool outputClosed)
+{
+    if (outputClosed)
+        return QStringLiteral("Die Standardausgabe ist geschlossen.");
+    if (errorNumber == EPIPE)
+        return QStringLiteral("Das empfangende Programm nimmt keine Ausgabe mehr an.");
+    return WriteFailureReason(errorNumber, QStringLiteral("Standardausgabe"));
+}
+
+}  // namespace
+
+int FinishOutput(int status, bool outputClosed)
+{
+    // A short write marks the stream as failed; the flush below reports what is still buffered.
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(stdout))
+        return status;
+    return Fail(QStringLiteral("Die Ausgabe konnte nicht geschrieben werden: ") +
+                outputFailureReason(error != 0 ? error : EIO, outputClosed));
 }
 
 }  // namespace velmora::tool

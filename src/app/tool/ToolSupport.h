@@ -63,6 +63,11 @@ bool LoadSessionWithDatabase(const ToolArgs& args, Session& session, const Recor
                              TestTexts texts = TestTexts::AsLoaded);
 // One line of output on stdout, UTF-8.
 void PrintLine(const QString& line);
+// The exit status of a command that ended with `status`, once its output on stdout reached the
+// reader: a failed or short write (a full disk, a closed stdout, a reader that went away) is
+// reported with "Die Ausgabe konnte nicht geschrieben werden: …" and gives status 1.
+// `outputClosed`: the program was started with stdout closed.
+int FinishOutput(int status, bool outputClosed);
 // Reads a database file; on failure the reason goes to stderr and false is returned.
 bool ReadDatabaseOrReport(const QString& path, DatabaseReadResult& read);
 // What ReadDatabaseOrReport tells of a read that was made otherwise.

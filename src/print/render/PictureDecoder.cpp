@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QSize>
 
+#include "storage/FileSystem.h"
+
 namespace velmora::print {
 
 namespace {
@@ -31,7 +33,13 @@ DecodedPicture DecodePicture(const QByteArray& encoded)
         return refused(QStringLiteral("Das Bild ist mit %1 × %2 Bildpunkten zu groß.")
                            .arg(size.width())
                            .arg(size.height()));
-    QImage image = reader.read();
+    // The decoder's library prints its own notices about a damaged picture; the reason below
+    // says it in German.
+    QImage image;
+    {
+        const fs::SilencedStandardError quiet;
+        image = reader.read();
+    }
     if (image.isNull())
         return refused(QStringLiteral("Das Bild ist beschädigt oder unvollständig."));
     return {image, QString()};

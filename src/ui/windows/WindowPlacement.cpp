@@ -2,15 +2,19 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QWidget>
 #include <algorithm>
+
+#include "storage/FileIo.h"
 
 namespace velmora {
 
@@ -18,6 +22,9 @@ namespace {
 
 // The settings of the windows: ~/.config/velmora/velmora.conf.
 const QString kSettingsOwner = QStringLiteral("velmora");
+
+// Far more than the positions of every window of the program take.
+constexpr qint64 kLargestWindowSettings = 256 * 1024;
 
 QString settingsKey(const QWidget& window, const char* what)
 {
@@ -61,6 +68,34 @@ private:
 };
 
 }  // namespace
+
+QString WindowSettingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+           kSettingsOwner + QLatin1Char('/') + kSettingsOwner + QStringLiteral(".conf");
+}
+
+QString WindowSettingsProblem(const QString& path)
+{
+    QString reason;
+    switch (ReadRegularFile(path, kLargestWindowSettings).status) {
+    case FileReadStatus::Read:
+    case FileReadStatus::Missing:
+        return {};
+    case FileReadStatus::NotARegularFile:
+        reason = QStringLiteral("sie ist keine gewöhnliche Datei");
+        break;
+    case FileReadStatus::TooLarge:
+        reason = QStringLiteral("sie ist größer als %1 KB").arg(kLargestWindowSettings / 1024);
+        break;
+    case FileReadStatus::Unreadable:
+        reason = QStringLiteral("sie kann nicht gelesen werden");
+        break;
+    }
+    return QStringLiteral("Die Fenstereinstellungen %1 werden nicht verwendet: %2. Die Fenster öffnen in "
+                          "ihrer üblichen Größe, und ihre Größe wird nicht gespeichert.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
 
 QSize AvailableScreenSize(const QWidget& window)
 {
@@ -110,6 +145,11 @@ void PlaceWindow(QWidget& window, QSize wanted)
     if (QLayout* layout = window.layout())
         window.setMinimumSize(window.minimumSize().expandedTo(layout->minimumSize()).boundedTo(room));
 
+    // A settings file that cannot be read safely is never opened (told once at the start).
+    if (!WindowSettingsProblem().isEmpty()) {
+        window.resize(wanted.expandedTo(window.minimumSize()).boundedTo(room));
+        return;
+    }
     const QSettings settings(kSettingsOwner, kSettingsOwner);
     const QSize given = settings.value(settingsKey(window, "Groesse")).toSize();
     const QSize size = (given.isValid() ? given : wanted).expandedTo(window.minimumSize()).boundedTo(room);

@@ -6,6 +6,7 @@
 // ("Fenster/<objectName>") when it closes.
 
 #include <QSize>
+#include <QString>
 
 class QAbstractScrollArea;
 class QTableView;
@@ -28,6 +29,13 @@ QSize TableContentSize(const QTableView& table, int rows);
 // it was when the stretching began, so the stretching begins again after the sizing: otherwise
 // that column widens once the window is shown and goes under a scroll bar.
 void FitColumnsToContents(QTableView& table);
+
+// The file that keeps the sizes and positions ("velmora.conf" in the user's settings folder).
+QString WindowSettingsFile();
+// What keeps that file from being read, in German; empty when it may be read (or is missing).
+// A FIFO would hang the program and a huge file flood its memory once the settings are read, so
+// such a file is left alone: windows open at their own sizes and nothing is remembered.
+QString WindowSettingsProblem(const QString& path = WindowSettingsFile());
 
 // The available size of the screen the window will open on.
 QSize AvailableScreenSize(const QWidget& window);

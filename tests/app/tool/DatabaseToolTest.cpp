@@ -101,3 +101,34 @@ TEST_F(DatabaseToolTest, RefusedInputWritesNothing)
     EXPECT_EQ(blocked.exitCode, 1);
     EXPECT_TRUE(blocked.err.contains(QStringLiteral("NICHT geschrieben")));
 }
+
+// Output that does not reach its reader fails the command: a full disk, a closed stdout, a reader
+// that went away before the output came (no crash of the tool by the broken pipe).
+TEST_F(DatabaseToolTest, FailedOutputIsReportedWithExitStatusOne)
+{
+    ASSERT_TRUE(WriteBytes(path("Kurs.ORK"), EncodeDatabase({SampleRecord(session, 1, "Adams", "Anna")}, 1)));
+    const QString tool =
+        QStringLiteral("'%1' --home '%2' info '%3'").arg(VELMORA_TOOL_PATH, dir.path(), path("Kurs.ORK"));
+    const struct {
+        const char* name;
+        QString script;
+        const char* reason;
+    } cases[] = {
+        {"full disk", tool + QStringLiteral(" >/dev/full; echo status=$? >&2"),
+         "Auf dem Datenträger ist nicht genug Platz."},
+        {"closed stdout", tool + QStringLiteral(" >&-; echo status=$? >&2"),
+         "Die Standardausgabe ist geschlossen."},
+        {"reader gone",
+         QStringLiteral("{ sleep 0.3; ") + tool + QStringLiteral("; echo status=$? >&2; } | true"),
+         "Das empfangende Programm nimmt keine Ausgabe mehr an."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), c.script});
+        ASSERT_TRUE(shell.waitForFinished(60000));
+        const QString err = QString::fromUtf8(shell.readAllStandardError());
+        EXPECT_EQ(err, QStringLiteral("Die Ausgabe konnte nicht geschrieben werden: %1\nstatus=1\n")
+                           .arg(QString::fromUtf8(c.reason)));
+    }
+}

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QtEndian>
 #include <array>
+#include <cstdio>
 
 #include "print/render/PictureDecoder.h"
 
@@ -79,4 +80,16 @@ TEST(PictureDecoderTest, WhatCannotBePrintedIsRefusedWithAReason)
         EXPECT_EQ(decoded.reason, QString::fromUtf8(c.reason)) << c.what;
         EXPECT_EQ(PictureProblem(c.bytes), decoded.reason) << c.what;
     }
+}
+
+// A damaged picture is told by the German reason alone: the decoding library's own notices do
+// not reach stderr (where the command-line tool writes its messages).
+TEST(PictureDecoderTest, TheDecodersOwnNoticesStayOffStderr)
+{
+    const QByteArray good = png(300, 330);
+    ::testing::internal::CaptureStderr();
+    const DecodedPicture decoded = DecodePicture(good.left(good.size() / 2));
+    std::fputs("danach\n", stderr);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "danach\n");
+    EXPECT_FALSE(decoded.reason.isEmpty());
 }

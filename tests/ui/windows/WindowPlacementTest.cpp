@@ -9,6 +9,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace velmora;
 
@@ -91,3 +95,30 @@ TEST(WindowPlacementTest, ASizeAndPositionThePersonGaveAreKeptForTheNextTime)
 }
 
 }  // namespace
+
+// A settings file that would hang the program (a FIFO) or flood its memory (a huge file) is
+// never handed to the settings reader; the reason names the file.
+TEST(WindowPlacementTest, ASettingsFileThatCannotBeReadSafelyIsLeftAlone)
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("fifo.conf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = folder.filePath(QStringLiteral("huge.conf"));
+    QFile hugeFile(huge);
+    ASSERT_TRUE(hugeFile.open(QIODevice::WriteOnly) && hugeFile.resize(qint64{1} << 30));
+    hugeFile.close();
+    const QString good = folder.filePath(QStringLiteral("good.conf"));
+    QFile goodFile(good);
+    ASSERT_TRUE(goodFile.open(QIODevice::WriteOnly));
+    goodFile.write("[Fenster]\n");
+    goodFile.close();
+
+    EXPECT_EQ(WindowSettingsProblem(good), QString());
+    EXPECT_EQ(WindowSettingsProblem(folder.filePath(QStringLiteral("fehlt.conf"))), QString());
+    EXPECT_EQ(WindowSettingsProblem(fifo),
+              QStringLiteral("Die Fenstereinstellungen %1 werden nicht verwendet: sie ist keine gewöhnliche "
+                             "Datei. Die Fenster öffnen in ihrer üblichen Größe, und ihre Größe wird nicht "
+                             "gespeichert.")
+                  .arg(fifo));
+    EXPECT_TRUE(WindowSettingsProblem(huge).contains(QStringLiteral("sie ist größer als 256 KB")));
+}
