@@ -71,6 +71,7 @@ public:
     print::PrinterFigures printerFigures() override { return inner_.printerFigures(); }
     void storeEditor() override { inner_.storeEditor(); }
     void refreshViews() override { inner_.refreshViews(); }
+    void showStatus(const QString& text) override { inner_.showStatus(text); }
     void show(const WindowContent& window) override { inner_.show(window); }
 
 private:

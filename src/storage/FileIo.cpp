@@ -177,7 +177,14 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         path, [&bytes](QIODevice& device) { return WriteAll(device, bytes); }, errorString);
 }
 
-bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QString* errorString)
+namespace {
+
+// What removes the temporary files a crashed earlier write of a target left (given the prefix
+// of the target's temporary names).
+using LeftoverRemoval = std::function<void(const QString& prefix)>;
+
+bool writeAtomically(const QString& path, const DeviceWriter& writeTo, QString* errorString,
+                     const LeftoverRemoval& removeLeftovers)
 {
     const QFileInfo given(path);
     if (given.exists() && !given.isFile())
@@ -195,11 +202,66 @@ bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QStri
     errno = 0;
     if (!temporary.replace(target))
         return fail(errorString, WriteFailureReason(errorNumberOr(EIO), path));
-    removeLeftTemporaryFiles(prefix);
+    removeLeftovers(prefix);
     errno = 0;
     if (!fs::SyncFolder(QFileInfo(target).absolutePath()))
         return fail(errorString, folderNotSyncedReason(path));
     return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QString* errorString)
+{
+    return writeAtomically(path, writeTo, errorString, removeLeftTemporaryFiles);
+}
+
+FolderWriter::FolderWriter(const QString& folder) : folder_(QDir(folder).absolutePath())
+{
+    const QDir dir(folder_);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const qsizetype mark = name.lastIndexOf(kTemporaryMark);
+        if (mark >= 0 && name.size() == mark + kTemporaryMark.size() + kRandomLength)
+            leftovers_[name.left(mark + kTemporaryMark.size())] << name;
+        else
+            existing_.insert(name);
+    }
+}
+
+std::optional<QString> FolderWriter::problem() const
+{
+    const QFileInfo info(folder_);
+    if (!info.isDir())
+        return WriteFailureReason(ENOENT, QDir(folder_).filePath(QStringLiteral("x")));
+    // A trial file shows what the first document would meet: no right to write, a full or
+    // read-only disk.
+    errno = 0;
+    TemporaryFile trial(QDir(folder_).filePath(QStringLiteral("Schreibprobe") + kTemporaryMark));
+    if (!trial.isOpen())
+        return WriteFailureReason(errorNumberOr(EACCES), QDir(folder_).filePath(QStringLiteral("x")));
+    return std::nullopt;
+}
+
+bool FolderWriter::write(const QString& fileName, const QByteArray& bytes, QString* errorString)
+{
+    const LeftoverRemoval fromListing = [this](const QString& prefix) {
+        const auto found = leftovers_.find(QFileInfo(prefix).fileName());
+        if (found == leftovers_.end())
+            return;
+        for (const QString& name : found.value()) {
+            if (isOwnTemporaryName(name, found.key()))
+                fs::RemoveWhenUnlocked(QDir(folder_).filePath(name));
+        }
+        leftovers_.erase(found);
+    };
+    return writeAtomically(
+        QDir(folder_).filePath(fileName), [&bytes](QIODevice& device) { return WriteAll(device, bytes); },
+        errorString, fromListing);
+}
+
+bool FolderWriter::existedBefore(const QString& fileName) const
+{
+    return existing_.contains(fileName);
 }
 
 bool OpenRegularFileForReading(QFile& file)

@@ -44,6 +44,7 @@ public:
 
     void storeEditor() override;
     void refreshViews() override;
+    void showStatus(const QString& text) override;
     // The window of the content, modal over the main window, run by the dialog runner.
     void show(const WindowContent& window) override;
 
