@@ -1,7 +1,9 @@
-// The digital Abitur certificates of 200 students, as "Digitale Abitur-Zeugnisse für GRUPPE ..."
-// makes them: the tests of each student, the document, its check against the XSchule schema and
-// the atomic write of one file per student. The schema is loaded once per run, as in the
-// command; BM_XSchuleSchemaLoad times that alone.
+// The digital Abitur certificates of a group, as "Digitale Abitur-Zeugnisse für GRUPPE ..." makes
+// them: the tests of each student, the document, its check against the XSchule schema and the
+// atomic write of one file per student, for 200 and for 10 000 students. The time per document
+// ("s_pro_Dokument") stays the same at any size: the target is at most 1.2 times the figure of
+// 200 at 10 000. The schema is loaded once per run, as in the command; BM_XSchuleSchemaLoad
+// times that alone.
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +18,6 @@
 #include "rules/TestCatalogue.h"
 
 namespace {
-
-constexpr int kCertifiedStudents = 200;
 
 class FolderUi : public velmora::HeadlessUi {
 public:
@@ -58,7 +58,7 @@ void BM_XSchuleGroup(benchmark::State& state)
     velmora::DigitalesZeugnisSettings settings;
     settings.Schulnummer = QStringLiteral("75123");
     velmora::WriteDigitalesZeugnis(session.programFile(velmora::kDigitalesZeugnisFile), settings, nullptr);
-    session.database.replaceAll(velmora::bench::GenerateCohort(parameters, kCertifiedStudents));
+    session.database.replaceAll(velmora::bench::GenerateCohort(parameters, static_cast<int>(state.range(0))));
     const QString schemas = schemaFolder();
 
     int written = 0;
@@ -68,8 +68,10 @@ void BM_XSchuleGroup(benchmark::State& state)
         written = velmora::ExportDigitalAbiturzeugnisGroup(session, ui, schemas);
     }
     state.counters["Dokumente"] = written;
+    state.counters["s_pro_Dokument"] =
+        benchmark::Counter(written, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_XSchuleGroup)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_XSchuleGroup)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_XSchuleSchemaLoad(benchmark::State& state)
 {

@@ -90,7 +90,9 @@ QStringList MissingCertificateValues(const print::PrintJob& job, CertificateKind
     QStringList missing;
     if (job.school.Zeugnisname.trimmed().isEmpty())
         missing << QStringLiteral("der Zeugnisname der Schule (Schul-Einstellungen)");
-    if (job.school.Schulort.trimmed().isEmpty())
+    // The place of the default settings is a placeholder, never a place.
+    const QString place = job.school.Schulort.trimmed();
+    if (place.isEmpty() || place == QLatin1String(kSchulortPlaceholder))
         missing << QStringLiteral("der Schulort (Schul-Einstellungen)");
     // Leaving and FHR certificates carry today's date when the options say so.
     const bool today = kind != CertificateKind::Abiturzeugnis && job.options.aktuellesTagesdatum == 1;

@@ -7,6 +7,7 @@
 #include "commands/DigitalAbiturzeugnisContent.h"
 #include "commands/GroupRange.h"
 #include "commands/PrintJobs.h"
+#include "compute/CertificateTables.h"
 #include "storage/FileIo.h"
 #include "storage/QtText.h"
 
@@ -33,10 +34,14 @@ QString refusedLine(const StudentRecord& record, const QString& reason)
     return nameLine(record) + QStringLiteral(": ") + reason;
 }
 
-// A message of one student's document in a group: whose it is, then the text.
-QString aboutStudent(const StudentRecord& record, const QString& text)
+// The question that offers the suggested replacements, with what each field becomes.
+QString fixQuestion(const std::vector<CharacterFix>& fixes)
 {
-    return QStringLiteral("Digitales Abitur-Zeugnis: ") + nameLine(record) + QStringLiteral("\r\r") + text;
+    QString text = QStringLiteral("\r\rSollen die vorgeschlagenen Ersetzungen in den Datensatz übernommen "
+                                  "werden? Zeugnis und digitales Zeugnis zeigen dann dieselben Zeichen.\r");
+    for (const CharacterFix& fix : fixes)
+        text += QStringLiteral("\r%1: „%2“").arg(StudentTextCaption(fix.field), fix.corrected.trimmed());
+    return text;
 }
 
 }  // namespace
@@ -68,36 +73,66 @@ std::optional<DigitalZeugnisFrame> StartDigitalAbiturzeugnisse(Session& session,
     return frame;
 }
 
+std::optional<QString> CertificateTableRefusal(const PreparedAbiturzeugnis& prepared)
+{
+    if (!prepared.tableErrors())
+        return std::nullopt;
+    QStringList messages;
+    for (const std::string& message :
+         {FaecherTabelleMessage(prepared.job.faecherTabelle),
+          PruefungsfaecherTabelleMessage(prepared.job.pruefungsfaecherTabelle)}) {
+        if (!message.empty())
+            messages << QString::fromStdString(message);
+    }
+    return messages.join(QStringLiteral("\r\r"));
+}
+
 DigitalAbiturzeugnis MakeDigitalAbiturzeugnis(Session& session, const StudentRecord& record,
                                               const DigitalZeugnisFrame& frame)
 {
     DigitalAbiturzeugnis result;
+    const auto refuse = [&result](Refusal kind, const QString& text, const QString& shortText) {
+        result.refusalKind = kind;
+        result.refusal = text;
+        result.shortReason = shortText;
+        return result;
+    };
     const PreparedAbiturzeugnis prepared = PrepareAbiturzeugnis(session, record, print::kDruckmodusPreview);
-    result.tableMessages = prepared.tableMessages;
     if (prepared.findings > 0) {
         QStringList numbers;
         for (int number : FailedTests(session))
             numbers << QString::number(number);
-        result.refusal = QStringLiteral("Die Tests des Abiturergebnisses fanden Fehler:\r") +
-                         FailedTestsText(session).replace(QLatin1Char('\n'), QLatin1Char('\r'));
-        result.shortReason = QStringLiteral("Tests ") + numbers.join(QStringLiteral(", "));
-        return result;
+        return refuse(Refusal::Tests,
+                      QStringLiteral("Die Tests des Abiturergebnisses fanden Fehler:\r") +
+                          FailedTestsText(session).replace(QLatin1Char('\n'), QLatin1Char('\r')),
+                      QStringLiteral("Tests ") + numbers.join(QStringLiteral(", ")));
     }
+    if (const std::optional<QString> tables = CertificateTableRefusal(prepared))
+        return refuse(Refusal::Tables, *tables,
+                      QStringLiteral("Zuordnungsfehler in den Tabellen des Zeugnisses"));
     const DigitalAbiturzeugnisContent content =
         GatherDigitalAbiturzeugnis(prepared.job, session.catalogue, frame.settings);
     if (!content.problems.isEmpty()) {
-        result.refusal = content.problems.join(QLatin1Char('\r'));
-        result.shortReason = content.problems.front();
-        return result;
+        result.fixes = content.fixes;
+        return refuse(Refusal::Content, content.problems.join(QLatin1Char('\r')), content.problems.front());
     }
-    QByteArray xml = xschule::AbiturzeugnisXml(content.zeugnis);
-    if (const std::optional<QString> error = frame.schema->firstError(xml)) {
-        result.refusal = QStringLiteral("Das Dokument entspricht nicht dem XSchule-Schema: ") + *error;
-        result.shortReason = result.refusal;
-        return result;
+    const xschule::XmlTree document = xschule::AbiturzeugnisDocument(content.zeugnis);
+    if (const std::optional<QString> error = frame.schema->firstError(document)) {
+        const QString text = QStringLiteral("Das Dokument entspricht nicht dem XSchule-Schema: ") + *error;
+        return refuse(Refusal::Schema, text, text);
     }
-    result.xml = std::move(xml);
+    result.xml = document.bytes();
     return result;
+}
+
+void ApplyCharacterFixes(Session& session, Ui& ui, const std::vector<CharacterFix>& fixes)
+{
+    if (!session.database.hasCurrent() || fixes.empty())
+        return;
+    CommandScope scope(session, ui, QStringLiteral("Zeichen für das digitale Zeugnis ersetzen"));
+    StudentRecord& record = session.database.editCurrent();
+    for (const CharacterFix& fix : fixes)
+        StoreStudentText(record, fix.field, fix.corrected);
 }
 
 QString DigitalAbiturzeugnisFileName(const StudentRecord& record)
@@ -127,18 +162,22 @@ bool ExportDigitalAbiturzeugnis(Session& session, Ui& ui, const QString& schemaF
     CommandScope scope(ui);
     if (!session.database.hasCurrent())
         return false;
-    const StudentRecord record = session.database.current();
     std::optional<DigitalZeugnisFrame> frame = StartDigitalAbiturzeugnisse(session, ui, schemaFolder);
     if (!frame)
         return false;
-    const DigitalAbiturzeugnis zeugnis = MakeDigitalAbiturzeugnis(session, record, *frame);
-    for (const QString& message : zeugnis.tableMessages)
-        ui.message(MessageKind::Error, message);
+    DigitalAbiturzeugnis zeugnis = MakeDigitalAbiturzeugnis(session, session.database.current(), *frame);
+    const QString refusedHeading = QStringLiteral("Für %1 wurde kein digitales Abitur-Zeugnis erstellt:\r\r")
+                                       .arg(nameLine(session.database.current()));
+    if (!zeugnis.fixes.empty() &&
+        ui.ask(MessageKind::Warning, refusedHeading + zeugnis.refusal + fixQuestion(zeugnis.fixes))) {
+        ApplyCharacterFixes(session, ui, zeugnis.fixes);
+        zeugnis = MakeDigitalAbiturzeugnis(session, session.database.current(), *frame);
+    } else if (!zeugnis.fixes.empty()) {
+        return false;
+    }
+    const StudentRecord record = session.database.current();
     if (!zeugnis.made()) {
-        ui.message(
-            MessageKind::Error,
-            QStringLiteral("Für %1 wurde kein digitales Abitur-Zeugnis erstellt:\r\r").arg(nameLine(record)) +
-                zeugnis.refusal);
+        ui.message(MessageKind::Error, refusedHeading + zeugnis.refusal);
         return false;
     }
     FileDialogRequest request;
@@ -155,7 +194,58 @@ bool ExportDigitalAbiturzeugnis(Session& session, Ui& ui, const QString& schemaF
         ui.message(MessageKind::Error, writeFailure(*path, reason));
         return false;
     }
+    ui.showStatus(QStringLiteral("Digitales Abitur-Zeugnis von %1 gespeichert: %2")
+                      .arg(nameLine(record), QDir::toNativeSeparators(*path)));
     return true;
+}
+
+DigitalZeugnisGroup WriteDigitalAbiturzeugnisGroup(Session& session, const DigitalZeugnisFrame& frame,
+                                                   FolderWriter& folder, const IndexRange& range,
+                                                   const std::function<bool(int done)>& step)
+{
+    DigitalZeugnisGroup group;
+    GroupFileNames names;
+    for (int index = range.begin; index < range.end; ++index) {
+        const StudentRecord record = session.database.record(static_cast<std::size_t>(index));
+        if (record.aktiv == kActive) {
+            const QString fileName = names.next(record);
+            const DigitalAbiturzeugnis zeugnis = MakeDigitalAbiturzeugnis(session, record, frame);
+            QString reason;
+            if (zeugnis.made() && folder.write(fileName, zeugnis.xml, &reason)) {
+                group.written << nameLine(record) + QStringLiteral(": ") + fileName;
+            } else {
+                QString line = refusedLine(record, zeugnis.made() ? reason : zeugnis.shortReason);
+                if (folder.existedBefore(fileName))
+                    line += QStringLiteral("\r    Im Ordner liegt noch „%1“ aus einem früheren Lauf.")
+                                .arg(fileName);
+                group.refused << line;
+                if (zeugnis.refusalKind == Refusal::Tables)
+                    ++group.refusedForTables;
+            }
+        }
+        if (!step(index - range.begin + 1)) {
+            group.cancelled = true;
+            break;
+        }
+    }
+    return group;
+}
+
+QString DigitalZeugnisGroupList(const DigitalZeugnisGroup& group, const QString& folder)
+{
+    QString list = QStringLiteral("%1 digitale Abitur-Zeugnisse wurden in den Ordner\r%2\rgeschrieben")
+                       .arg(group.written.size())
+                       .arg(QDir::toNativeSeparators(folder));
+    list += group.written.isEmpty() ? QStringLiteral(".")
+                                    : QStringLiteral(":\r\r") + group.written.join(QLatin1Char('\r'));
+    if (group.cancelled)
+        list += QStringLiteral("\r\rDer Lauf wurde abgebrochen.");
+    if (!group.refused.isEmpty())
+        list += QStringLiteral("\r\rFür folgende Schüler wurde kein digitales Abitur-Zeugnis erstellt:\r\r") +
+                group.refused.join(QLatin1Char('\r')) +
+                QStringLiteral(
+                    "\r\r\"Testen\" - \"Abitur-Ergebnis\" zeigt die Fehler eines Schülers im Einzelnen.");
+    return list;
 }
 
 int ExportDigitalAbiturzeugnisGroup(Session& session, Ui& ui, const QString& schemaFolder)
@@ -173,41 +263,19 @@ int ExportDigitalAbiturzeugnisGroup(Session& session, Ui& ui, const QString& sch
     const std::optional<QString> folder = ui.chooseFolder(request);
     if (!folder)
         return 0;
-
-    QStringList refused;
-    GroupFileNames names;
-    int written = 0;
+    FolderWriter writer(*folder);
+    if (const std::optional<QString> problem = writer.problem()) {
+        ui.message(MessageKind::Error, QStringLiteral("In den Ordner\r%1\rkann nicht geschrieben werden!\r%2")
+                                           .arg(QDir::toNativeSeparators(*folder), *problem));
+        return 0;
+    }
     const std::unique_ptr<RunProgress> progress =
         ui.startProgress(QStringLiteral("Digitale Abitur-Zeugnisse"), range.size());
-    for (int index = range.begin; index < range.end; ++index) {
-        const StudentRecord record = session.database.record(static_cast<std::size_t>(index));
-        if (record.aktiv == kActive) {
-            const DigitalAbiturzeugnis zeugnis = MakeDigitalAbiturzeugnis(session, record, *frame);
-            QString reason;
-            const QString path = QDir(*folder).filePath(names.next(record));
-            for (const QString& message : zeugnis.tableMessages)
-                ui.message(MessageKind::Error, aboutStudent(record, message));
-            if (!zeugnis.made())
-                refused << refusedLine(record, zeugnis.shortReason);
-            else if (!WriteFileAtomically(path, zeugnis.xml, &reason))
-                refused << refusedLine(record, reason);
-            else
-                ++written;
-        }
-        if (!progress->step(index - range.begin + 1))
-            break;
-    }
-    QString summary = QStringLiteral("%1 digitale Abitur-Zeugnisse wurden in den Ordner\r%2\rgeschrieben.")
-                          .arg(written)
-                          .arg(QDir::toNativeSeparators(*folder));
-    if (!refused.isEmpty())
-        summary +=
-            QStringLiteral("\r\rFür folgende Schüler wurde kein digitales Abitur-Zeugnis erstellt:\r\r") +
-            refused.join(QLatin1Char('\r')) +
-            QStringLiteral(
-                "\r\r\"Testen\" - \"Abitur-Ergebnis\" zeigt die Fehler eines Schülers im Einzelnen.");
-    ui.message(refused.isEmpty() ? MessageKind::Information : MessageKind::Warning, summary);
-    return written;
+    const DigitalZeugnisGroup group = WriteDigitalAbiturzeugnisGroup(
+        session, *frame, writer, range, [&progress](int done) { return progress->step(done); });
+    ui.message(group.refused.isEmpty() ? MessageKind::Information : MessageKind::Warning,
+               DigitalZeugnisGroupList(group, *folder));
+    return static_cast<int>(group.written.size());
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "commands/DigitalesZeugnisForm.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include "exchange/DigitalesZeugnisIni.h"
 #include "exchange/Din91379.h"
@@ -57,6 +58,17 @@ std::map<QString, int> parseCodeLines(const QString& text, QString& problem)
     return codes;
 }
 
+// An empty number is allowed here (the export names it as missing); a given one must look like one.
+QString schoolNumberProblem(const QString& number)
+{
+    static const QRegularExpression form(QStringLiteral("^(?=.*[0-9])[0-9A-Za-z-]{3,12}$"));
+    if (number.isEmpty() || form.match(number).hasMatch())
+        return {};
+    return QStringLiteral("Die Schulnummer „%1“ hat nicht die Form einer Schulnummer (3 bis 12 Ziffern, "
+                          "Buchstaben oder Bindestriche, mindestens eine Ziffer).")
+        .arg(number);
+}
+
 }  // namespace
 
 std::span<const Land> Laender()
@@ -70,8 +82,8 @@ DigitalesZeugnisFields ShowDigitalesZeugnis(Session& session, Ui& ui)
     if (!read.message.isEmpty())
         ui.message(MessageKind::Warning, read.message);
     const DigitalesZeugnisSettings& s = read.settings;
-    return {s.Schulnummer, s.Bundesland,          s.Strasse, s.Hausnummer, s.Postleitzahl,
-            s.Traeger,     codeLines(s.Fachcodes)};
+    return {s.Schulnummer, s.Bundesland, s.Strasse,   s.Hausnummer,          s.Postleitzahl,
+            s.Traeger,     s.Kreis,      s.Schulform, codeLines(s.Fachcodes)};
 }
 
 bool FinishDigitalesZeugnis(Session& session, Ui& ui, const DigitalesZeugnisFields& fields)
@@ -83,15 +95,19 @@ bool FinishDigitalesZeugnis(Session& session, Ui& ui, const DigitalesZeugnisFiel
     settings.Hausnummer = fields.Hausnummer.trimmed();
     settings.Postleitzahl = fields.Postleitzahl.trimmed();
     settings.Traeger = fields.Traeger.trimmed();
-    QString problem;
-    settings.Fachcodes = parseCodeLines(fields.Fachcodes, problem);
+    settings.Kreis = fields.Kreis.trimmed();
+    settings.Schulform = fields.Schulform.trimmed();
+    QString problem = schoolNumberProblem(settings.Schulnummer);
+    if (problem.isEmpty())
+        settings.Fachcodes = parseCodeLines(fields.Fachcodes, problem);
     if (problem.isEmpty())
         problem = DigitalesZeugnisProblem(settings);
-    const std::pair<const char*, const QString*> texts[] = {{"Schulnummer", &settings.Schulnummer},
-                                                            {"Straße", &settings.Strasse},
+    // Street and house number are address fields of the document (DIN 91379 data type C).
+    const std::pair<const char*, const QString*> texts[] = {{"Straße", &settings.Strasse},
                                                             {"Hausnummer", &settings.Hausnummer}};
     for (const auto& [field, text] : texts) {
-        if (const std::optional<char32_t> bad = xschule::FirstCharacterOutsideDin91379(*text);
+        if (const std::optional<char32_t> bad =
+                xschule::FirstCharacterNotAllowed(*text, xschule::TextType::Names);
             bad && problem.isEmpty())
             problem = QStringLiteral("Feld „%1“: das Zeichen %2 lässt das digitale Zeugnis nicht zu.")
                           .arg(QString::fromUtf8(field), xschule::CharacterName(*bad));

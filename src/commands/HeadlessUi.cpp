@@ -79,6 +79,8 @@ void HeadlessUi::storeEditor() {}
 
 void HeadlessUi::refreshViews() {}
 
+void HeadlessUi::showStatus(const QString&) {}
+
 void HeadlessUi::show(const WindowContent&) {}
 
 }  // namespace velmora

@@ -36,6 +36,7 @@ public:
 
     void storeEditor() override;
     void refreshViews() override;
+    void showStatus(const QString& text) override;
     void show(const WindowContent& window) override;
 
 protected:

@@ -16,12 +16,14 @@ namespace velmora {
 struct WindowContent;
 
 // The editor and the views around it. Commands store the editor into the current record
-// before they work and ask for the views to be refreshed afterwards.
+// before they work and ask for the views to be refreshed afterwards; a short confirmation of
+// what a command did ("... gespeichert") goes to the status bar.
 class EditorViews {
 public:
     virtual ~EditorViews() = default;
     virtual void storeEditor() = 0;
     virtual void refreshViews() = 0;
+    virtual void showStatus(const QString& text) = 0;
 };
 
 // The result windows, shown modally.

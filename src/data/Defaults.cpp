@@ -17,7 +17,7 @@ void SetDefaultProgramSettings(ProgramSettings& settings)
 void SetDefaultSchoolSettings(SchoolSettings& settings)
 {
     std::memset(&settings, 0, sizeof settings);
-    settings.Schulort.set("Schulort");
+    settings.Schulort.set(kSchulortPlaceholder);
     settings.Namenszusatz.set("");
 }
 

@@ -8,6 +8,8 @@
 namespace velmora {
 
 void SetDefaultProgramSettings(ProgramSettings& settings);
+// The place new school settings hold until the school enters its own.
+inline constexpr const char* kSchulortPlaceholder = "Schulort";
 void SetDefaultSchoolSettings(SchoolSettings& settings);
 // The "Standard-Abitur-Definition".
 void SetDefaultAbiturDefinitions(AbiturDefinitions& definitions);

@@ -18,7 +18,9 @@ struct DigitalesZeugnisSettings {
     QString Strasse;
     QString Hausnummer;
     QString Postleitzahl;
-    QString Traeger;                   // key of the kind of Träger ("kreis"); empty: not stated
+    QString Traeger;  // key of the kind of Träger ("kreis"); empty: not stated
+    QString Kreis;    // the official five-digit key of the district; empty: not stated
+    QString Schulform = QStringLiteral("gymnasium");  // key of the kind of school
     std::map<QString, int> Fachcodes;  // subject name -> code, where it differs from the built-in table
 
     bool operator==(const DigitalesZeugnisSettings&) const = default;

@@ -1,7 +1,5 @@
 #include "exchange/XSchuleAbiturzeugnis.h"
 
-#include <QXmlStreamWriter>
-
 namespace velmora::xschule {
 
 namespace {
@@ -52,22 +50,24 @@ QString examinationCode(Pruefungsart art)
 
 QString remarkCode(Bemerkungsart art)
 {
-    return art == Bemerkungsart::Aequivalenz ? QStringLiteral("aequivalenzbemerkung")
-                                             : QStringLiteral("freie_formulierung");
+    switch (art) {
+    case Bemerkungsart::Rechtsgrundlage:
+        return QStringLiteral("rechtsgrundlage");
+    case Bemerkungsart::Aequivalenz:
+        return QStringLiteral("aequivalenzbemerkung");
+    case Bemerkungsart::FreieFormulierung:
+        break;
+    }
+    return QStringLiteral("freie_formulierung");
 }
 
 // Writes the elements of one document; element names follow the schema.
 class Writer {
 public:
-    explicit Writer(QByteArray& out) : xml_(&out)
-    {
-        xml_.setAutoFormatting(true);
-        xml_.setAutoFormattingIndent(2);
-    }
+    explicit Writer(XmlTree& tree) : xml_(tree) {}
 
     void document(const Abiturzeugnis& z)
     {
-        xml_.writeStartDocument();
         xml_.writeNamespace(kXsc, QStringLiteral("xsc"));
         xml_.writeNamespace(kXbd, QStringLiteral("xbd"));
         xml_.writeNamespace(kXsi, QStringLiteral("xsi"));
@@ -87,14 +87,13 @@ public:
         general(z);
         student(z.schueler);
         school(z.schule);
-        blockI(z.kurse);
-        blockII(z.pruefungen);
+        blockI(z.kurse, z.beschreibungBlockI);
+        blockII(z.pruefungen, z.beschreibungBlockII);
         blockIII(z);
         languages(z.fremdsprachen);
         for (const Bemerkung& bemerkung : z.bemerkungen)
             remark(bemerkung);
         xml_.writeEndElement();
-        xml_.writeEndDocument();
     }
 
 private:
@@ -155,7 +154,28 @@ private:
     }
     void sum(const QString& name, const Punktsumme& value)
     {
-        points(name, QString::number(value.punkte), value.schema);
+        if (!value.schema.isEmpty()) {
+            points(name, QString::number(value.punkte), value.schema);
+            return;
+        }
+        const BeschriebenesSchema& scheme = value.beschrieben;
+        xml_.writeStartElement(kXsc, name);
+        xbd(QStringLiteral("punkte"), QString::number(value.punkte));
+        xml_.writeStartElement(kXbd, QStringLiteral("bewertungsschemaPunkte"));
+        xml_.writeStartElement(kXbd, QStringLiteral("beschreibung"));
+        xml_.writeAttribute(kXml, QStringLiteral("lang"), QStringLiteral("de"));
+        xml_.writeCharacters(scheme.beschreibung);
+        xml_.writeEndElement();
+        xbd(QStringLiteral("besteBewertung"), QString::number(scheme.besteBewertung));
+        xbd(QStringLiteral("bestandenAbBewertung"), QString::number(scheme.bestandenAbBewertung));
+        xbd(QStringLiteral("schlechtesteBewertung"), QStringLiteral("0"));
+        xml_.writeEndElement();
+        xml_.writeEndElement();
+    }
+    void descriptions(const QStringList& texts)
+    {
+        for (const QString& text : texts)
+            localized(QStringLiteral("beschreibung"), text);
     }
     // Semester and examination results as the record stores them: two digits.
     static QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
@@ -188,8 +208,9 @@ private:
         code(z.bundesland);
         xml_.writeEndElement();
         codeElement(QStringLiteral("niveauEQR"), QStringLiteral("http://data.europa.eu/snb/eqf/4"));
-        codeElement(QStringLiteral("artDerHZB"),
-                    QStringLiteral("http://xschule.digital/def/destatis/1.0/code/artderhzb/3"));
+        codeElement(
+            QStringLiteral("artDerHZB"),
+            QStringLiteral("http://xschule.digital/def/destatis/1.0/code/artderhzb/%1").arg(z.artDerHzb));
         nestedCodeElement(
             QStringLiteral("artDesSchulabschlusses"),
             QStringLiteral("http://xbildung.de/def/destatis/2025-10-28/code/artdesschulabschlusses/"
@@ -197,6 +218,14 @@ private:
         xml_.writeStartElement(kXsc, QStringLiteral("erwerb"));
         xsc(QStringLiteral("datum"), isoDate(z.datum));
         place(QStringLiteral("ort"), z.ort, false);
+        if (!z.kreis.isEmpty()) {
+            xml_.writeStartElement(kXsc, QStringLiteral("verwaltungspolitischeKodierung"));
+            xml_.writeStartElement(kXsc, QStringLiteral("kreis"));
+            xml_.writeAttribute(QStringLiteral("listVersionID"), QStringLiteral("2025-03-31"));
+            code(z.kreis);
+            xml_.writeEndElement();
+            xml_.writeEndElement();
+        }
         xml_.writeEndElement();
         xml_.writeEndElement();
     }
@@ -205,6 +234,7 @@ private:
     {
         xml_.writeStartElement(kXsc, QStringLiteral("schueler"));
         xml_.writeStartElement(kXsc, QStringLiteral("nameNatuerlichePerson"));
+        xscIfAny(QStringLiteral("anrede"), s.anrede);
         xml_.writeStartElement(kXsc, QStringLiteral("familienname"));
         xsc(QStringLiteral("name"), s.familienname);
         xml_.writeEndElement();
@@ -247,11 +277,11 @@ private:
             codeElement(QStringLiteral("artDerTraegerschaft"),
                         kXbildungCode + QStringLiteral("artdertraegerschaft/") + s.traeger);
         nestedCodeElement(QStringLiteral("schulform"),
-                          QStringLiteral("http://xbildung.de/def/kmk/1.0/code/artderschule/gymnasium"));
+                          QStringLiteral("http://xbildung.de/def/kmk/1.0/code/artderschule/") + s.schulform);
         xml_.writeEndElement();
     }
 
-    void blockI(const std::vector<Kurs>& kurse)
+    void blockI(const std::vector<Kurs>& kurse, const QStringList& beschreibung)
     {
         xml_.writeStartElement(kXsc, QStringLiteral("block-i"));
         for (const Kurs& kurs : kurse) {
@@ -273,10 +303,11 @@ private:
                 kurs.eingebracht ? QStringLiteral("true") : QStringLiteral("false"));
             xml_.writeEndElement();
         }
+        descriptions(beschreibung);
         xml_.writeEndElement();
     }
 
-    void blockII(const std::vector<Pruefung>& pruefungen)
+    void blockII(const std::vector<Pruefung>& pruefungen, const QStringList& beschreibung)
     {
         xml_.writeStartElement(kXsc, QStringLiteral("block-ii"));
         for (const Pruefung& pruefung : pruefungen) {
@@ -297,6 +328,7 @@ private:
                 level(*pruefung.erhoehtesNiveau);
             xml_.writeEndElement();
         }
+        descriptions(beschreibung);
         xml_.writeEndElement();
     }
 
@@ -315,6 +347,7 @@ private:
             sum(QStringLiteral("punktsummeBlockI"), *z.punktsummeBlockI);
         if (z.punktsummeBlockII)
             sum(QStringLiteral("punktsummeBlockII"), *z.punktsummeBlockII);
+        descriptions(z.beschreibungBlockIII);
         xml_.writeEndElement();
     }
 
@@ -357,16 +390,21 @@ private:
         xml_.writeEndElement();
     }
 
-    QXmlStreamWriter xml_;
+    XmlTree& xml_;
 };
 
 }  // namespace
 
+XmlTree AbiturzeugnisDocument(const Abiturzeugnis& zeugnis)
+{
+    XmlTree tree;
+    Writer(tree).document(zeugnis);
+    return tree;
+}
+
 QByteArray AbiturzeugnisXml(const Abiturzeugnis& zeugnis)
 {
-    QByteArray out;
-    Writer(out).document(zeugnis);
-    return out;
+    return AbiturzeugnisDocument(zeugnis).bytes();
 }
 
 }  // namespace velmora::xschule

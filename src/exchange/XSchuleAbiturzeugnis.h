@@ -7,8 +7,11 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
+
+#include "exchange/XmlTree.h"
 
 namespace velmora::xschule {
 
@@ -46,16 +49,24 @@ struct Fremdsprache {
     int fach = 0;
 };
 
-enum class Bemerkungsart { Aequivalenz, FreieFormulierung };
+enum class Bemerkungsart { Rechtsgrundlage, Aequivalenz, FreieFormulierung };
 
 struct Bemerkung {
     Bemerkungsart art = Bemerkungsart::FreieFormulierung;
     QString text;
 };
 
+// A scheme the list `bewertungsschema` does not have: described in words with its range.
+struct BeschriebenesSchema {
+    QString beschreibung;
+    int besteBewertung = 0;
+    int bestandenAbBewertung = 0;
+};
+
 struct Punktsumme {
     int punkte = 0;
-    QString schema;  // a scheme of the list `bewertungsschema`
+    QString schema;  // a scheme of the list `bewertungsschema`; empty: `beschrieben`
+    BeschriebenesSchema beschrieben;
 };
 
 struct Schueler {
@@ -65,6 +76,7 @@ struct Schueler {
     QString geburtsort;
     QString postleitzahl;  // may be empty
     QString wohnort;
+    QString anrede;  // "Frau", "Herr"; may be empty
 };
 
 struct Schule {
@@ -75,13 +87,16 @@ struct Schule {
     QString hausnummer;
     QString postleitzahl;
     QString ort;
-    QString traeger;  // key of `artdertraegerschaft`; empty: not stated
+    QString traeger;                                  // key of `artdertraegerschaft`; empty: not stated
+    QString schulform = QStringLiteral("gymnasium");  // key of `artderschule`
 };
 
 struct Abiturzeugnis {
     QString bundesland;  // two-digit key, "13"
     QDate datum;         // acquisition (the certificate date)
     QString ort;         // acquisition (the school's place)
+    QString kreis;       // the official key of the district of acquisition; may be empty
+    int artDerHzb = 3;   // code of `artderhzb` (3: Gymnasium)
     Schueler schueler;
     Schule schule;
     std::vector<Kurs> kurse;
@@ -91,10 +106,16 @@ struct Abiturzeugnis {
     Punktsumme gesamtpunktzahl;
     std::optional<Punktsumme> punktsummeBlockI;
     std::optional<Punktsumme> punktsummeBlockII;
+    // How the points of each block of the document are counted, one text each.
+    QStringList beschreibungBlockI;
+    QStringList beschreibungBlockII;
+    QStringList beschreibungBlockIII;
     std::vector<Fremdsprache> fremdsprachen;
     std::vector<Bemerkung> bemerkungen;
 };
 
+// The document, built in memory for the schema check.
+XmlTree AbiturzeugnisDocument(const Abiturzeugnis& zeugnis);
 // The document as UTF-8 XML.
 QByteArray AbiturzeugnisXml(const Abiturzeugnis& zeugnis);
 

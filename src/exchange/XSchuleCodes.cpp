@@ -133,6 +133,27 @@ bool IsTraegerKind(const QString& key)
                        [&key](const TraegerKind& kind) { return key == QLatin1String(kind.key); });
 }
 
+std::span<const Schulform> Schulformen()
+{
+    static constexpr Schulform kForms[] = {
+        {"gymnasium", "Gymnasium", 3},
+        {"integrierte_gesamtschule", "Integrierte Gesamtschule", 6},
+        {"fachgymnasium", "Fachgymnasium", 18},
+        {"abendgymnasium", "Abendgymnasium", 27},
+        {"kolleg", "Kolleg", 27},
+    };
+    return kForms;
+}
+
+std::optional<Schulform> SchulformOf(const QString& key)
+{
+    for (const Schulform& form : Schulformen()) {
+        if (key == QLatin1String(form.key))
+            return form;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> PointSchemeFor(int minimum, int maximum)
 {
     for (const PointScheme& scheme : kPointSchemes) {

@@ -43,6 +43,17 @@ struct TraegerKind {
 std::span<const TraegerKind> TraegerKinds();
 bool IsTraegerKind(const QString& key);
 
+// The kinds of school of the code list `artderschule` that lead to the Abitur, with the code of
+// the list `artderhzb` their certificate carries ("gymnasium": 3).
+struct Schulform {
+    const char* key;
+    const char* caption;
+    int artDerHzb;
+};
+std::span<const Schulform> Schulformen();
+// The entry of `key`; nothing for a key the table does not have.
+std::optional<Schulform> SchulformOf(const QString& key);
+
 // A point scheme of the code list `bewertungsschema` for a sum that runs from `minimum` to
 // `maximum` points (e.g. 280..840); nothing when no listed scheme has that range.
 std::optional<QString> PointSchemeFor(int minimum, int maximum);

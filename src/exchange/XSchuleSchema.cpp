@@ -98,9 +98,24 @@ std::unique_ptr<Schema> Schema::load(const QString& folder, QString* error)
     return std::unique_ptr<Schema>(new Schema(std::move(parsed)));
 }
 
-std::optional<QString> Schema::firstError(const QByteArray& document) const
+namespace {
+
+std::optional<QString> validate(xmlSchemaPtr schema, xmlDocPtr doc)
 {
     std::optional<QString> first;
+    xmlSchemaValidCtxtPtr context = xmlSchemaNewValidCtxt(schema);
+    xmlSchemaSetValidStructuredErrors(context, keepFirstError, &first);
+    const int result = xmlSchemaValidateDoc(context, doc);
+    xmlSchemaFreeValidCtxt(context);
+    if (result != 0 && !first)
+        first = QStringLiteral("Das Dokument entspricht nicht dem Schema.");
+    return result == 0 ? std::nullopt : first;
+}
+
+}  // namespace
+
+std::optional<QString> Schema::firstError(const QByteArray& document) const
+{
     xmlParserCtxtPtr parser = xmlNewParserCtxt();
     if (parser == nullptr)
         return QStringLiteral("kein Speicher für die Prüfung");
@@ -109,19 +124,20 @@ std::optional<QString> Schema::firstError(const QByteArray& document) const
                           "UTF-8", XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (doc == nullptr) {
         const xmlError* error = xmlCtxtGetLastError(parser);
-        first = error != nullptr ? messageText(error) : QStringLiteral("kein wohlgeformtes XML");
+        std::optional<QString> first =
+            error != nullptr ? messageText(error) : QStringLiteral("kein wohlgeformtes XML");
         xmlFreeParserCtxt(parser);
         return first;
     }
     xmlFreeParserCtxt(parser);
-    xmlSchemaValidCtxtPtr context = xmlSchemaNewValidCtxt(parsed_->schema);
-    xmlSchemaSetValidStructuredErrors(context, keepFirstError, &first);
-    const int result = xmlSchemaValidateDoc(context, doc);
-    xmlSchemaFreeValidCtxt(context);
+    std::optional<QString> first = validate(parsed_->schema, doc);
     xmlFreeDoc(doc);
-    if (result != 0 && !first)
-        first = QStringLiteral("Das Dokument entspricht nicht dem Schema.");
-    return result == 0 ? std::nullopt : first;
+    return first;
+}
+
+std::optional<QString> Schema::firstError(const XmlTree& document) const
+{
+    return validate(parsed_->schema, document.document());
 }
 
 QString SchemaFolderOf(const QString& executableFolder)

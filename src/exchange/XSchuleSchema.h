@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include "exchange/XmlTree.h"
+
 namespace velmora::xschule {
 
 class Schema {
@@ -21,8 +23,10 @@ public:
     // the reason in `error`, when the schema cannot be read.
     static std::unique_ptr<Schema> load(const QString& folder, QString* error);
 
-    // The first error of `document` against the schema ("Zeile 12: ..."); nothing when valid.
+    // The first error of the text `document` against the schema ("Zeile 12: ..."); nothing when valid.
     std::optional<QString> firstError(const QByteArray& document) const;
+    // The first error of a document built in memory, checked as it is; nothing when valid.
+    std::optional<QString> firstError(const XmlTree& document) const;
 
 private:
     struct Parsed;

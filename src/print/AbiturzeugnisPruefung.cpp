@@ -128,29 +128,18 @@ double addBll(Page& page, double top, const StudentRecord& record)
     return y + 16.0;
 }
 
-struct BlockLine {
-    const char* explanation;
-    const char* range;
-};
-const BlockLine kBlockLines[] = {
-    {"Block I: Punktsumme der eingebrachten Kurse der Qualifikationsphase (einfache Wertung)",
-     "mindestens 110,\nhöchstens 330 Punkte"},
-    {"Block II: Punktsumme der Hauptfächer in doppelter Wertung", "mindestens 70,\nhöchstens 210 Punkte"},
-    {"Block III: Punktsumme der Abiturprüfung in vierfacher Wertung",
-     "mindestens 100,\nhöchstens 300 Punkte"},
-};
-
 double addTotal(Page& page, double top, const PrintJob& job)
 {
     double y = AddSection(
         page, top, QStringLiteral("III.  Berechnung der Gesamtqualifikation und der Durchschnittsnote"));
     const double numberLeft = kRight - 22.0;
     for (int block = 1; block <= 3; ++block) {
-        const BlockLine& line = kBlockLines[block - 1];
+        const BlockSum& line = AbiturBlockSums()[block - 1];
         page.wrappedText({kLeft, y, 100.0, 9.0}, QString::fromUtf8(line.explanation), kSmall);
         // The range on two lines: at the size of the explanations it fits its column.
-        page.text({kLeft + 102.0, y, 40.0, 8.0}, QString::fromUtf8(line.range), kSmall, HAlign::Left,
-                  VAlign::Middle);
+        page.text({kLeft + 102.0, y, 40.0, 8.0},
+                  QStringLiteral("mindestens %1,\nhöchstens %2 Punkte").arg(line.minimum).arg(line.maximum),
+                  kSmall, HAlign::Left, VAlign::Middle);
         page.frame({numberLeft, y, 22.0, 8.0}, 0.25);
         page.text({numberLeft, y, 22.0, 8.0}, Printed(job.texts.number(block)), kValue, HAlign::Centre,
                   VAlign::Middle);

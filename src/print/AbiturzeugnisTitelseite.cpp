@@ -11,16 +11,6 @@ using namespace certificate;
 
 namespace {
 
-const char* const kLegalBasis[] = {
-    "Schulgesetz für das Land Mecklenburg-Vorpommern in der jeweils geltenden Fassung",
-    "Verordnung über die Arbeit in der gymnasialen Oberstufe und die Abiturprüfung "
-    "(Abiturprüfungsverordnung) in der jeweils geltenden Fassung",
-    "Vereinbarung zur Gestaltung der gymnasialen Oberstufe in der Sekundarstufe II "
-    "(Beschluss der Kultusministerkonferenz vom 7.7.1972 in der jeweils geltenden Fassung)",
-    "Vereinbarung über die Abiturprüfung der gymnasialen Oberstufe in der Sekundarstufe II "
-    "(Beschluss der Kultusministerkonferenz vom 13.12.1973 in der jeweils geltenden Fassung)",
-};
-
 constexpr Font kSchoolLine{FontRole::Sans, 12.0, true, false};
 constexpr Font kState{FontRole::Sans, 12.0, false, false};
 constexpr Font kTitle{FontRole::Serif, 28.0, true, false};
@@ -50,7 +40,7 @@ double addLegalBasis(Page& page, double top)
     page.text({kLeft, top, kWidth, 5.0}, QStringLiteral("Dem Zeugnis liegen zugrunde:"), kBody);
     double y = top + 7.0;
     int number = 1;
-    for (const char* text : kLegalBasis) {
+    for (const char* text : AbiturLegalBases()) {
         page.text({kLeft, y, 6.0, 4.0}, QStringLiteral("%1.").arg(number++), kSmall);
         page.wrappedText({kLeft + 6.0, y, kWidth - 6.0, 8.0}, QString::fromUtf8(text), kSmall);
         y += 9.5;

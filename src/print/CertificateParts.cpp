@@ -7,6 +7,30 @@
 
 namespace velmora::print::certificate {
 
+std::span<const char* const> AbiturLegalBases()
+{
+    static const char* const kLegalBases[] = {
+        "Schulgesetz für das Land Mecklenburg-Vorpommern in der jeweils geltenden Fassung",
+        "Verordnung über die Arbeit in der gymnasialen Oberstufe und die Abiturprüfung "
+        "(Abiturprüfungsverordnung) in der jeweils geltenden Fassung",
+        "Vereinbarung zur Gestaltung der gymnasialen Oberstufe in der Sekundarstufe II "
+        "(Beschluss der Kultusministerkonferenz vom 7.7.1972 in der jeweils geltenden Fassung)",
+        "Vereinbarung über die Abiturprüfung der gymnasialen Oberstufe in der Sekundarstufe II "
+        "(Beschluss der Kultusministerkonferenz vom 13.12.1973 in der jeweils geltenden Fassung)",
+    };
+    return kLegalBases;
+}
+
+std::span<const BlockSum> AbiturBlockSums()
+{
+    static constexpr BlockSum kBlockSums[] = {
+        {"Block I: Punktsumme der eingebrachten Kurse der Qualifikationsphase (einfache Wertung)", 110, 330},
+        {"Block II: Punktsumme der Hauptfächer in doppelter Wertung", 70, 210},
+        {"Block III: Punktsumme der Abiturprüfung in vierfacher Wertung", 100, 300},
+    };
+    return kBlockSums;
+}
+
 namespace {
 
 // The rows of the subject table: the fixed name of a position (empty: the placed subject's

@@ -5,6 +5,7 @@
 // scale.
 
 #include <QString>
+#include <span>
 
 #include "print/Page.h"
 #include "print/PrintJob.h"
@@ -33,6 +34,17 @@ inline constexpr double kWappenHeight = 32.8;
 
 // "   - - -": what an empty entry prints.
 inline const QString kNothing = QStringLiteral("   - - -");
+
+// The legal bases of the Abitur certificate ("Dem Zeugnis liegen zugrunde:"), UTF-8.
+std::span<const char* const> AbiturLegalBases();
+
+// The block sums of the Abitur certificate's calculation: what each counts and its range.
+struct BlockSum {
+    const char* explanation;  // UTF-8
+    int minimum;
+    int maximum;
+};
+std::span<const BlockSum> AbiturBlockSums();
 
 // Vorname + " " + Name, cut at 61 characters.
 QString NameLine(const StudentRecord& record);

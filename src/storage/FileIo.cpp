@@ -68,6 +68,15 @@ bool isOwnTemporaryName(const QString& name, const QString& prefixName)
 // Removes the temporary files of this target that a crashed writer left behind, before the new
 // write needs their space, and tells which; a writer at work holds the lock on its file, so its
 // file stays.
+// The notice that names the removed leftovers of crashed saves; empty when there were none.
+QString leftoverNotice(const QStringList& removed)
+{
+    if (removed.isEmpty())
+        return {};
+    return QStringLiteral("Reste eines abgebrochenen Speicherns wurden entfernt: %1.")
+        .arg(removed.join(QStringLiteral(", ")));
+}
+
 QString removeLeftTemporaryFiles(const QString& prefix)
 {
     const QFileInfo info(prefix);
@@ -79,10 +88,7 @@ QString removeLeftTemporaryFiles(const QString& prefix)
         if (isOwnTemporaryName(name, prefixName) && fs::RemoveWhenUnlocked(folder.filePath(name)))
             removed << QDir::toNativeSeparators(folder.filePath(name));
     }
-    if (removed.isEmpty())
-        return {};
-    return QStringLiteral("Reste eines abgebrochenen Speicherns wurden entfernt: %1.")
-        .arg(removed.join(QStringLiteral(", ")));
+    return leftoverNotice(removed);
 }
 
 // A message with the notice about removed leftovers after it.
@@ -228,8 +234,14 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         path, [&bytes](QIODevice& device) { return WriteAll(device, bytes); }, errorString, rules);
 }
 
-bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QString* errorString,
-                         const WriteRules& rules)
+namespace {
+
+// What removes the temporary files a crashed earlier write of a target left (given the prefix
+// of the target's temporary names), giving the notice that names them.
+using LeftoverRemoval = std::function<QString(const QString& prefix)>;
+
+bool writeAtomically(const QString& path, const DeviceWriter& writeTo, QString* errorString,
+                     const WriteRules& rules, const LeftoverRemoval& removeLeftovers)
 {
     // The rename below replaces a link itself, never the file it points to; refusing it here
     // tells the person instead of silently turning the link into a file.
@@ -245,7 +257,7 @@ bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QStri
 
     if (errorString)
         errorString->clear();
-    const QString removed = removeLeftTemporaryFiles(prefix);
+    const QString removed = removeLeftovers(prefix);
     errno = 0;
     TemporaryFile temporary(prefix);
     if (!temporary.isOpen())
@@ -264,6 +276,65 @@ bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QStri
     if (errorString)
         *errorString = withNotice(unconfirmed, removed);
     return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QString* errorString,
+                         const WriteRules& rules)
+{
+    return writeAtomically(path, writeTo, errorString, rules, removeLeftTemporaryFiles);
+}
+
+FolderWriter::FolderWriter(const QString& folder) : folder_(QDir(folder).absolutePath())
+{
+    const QDir dir(folder_);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const qsizetype mark = name.lastIndexOf(kTemporaryMark);
+        if (mark >= 0 && name.size() == mark + kTemporaryMark.size() + kRandomLength)
+            leftovers_[name.left(mark + kTemporaryMark.size())] << name;
+        else
+            existing_.insert(name);
+    }
+}
+
+std::optional<QString> FolderWriter::problem() const
+{
+    const QFileInfo info(folder_);
+    if (!info.isDir())
+        return WriteFailureReason(ENOENT, QDir(folder_).filePath(QStringLiteral("x")));
+    // A trial file shows what the first document would meet: no right to write, a full or
+    // read-only disk.
+    errno = 0;
+    TemporaryFile trial(QDir(folder_).filePath(QStringLiteral("Schreibprobe") + kTemporaryMark));
+    if (!trial.isOpen())
+        return WriteFailureReason(errorNumberOr(EACCES), QDir(folder_).filePath(QStringLiteral("x")));
+    return std::nullopt;
+}
+
+bool FolderWriter::write(const QString& fileName, const QByteArray& bytes, QString* errorString)
+{
+    const LeftoverRemoval fromListing = [this](const QString& prefix) {
+        const auto found = leftovers_.find(QFileInfo(prefix).fileName());
+        if (found == leftovers_.end())
+            return QString();
+        QStringList removed;
+        for (const QString& name : found.value()) {
+            const QString file = QDir(folder_).filePath(name);
+            if (isOwnTemporaryName(name, found.key()) && fs::RemoveWhenUnlocked(file))
+                removed << QDir::toNativeSeparators(file);
+        }
+        leftovers_.erase(found);
+        return leftoverNotice(removed);
+    };
+    return writeAtomically(
+        QDir(folder_).filePath(fileName), [&bytes](QIODevice& device) { return WriteAll(device, bytes); },
+        errorString, WriteRules{}, fromListing);
+}
+
+bool FolderWriter::existedBefore(const QString& fileName) const
+{
+    return existing_.contains(fileName);
 }
 
 bool OpenRegularFileForReading(QFile& file)

@@ -16,7 +16,10 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -46,6 +49,30 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 using DeviceWriter = std::function<bool(QIODevice& device)>;
 bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QString* errorString = nullptr,
                          const WriteRules& rules = {});
+
+// Writes many files into one folder (a group export) as WriteFileAtomically does, but lists the
+// folder once, when it is made: the temporary files of crashed earlier writes are looked up in
+// that listing, so a write costs the same in a folder of ten files and in one of ten thousand.
+class FolderWriter {
+public:
+    explicit FolderWriter(const QString& folder);
+
+    // Why nothing can be written into the folder (missing, no right to write, a read-only disk),
+    // found with a trial file that is removed again; nothing when writing can begin.
+    std::optional<QString> problem() const;
+
+    // Writes `bytes` to the file `fileName` of the folder; false with the reason as
+    // WriteFileAtomically gives it.
+    bool write(const QString& fileName, const QByteArray& bytes, QString* errorString);
+
+    // The folder held a file of this name when the writer was made.
+    bool existedBefore(const QString& fileName) const;
+
+private:
+    QString folder_;
+    QHash<QString, QStringList> leftovers_;  // temporary names by the prefix of their target
+    QSet<QString> existing_;
+};
 
 // Writes every byte to an open device: false as soon as the device takes fewer bytes than
 // offered.

@@ -331,6 +331,12 @@ void MainWindow::storeEditor()
     refreshDirtyMarker();
 }
 
+void MainWindow::showStatus(const QString& text)
+{
+    constexpr int kShownMilliseconds = 10000;
+    statusBar()->showMessage(text, kShownMilliseconds);
+}
+
 void MainWindow::refreshViews()
 {
     // The counts and the current index first, so that the editor loads the record the list

@@ -53,6 +53,7 @@ public:
     // StoreEditor / LoadEditor with the views around them.
     void storeEditor() override;
     void refreshViews() override;
+    void showStatus(const QString& text) override;
     void refreshIndicators();
     // The dirty marker, the remark counter, the restore button and the undo entries.
     void refreshDirtyMarker();

@@ -331,6 +331,12 @@ void QtUi::refreshViews()
         views_->refreshViews();
 }
 
+void QtUi::showStatus(const QString& text)
+{
+    if (views_)
+        views_->showStatus(text);
+}
+
 namespace {
 
 // The window of each content, a child of the main window.

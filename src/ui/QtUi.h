@@ -57,6 +57,7 @@ public:
 
     void storeEditor() override;
     void refreshViews() override;
+    void showStatus(const QString& text) override;
     // The window of the content, modal over the main window, run by the dialog runner; the test
     // result window beside the editor when there is a place handler and no other modal dialog.
     void show(const WindowContent& window) override;

@@ -5,8 +5,11 @@
 
 #include "commands/AbiturzeugnisPreparation.h"
 #include "commands/DigitalAbiturzeugnisCommands.h"
+#include "commands/UndoCommands.h"
 #include "data/Cp1252.h"
+#include "data/Defaults.h"
 #include "data/sample/SampleCohort.h"
+#include "exchange/XSchuleCodes.h"
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"
 #include "support/DigitalZeugnisSchool.h"
@@ -79,7 +82,6 @@ TEST_F(DigitalAbiturzeugnisTest, EveryCertifiedSampleStudentGetsAValidDocumentWi
     ASSERT_TRUE(run.schema);
     int certified = 0;
     int refused = 0;
-    int refusedForCharacters = 0;
     for (const StudentRecord& record : MakeSampleCohort(session.recordDefaults())) {
         if (record.aktiv != kActive)
             continue;
@@ -88,38 +90,74 @@ TEST_F(DigitalAbiturzeugnisTest, EveryCertifiedSampleStudentGetsAValidDocumentWi
         // The printed certificate's numbers, as its preparation leaves them.
         const PreparedAbiturzeugnis printed =
             PrepareAbiturzeugnis(session, record, print::kDruckmodusPreview);
-        if (printed.findings > 0) {
+        if (printed.findings > 0 || printed.tableErrors()) {
             ++refused;
-            EXPECT_FALSE(zeugnis.made());
-            EXPECT_TRUE(
-                zeugnis.refusal.startsWith(QStringLiteral("Die Tests des Abiturergebnisses fanden Fehler:")));
+            EXPECT_EQ(zeugnis.refusalKind, printed.findings > 0 ? Refusal::Tests : Refusal::Tables);
             continue;
         }
-        // A certified student's texts may hold characters the standard does not allow
-        // (typographic quotes and dashes): refused, naming the field.
-        if (!zeugnis.made()) {
-            ++refusedForCharacters;
-            EXPECT_TRUE(zeugnis.refusal.startsWith(QStringLiteral("Feld „")))
-                << zeugnis.refusal.toStdString();
-            EXPECT_TRUE(zeugnis.refusal.contains(QStringLiteral("lässt das digitale Zeugnis nicht zu")));
-            continue;
-        }
+        ASSERT_TRUE(zeugnis.made()) << zeugnis.refusal.toStdString();
         ++certified;
         const auto number = [&](int k) {
             return QString::fromStdString(printed.job.texts.number(k).get()).trimmed();
         };
         const QString punkte = QStringLiteral("punkte");
         EXPECT_EQ(textInside(zeugnis.xml, QStringLiteral("gesamtpunktzahl"), punkte), number(4));
-        EXPECT_EQ(textInside(zeugnis.xml, QStringLiteral("punktsummeBlockII"), punkte), number(3));
         EXPECT_EQ(textInside(zeugnis.xml, QStringLiteral("punktsummeBlockI"), punkte),
-                  QString());  // no listed scheme
+                  QString::number(number(1).toInt() + number(2).toInt()));
+        EXPECT_EQ(textInside(zeugnis.xml, QStringLiteral("punktsummeBlockII"), punkte), number(3));
         // The certificate prints "2,2", the document carries "2.2".
         EXPECT_EQ(textInside(zeugnis.xml, QStringLiteral("durchschnittsnote"), QStringLiteral("note")),
                   number(5).replace(QLatin1Char(','), QLatin1Char('.')));
+        EXPECT_EQ(zeugnis.xml.count("artderbemerkung/rechtsgrundlage"), 4);
     }
     EXPECT_GE(certified, 20);
     EXPECT_GE(refused, 1);
-    EXPECT_LE(refusedForCharacters, 3);
+}
+
+// Her BLL topic holds "–" and her remarks „…“: plain text fields of the schema, kept as written.
+TEST_F(DigitalAbiturzeugnisTest, TypographyInPlainTextFieldsIsKept)
+{
+    const DigitalZeugnisFrame run = frame();
+    ASSERT_TRUE(run.schema);
+    StudentRecord sophie;
+    for (const StudentRecord& record : MakeSampleCohort(session.recordDefaults())) {
+        if (record.Vorname.view() == "Sophie")
+            sophie = record;
+    }
+    const DigitalAbiturzeugnis zeugnis = MakeDigitalAbiturzeugnis(session, sophie, run);
+    ASSERT_TRUE(zeugnis.made()) << zeugnis.refusal.toStdString();
+    EXPECT_TRUE(zeugnis.xml.contains("–")) << zeugnis.xml.toStdString();
+    EXPECT_TRUE(zeugnis.xml.contains("„")) << zeugnis.xml.toStdString();
+}
+
+// The calculation stands in the document: the qualification phase on a described scheme, the
+// weightings of every block, the school's kind and district, the salutation.
+TEST_F(DigitalAbiturzeugnisTest, TheDocumentCarriesTheCalculationAndTheSchoolsKind)
+{
+    DigitalesZeugnisSettings settings = SampleSchoolSettings();
+    settings.Kreis = QStringLiteral("13003");
+    settings.Schulform = QStringLiteral("integrierte_gesamtschule");
+    ASSERT_TRUE(WriteDigitalesZeugnis(program.file(kDigitalesZeugnisFile), settings, nullptr));
+    const DigitalZeugnisFrame run = frame();
+    ASSERT_TRUE(run.schema);
+    StudentRecord record = typical();
+    record.Geschlecht = 3;
+    const DigitalAbiturzeugnis zeugnis = MakeDigitalAbiturzeugnis(session, record, run);
+    ASSERT_TRUE(zeugnis.made()) << zeugnis.refusal.toStdString();
+    const QByteArray& xml = zeugnis.xml;
+    EXPECT_EQ(textInside(xml, QStringLiteral("punktsummeBlockI"), QStringLiteral("besteBewertung")),
+              QStringLiteral("540"));
+    EXPECT_EQ(textInside(xml, QStringLiteral("punktsummeBlockI"), QStringLiteral("bestandenAbBewertung")),
+              QStringLiteral("180"));
+    EXPECT_TRUE(xml.contains("Block II: Punktsumme der Hauptfächer in doppelter Wertung: "));
+    EXPECT_TRUE(xml.contains("(mindestens 70, höchstens 210 Punkte)"));
+    EXPECT_TRUE(xml.contains("Block III: Punktsumme der Abiturprüfung in vierfacher Wertung"));
+    EXPECT_TRUE(xml.contains("bewertungsschema/de_kmk_abitur_000_280_840"));
+    EXPECT_EQ(textInside(xml, QStringLiteral("kreis"), QStringLiteral("code")), QStringLiteral("13003"));
+    EXPECT_TRUE(xml.contains("artderschule/integrierte_gesamtschule"));
+    EXPECT_TRUE(xml.contains("artderhzb/6<"));
+    EXPECT_EQ(textInside(xml, QStringLiteral("nameNatuerlichePerson"), QStringLiteral("anrede")),
+              QStringLiteral("Herr"));
 }
 
 TEST_F(DigitalAbiturzeugnisTest, StudentsAtTheLimitsGetValidDocuments)
@@ -137,7 +175,7 @@ TEST_F(DigitalAbiturzeugnisTest, StudentsAtTheLimitsGetValidDocuments)
     StudentRecord withBll = RecordBuilder::typicalStudentWithBll("12", "10").bllPoints("12", "10", "11");
     withBll.Geburtsdatum = longNames.Geburtsdatum;
     withBll.Geburtsort.set("Rostock");
-    withBll.Vollanschrift.set("Rostock");
+    withBll.Vollanschrift.set("18055 Rostock");
     const struct {
         const char* what;
         StudentRecord record;
@@ -168,22 +206,65 @@ TEST_F(DigitalAbiturzeugnisTest, RefusalsNameTheirReason)
     ellipsis.Geburtsort.set("Rostock\x85");  // "…" in Windows-1252
     StudentRecord undated = typical();
     undated.Geburtsdatum.set("31.02.07");
+    StudentRecord streetOnly = typical();
+    streetOnly.Vollanschrift.set(cp1252::fromUtf8("Lindenstraße 12, Rostock"));
+    StudentRecord placeholder = typical();
+    placeholder.Geburtsort.set("   ???");
     const struct {
         const char* what;
         StudentRecord record;
+        Refusal kind;
         const char* reason;
     } cases[] = {
-        {"tests fail", typical().writtenResultsOpen(), "Die Tests des Abiturergebnisses fanden Fehler:\r["},
-        {"a character the standard does not allow", ellipsis, "Feld „Geburtsort“: das Zeichen „…“ (U+2026)"},
-        {"no birth date", undated, "Feld „Geburtsdatum“: „31.02.07“ ist kein Datum"},
+        {"tests fail", typical().writtenResultsOpen(), Refusal::Tests,
+         "Die Tests des Abiturergebnisses fanden Fehler:\r["},
+        {"a character a name cannot hold", ellipsis, Refusal::Content,
+         "Feld „Geburtsort“: das Zeichen „…“ (U+2026) lässt das digitale Zeugnis nicht zu (Vorschlag: "
+         "„...“)."},
+        {"no birth date", undated, Refusal::Content, "Feld „Geburtsdatum“: „31.02.07“ ist kein Datum"},
+        {"no postcode", streetOnly, Refusal::Content,
+         "Feld „Vollanschrift“: „Lindenstraße 12, Rostock“ endet nicht mit Postleitzahl"},
+        {"a placeholder", placeholder, Refusal::Content,
+         "Feld „Geburtsort“ enthält nur den Platzhalter „???“."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const DigitalAbiturzeugnis zeugnis = MakeDigitalAbiturzeugnis(session, c.record, run);
-        EXPECT_FALSE(zeugnis.made());
+        EXPECT_EQ(zeugnis.refusalKind, c.kind);
         EXPECT_TRUE(zeugnis.xml.isEmpty());
         EXPECT_TRUE(zeugnis.refusal.contains(QString::fromUtf8(c.reason))) << zeugnis.refusal.toStdString();
     }
+}
+
+// The suggested replacement goes into the record as one step of "Rückgängig", and the document
+// is then made with it.
+TEST_F(DigitalAbiturzeugnisTest, TheSuggestedReplacementIsAppliedAsOneUndoableStep)
+{
+    StudentRecord record = typical();
+    record.Geburtsort.set("Rostock\x85");
+    useRecords({record});
+    const QString path = data.file(QStringLiteral("Muster_Anna_Abiturzeugnis.xml"));
+    ui.answerNext(true);
+    ui.chooseNextFileToSave(path);
+    EXPECT_TRUE(ExportDigitalAbiturzeugnis(session, ui, SourceSchemaFolder()));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_TRUE(ui.shown[0].text.contains(QStringLiteral("Geburtsort: „Rostock...“")))
+        << ui.shown[0].text.toStdString();
+    EXPECT_EQ(session.database.current().Geburtsort.view(), "Rostock...");
+    EXPECT_TRUE(
+        data.read(QStringLiteral("Muster_Anna_Abiturzeugnis.xml")).contains("<xsc:ort>Rostock...</xsc:ort>"));
+    ASSERT_TRUE(session.undo.canUndo());
+    UndoLastStep(session, ui);
+    EXPECT_EQ(session.database.current().Geburtsort.view(), "Rostock\x85");
+}
+
+TEST_F(DigitalAbiturzeugnisTest, TheSchoolPlaceholderPlaceStopsEveryDocument)
+{
+    session.schoolSettings.Schulort.set(kSchulortPlaceholder);
+    useRecords({typical()});
+    EXPECT_FALSE(ExportDigitalAbiturzeugnis(session, ui, SourceSchemaFolder()));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_TRUE(ui.shown[0].text.contains(QStringLiteral("der Schulort (Schul-Einstellungen)")));
 }
 
 TEST_F(DigitalAbiturzeugnisTest, WithoutSchoolNumberNothingStartsAndTheMessageNamesIt)
@@ -213,26 +294,49 @@ TEST_F(DigitalAbiturzeugnisTest, TheCurrentStudentIsSavedUnderTheProposedName)
     EXPECT_EQ(QDir::cleanPath(ui.fileRequests[0].proposedPath), QDir::cleanPath(path));
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_TRUE(data.read(QStringLiteral("Muster_Anna_Abiturzeugnis.xml")).startsWith("<?xml"));
+    EXPECT_EQ(ui.statusTexts,
+              QStringList{QStringLiteral("Digitales Abitur-Zeugnis von Anna Muster gespeichert: ") +
+                          QDir::toNativeSeparators(path)});
 }
 
-TEST_F(DigitalAbiturzeugnisTest, TheGroupWritesAFilePerStudentAndListsTheRefused)
+TEST_F(DigitalAbiturzeugnisTest, TheGroupWritesAFilePerStudentAndListsWrittenAndRefused)
 {
     const StudentRecord anna = typical();
     useRecords({anna, typical("Ben", "Offen").writtenResultsOpen(), anna, typical("", " ???"),
                 typical("Dora", "Danach")});
     const QString folder = data.subFolder(QStringLiteral("xschule"));
+    // Ben's document of an earlier run stays, and the list says so.
+    data.write(QStringLiteral("xschule/Offen_Ben_Abiturzeugnis.xml"), "alt");
     ui.chooseNextFolder(folder);
     EXPECT_EQ(ExportDigitalAbiturzeugnisGroup(session, ui, SourceSchemaFolder()), 2);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files),
               (QStringList{QStringLiteral("Muster_Anna_Abiturzeugnis.xml"),
-                           QStringLiteral("Muster_Anna_Abiturzeugnis_2.xml")}));
+                           QStringLiteral("Muster_Anna_Abiturzeugnis_2.xml"),
+                           QStringLiteral("Offen_Ben_Abiturzeugnis.xml")}));
     ASSERT_EQ(ui.progress.size(), 1u);
     EXPECT_EQ(ui.progress[0].total, 3);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Warning);
-    EXPECT_TRUE(ui.shown[0].text.contains(QStringLiteral("\r\rBen Offen: Tests ")))
+    const QString& list = ui.shown[0].text;
+    EXPECT_TRUE(list.contains(QStringLiteral("geschrieben:\r\rAnna Muster: Muster_Anna_Abiturzeugnis.xml\r"
+                                             "Anna Muster: Muster_Anna_Abiturzeugnis_2.xml\r")))
+        << list.toStdString();
+    EXPECT_TRUE(list.contains(QStringLiteral("\r\rBen Offen: Tests "))) << list.toStdString();
+    EXPECT_TRUE(list.contains(
+        QStringLiteral("Im Ordner liegt noch „Offen_Ben_Abiturzeugnis.xml“ aus einem früheren Lauf.")));
+    EXPECT_FALSE(list.contains(QStringLiteral("Dora")));
+}
+
+TEST_F(DigitalAbiturzeugnisTest, AFolderThatCannotBeWrittenIsNamedOnceBeforeTheFirstStudent)
+{
+    useRecords({typical(), typical("Clara", "Klar")});
+    ui.chooseNextFolder(data.file(QStringLiteral("fehlt")));
+    EXPECT_EQ(ExportDigitalAbiturzeugnisGroup(session, ui, SourceSchemaFolder()), 0);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
+    EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral("In den Ordner\r")))
         << ui.shown[0].text.toStdString();
-    EXPECT_FALSE(ui.shown[0].text.contains(QStringLiteral("Dora")));
+    EXPECT_TRUE(ui.progress.empty());
 }
 
 TEST_F(DigitalAbiturzeugnisTest, ACancelledGroupStopsAfterTheStudentInHand)
@@ -245,4 +349,20 @@ TEST_F(DigitalAbiturzeugnisTest, ACancelledGroupStopsAfterTheStudentInHand)
     EXPECT_EQ(ExportDigitalAbiturzeugnisGroup(session, ui, SourceSchemaFolder()), 1);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files),
               QStringList{QStringLiteral("Muster_Anna_Abiturzeugnis.xml")});
+}
+
+// The schema lists the kinds of school and of university entrance: every kind a school can
+// choose gives a document it takes.
+TEST_F(DigitalAbiturzeugnisTest, EveryKindOfSchoolGivesAValidDocument)
+{
+    for (const xschule::Schulform& form : xschule::Schulformen()) {
+        SCOPED_TRACE(form.key);
+        DigitalesZeugnisSettings settings = SampleSchoolSettings();
+        settings.Schulform = QString::fromLatin1(form.key);
+        ASSERT_TRUE(WriteDigitalesZeugnis(program.file(kDigitalesZeugnisFile), settings, nullptr));
+        const DigitalZeugnisFrame run = frame();
+        ASSERT_TRUE(run.schema);
+        const DigitalAbiturzeugnis zeugnis = MakeDigitalAbiturzeugnis(session, typical(), run);
+        EXPECT_TRUE(zeugnis.made()) << zeugnis.refusal.toStdString();
+    }
 }

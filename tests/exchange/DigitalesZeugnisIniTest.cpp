@@ -28,6 +28,8 @@ TEST(DigitalesZeugnisIniTest, WrittenValuesAndChangedSubjectCodesComeBack)
     settings.Hausnummer = QStringLiteral("3a");
     settings.Postleitzahl = QStringLiteral("18055");
     settings.Traeger = QStringLiteral("kommune");
+    settings.Kreis = QStringLiteral("13003");
+    settings.Schulform = QStringLiteral("abendgymnasium");
     settings.Fachcodes = {{QStringLiteral("Astronomie"), 860}, {QStringLiteral("Französisch"), 680}};
     QString reason;
     ASSERT_TRUE(WriteDigitalesZeugnis(folder.file(kDigitalesZeugnisFile), settings, &reason))
@@ -49,26 +51,77 @@ TEST(DigitalesZeugnisIniTest, AHandWrittenFileIsRead)
                                                                {QStringLiteral("Französisch"), 680}}));
 }
 
-TEST(DigitalesZeugnisIniTest, ADamagedFileGivesAMessageAndTheDefaults)
+// A value the certificate cannot use costs its own line only: the line is named, the rest of
+// the file still counts (the school number above all).
+TEST(DigitalesZeugnisIniTest, ABadLineIsNamedAndSkippedAndTheRestKept)
 {
     const struct {
-        const char* content;
+        const char* badLine;
         const char* named;
     } cases[] = {
-        {"[Schule]\nSchulnummer=1\nBundesland=99\n", "Bundesland \"99\""},
-        {"[Schule]\nSchulnummer=1\nBundesland=3\n", "Bundesland \"3\""},
-        {"[Schule]\nPostleitzahl=1805\n", "Postleitzahl \"1805\""},
-        {"[Schule]\nTraeger=Stadt\n", "Traeger \"Stadt\""},
-        {"[Fachcodes]\nAstronomie=abc\n", "Fachcode \"abc\""},
-        {"[Fachcodes]\nAstronomie=210\n", "Fachcode 210"},
+        {"Bundesland=99", "Zeile 3: Bundesland \"99\""},
+        {"Bundesland=3", "Zeile 3: Bundesland \"3\""},
+        {"Postleitzahl=1805", "Zeile 3: Postleitzahl \"1805\""},
+        {"Traeger=Stadt", "Zeile 3: Traeger \"Stadt\""},
+        {"Kreis=1300", "Zeile 3: Kreis \"1300\""},
+        {"Schulform=realschule", "Zeile 3: Schulform \"realschule\""},
+        {"Schulleiter=Frau Meier", "Zeile 3: den Wert „Schulleiter“ gibt es nicht"},
+        {"nur Text", "Zeile 3: „nur Text“ ist keine Zeile der Form Name=Wert"},
+        {"[Fachcodes]\nAstronomie=abc", "Zeile 4: Fachcode \"abc\" für \"Astronomie\" ist keine Zahl"},
+        {"[Fachcodes]\nAstronomie=210", "Zeile 4: Fachcode 210 für \"Astronomie\""},
     };
-    for (const auto& [content, named] : cases) {
+    for (const auto& [badLine, named] : cases) {
         TemporaryFolder folder;
-        folder.write(kDigitalesZeugnisFile, content);
+        folder.write(kDigitalesZeugnisFile,
+                     QByteArray("[Schule]\nSchulnummer=75123\n") + badLine + "\n[Schule]\nHausnummer=3a\n");
         const DigitalesZeugnisRead read = ReadDigitalesZeugnis(folder.file(kDigitalesZeugnisFile));
-        EXPECT_TRUE(read.message.contains(QStringLiteral("ist beschädigt"))) << content;
         EXPECT_TRUE(read.message.contains(QString::fromUtf8(named))) << read.message.toStdString();
-        EXPECT_EQ(read.settings, DigitalesZeugnisSettings{}) << content;
+        EXPECT_FALSE(read.message.contains(QStringLiteral("beschädigt"))) << badLine;
+        EXPECT_EQ(read.settings.Schulnummer, QStringLiteral("75123")) << badLine;
+        EXPECT_EQ(read.settings.Hausnummer, QStringLiteral("3a")) << badLine;
+        EXPECT_EQ(read.settings.Bundesland, QStringLiteral("13")) << badLine;
+        EXPECT_EQ(read.settings.Schulform, QStringLiteral("gymnasium")) << badLine;
+        EXPECT_TRUE(read.settings.Fachcodes.empty()) << badLine;
+    }
+}
+
+// The settings page writes UTF-8; a file edited elsewhere may carry a byte-order mark or be saved
+// in Windows-1252. Each is read with its umlauts.
+TEST(DigitalesZeugnisIniTest, TheEncodingIsRecognised)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8", QByteArray("[Schule]\nStrasse=Große Straße\n[Fachcodes]\nFranzösisch=680\n")},
+        {"UTF-8 with BOM",
+         QByteArray("\xEF\xBB\xBF[Schule]\nStrasse=Große Straße\n[Fachcodes]\nFranzösisch=680\n")},
+        {"Windows-1252", QByteArray("[Schule]\r\nStrasse=Gro\xDF"
+                                    "e Stra\xDF"
+                                    "e\r\n[Fachcodes]\r\nFranz\xF6sisch=680\r\n")},
+    };
+    for (const auto& [what, bytes] : cases) {
+        TemporaryFolder folder;
+        folder.write(kDigitalesZeugnisFile, bytes);
+        const DigitalesZeugnisRead read = ReadDigitalesZeugnis(folder.file(kDigitalesZeugnisFile));
+        EXPECT_TRUE(read.message.isEmpty()) << what << ": " << read.message.toStdString();
+        EXPECT_EQ(read.settings.Strasse, QStringLiteral("Große Straße")) << what;
+        EXPECT_EQ(read.settings.Fachcodes, (std::map<QString, int>{{QStringLiteral("Französisch"), 680}}))
+            << what;
+    }
+}
+
+TEST(DigitalesZeugnisIniTest, ADamagedFileIsReportedAsSuchAndGivesTheDefaults)
+{
+    QByteArray noise;
+    for (int i = 0; i < 512; ++i)
+        noise += static_cast<char>((i * 73 + 11) % 251 + 1);
+    for (const QByteArray& bytes : {noise, QByteArray("[Schule]\nSchulnummer=1\0\0\0", 25)}) {
+        TemporaryFolder folder;
+        folder.write(kDigitalesZeugnisFile, bytes);
+        const DigitalesZeugnisRead read = ReadDigitalesZeugnis(folder.file(kDigitalesZeugnisFile));
+        EXPECT_TRUE(read.message.contains(QStringLiteral("ist beschädigt"))) << read.message.toStdString();
+        EXPECT_EQ(read.settings, DigitalesZeugnisSettings{});
     }
 }
 

@@ -19,7 +19,8 @@ Abiturzeugnis smallCertificate()
     z.datum = QDate(2025, 6, 27);
     z.ort = QStringLiteral("Rostock");
     z.schueler = {QStringLiteral("Muster"),  QStringLiteral("Anna"),  QDate(2007, 3, 2),
-                  QStringLiteral("Güstrow"), QStringLiteral("18055"), QStringLiteral("Rostock")};
+                  QStringLiteral("Güstrow"), QStringLiteral("18055"), QStringLiteral("Rostock"),
+                  QStringLiteral("Frau")};
     z.schule.name = QStringLiteral("Gymnasium am Dom");
     z.schule.schulnummer = QStringLiteral("75123");
     z.schule.ort = QStringLiteral("Rostock");
@@ -28,7 +29,7 @@ Abiturzeugnis smallCertificate()
         {Pruefungsart::Schriftlich, QStringLiteral("Deutsch"), 200, Aufgabenfeld::Sprachlich, true, 9});
     z.durchschnittsnote = QStringLiteral("2.3");
     z.wortbezeichnung = QStringLiteral("zwei Komma drei");
-    z.gesamtpunktzahl = {601, QStringLiteral("de_kmk_abitur_000_280_840")};
+    z.gesamtpunktzahl = {601, QStringLiteral("de_kmk_abitur_000_280_840"), {}};
     z.fremdsprachen.push_back({QStringLiteral("ENG"), 1, 5, 12, QString(), 220});
     return z;
 }
@@ -44,12 +45,17 @@ TEST(XSchuleSchemaTest, AWrittenCertificateIsValidAndABrokenOneNamesItsFirstErro
     Abiturzeugnis z = smallCertificate();
     const QByteArray valid = AbiturzeugnisXml(z);
     EXPECT_EQ(schema->firstError(valid), std::nullopt);
+    EXPECT_EQ(schema->firstError(AbiturzeugnisDocument(z)), std::nullopt);
 
+    // The same error found in the text (with its line) and in the document built in memory.
     z.schueler.geburtsort = QStringLiteral("Güstrow…");  // not a DIN 91379 character
     const std::optional<QString> pattern = schema->firstError(AbiturzeugnisXml(z));
     ASSERT_TRUE(pattern);
     EXPECT_TRUE(pattern->startsWith(QStringLiteral("Zeile "))) << pattern->toStdString();
     EXPECT_TRUE(pattern->contains(QStringLiteral("ort"))) << pattern->toStdString();
+    const std::optional<QString> built = schema->firstError(AbiturzeugnisDocument(z));
+    ASSERT_TRUE(built);
+    EXPECT_TRUE(built->contains(QStringLiteral("ort"))) << built->toStdString();
 
     QByteArray misplaced = valid;
     misplaced.replace("<xsc:block-iii>", "<xsc:blockIII>");

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -431,4 +432,36 @@ TEST(FileIoTest, ACopyTakesTheModeOfTheFileItIsMadeFrom)
         ASSERT_EQ(stat(QFile::encodeName(folder.file(name)).constData(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, 0600u) << name.toStdString();
     }
+}
+
+// The folder is listed once: what stood in it before is known, and the temporary files a crashed
+// earlier write of a target left are removed when that target is written.
+TEST(FolderWriterTest, OneListingServesEveryWriteOfTheRun)
+{
+    TemporaryFolder folder;
+    folder.write(QStringLiteral("Alt_Abiturzeugnis.xml"), "alt");
+    folder.write(QStringLiteral("Neu_Abiturzeugnis.xml.~vmAb12Cd"), "abgebrochen");
+    folder.write(QStringLiteral("Anderes.xml.~vmXy34Zw"), "fremd");
+    FolderWriter writer(folder.path());
+    EXPECT_EQ(writer.problem(), std::nullopt);
+    EXPECT_TRUE(writer.existedBefore(QStringLiteral("Alt_Abiturzeugnis.xml")));
+    EXPECT_FALSE(writer.existedBefore(QStringLiteral("Neu_Abiturzeugnis.xml")));
+
+    QString reason;
+    ASSERT_TRUE(writer.write(QStringLiteral("Neu_Abiturzeugnis.xml"), "neu", &reason))
+        << reason.toStdString();
+    EXPECT_EQ(folder.read(QStringLiteral("Neu_Abiturzeugnis.xml")), QByteArray("neu"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("Alt_Abiturzeugnis.xml"), QStringLiteral("Anderes.xml.~vmXy34Zw"),
+                           QStringLiteral("Neu_Abiturzeugnis.xml")}));
+}
+
+TEST(FolderWriterTest, AMissingFolderIsNamedBeforeTheFirstWrite)
+{
+    TemporaryFolder folder;
+    const FolderWriter writer(folder.file(QStringLiteral("fehlt")));
+    const std::optional<QString> problem = writer.problem();
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_TRUE(problem->contains(QStringLiteral("ist nicht vorhanden"))) << problem->toStdString();
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

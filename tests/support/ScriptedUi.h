@@ -92,6 +92,7 @@ public:
     std::optional<QString> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(const FileDialogRequest& request) override;
     std::optional<QString> chooseFolder(const FileDialogRequest& request) override;
+    void showStatus(const QString& text) override { statusTexts << text; }
     void storeEditor() override { ++storeCount; }
     void refreshViews() override { ++refreshCount; }
     // The next long run is cancelled when it reports `done` records.
@@ -143,6 +144,7 @@ public:
     print::PrinterFigures printerFigures() override { return figures; }
 
     std::vector<ShownMessage> shown;
+    QStringList statusTexts;                      // the status bar confirmations, in order
     std::vector<FileDialogRequest> fileRequests;  // open, save and folder dialogs, in order
     int storeCount = 0;
     int refreshCount = 0;

@@ -18,24 +18,20 @@ QString nameLine(const StudentRecord& record)
            toQString(record.Name.view()).trimmed();
 }
 
-// Writes one student's document to `path`; false (with the reasons on stderr) when refused.
-bool writeDocument(Session& session, ConsoleUi& ui, const DigitalZeugnisFrame& frame,
-                   const StudentRecord& record, const QString& path)
+// Writes one student's document to `path`: the exit status (the reasons of a refusal on stderr).
+int writeDocument(Session& session, const DigitalZeugnisFrame& frame, const StudentRecord& record,
+                  const QString& path)
 {
     const DigitalAbiturzeugnis zeugnis = MakeDigitalAbiturzeugnis(session, record, frame);
-    for (const QString& message : zeugnis.tableMessages)
-        ui.message(MessageKind::Error, nameLine(record) + QStringLiteral(": ") + message);
     if (!zeugnis.made()) {
         Fail(QStringLiteral("%1: kein digitales Abitur-Zeugnis.\r%2").arg(nameLine(record), zeugnis.refusal));
-        return false;
+        return zeugnis.refusalKind == Refusal::Tables ? kRefusedForTableErrors : 1;
     }
     QString reason;
-    if (!WriteFileAtomically(path, zeugnis.xml, &reason)) {
-        Fail(QStringLiteral("Die Datei\r%1\rkann nicht geschrieben werden!\r%2")
-                 .arg(QDir::toNativeSeparators(path), reason));
-        return false;
-    }
-    return true;
+    if (!WriteFileAtomically(path, zeugnis.xml, &reason))
+        return Fail(QStringLiteral("Die Datei\r%1\rkann nicht geschrieben werden!\r%2")
+                        .arg(QDir::toNativeSeparators(path), reason));
+    return 0;
 }
 
 }  // namespace
@@ -45,8 +41,6 @@ int RunXSchuleCommand(const ToolArgs& args)
     const std::optional<RecordChoice> choice = RecordChoiceOf(args);
     if (!choice || args.positional.size() != 2)
         return FailUsage(kXSchuleUsage);
-    const bool all = choice->all;
-    const int index = choice->index;
 
     Session session;
     if (!LoadSessionWithDatabase(args, session, *choice, TestTexts::BuiltIn))
@@ -58,26 +52,23 @@ int RunXSchuleCommand(const ToolArgs& args)
     if (!frame)
         return 1;
     const QString& output = args.positional[1];
-    if (!all)
-        return writeDocument(session, ui, *frame, session.database.record(static_cast<std::size_t>(index)),
-                             output)
-                   ? 0
-                   : 1;
+    if (!choice->all)
+        return writeDocument(session, *frame,
+                             session.database.record(static_cast<std::size_t>(choice->index)), output);
 
     if (!QDir().mkpath(output))
         return Fail(QStringLiteral("Der Ordner\r%1\rkann nicht angelegt werden!")
                         .arg(QDir::toNativeSeparators(output)));
-    const IndexRange range = GroupRange(session.database);
-    bool everyone = true;
-    GroupFileNames names;
-    for (int i = range.begin; i < range.end; ++i) {
-        const StudentRecord record = session.database.record(static_cast<std::size_t>(i));
-        if (record.aktiv != kActive)
-            continue;
-        everyone =
-            writeDocument(session, ui, *frame, record, QDir(output).filePath(names.next(record))) && everyone;
-    }
-    return everyone ? 0 : 1;
+    FolderWriter writer(output);
+    if (const std::optional<QString> problem = writer.problem())
+        return Fail(QStringLiteral("In den Ordner\r%1\rkann nicht geschrieben werden!\r%2")
+                        .arg(QDir::toNativeSeparators(output), *problem));
+    const DigitalZeugnisGroup group = WriteDigitalAbiturzeugnisGroup(
+        session, *frame, writer, GroupRange(session.database), [](int) { return true; });
+    ui.message(MessageKind::Information, DigitalZeugnisGroupList(group, output));
+    if (group.refused.size() > group.refusedForTables)
+        return 1;
+    return group.refusedForTables > 0 ? kRefusedForTableErrors : 0;
 }
 
 }  // namespace velmora::tool

@@ -47,6 +47,13 @@ DigitalesZeugnisPage::DigitalesZeugnisPage(Session& session, Ui& ui, QWidget* pa
     traeger_->addItem(QStringLiteral("(keine Angabe)"), QString());
     for (const xschule::TraegerKind& kind : xschule::TraegerKinds())
         traeger_->addItem(QString::fromUtf8(kind.caption), QString::fromLatin1(kind.key));
+    kreis_ = line(QStringLiteral("Kreis"), kPostcodeLength, school);
+    kreis_->setToolTip(
+        QStringLiteral("Der amtliche Kreisschlüssel mit fünf Ziffern, z. B. 13003 für Rostock"));
+    schulform_ = new QComboBox(school);
+    schulform_->setObjectName(QStringLiteral("Schulform"));
+    for (const xschule::Schulform& kind : xschule::Schulformen())
+        schulform_->addItem(QString::fromUtf8(kind.caption), QString::fromLatin1(kind.key));
 
     auto* form = new QFormLayout(school);
     form->addRow(QStringLiteral("Schulnumm&er:"), schulnummer_);
@@ -55,6 +62,8 @@ DigitalesZeugnisPage::DigitalesZeugnisPage(Session& session, Ui& ui, QWidget* pa
     form->addRow(QStringLiteral("&Hausnummer:"), hausnummer_);
     form->addRow(QStringLiteral("&Postleitzahl:"), postleitzahl_);
     form->addRow(QStringLiteral("&Art des Trägers:"), traeger_);
+    form->addRow(QStringLiteral("&Kreis (Kreisschlüssel):"), kreis_);
+    form->addRow(QStringLiteral("Schul&form:"), schulform_);
 
     auto* codes = new QGroupBox(QStringLiteral("Eigene Fachcodes (Fachname=Code, je Zeile ein Fach)"), this);
     fachcodes_ = new QPlainTextEdit(codes);
@@ -79,6 +88,8 @@ DigitalesZeugnisPage::DigitalesZeugnisPage(Session& session, Ui& ui, QWidget* pa
     hausnummer_->setText(shown.Hausnummer);
     postleitzahl_->setText(shown.Postleitzahl);
     traeger_->setCurrentIndex(std::max(0, traeger_->findData(shown.Traeger)));
+    kreis_->setText(shown.Kreis);
+    schulform_->setCurrentIndex(std::max(0, schulform_->findData(shown.Schulform)));
     fachcodes_->setPlainText(shown.Fachcodes);
 }
 
@@ -91,6 +102,8 @@ bool DigitalesZeugnisPage::finish()
     fields.Hausnummer = hausnummer_->text();
     fields.Postleitzahl = postleitzahl_->text();
     fields.Traeger = traeger_->currentData().toString();
+    fields.Kreis = kreis_->text();
+    fields.Schulform = schulform_->currentData().toString();
     fields.Fachcodes = fachcodes_->toPlainText();
     return FinishDigitalesZeugnis(session_, ui_, fields);
 }

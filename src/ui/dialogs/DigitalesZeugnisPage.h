@@ -31,6 +31,8 @@ private:
     QLineEdit* hausnummer_ = nullptr;
     QLineEdit* postleitzahl_ = nullptr;
     QComboBox* traeger_ = nullptr;
+    QLineEdit* kreis_ = nullptr;
+    QComboBox* schulform_ = nullptr;
     QPlainTextEdit* fachcodes_ = nullptr;
 };
 

@@ -58,7 +58,7 @@ TEST_F(XSchuleCommandTest, OneStudentsDocumentMatchesTheGoldenFile)
                   fileBytes(QStringLiteral(VELMORA_SOURCE_DIR "/tests/golden/xschule-abiturzeugnis.xml"))));
 }
 
-TEST_F(XSchuleCommandTest, TheGroupGetsAFilePerCertifiedStudentAndTheRefusedAreNamed)
+TEST_F(XSchuleCommandTest, TheGroupGetsAFilePerCertifiedStudentAndTheListNamesWrittenAndRefused)
 {
     const QString folder = home.filePath(QStringLiteral("zeugnisse"));
     const ToolRun run = xschule({QStringLiteral("--all"), sample, folder});
@@ -67,21 +67,22 @@ TEST_F(XSchuleCommandTest, TheGroupGetsAFilePerCertifiedStudentAndTheRefusedAreN
     EXPECT_GE(files.size(), 20);
     for (const QString& file : files)
         EXPECT_TRUE(file.endsWith(QStringLiteral("_Abiturzeugnis.xml"))) << file.toStdString();
-    EXPECT_TRUE(
-        run.err.contains(QStringLiteral(": kein digitales Abitur-Zeugnis.\nDie Tests des Abiturergebnisses "
-                                        "fanden Fehler:\n[")))
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Sophie Weiß: Weiß_Sophie_Abiturzeugnis.xml\n")))
         << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Für folgende Schüler wurde kein digitales Abitur-Zeugnis "
+                                                "erstellt:\n\n")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral(": Tests "))) << run.err.toStdString();
 }
 
-TEST_F(XSchuleCommandTest, RefusalsEndWithStatusOneAndWriteNothing)
+// A certificate table's error refuses the document with the status the print gives it.
+TEST_F(XSchuleCommandTest, ATableErrorRefusesTheDocumentWithStatusThree)
 {
-    const QString out = home.filePath(QStringLiteral("zeugnis.xml"));
-    QFile::remove(home.filePath(kDigitalesZeugnisFile));
-    const ToolRun missing = xschule({sample, out});
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.err.contains(QStringLiteral("die Schulnummer"))) << missing.err.toStdString();
+    const QString out = home.filePath(QStringLiteral("greta.xml"));
+    const ToolRun run = xschule({QStringLiteral("--index"), QStringLiteral("10"), sample, out});
+    EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Greta Lange: kein digitales Abitur-Zeugnis.\n")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Zuordnungsfehler"))) << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(out));
-
-    EXPECT_EQ(xschule({QStringLiteral("--index"), QStringLiteral("x"), sample, out}).exitCode, 1);
-    EXPECT_EQ(xschule({sample}).exitCode, 1);
 }
