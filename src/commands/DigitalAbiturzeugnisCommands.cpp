@@ -155,6 +155,9 @@ bool ExportDigitalAbiturzeugnis(Session& session, Ui& ui, const QString& schemaF
         ui.message(MessageKind::Error, writeFailure(*path, reason));
         return false;
     }
+    ui.message(MessageKind::Information,
+               QStringLiteral("Das digitale Abitur-Zeugnis für %1 wurde gespeichert:\r%2")
+                   .arg(nameLine(record), QDir::toNativeSeparators(*path)));
     return true;
 }
 

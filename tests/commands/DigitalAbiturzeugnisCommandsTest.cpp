@@ -211,8 +211,12 @@ TEST_F(DigitalAbiturzeugnisTest, TheCurrentStudentIsSavedUnderTheProposedName)
     EXPECT_TRUE(ExportDigitalAbiturzeugnis(session, ui, SourceSchemaFolder()));
     ASSERT_EQ(ui.fileRequests.size(), 1u);
     EXPECT_EQ(QDir::cleanPath(ui.fileRequests[0].proposedPath), QDir::cleanPath(path));
-    EXPECT_TRUE(ui.shown.empty());
     EXPECT_TRUE(data.read(QStringLiteral("Muster_Anna_Abiturzeugnis.xml")).startsWith("<?xml"));
+    // The saved file is confirmed with its place.
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, MessageKind::Information);
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Das digitale Abitur-Zeugnis für Anna Muster wurde gespeichert:\r") +
+                                    QDir::toNativeSeparators(path));
 }
 
 TEST_F(DigitalAbiturzeugnisTest, TheGroupWritesAFilePerStudentAndListsTheRefused)

@@ -43,6 +43,7 @@ public:
     void showPage(Page page);
     QLineEdit* nameField() const;
     QTabWidget* tabs() const { return tabs_; }
+    const QList<EditorPage*>& pages() const { return pages_; }
 
 signals:
     void requested(velmora::EditorRequest request);

@@ -24,13 +24,16 @@ namespace {
 void setTextColour(QWidget* widget, DisplayColour colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, ToQColor(colour));
+    palette.setColor(QPalette::Text, ReadableOn(ToQColor(colour), palette.color(QPalette::Base)));
     widget->setPalette(palette);
 }
 
-// Three lines per entry: number and description in black, the outcome in its colour, a gap.
+// Three lines per entry: number and description in the text colour, the outcome in its colour,
+// a gap.
 void fillEntries(QTextBrowser* list, const std::vector<TestResultEntry>& entries)
 {
+    const QColor text = list->palette().color(QPalette::Text);
+    const QColor base = list->palette().color(QPalette::Base);
     QTextCursor cursor(list->document());
     QTextCharFormat format;
     bool first = true;
@@ -38,10 +41,10 @@ void fillEntries(QTextBrowser* list, const std::vector<TestResultEntry>& entries
         if (!first)
             cursor.insertBlock();
         first = false;
-        format.setForeground(Qt::black);
+        format.setForeground(text);
         cursor.insertText(QStringLiteral("[%1]   ").arg(entry.number) + toQString(entry.description), format);
         cursor.insertBlock();
-        format.setForeground(ToQColor(entry.colour));
+        format.setForeground(ReadableOn(ToQColor(entry.colour), base));
         cursor.insertText(QStringLiteral("  -->  ") + toQString(entry.outcomeText), format);
         cursor.insertBlock();
     }
