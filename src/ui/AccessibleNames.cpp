@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace velmora {
@@ -39,6 +40,8 @@ void NameControls(QWidget& window)
         if (widget->focusPolicy() != Qt::NoFocus)
             nameIfSilent(widget, widget->toolTip().section(QLatin1Char('\n'), 0, 0));
     }
+    for (QTabWidget* pages : window.findChildren<QTabWidget*>())
+        nameIfSilent(pages, QStringLiteral("Seiten"));
     for (QComboBox* box : window.findChildren<QComboBox*>()) {
         nameIfSilent(box->lineEdit(), box->accessibleName());
         nameIfSilent(box->view(), box->accessibleName());

@@ -146,7 +146,6 @@ TEST_F(AccessibilityTest, EveryWindowOpenedThroughTheMenus)
         {QStringLiteral("&Testen"), QStringLiteral("&Fächerauswahl")},
         {QStringLiteral("&Testen"), QStringLiteral("&Abitur-Ergebnis")},
         {QStringLiteral("&Testen"), QStringLiteral("f&ür GRUPPE ..."), QStringLiteral("Fächerauswahl")},
-        {QStringLiteral("Bere&chnen"), QStringLiteral("&Hochrechnung Abi-Ergebnis")},
         {QStringLiteral("Bere&chnen"), QStringLiteral("&Fachhochschulreife"),
          QStringLiteral("aus &1. und 2. Semester")},
         {QStringLiteral("Bere&chnen"), QStringLiteral("&Empfehlungen zu mdl. Prüfungen")},

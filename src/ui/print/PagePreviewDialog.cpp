@@ -66,6 +66,9 @@ PagePreviewDialog::PagePreviewDialog(const print::Document& document, PrinterSer
 
     preview_ = new QPrintPreviewWidget(&printers_.printer(), this);
     preview_->setObjectName(QStringLiteral("Seiten"));
+    preview_->setAccessibleName(QStringLiteral("Seiten"));
+    for (QWidget* view : preview_->findChildren<QWidget*>())
+        view->setAccessibleName(QStringLiteral("Seiten"));
     preview_->setViewMode(QPrintPreviewWidget::SinglePageView);
     status_ = new QLineEdit(this);
     status_->setObjectName(QStringLiteral("Status"));

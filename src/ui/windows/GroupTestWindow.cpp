@@ -73,6 +73,7 @@ GroupTestWindow::GroupTestWindow(const GroupRunContent& display, QWidget* parent
 
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("Gitter"));
+    grid_->setAccessibleName(QStringLiteral("Ergebnisse je Schüler"));
     grid_->setModel(new GroupTableModel(display, grid_));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -85,6 +85,8 @@ TestResultWindow::TestResultWindow(const TestResultContent& view, QWidget* paren
     QLineEdit* errors = MakeReadOnlyLine(QStringLiteral("Fehler"), QString::number(view.errors), this);
     warnings->setMaximumWidth(numberWidth);
     errors->setMaximumWidth(numberWidth);
+    warnings->setAccessibleName(QStringLiteral("Warnungen"));
+    errors->setAccessibleName(QStringLiteral("Fehler"));
     auto* counts = new QWidget(this);
     counts->setObjectName(QStringLiteral("Anzahlen"));
     auto* countRow = new QHBoxLayout(counts);

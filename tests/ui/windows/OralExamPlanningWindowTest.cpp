@@ -118,7 +118,8 @@ TEST_F(OralExamPlanningWindowTest, NamesInGermanOrderAndEveryColumnInView)
         const QFontMetrics metrics(grid->horizontalHeader()->font());
         for (int column = 0; column < kPlanningColumns; ++column) {
             const QString header = grid->model()->headerData(column, Qt::Horizontal).toString();
-            EXPECT_GE(grid->columnWidth(column), metrics.horizontalAdvance(header)) << header.toStdString();
+            for (const QString& line : header.split(QLatin1Char('\n')))
+                EXPECT_GE(grid->columnWidth(column), metrics.horizontalAdvance(line)) << header.toStdString();
         }
     });
     EXPECT_EQ(opened, 1);
