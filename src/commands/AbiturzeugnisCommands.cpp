@@ -78,12 +78,9 @@ QString AbiturzeugnisPageQuestion(const StudentRecord& record, int page)
 
 void PreviewAbiturzeugnis(Ui& ui, const print::PrintJob& job)
 {
-    if (job.options.Papierzufuehrung != kSinglePages) {
-        ui.previewDocument(print::BuildAbiturzeugnisA3(job));
-        return;
-    }
-    for (int page = 1; page <= print::kAbiturzeugnisPages; ++page)
-        ui.previewDocument(print::BuildAbiturzeugnisA4Seite(job, page));
+    // One window with every page, whichever paper the certificate is printed on.
+    ui.previewDocument(job.options.Papierzufuehrung != kSinglePages ? print::BuildAbiturzeugnisA3(job)
+                                                                    : print::BuildAbiturzeugnisA4(job));
 }
 
 void PrintAbiturzeugnis(Ui& ui, const print::PrintJob& job)

@@ -279,6 +279,19 @@ HoursColour WeeklyHoursColour(int hours, const AbiturDefinitions& definitions)
     return HoursColour::Blue;
 }
 
+QString HoursMeaning(HoursColour colour)
+{
+    switch (colour) {
+    case HoursColour::Green:
+        return QStringLiteral("genau die Mindest-Wochenstundenzahl");
+    case HoursColour::Red:
+        return QStringLiteral("zu wenige oder zu viele Wochenstunden");
+    case HoursColour::Blue:
+        return QStringLiteral("mehr als die Mindest-Wochenstundenzahl");
+    }
+    return {};
+}
+
 int RemarkLength(const QString& shownText)
 {
     return static_cast<int>(memoStoredForm(shownText, kRemarkMaxLength).size());

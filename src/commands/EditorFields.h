@@ -31,6 +31,9 @@ struct EditorContext {
 
 enum class HoursColour { Green, Red, Blue };
 
+// What the colour of the weekly hours says, in words.
+QString HoursMeaning(HoursColour colour);
+
 // One row of the grid on "Kurse / Bewert. / Prüf.".
 struct SubjectRowFields {
     QString fachname;

@@ -31,10 +31,27 @@ void notePoints(QStringList& problems, const QString& place, const QString& text
         problems.append(place + QStringLiteral(" „") + text + QStringLiteral("“"));
 }
 
-void noteDate(QStringList& problems, const QString& place, const QString& text)
+void noteDate(QStringList& problems, const QString& place, const QString& text, const QString& problem)
 {
-    if (!DateProblem(text).isEmpty())
+    if (!problem.isEmpty())
         problems.append(place + QStringLiteral(" „") + text + QStringLiteral("“"));
+}
+
+// Day, month and year of a date "T.M.JJ" or "T.M.JJJJ" (blanks before day or month allowed).
+const QRegularExpression& dateForm()
+{
+    static const QRegularExpression form(
+        QStringLiteral("^ ?([0-9]{1,2})\\. ?([0-9]{1,2})\\.([0-9]{2}|[0-9]{4})$"));
+    return form;
+}
+
+// Full years from `born` to `today`.
+int ageOn(const QDate& born, const QDate& today)
+{
+    int age = today.year() - born.year();
+    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
+        --age;
+    return age;
 }
 
 }  // namespace
@@ -59,9 +76,7 @@ QString DateProblem(const QString& text)
 {
     if (isBlankDate(text))
         return {};
-    static const QRegularExpression form(
-        QStringLiteral("^ ?([0-9]{1,2})\\. ?([0-9]{1,2})\\.([0-9]{2}|[0-9]{4})$"));
-    const QRegularExpressionMatch match = form.match(text);
+    const QRegularExpressionMatch match = dateForm().match(text);
     if (!match.hasMatch())
         return QStringLiteral("Ein Datum wird als TT.MM.JJ eingegeben.");
     const int day = match.captured(1).toInt();
@@ -72,10 +87,51 @@ QString DateProblem(const QString& text)
     return {};
 }
 
+QString DateFromEntry(const QString& entry)
+{
+    static const QRegularExpression digitsOnly(QStringLiteral("^([0-9]{2})([0-9]{2})([0-9]{2}|[0-9]{4})$"));
+    const QString trimmed = entry.trimmed();
+    QRegularExpressionMatch match = digitsOnly.match(trimmed);
+    if (!match.hasMatch())
+        match = dateForm().match(trimmed);
+    if (!match.hasMatch())
+        return entry;
+    const auto twoDigits = [](const QString& number) { return number.rightJustified(2, QLatin1Char('0')); };
+    return twoDigits(match.captured(1)) + QLatin1Char('.') + twoDigits(match.captured(2)) + QLatin1Char('.') +
+           match.captured(3).right(2);
+}
+
+QString BirthDateProblem(const QString& text, const QDate& today)
+{
+    const QString problem = DateProblem(text);
+    const QRegularExpressionMatch match = dateForm().match(text);
+    if (!problem.isEmpty() || !match.hasMatch())
+        return problem;
+    const int day = match.captured(1).toInt();
+    const int month = match.captured(2).toInt();
+    const QString year = match.captured(3);
+    int fullYear = year.toInt();
+    if (year.size() == 2) {
+        fullYear += today.year() / 100 * 100;
+        if (fullYear > today.year() || QDate(fullYear, month, day) > today)
+            fullYear -= 100;
+    }
+    const QDate born(fullYear, month, day);
+    if (!born.isValid())
+        return QStringLiteral("Diesen Tag gibt es im Kalender nicht.");
+    if (born > today)
+        return QStringLiteral("Ein Geburtsdatum liegt nicht in der Zukunft.");
+    const int age = ageOn(born, today);
+    if (age < 10 || age >= 100)
+        return QStringLiteral("Als Geburtsdatum nicht möglich: der Schüler wäre %1 Jahre alt.").arg(age);
+    return {};
+}
+
 QString FieldProblemSummary(const EditorFields& fields)
 {
     QStringList problems;
-    noteDate(problems, QStringLiteral("Geburtsdatum"), fields.geburtsdatum);
+    noteDate(problems, QStringLiteral("Geburtsdatum"), fields.geburtsdatum,
+             BirthDateProblem(fields.geburtsdatum, QDate::currentDate()));
     for (int row = 1; row <= kEditorSubjectRows; ++row) {
         const SubjectRowFields& subject = fields.subjects[row - 1];
         const QString place = QStringLiteral("Zeile ") + QString::number(row);
@@ -91,8 +147,8 @@ QString FieldProblemSummary(const EditorFields& fields)
     notePoints(problems, QStringLiteral("schr. Dokument."), fields.bewertungDoku);
     notePoints(problems, QStringLiteral("mdl. Kolloquium"), fields.bewertungKollo);
     notePoints(problems, QStringLiteral("BLL-Bewertung"), fields.gesamtbewertung);
-    noteDate(problems, QStringLiteral("Besuch vom"), fields.oberstufeVon);
-    noteDate(problems, QStringLiteral("Besuch bis"), fields.oberstufeBis);
+    noteDate(problems, QStringLiteral("Besuch vom"), fields.oberstufeVon, DateProblem(fields.oberstufeVon));
+    noteDate(problems, QStringLiteral("Besuch bis"), fields.oberstufeBis, DateProblem(fields.oberstufeBis));
     if (problems.isEmpty())
         return {};
     return QStringLiteral("Übernommen, aber nicht verwertbar: ") + problems.join(QStringLiteral(", "));

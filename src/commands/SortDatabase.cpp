@@ -1,12 +1,12 @@
 #include "commands/SortDatabase.h"
 
-#include <QCollator>
 #include <algorithm>
 #include <numeric>
 #include <optional>
 #include <string_view>
 
 #include "commands/CommandScope.h"
+#include "commands/GermanOrder.h"
 #include "storage/QtText.h"
 
 namespace velmora {
@@ -87,10 +87,9 @@ class NameKeys {
 public:
     NameKeys(const std::vector<StudentRecord>& records, std::size_t begin, std::size_t end) : begin_(begin)
     {
-        QCollator collator(QLocale(QLocale::German, QLocale::Germany));
         for (std::size_t i = begin; i < end; ++i) {
-            names_.push_back(collator.sortKey(toQString(records[i].Name.view())));
-            vornamen_.push_back(collator.sortKey(toQString(records[i].Vorname.view())));
+            names_.push_back(GermanSortKey(toQString(records[i].Name.view())));
+            vornamen_.push_back(GermanSortKey(toQString(records[i].Vorname.view())));
         }
     }
 

@@ -27,9 +27,9 @@ inline constexpr std::string_view kPassingLabel = "Anzahl Besteher";
 inline constexpr std::string_view kAverageGradeLabel = "Durchschnittsnote";
 inline constexpr std::string_view kKeyFiguresLabel = "stat. Kennzahlen";
 inline constexpr std::string_view kPassingOnlyLabel = "(nur für Besteher)";
-inline constexpr std::string_view kCopyButton = "Kopieren";
+inline constexpr std::string_view kCopyButton = "&Kopieren";
 inline constexpr std::string_view kCopyHint = "Inhalt der Tabelle in die Windows-Zwischenablage kopieren";
-inline constexpr std::string_view kStatisticsCloseButton = "Beenden";
+inline constexpr std::string_view kStatisticsCloseButton = "&Beenden";
 // Shown for the number of passing students and their average when it is 0.
 inline constexpr std::string_view kNoFigure = "???";
 

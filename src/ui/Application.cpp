@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "commands/ShellCommands.h"
+#include "ui/AccessibleNames.h"
 
 namespace velmora {
 
@@ -17,6 +18,8 @@ QTranslator* SetUpApplication(QApplication& app)
     // a program run from its build folder finds no icon and keeps the platform's.
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velmora")));
+    // Every window names its controls for screen readers when it is shown.
+    app.installEventFilter(new AccessibleNaming(&app));
     // The program speaks German whatever the desktop's language: file dialogs, standard
     // buttons and dates of the standard dialogs follow.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

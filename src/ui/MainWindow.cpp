@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -25,8 +26,10 @@
 #include "commands/TemplateCommands.h"
 #include "commands/UndoCommands.h"
 #include "storage/QtText.h"
+#include "ui/Accelerators.h"
 #include "ui/IndicatorField.h"
 #include "ui/TextUndoKeys.h"
+#include "ui/editor/EditorPage.h"
 #include "ui/editor/EditorWidget.h"
 #include "ui/editor/FieldWidgets.h"
 #include "ui/windows/WindowPlacement.h"
@@ -89,6 +92,7 @@ MainWindow::MainWindow(Session& session, QtUi& ui, QWidget* parent)
     buildToolBar();
     buildStatusBar();
     connectEditor();
+    completeAccelerators();
 
     // The ordinance has a single entry: its selection stays hidden.
     editorWidget_->setOrdinanceVisible(false);
@@ -163,12 +167,28 @@ void MainWindow::buildMenus()
                         redoAction_ = action;
                 }
             }
+            CompleteAccelerators(*menu);
         };
     for (const MenuEntry& top : MainMenuTable()) {
         QMenu* menu = menuBar()->addMenu(top.caption);
         fill(menu, top.entries);
         menuTitles_.append(top.caption);
     }
+}
+
+void MainWindow::completeAccelerators()
+{
+    // Every button a letter of its own: first those in view on every page (beside the menu
+    // titles), then each page's buttons beside those.
+    QString always;
+    for (const QString& title : menuTitles_)
+        always += AcceleratorOf(title);
+    QList<QAbstractButton*> everywhere = list_->findChildren<QAbstractButton*>();
+    for (const char* name : {"Uebernehmen", "Rueckgaengig"})
+        everywhere << editorWidget_->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    always = CompleteAccelerators(everywhere, always);
+    for (EditorPage* page : editorWidget_->pages())
+        CompleteAccelerators(page->findChildren<QAbstractButton*>(), always + AcceleratorsIn(*page));
 }
 
 void MainWindow::fitMenuTitles()

@@ -79,6 +79,7 @@ private:
     // the dirty marker and the status bar follow the data when `refreshesShell`.
     void runMenuAction(const MenuAction& action, bool refreshesShell = true);
     void buildStatusBar();
+    void completeAccelerators();
     void fitMenuTitles();
     void fitListWidth();
     // The whole window, title bar and status bar included, within the available screen.

@@ -9,6 +9,7 @@
 
 #include "commands/ShellCommands.h"
 #include "commands/WindowContent.h"
+#include "ui/Accelerators.h"
 #include "ui/print/PagePreviewDialog.h"
 #include "ui/print/PrintoutActionsDialog.h"
 #include "ui/print/PrintoutDialog.h"
@@ -205,8 +206,9 @@ int QtUi::choose(MessageKind kind, const QString& text, const QStringList& butto
 {
     QMessageBox box(iconOf(kind), titleOf(kind), displayText(text), QMessageBox::NoButton, dialogParent());
     QList<QPushButton*> pushButtons;
+    QString accelerators;
     for (const QString& caption : buttons)
-        pushButtons << box.addButton(caption, QMessageBox::ActionRole);
+        pushButtons << box.addButton(WithFreeAccelerator(caption, accelerators), QMessageBox::ActionRole);
     if (pushButtons.isEmpty())
         return -1;
     if (defaultButton >= 0 && defaultButton < pushButtons.size())

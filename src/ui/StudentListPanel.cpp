@@ -1,11 +1,14 @@
 #include "ui/StudentListPanel.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/Icons.h"
 #include "ui/editor/FieldWidgets.h"
@@ -33,7 +36,27 @@ icons::Arrow arrowOf(NavigationMove move)
     return icons::Arrow::Up;
 }
 
+// Lines as high as the font's capitals with accents need: the dots of "Ö" and "Ä" stay in view
+// at every font size.
+class FullHeightLines : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), StudentListLineHeight(QFontMetrics(option.font))));
+        return size;
+    }
+};
+
 }  // namespace
+
+int StudentListLineHeight(const QFontMetrics& metrics)
+{
+    const QRect capitals = metrics.boundingRect(QStringLiteral("ÄÖÜÅÉ"));
+    return std::max(metrics.ascent(), -capitals.top()) + std::max(metrics.descent(), capitals.bottom()) + 6;
+}
 
 StudentListPanel::StudentListPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Schüler-Auswahl"), parent), list_(new QListWidget(this))
@@ -42,6 +65,7 @@ StudentListPanel::StudentListPanel(QWidget* parent)
     list_->setObjectName(QStringLiteral("Schuelerliste"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
+    list_->setItemDelegate(new FullHeightLines(list_));
     list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QStringLiteral("Mustermann, Anna")));
     SetHint(list_, QStringLiteral("Schüler auswählen"));
     // A click on another line changes the current row first and then reports the click; a

@@ -7,11 +7,15 @@
 
 #include "commands/StudentList.h"
 
+class QFontMetrics;
 class QListWidget;
 class QToolButton;
 class QPushButton;
 
 namespace velmora {
+
+// The height of a line of the student list in this font: room for the dots of capital umlauts.
+int StudentListLineHeight(const QFontMetrics& metrics);
 
 enum class RecordButton { Insert, Delete, Restore };
 

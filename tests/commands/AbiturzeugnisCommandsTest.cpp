@@ -36,11 +36,13 @@ const QString kQuestion1 =
 
 }  // namespace
 
-TEST_F(AbiturzeugnisCommandsTest, SinglePagesPreviewOneByOneAndPrintAfterTheirQuestions)
+TEST_F(AbiturzeugnisCommandsTest, SinglePagesPreviewInOneWindowAndPrintAfterTheirQuestions)
 {
     session.printOptions.Papierzufuehrung = 0;
     AbiturzeugnisDruckVorbereitung(session, ui, PrintDelivery::Preview);
-    EXPECT_EQ(ways(), std::vector<PrintWay>(4, PrintWay::Preview));
+    EXPECT_EQ(ways(), std::vector<PrintWay>{PrintWay::Preview});
+    ASSERT_EQ(ui.printed.size(), 1u);
+    EXPECT_EQ(ui.printed[0].document.pages.size(), 4u);
     EXPECT_TRUE(ui.shown.empty());
 
     // Only the necessary questions: page 1 at once, pages 2 to 4 still ask.

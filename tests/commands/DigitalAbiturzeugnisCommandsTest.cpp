@@ -292,7 +292,6 @@ TEST_F(DigitalAbiturzeugnisTest, TheCurrentStudentIsSavedUnderTheProposedName)
     EXPECT_TRUE(ExportDigitalAbiturzeugnis(session, ui, SourceSchemaFolder()));
     ASSERT_EQ(ui.fileRequests.size(), 1u);
     EXPECT_EQ(QDir::cleanPath(ui.fileRequests[0].proposedPath), QDir::cleanPath(path));
-    EXPECT_TRUE(ui.shown.empty());
     EXPECT_TRUE(data.read(QStringLiteral("Muster_Anna_Abiturzeugnis.xml")).startsWith("<?xml"));
     EXPECT_EQ(ui.statusTexts,
               QStringList{QStringLiteral("Digitales Abitur-Zeugnis von Anna Muster gespeichert: ") +

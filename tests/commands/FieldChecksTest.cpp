@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "commands/FieldChecks.h"
 #include "support/QtPrinters.h"
@@ -32,6 +33,36 @@ TEST(FieldChecksTest, DatesAreCalendarDays)
         EXPECT_EQ(DateProblem(QString::fromLatin1(noDate)),
                   QStringLiteral("Ein Datum wird als TT.MM.JJ eingegeben."))
             << noDate;
+}
+
+TEST(FieldChecksTest, TypedOrPastedDatesTakeTheStoredForm)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"05092007", "05.09.07"}, {"050907", "05.09.07"},     {"05.09.2007", "05.09.07"},
+        {"5.9.2007", "05.09.07"}, {" 05092007 ", "05.09.07"}, {"05.09.07", "05.09.07"},
+        {"5092007", "5092007"},   {"Mai 2005", "Mai 2005"},   {"", ""},
+    };
+    for (const auto& [entry, stored] : cases)
+        EXPECT_EQ(DateFromEntry(QString::fromLatin1(entry)), QString::fromLatin1(stored)) << entry;
+}
+
+TEST(FieldChecksTest, BirthDatesArePossibleBirthDays)
+{
+    const QDate today(2026, 12, 14);
+    for (const char* possible : {"", "05.09.07", "14.12.16", "15.12.27", "05.09.1990"})
+        EXPECT_TRUE(BirthDateProblem(QString::fromLatin1(possible), today).isEmpty()) << possible;
+    const std::pair<const char*, const char*> impossible[] = {
+        // The silent result of typing "05092007" into the mask of old.
+        {"05.09.20", "Als Geburtsdatum nicht möglich: der Schüler wäre 6 Jahre alt."},
+        {"15.12.16", "Als Geburtsdatum nicht möglich: der Schüler wäre 9 Jahre alt."},
+        {"14.12.26", "Als Geburtsdatum nicht möglich: der Schüler wäre 0 Jahre alt."},
+        {"14.12.1926", "Als Geburtsdatum nicht möglich: der Schüler wäre 100 Jahre alt."},
+        {"01.01.2030", "Ein Geburtsdatum liegt nicht in der Zukunft."},
+        {"31.02.05", "Diesen Tag gibt es im Kalender nicht."},
+        {"1205.06", "Ein Datum wird als TT.MM.JJ eingegeben."},
+    };
+    for (const auto& [date, problem] : impossible)
+        EXPECT_EQ(BirthDateProblem(QString::fromLatin1(date), today), QString::fromUtf8(problem)) << date;
 }
 
 TEST(FieldChecksTest, SummaryNamesEveryPlace)

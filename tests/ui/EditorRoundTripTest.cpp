@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QListWidget>
 #include <QTabWidget>
 #include <cstring>
@@ -82,6 +83,26 @@ TEST_F(EditorRoundTripTest, DatesFollowTheInputMask)
     click(QStringLiteral("Uebernehmen"));
     EXPECT_EQ(session.database.records()[0].Geburtsdatum.get(), "");
     EXPECT_EQ(session.database.records()[0].GymnOberstufeBis.get(), "31.07.65");
+}
+
+// Eight digits typed into the mask, or a date with a four-digit year pasted, keep their year.
+TEST_F(EditorRoundTripTest, FourDigitYearsTypedOrPastedKeepTheirYear)
+{
+    useRecords({BlankTestRecord(defaults)});
+    auto* birth = find<QLineEdit>(QStringLiteral("Geburtsdatum"));
+    birth->setCursorPosition(0);
+    type(birth, QStringLiteral("05092007"));
+    EXPECT_EQ(birth->text(), QStringLiteral("05.09.07"));
+    click(QStringLiteral("Uebernehmen"));
+    EXPECT_EQ(session.database.records()[0].Geburtsdatum.get(), "05.09.07");
+
+    QApplication::clipboard()->setText(QStringLiteral("5.9.2006"));
+    birth->selectAll();
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(birth, &paste);
+    EXPECT_EQ(birth->text(), QStringLiteral("05.09.06"));
+    click(QStringLiteral("Uebernehmen"));
+    EXPECT_EQ(session.database.records()[0].Geburtsdatum.get(), "05.09.06");
 }
 
 // Editing a remark keeps the characters the person did not touch.

@@ -23,11 +23,20 @@
 
 namespace velmora::testing {
 
+// Whether a menu item shows `caption`: exactly, or without the accelerator the program adds to
+// captions that have none ("Daten-&Import" for "Daten-Import").
+inline bool showsCaption(const QAction& action, const QString& caption)
+{
+    const QString text = action.text().trimmed();
+    return text == caption.trimmed() || (!caption.contains(QLatin1Char('&')) &&
+                                         QString(text).remove(QLatin1Char('&')) == caption.trimmed());
+}
+
 // The menu action at the end of a path of captions ("&Testen", "f&ür GRUPPE ...", ...).
 inline QAction* findAction(const QList<QAction*>& actions, const QStringList& path)
 {
     for (QAction* action : actions) {
-        if (action->text() != path.front())
+        if (!showsCaption(*action, path.front()))
             continue;
         if (path.size() == 1)
             return action;
@@ -41,7 +50,7 @@ inline QAction* findAction(const QList<QAction*>& actions, const QStringList& pa
 inline QAction* findAction(const QList<QAction*>& actions, const QString& caption)
 {
     for (QAction* action : actions) {
-        if (action->text() == caption || action->text().trimmed() == caption)
+        if (showsCaption(*action, caption))
             return action;
         if (QMenu* menu = action->menu()) {
             if (QAction* found = findAction(menu->actions(), caption))

@@ -191,6 +191,32 @@ TEST_F(MainWindowTest, ChoosingASubjectUpdatesMainSubjectAndHours)
     EXPECT_TRUE(find<QCheckBox>(QStringLiteral("Hauptfach7"))->isEnabled());
 }
 
+// Capital umlauts keep their dots: a line of the list is high enough for the tallest accented
+// capitals, at the usual font size and at 150 %.
+TEST_F(MainWindowTest, ListLinesKeepTheDotsOfCapitalUmlauts)
+{
+    StudentRecord record = BlankTestRecord(defaults, 1);
+    SetText(record.Name, "Özdemir");
+    SetText(record.Vorname, "Ärmel");
+    useRecords({record});
+    const QFont usual = window->font();
+    for (const double scale : {1.0, 1.5}) {
+        QFont font = usual;
+        font.setPointSizeF(usual.pointSizeF() * scale);
+        window->setFont(font);
+        QAbstractItemView* list = window->studentList()->list();
+        list->doItemsLayout();
+        const QFontMetrics metrics(list->font());
+        const QRect line = list->visualRect(list->model()->index(0, 0));
+        const QRect glyphs = metrics.boundingRect(QStringLiteral("ÖÄÜ"));  // from the baseline
+        // The text stands in the middle of its line.
+        const int baseline = line.top() + (line.height() - metrics.height()) / 2 + metrics.ascent();
+        EXPECT_GE(baseline + glyphs.top(), line.top()) << scale;
+        EXPECT_LE(baseline + glyphs.bottom(), line.bottom()) << scale;
+    }
+    window->setFont(usual);
+}
+
 TEST_F(MainWindowTest, ListClicksSelectAndStore)
 {
     StudentRecord anna = BlankTestRecord(defaults, 1);

@@ -4,10 +4,12 @@
 // the working folder for comparison.
 
 #include <QFile>
+#include <QHash>
 #include <QMenuBar>
 #include <QToolBar>
 
 #include "GuiTestSupport.h"
+#include "ui/Accelerators.h"
 #include "ui/MenuTable.h"
 
 using namespace velmora;
@@ -79,6 +81,44 @@ TEST_F(MenuTreeTest, MenuBarAndToolBarMatchTheListing)
             written.write(actual.toUtf8());
     }
     EXPECT_EQ(actual.toStdString(), expected.toStdString());
+}
+
+// Every item is reached by its own letter: each has an accelerator, and within one menu no two
+// share it, apart from the long-standing captions whose letters people know ("&Fächerauswahl"
+// and "&Fachhochschulreife" under "&Testen", ...).
+void collectAcceleratorFaults(const QMenu& menu, const QString& place, QStringList& faults)
+{
+    static const QStringList kSharedOfOld = {
+        QStringLiteral("&Fächerauswahl"),
+        QStringLiteral("&Fachhochschulreife"),
+        QStringLiteral("&Vorschlag Optimierung Kurswahl"),
+        QStringLiteral("Druck&vorschau"),
+        QStringLiteral("&Zulassung zur Prüfung"),
+        QStringLiteral("Abitur-&Zeugnis"),
+    };
+    QHash<QChar, QString> used;
+    for (const QAction* item : menu.actions()) {
+        if (item->isSeparator())
+            continue;
+        const QString caption = item->text();
+        const QChar letter = AcceleratorOf(caption);
+        if (letter.isNull())
+            faults << place + QStringLiteral(": ohne Taste: ") + caption;
+        else if (used.contains(letter) &&
+                 !(kSharedOfOld.contains(caption) && kSharedOfOld.contains(used[letter])))
+            faults << place + QStringLiteral(": ") + used[letter] + QStringLiteral(" und ") + caption;
+        used.insert(letter, caption);
+        if (const QMenu* submenu = item->menu())
+            collectAcceleratorFaults(*submenu, place + QStringLiteral(" → ") + caption, faults);
+    }
+}
+
+TEST_F(MenuTreeTest, EveryItemHasItsOwnAccelerator)
+{
+    QStringList faults;
+    for (const QAction* top : window->menuBar()->actions())
+        collectAcceleratorFaults(*top->menu(), top->text().trimmed(), faults);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // Every entry runs something, apart from the one behaviour of a later stage; every tool button

@@ -90,7 +90,7 @@ TEST_F(ResultWindowsTest, PassedTestsShowTheMessageAndAButtonRunsTheSameCommand)
     inspect = [](QDialog& dialog) { ADD_FAILURE() << dialog.windowTitle().toStdString(); };
     auto* button = window->findChild<QToolButton*>(QStringLiteral("Test2"));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), QStringLiteral("(2.S.)"));
+    EXPECT_EQ(button->text(), QStringLiteral("(&2.S.)"));
     EXPECT_EQ(button->statusTip(), QStringLiteral("Voraussetzung nach 2. Semester testen"));
     button->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);

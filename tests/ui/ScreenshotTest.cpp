@@ -2,6 +2,7 @@
 // layout. Runs only when $VELMORA_SCREENSHOTS names the folder for the pictures, e.g.
 //   VELMORA_SCREENSHOTS=/tmp/velmora-screenshots build/bin/velmora_gui_tests --gtest_filter='Screenshot*'
 // (offscreen by default; under xvfb-run with QT_QPA_PLATFORM=xcb for a real window system).
+// $VELMORA_FONT_PERCENT (e.g. 150) enlarges the program's font as a desktop setting would.
 
 #include <QDialog>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include "commands/AbgangszeugnisCommands.h"
 #include "commands/AbiturzeugnisCommands.h"
 #include "commands/GroupRunCommands.h"
+#include "commands/OralExamPlanningCommands.h"
 #include "commands/PrintJobs.h"
 #include "commands/StatisticsCommands.h"
 #include "commands/TestCommands.h"
@@ -32,6 +34,7 @@
 #include "ui/print/PrintoutDialog.h"
 #include "ui/windows/GradeStatisticsDialog.h"
 #include "ui/windows/GroupTestWindow.h"
+#include "ui/windows/OralExamPlanningWindow.h"
 #include "ui/windows/TestResultWindow.h"
 
 using namespace velmora;
@@ -47,6 +50,11 @@ protected:
         if (folder_.isEmpty())
             GTEST_SKIP() << "set VELMORA_SCREENSHOTS to a folder to take the pictures";
         ASSERT_TRUE(QDir().mkpath(folder_));
+        if (const int percent = qEnvironmentVariableIntValue("VELMORA_FONT_PERCENT"); percent > 0) {
+            QFont font = QApplication::font();
+            font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+            QApplication::setFont(font);
+        }
         GuiTest::SetUp();
     }
 
@@ -236,6 +244,12 @@ TEST_F(ScreenshotTest, ManualPictures)
     ASSERT_FALSE(recorder.gradeStatistics.empty());
     GradeStatisticsDialog statistics(recorder.gradeStatistics.back(), window.get());
     save(statistics, picture("statistik"));
+
+    session.database.setCurrentIndex(0);
+    const OralExamPlanning planning = PlanGroupOralExams(session, recorder);
+    OralExamPlanningWindow planningWindow(planning, {}, window.get());
+    planningWindow.resize(std::min(planningWindow.width(), 1000), 600);
+    save(planningWindow, picture("planung"));
 
     print::PrintJob job = NewPrintJob(session, cohort[0], print::kDruckmodusPreview);
     job.texts.titel = cp1252::fromUtf8("Zulassung zur Prüfung");

@@ -2,9 +2,10 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
-#include <QSet>
 #include <functional>
 #include <vector>
+
+#include "ui/Accelerators.h"
 
 namespace velmora {
 
@@ -31,36 +32,6 @@ QHBoxLayout* MakeButtonRow(std::initializer_list<QPushButton*> left,
     return row;
 }
 
-namespace {
-
-// The letter after a single '&', or a null character.
-QChar acceleratorOf(const QString& text)
-{
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&'))
-            continue;
-        if (text[i + 1] != QLatin1Char('&'))
-            return text[i + 1].toLower();
-        ++i;
-    }
-    return {};
-}
-
-// `text` with '&' before the first letter not in `used`; unchanged when every letter is taken.
-QString withAccelerator(const QString& text, QSet<QChar>& used)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar letter = text[i].toLower();
-        if (!letter.isLetterOrNumber() || used.contains(letter))
-            continue;
-        used.insert(letter);
-        return text.left(i) + QLatin1Char('&') + text.mid(i);
-    }
-    return text;
-}
-
-}  // namespace
-
 void AssignAccelerators(QWidget* dialog)
 {
     struct Control {
@@ -84,14 +55,14 @@ void AssignAccelerators(QWidget* dialog)
                                 [group](const QString& text) { group->setTitle(text); }});
     }
 
-    QSet<QChar> used;
+    QString used;
     for (const Control& control : controls) {
-        if (const QChar letter = acceleratorOf(control.text()); !letter.isNull())
-            used.insert(letter);
+        if (const QChar letter = AcceleratorOf(control.text()); !letter.isNull())
+            used += letter;
     }
     for (const Control& control : controls) {
-        if (acceleratorOf(control.text()).isNull())
-            control.setText(withAccelerator(control.text(), used));
+        if (AcceleratorOf(control.text()).isNull())
+            control.setText(WithFreeAccelerator(control.text(), used));
     }
 }
 

@@ -17,8 +17,8 @@ QPushButton* MakeDialogButton(const QString& caption, const QString& objectName,
 QHBoxLayout* MakeButtonRow(std::initializer_list<QPushButton*> left,
                            std::initializer_list<QPushButton*> right);
 
-// Gives every button, check box and buddied label of `dialog` that has no accelerator yet one:
-// the first letter of its text that no other control uses. Captions keep their letters.
+// Gives every button, check box and buddied label of `dialog` that has no accelerator yet one
+// that no other control uses (WithFreeAccelerator). Captions keep their letters.
 void AssignAccelerators(QWidget* dialog);
 
 // A bold red line that warns before changes at one's own risk.

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "ui/editor/EditorItems.h"
 #include "ui/editor/FieldWidgets.h"
@@ -92,6 +93,15 @@ AbgangsdatenPage::AbgangsdatenPage(QWidget* parent) : EditorPage(parent)
                                         QStringLiteral("abgeschlossenBis") + n, leavers);
         row.bisJahrgang->setItems(YearGroupItems(1));
         row.abschlussnote = new GradeField(QStringLiteral("abgeschlossenNote") + n, leavers);
+        const QString subject = n + QStringLiteral(". abgeschlossenes Fach");
+        const std::pair<QWidget*, QString> named[] = {
+            {row.fachname, subject},
+            {row.vonJahrgang, subject + QStringLiteral(": von Klasse")},
+            {row.bisJahrgang, subject + QStringLiteral(": bis Klasse")},
+            {row.abschlussnote, subject + QStringLiteral(": Abschlussnote")},
+        };
+        for (const auto& [control, name] : named)
+            control->setAccessibleName(name);
         grid->addWidget(caption(n + QLatin1Char('.'), row.fachname), k + 1, 0);
         grid->addWidget(row.fachname, k + 1, 1);
         grid->addWidget(row.vonJahrgang, k + 1, 2);

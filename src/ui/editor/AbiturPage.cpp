@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "commands/EditorFields.h"
 #include "ui/editor/EditorItems.h"
@@ -119,6 +120,17 @@ QGroupBox* AbiturPage::makeLanguages()
         row.abschlussart->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         row.abschlussart->setMinimumContentsLength(10);
         row.abschlussnote = new GradeField(QStringLiteral("Abschlussnote") + n, group);
+        const QString language = n + QStringLiteral(". Fremdsprache");
+        const std::pair<QWidget*, QString> named[] = {
+            {row.fremdsprache, language},
+            {row.vonJahrgang, language + QStringLiteral(": von Klasse")},
+            {row.bisJahrgang, language + QStringLiteral(": bis Klasse")},
+            {row.spaetbeginnend, language + QStringLiteral(": spät beginnend")},
+            {row.abschlussart, language + QStringLiteral(": besonderer Abschluss / Status")},
+            {row.abschlussnote, language + QStringLiteral(": Abschlussnote")},
+        };
+        for (const auto& [control, name] : named)
+            control->setAccessibleName(name);
 
         grid->addWidget(caption(n + QLatin1Char('.'), row.fremdsprache), k + 1, 0);
         grid->addWidget(row.fremdsprache, k + 1, 1);

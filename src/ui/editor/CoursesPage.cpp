@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
 #include <vector>
 
 #include "ui/editor/ColumnNavigator.h"
@@ -206,8 +207,12 @@ QWidget* CoursesPage::makeGrid()
             scrolledLayout->setRowMinimumHeight(gridRow + 1, 6);
         }
 
-        connect(row.fachname, &QComboBox::currentTextChanged, this,
-                [this, rowNumber] { emit subjectChanged(rowNumber); });
+        row.fachname->setAccessibleName(QStringLiteral("Fach in Zeile ") + n);
+        nameRow(index);
+        connect(row.fachname, &QComboBox::currentTextChanged, this, [this, index, rowNumber] {
+            nameRow(index);
+            emit subjectChanged(rowNumber);
+        });
         connect(row.hauptfach, &QCheckBox::clicked, this,
                 [this, rowNumber] { emit hauptfachClicked(rowNumber); });
     }
@@ -247,6 +252,7 @@ QWidget* CoursesPage::makeGrid()
     navigator->addColumn(column([](const Row& row) { return row.bewertungPrkt; }));
 
     auto* scroller = new SidewaysScroller(scrolledPart, grid);
+    scroller->setAccessibleName(QStringLiteral("Bewertungen und Prüfungen"));
     auto* layout = new QHBoxLayout(grid);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
@@ -254,6 +260,36 @@ QWidget* CoursesPage::makeGrid()
     layout->addWidget(fixedPart, 1, Qt::AlignTop);
     layout->addWidget(scroller, 0, Qt::AlignTop);
     return grid;
+}
+
+void CoursesPage::nameRow(int index)
+{
+    Row& row = rows_[index];
+    const QString subject = row.fachname->currentText().trimmed();
+    const QString of = (subject.isEmpty() ? QStringLiteral("Zeile ") + QString::number(index + 1) : subject) +
+                       QStringLiteral(": ");
+    const std::pair<QWidget*, const char*> cells[] = {
+        {row.hauptfach, "Hauptfach"},
+        {row.semesterzahl, "in der Einführungsphase belegt"},
+        {row.kursname, "Kurs / Klasse"},
+        {row.bewertung[0], "Punkte 1. Semester"},
+        {row.anrechnung[0], "1. Semester einbringen"},
+        {row.bewertung[1], "Punkte 2. Semester"},
+        {row.anrechnung[1], "2. Semester einbringen"},
+        {row.bewertung[2], "Punkte 3. Semester"},
+        {row.anrechnung[2], "3. Semester einbringen"},
+        {row.bewertung[3], "Punkte 4. Semester"},
+        {row.anrechnung[3], "4. Semester einbringen"},
+        {row.pruefungSchr, "schriftliche Prüfung"},
+        {row.pruefungMdl, "mündliche Prüfung"},
+        {row.bewertungSchr, "Punkte schriftliche Prüfung"},
+        {row.bewertungMdl, "Punkte mündliche Prüfung"},
+        {row.bewertungPrkt, "Punkte praktische Prüfung"},
+        {row.doppeltWerten, "doppelt werten"},
+        {row.bllFach, "besondere Lernleistung"},
+    };
+    for (const auto& [cell, what] : cells)
+        cell->setAccessibleName(of + QString::fromUtf8(what));
 }
 
 void CoursesPage::placeTestButtons(const Placer& place, int gridRow)
@@ -424,6 +460,7 @@ void CoursesPage::showFields(const EditorFields& fields)
         row.bewertungPrkt->setVisible(shown.showPrkt);
         row.doppeltWerten->setChecked(shown.doppeltWerten);
         row.bllFach->setChecked(shown.bllFach);
+        nameRow(index);
     }
     showHours(fields.weeklyHours, fields.hoursColour);
 }
@@ -464,6 +501,9 @@ void CoursesPage::showHours(int hours, HoursColour colour)
     const QColor colours[] = {QColor(0, 128, 0), QColor(Qt::red), QColor(Qt::blue)};
     palette.setColor(QPalette::Text, colours[static_cast<int>(colour)]);
     hours_->setPalette(palette);
+    // The colour's meaning in words, for those who cannot tell the colours apart.
+    SetHint(hours_, HoursMeaning(colour));
+    hours_->setAccessibleDescription(HoursMeaning(colour));
 }
 
 }  // namespace velmora

@@ -56,6 +56,9 @@ private:
     using Placer = std::function<void(QWidget*, int, int, int, int, Qt::Alignment)>;
 
     QWidget* makeGrid();
+    // Names the controls of a row for screen readers after its subject ("Deutsch: Punkte
+    // 2. Semester"), or after its number while it has none.
+    void nameRow(int index);
     void placeTestButtons(const Placer& place, int gridRow);
     QWidget* makeCommands();
 

@@ -32,6 +32,7 @@ EditorWidget::EditorWidget(QWidget* parent)
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidget(pages_[index]);
+        scroll->setAccessibleName(titles[index]);
         tabs_->addTab(scroll, titles[index]);
         tabs_->setTabToolTip(index, titles[index]);
     }

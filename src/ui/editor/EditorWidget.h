@@ -47,6 +47,7 @@ public:
     bool showPlace(const FindingPlace& place);
     QLineEdit* nameField() const;
     QTabWidget* tabs() const { return tabs_; }
+    const QList<EditorPage*>& pages() const { return pages_; }
 
 signals:
     void requested(velmora::EditorRequest request);

@@ -1,13 +1,21 @@
 #include "ui/editor/FieldWidgets.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCompleter>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "commands/FieldChecks.h"
 #include "storage/QtText.h"
@@ -54,6 +62,9 @@ void SetHint(QWidget* widget, const QString& hint)
 {
     widget->setToolTip(hint);
     widget->setStatusTip(hint);
+    // A button that shows only a picture is called by its hint.
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->text().isEmpty())
+        button->setAccessibleName(hint);
 }
 
 QStringList ToQStringList(const std::vector<std::string>& windows1252Items)
@@ -121,12 +132,65 @@ GradeField::GradeField(const QString& objectName, QWidget* parent) : PointsField
     setMaxLength(FieldLength(&CompletedSubjectRow::Abschlussnote));
 }
 
-DateField::DateField(const QString& objectName, QWidget* parent) : QLineEdit(parent)
+DateField::DateField(const QString& objectName, QWidget* parent, Check problemOf) : QLineEdit(parent)
 {
     setObjectName(objectName);
     setMaxLength(FieldLength(&StudentRecord::Geburtsdatum));
     setPlaceholderText(QStringLiteral("TT.MM.JJ"));
-    connect(this, &QLineEdit::textChanged, this, [this] { ShowFieldProblem(this, DateProblem(value())); });
+    if (!problemOf)
+        problemOf = &DateProblem;
+    connect(this, &QLineEdit::textChanged, this,
+            [this, problemOf] { ShowFieldProblem(this, problemOf(value())); });
+}
+
+void DateField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        pasteEntry();
+        return;
+    }
+    // With the mask full, two more digits at its end are the rest of a four-digit year.
+    const QString typed = event->text();
+    const bool full = !inputMask().isEmpty() && !displayText().contains(QLatin1Char('_'));
+    if (full && typed.size() == 1 && typed[0].isDigit() && cursorPosition() >= displayText().size()) {
+        overflow_ += typed;
+        if (overflow_.size() == 2) {
+            QString digits = displayText();
+            digits.remove(QLatin1Char('.'));
+            takeEntry(digits + std::exchange(overflow_, QString()));
+        }
+        return;
+    }
+    overflow_.clear();
+    QLineEdit::keyPressEvent(event);
+}
+
+void DateField::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, &DateField::pasteEntry);
+    }
+    menu->exec(event->globalPos());
+}
+
+void DateField::pasteEntry()
+{
+    const QString pasted = QGuiApplication::clipboard()->text();
+    if (DateFromEntry(pasted) == pasted) {
+        paste();
+        return;
+    }
+    takeEntry(pasted);
+}
+
+void DateField::takeEntry(const QString& entry)
+{
+    const QString date = DateFromEntry(entry);
+    setInputMask(fitsDateMask(date) ? kDateMask : QString());
+    setText(date);
+    setModified(true);
 }
 
 void DateField::setValue(const QString& value)
@@ -142,7 +206,7 @@ QString DateField::value() const
     if (!isModified())
         return original_;
     if (inputMask().isEmpty())
-        return text();
+        return DateFromEntry(text());
     // The mask keeps every position: unfilled places are stored as blanks, a date without any
     // digit as the empty date.
     QString shown = displayText();

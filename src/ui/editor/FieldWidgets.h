@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QToolButton>
+#include <functional>
 
 #include "data/StudentRecord.h"
 
@@ -58,15 +59,26 @@ public:
 };
 
 // A date "TT.MM.JJ" with the input mask "  .  .  ". A stored value of another form is shown
-// and edited as plain text. A text that is no calendar date is shown in the warning colour.
+// and edited as plain text. Eight digits typed or pasted ("05092007") and a pasted date with a
+// four-digit year give the stored form (DateFromEntry). A text `problemOf` objects to (by
+// default: no calendar date) is shown in the warning colour with the reason.
 class DateField : public QLineEdit {
 public:
-    explicit DateField(const QString& objectName, QWidget* parent = nullptr);
+    using Check = std::function<QString(const QString&)>;
+    explicit DateField(const QString& objectName, QWidget* parent = nullptr, Check problemOf = {});
     void setValue(const QString& value);
     QString value() const;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
+    void pasteEntry();
+    void takeEntry(const QString& entry);
+
     QString original_;
+    QString overflow_;  // digits typed behind the full mask: the rest of a four-digit year
 };
 
 // A multi-line text of at most `maxLength` stored characters (a line break is stored as two);
@@ -121,7 +133,8 @@ private:
 // The small "als / in Vorlage verwenden" buttons; `prefix` begins the hint.
 QToolButton* MakeTemplateField(const QString& prefix, const QString& objectName, QWidget* parent = nullptr);
 
-// Hint of a control: the tool tip and the status bar text.
+// Hint of a control: the tool tip and the status bar text; a button without a caption is also
+// called by it (its accessible name).
 void SetHint(QWidget* widget, const QString& hint);
 
 QStringList ToQStringList(const std::vector<std::string>& windows1252Items);

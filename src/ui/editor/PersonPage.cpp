@@ -1,6 +1,7 @@
 #include "ui/editor/PersonPage.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "commands/FieldChecks.h"
 #include "ui/editor/FieldWidgets.h"
 #include "ui/editor/ReflowColumns.h"
 
@@ -32,7 +34,9 @@ PersonPage::PersonPage(QWidget* parent) : EditorPage(parent)
 {
     name_ = MakeTextLine(FieldLength(&StudentRecord::Name), QStringLiteral("Name"), this);
     vorname_ = MakeTextLine(FieldLength(&StudentRecord::Vorname), QStringLiteral("Vorname"), this);
-    geburtsdatum_ = new DateField(QStringLiteral("Geburtsdatum"), this);
+    geburtsdatum_ = new DateField(QStringLiteral("Geburtsdatum"), this, [](const QString& date) {
+        return BirthDateProblem(date, QDate::currentDate());
+    });
     geburtsdatum_->setFixedWidth(
         geburtsdatum_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
     geburtsort_ = MakeTextLine(FieldLength(&StudentRecord::Geburtsort), QStringLiteral("Geburtsort"), this);

@@ -46,8 +46,8 @@ PagePreviewDialog::PagePreviewDialog(const print::Document& document, PrinterSer
     QPushButton* print = button(QStringLiteral("&Drucken"), QStringLiteral("Drucken"));
     QPushButton* pdf = button(QStringLiteral("Als &PDF speichern ..."), QStringLiteral("AlsPdfSpeichern"));
     QPushButton* wholePage = button(QStringLiteral("&ganze Seite"), QStringLiteral("GanzeSeite"));
-    QPushButton* pageWidth = button(QStringLiteral("Seiten&breite"), QStringLiteral("Seitenbreite"));
-    QPushButton* actualSize = button(QStringLiteral("Druck&größe"), QStringLiteral("Druckgroesse"));
+    QPushButton* pageWidth = button(QStringLiteral("&Seitenbreite"), QStringLiteral("Seitenbreite"));
+    QPushButton* actualSize = button(QStringLiteral("D&ruckgröße"), QStringLiteral("Druckgroesse"));
     previous_ = button(QStringLiteral("◀"), QStringLiteral("VorigeSeite"));
     previous_->setToolTip(QStringLiteral("vorige Seite"));
     previous_->setShortcut(QKeySequence(Qt::Key_PageUp));
@@ -66,6 +66,9 @@ PagePreviewDialog::PagePreviewDialog(const print::Document& document, PrinterSer
 
     preview_ = new QPrintPreviewWidget(&printers_.printer(), this);
     preview_->setObjectName(QStringLiteral("Seiten"));
+    preview_->setAccessibleName(QStringLiteral("Seiten"));
+    for (QWidget* view : preview_->findChildren<QWidget*>())
+        view->setAccessibleName(QStringLiteral("Seiten"));
     preview_->setViewMode(QPrintPreviewWidget::SinglePageView);
     status_ = new QLineEdit(this);
     status_->setObjectName(QStringLiteral("Status"));

@@ -27,4 +27,9 @@ inline QColor ToQColor(DisplayColour colour)
     return Qt::black;
 }
 
+// `colour` mixed towards white on a dark background, towards black on a light one, until it stands
+// out from `background` by a contrast of at least 3 : 1: the result colours stay readable in a
+// dark or high-contrast colour scheme. Colours that stand out already come back unchanged.
+QColor ReadableOn(const QColor& colour, const QColor& background);
+
 }  // namespace velmora

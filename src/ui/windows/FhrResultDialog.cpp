@@ -38,7 +38,7 @@ FhrResultDialog::FhrResultDialog(const FhrResultContent& content, QWidget* paren
                  MakeResultField(QStringLiteral("Durchschnittsnote"), content.grade, this));
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -50,7 +50,8 @@ GroupTestWindow::GroupTestWindow(const GroupRunContent& display, QWidget* parent
     QLineEdit* threshold =
         MakeReadOnlyLine(QStringLiteral("Schwelle"), toQString(display.threshold.text), this);
     QPalette palette = threshold->palette();
-    palette.setColor(QPalette::Text, ToQColor(display.threshold.colour));
+    palette.setColor(QPalette::Text,
+                     ReadableOn(ToQColor(display.threshold.colour), palette.color(QPalette::Base)));
     threshold->setPalette(palette);
     threshold->setMaximumWidth(threshold->fontMetrics().horizontalAdvance(QStringLiteral("alle Meldungen")) *
                                2);
@@ -72,6 +73,7 @@ GroupTestWindow::GroupTestWindow(const GroupRunContent& display, QWidget* parent
 
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("Gitter"));
+    grid_->setAccessibleName(QStringLiteral("Ergebnisse je Schüler"));
     grid_->setModel(new GroupTableModel(display, grid_));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);

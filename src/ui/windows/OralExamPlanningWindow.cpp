@@ -2,19 +2,22 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "storage/QtText.h"
 #include "ui/dialogs/DialogParts.h"
 #include "ui/editor/FieldWidgets.h"
+#include "ui/windows/CollatingSortProxy.h"
 #include "ui/windows/PlanningTableModel.h"
 
 namespace velmora {
@@ -34,13 +37,19 @@ QLabel* legend(std::string_view text, PlanningMark mark, QWidget* parent)
     return label;
 }
 
+// The columns of lists (subjects, tests, points per examination, grade steps), which wrap.
+bool isList(PlanningColumn column)
+{
+    return column == PlanningColumn::OpenSubjects || column == PlanningColumn::Singles ||
+           column == PlanningColumn::GradeSteps || column == PlanningColumn::AlsoOpen;
+}
+
 }  // namespace
 
 OralExamPlanningWindow::OralExamPlanningWindow(const OralExamPlanning& planning,
                                                std::function<void(const PlanningRow&)> openWhatIf,
                                                QWidget* parent)
-    : QDialog(parent), copyText_(toQString(PlanningCopyText(planning.rows))),
-      openWhatIf_(std::move(openWhatIf))
+    : QDialog(parent), openWhatIf_(std::move(openWhatIf))
 {
     setObjectName(QStringLiteral("PlanungMuendlichePruefungen"));
     setWindowTitle(QString::fromUtf8(kPlanningWindowName));
@@ -68,7 +77,7 @@ OralExamPlanningWindow::OralExamPlanningWindow(const OralExamPlanning& planning,
     }
 
     model_ = new PlanningTableModel(planning.rows, this);
-    sorted_ = new QSortFilterProxyModel(this);
+    sorted_ = new CollatingSortProxy(this);
     sorted_->setSourceModel(model_);
     sorted_->setSortRole(Qt::UserRole);
     grid_ = new QTableView(this);
@@ -78,16 +87,14 @@ OralExamPlanningWindow::OralExamPlanningWindow(const OralExamPlanning& planning,
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
-    grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->horizontalHeader()->setSortIndicator(static_cast<int>(PlanningColumn::Number), Qt::AscendingOrder);
     grid_->setSortingEnabled(true);
-    grid_->resizeColumnsToContents();
-    // Long cells (the failed tests of a student not admitted) must not push the points out of
-    // view: they are cut here and shown whole in their tooltip.
-    const int widest = grid_->fontMetrics().averageCharWidth() * 40;
-    for (int column = 0; column < kPlanningColumns; ++column)
-        grid_->setColumnWidth(column, std::min(grid_->columnWidth(column), widest));
+    // Every column in view, nothing cut: the lists wrap in rows as high as they need.
+    grid_->setWordWrap(true);
+    grid_->setTextElideMode(Qt::ElideNone);
+    grid_->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid_->viewport()->installEventFilter(this);
     SetHint(grid_,
             QStringLiteral("Spaltenkopf: sortieren; Doppelklick: Empfehlungen zu den mündlichen Prüfungen"));
     connect(grid_, &QTableView::doubleClicked, this,
@@ -97,8 +104,7 @@ OralExamPlanningWindow::OralExamPlanningWindow(const OralExamPlanning& planning,
     SetHint(copyButton, QStringLiteral("die Tabelle als Text in die Zwischenablage kopieren"));
     QPushButton* close = MakeDialogButton(QStringLiteral("&Beenden"), QStringLiteral("Beenden"), this);
     close->setDefault(true);
-    connect(copyButton, &QPushButton::clicked, this,
-            [this] { QApplication::clipboard()->setText(copyText_); });
+    connect(copyButton, &QPushButton::clicked, this, &OralExamPlanningWindow::copy);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
@@ -106,15 +112,67 @@ OralExamPlanningWindow::OralExamPlanningWindow(const OralExamPlanning& planning,
     layout->addWidget(grid_, 1);
     layout->addLayout(MakeButtonRow({copyButton}, {close}));
 
-    // Wide enough for every column where the screen allows.
-    int width = 40;
-    for (int column = 0; column < sorted_->columnCount(); ++column)
-        width += grid_->columnWidth(column);
-    QSize wanted(std::max(width, 760), 560);
+    // Wide enough for every column at its full width where the screen allows.
+    QSize wanted(std::max(columnWidths(std::numeric_limits<int>::max() / 2).total + 60, 760), 560);
     if (const QScreen* screen = QApplication::primaryScreen())
         wanted = wanted.boundedTo(screen->availableSize() * 9 / 10);
     resize(wanted.expandedTo(minimumSize()));
     close->setFocus();
+}
+
+OralExamPlanningWindow::ColumnWidths OralExamPlanningWindow::columnWidths(int available) const
+{
+    // The short columns as wide as their widest text; the lists share the rest, each at least
+    // as wide as its header and at most as wide as its longest list, in proportion to what
+    // they lack.
+    ColumnWidths widths;
+    const QAbstractItemView* view = grid_;  // the widest text of a column, over every row
+    std::vector<int> least(kPlanningColumns);
+    std::vector<int> most(kPlanningColumns);
+    int fixed = 0;
+    int leastLists = 0;
+    int lacking = 0;
+    for (int column = 0; column < kPlanningColumns; ++column) {
+        least[column] = grid_->horizontalHeader()->sectionSizeHint(column);
+        most[column] = std::max(least[column], view->sizeHintForColumn(column));
+        if (isList(static_cast<PlanningColumn>(column))) {
+            leastLists += least[column];
+            lacking += most[column] - least[column];
+        } else {
+            fixed += most[column];
+        }
+    }
+    const int room = std::max(0, available - fixed - leastLists);
+    for (int column = 0; column < kPlanningColumns; ++column) {
+        int width = most[column];
+        if (isList(static_cast<PlanningColumn>(column)) && room < lacking)
+            width = least[column] + (lacking > 0 ? (most[column] - least[column]) * room / lacking : 0);
+        widths.columns.push_back(width);
+        widths.total += width;
+    }
+    return widths;
+}
+
+void OralExamPlanningWindow::fitColumns()
+{
+    const ColumnWidths widths = columnWidths(grid_->viewport()->width());
+    for (int column = 0; column < kPlanningColumns; ++column)
+        grid_->setColumnWidth(column, widths.columns[static_cast<std::size_t>(column)]);
+}
+
+bool OralExamPlanningWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid_->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QDialog::eventFilter(watched, event);
+}
+
+void OralExamPlanningWindow::copy() const
+{
+    std::vector<PlanningRow> shown;
+    for (int row = 0; row < sorted_->rowCount(); ++row)
+        shown.push_back(shownRow(row));
+    QApplication::clipboard()->setText(toQString(PlanningCopyText(shown)));
 }
 
 const PlanningRow& OralExamPlanningWindow::shownRow(int viewRow) const

@@ -2,11 +2,13 @@
 
 // "Planung der mündlichen Prüfungen": one row per student of the group with the open oral
 // examinations, the points they need, the grades at those points and at 15, coloured by the
-// assessment; sortable by every column (the points needed as numbers); "Kopieren" puts the
-// table on the clipboard, a double-click on a row asks for that student's what-if dialog.
+// assessment; sortable by every column (the points needed as numbers, names in German order);
+// "Kopieren" puts the table on the clipboard as shown, in the order shown; a double-click on a row asks for
+// that student's what-if dialog.
 
 #include <QDialog>
 #include <functional>
+#include <vector>
 
 #include "commands/OralExamPlanningCommands.h"
 
@@ -30,8 +32,20 @@ public:
     // What a double-click on the row shown at `viewRow` does.
     void openRow(int viewRow);
 
+protected:
+    // Fits the columns whenever the grid's width changes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    QString copyText_;
+    struct ColumnWidths {
+        std::vector<int> columns;
+        int total = 0;
+    };
+    // The columns' widths in a grid `available` pixels wide.
+    ColumnWidths columnWidths(int available) const;
+    void fitColumns();
+    void copy() const;
+
     std::function<void(const PlanningRow&)> openWhatIf_;
     PlanningTableModel* model_ = nullptr;
     QSortFilterProxyModel* sorted_ = nullptr;

@@ -90,7 +90,9 @@ QVariant PlanningTableModel::headerData(int section, Qt::Orientation orientation
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
         section >= kPlanningColumns)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return toQString(PlanningHeaders()[static_cast<std::size_t>(section)]);
+    // One word a line: the columns stay narrow and every header is read whole.
+    return toQString(PlanningHeaders()[static_cast<std::size_t>(section)])
+        .replace(QLatin1Char(' '), QLatin1Char('\n'));
 }
 
 }  // namespace velmora

@@ -64,6 +64,7 @@ QTableView* MakeStatisticsTable(const StatisticsGrid& grid, QWidget* parent)
 {
     auto* view = new QTableView(parent);
     view->setObjectName(QStringLiteral("Tabelle"));
+    view->setAccessibleName(QStringLiteral("Statistik"));
     view->setModel(new StatisticsGridModel(grid, view));
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setWordWrap(false);
@@ -71,6 +72,8 @@ QTableView* MakeStatisticsTable(const StatisticsGrid& grid, QWidget* parent)
     view->verticalHeader()->setMinimumSectionSize(0);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->horizontalHeader()->setHighlightSections(false);
+    // The last column takes the room a wider window gives.
+    view->horizontalHeader()->setStretchLastSection(true);
 
     QHeaderView* header = view->horizontalHeader();
     for (int column = 0; column < grid.columnCount(); ++column)

@@ -26,17 +26,19 @@ namespace {
 void setTextColour(QWidget* widget, DisplayColour colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, ToQColor(colour));
+    palette.setColor(QPalette::Text, ReadableOn(ToQColor(colour), palette.color(QPalette::Base)));
     widget->setPalette(palette);
 }
 
 const QString kPlaceLink = QStringLiteral("ort:");
 
-// Per entry: number and description in black, the outcome in its colour, each reason indented
-// (a link to its place, if it has one, with the place after it), a gap.
+// Per entry: number and description in the text colour, the outcome in its colour, each reason
+// indented (a link to its place, if it has one, with the place after it), a gap.
 std::vector<FindingPlace> fillEntries(QTextBrowser* list, const std::vector<TestResultEntry>& entries)
 {
     std::vector<FindingPlace> places;
+    const QColor textColour = list->palette().color(QPalette::Text);
+    const QColor base = list->palette().color(QPalette::Base);
     QTextCursor cursor(list->document());
     QTextCharFormat format;
     bool first = true;
@@ -44,15 +46,15 @@ std::vector<FindingPlace> fillEntries(QTextBrowser* list, const std::vector<Test
         if (!first)
             cursor.insertBlock();
         first = false;
-        format.setForeground(Qt::black);
+        format.setForeground(textColour);
         cursor.insertText(QStringLiteral("[%1]   ").arg(entry.number) + toQString(entry.description), format);
         cursor.insertBlock();
-        format.setForeground(ToQColor(entry.colour));
+        format.setForeground(ReadableOn(ToQColor(entry.colour), base));
         cursor.insertText(QStringLiteral("  -->  ") + toQString(entry.outcomeText), format);
         for (const FindingLine& finding : entry.findings) {
             cursor.insertBlock();
             QTextCharFormat reason;
-            reason.setForeground(Qt::black);
+            reason.setForeground(textColour);
             cursor.insertText(QStringLiteral("          "), reason);
             if (finding.place.field != FindingField::None) {
                 reason.setAnchor(true);
@@ -113,6 +115,8 @@ TestResultWindow::TestResultWindow(const TestResultContent& view, QWidget* paren
     QLineEdit* errors = MakeReadOnlyLine(QStringLiteral("Fehler"), QString::number(view.errors), this);
     warnings->setMaximumWidth(numberWidth);
     errors->setMaximumWidth(numberWidth);
+    warnings->setAccessibleName(QStringLiteral("Warnungen"));
+    errors->setAccessibleName(QStringLiteral("Fehler"));
     auto* counts = new QWidget(this);
     counts->setObjectName(QStringLiteral("Anzahlen"));
     auto* countRow = new QHBoxLayout(counts);

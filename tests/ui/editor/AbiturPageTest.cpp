@@ -15,7 +15,8 @@ protected:
     void pressComputeTotal()
     {
         for (QPushButton* button : window->findChildren<QPushButton*>()) {
-            if (button->text() == QStringLiteral("Gesamtpunktzahl berechnen")) {
+            if (QString(button->text()).remove(QLatin1Char('&')) ==
+                QStringLiteral("Gesamtpunktzahl berechnen")) {
                 button->click();
                 return;
             }

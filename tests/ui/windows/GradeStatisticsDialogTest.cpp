@@ -81,6 +81,13 @@ TEST_F(GradeStatisticsDialogTest, ShowsTheGradesOfAllActiveStudentsAndCopiesThem
             EXPECT_GE(table->columnWidth(1), 100);
             EXPECT_EQ(table->rowHeight(0), 6) << "a grade nobody has";
             EXPECT_GE(table->rowHeight(11), 18);
+            // A wider window widens the grid: its columns fill the room.
+            dialog.resize(dialog.width() + 300, dialog.height());
+            QApplication::processEvents();
+            int columns = 0;
+            for (int column = 0; column < model->columnCount(); ++column)
+                columns += table->columnWidth(column);
+            EXPECT_EQ(columns, table->viewport()->width());
 
             auto* copy = control<QPushButton>(dialog, QStringLiteral("Kopieren"));
             EXPECT_EQ(copy->toolTip(),

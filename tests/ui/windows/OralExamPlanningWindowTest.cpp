@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "WindowTestSupport.h"
@@ -83,7 +85,42 @@ TEST_F(OralExamPlanningWindowTest, RowsColoursSortingAndCopy)
         const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\r'));
         ASSERT_EQ(lines.size(), 4);
         EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Nr.\tName\tVorname\tKlasse\toffene mdl. Prüfungen")));
-        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1\tMehr\tMehmet\t"))) << "in the order of the run";
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2\tSicher\tSara\t"))) << "in the order shown";
+        EXPECT_TRUE(lines[3].startsWith(QStringLiteral("3\tNie\tNina\t")));
+    });
+    EXPECT_EQ(opened, 1);
+}
+
+// Names sort as in a German dictionary, and nothing is cut or needs a sideways scroll bar on
+// a 1024-pixel screen: the lists wrap in rows as high as they need.
+TEST_F(OralExamPlanningWindowTest, NamesInGermanOrderAndEveryColumnInView)
+{
+    useRecords({open("Kim", "Schwarz"), open("Ali", "Özdemir"), open("Eva", "Schäfer"), open("Tom", "Nowak"),
+                open("Udo", "Zander")});
+    const int opened = openThroughMenu(kPath, [](QDialog& dialog) {
+        dialog.resize(1000, 600);  // a 1024-pixel screen
+        QApplication::processEvents();
+        auto* grid = control<QTableView>(dialog, QStringLiteral("Gitter"));
+        grid->sortByColumn(static_cast<int>(PlanningColumn::Name), Qt::AscendingOrder);
+        QStringList names;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            names << cell(grid->model(), row, PlanningColumn::Name);
+        EXPECT_EQ(names,
+                  (QStringList{QStringLiteral("Nowak"), QStringLiteral("Özdemir"), QStringLiteral("Schäfer"),
+                               QStringLiteral("Schwarz"), QStringLiteral("Zander")}));
+
+        EXPECT_LE(dialog.width(), 1024);
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+        int columns = 0;
+        for (int column = 0; column < kPlanningColumns; ++column)
+            columns += grid->columnWidth(column);
+        EXPECT_LE(columns, grid->viewport()->width());
+        const QFontMetrics metrics(grid->horizontalHeader()->font());
+        for (int column = 0; column < kPlanningColumns; ++column) {
+            const QString header = grid->model()->headerData(column, Qt::Horizontal).toString();
+            for (const QString& line : header.split(QLatin1Char('\n')))
+                EXPECT_GE(grid->columnWidth(column), metrics.horizontalAdvance(line)) << header.toStdString();
+        }
     });
     EXPECT_EQ(opened, 1);
 }

@@ -47,7 +47,7 @@ protected:
         for (const QString& caption : path) {
             found = nullptr;
             for (QAction* action : actions) {
-                if (action->text() == caption)
+                if (showsCaption(*action, caption))
                     found = action;
             }
             EXPECT_NE(found, nullptr) << caption.toStdString();
