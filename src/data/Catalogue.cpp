@@ -198,20 +198,30 @@ auto bitsOf(const SubjectCatalogue& catalogue)
 
 auto namesOf(const SubjectIndex& subjects)
 {
-    return [&subjects](int index) { return subjects.entry(index).name; };
+    return [&subjects](int index) { return subjects.name(index); };
 }
 
 auto bitsOf(const SubjectIndex& subjects)
 {
-    return [&subjects](int index) { return subjects.entry(index).bits; };
+    return [&subjects](int index) { return subjects.bits(index); };
 }
 
 }  // namespace
 
 SubjectIndex::SubjectIndex(const SubjectCatalogue& catalogue) : catalogue_(&catalogue)
 {
-    for (std::size_t index = 0; index < entries_.size(); ++index)
-        entries_[index] = {catalogue[index].Fachname.view(), attributeBits(catalogue[index])};
+    for (std::size_t index = 0; index < names_.size(); ++index)
+        names_[index] = catalogue[index].Fachname.view();
+}
+
+std::uint32_t SubjectIndex::bits(int index) const
+{
+    const auto entry = static_cast<std::size_t>(index);
+    if ((known_ >> entry & 1u) == 0) {
+        bits_[entry] = attributeBits((*catalogue_)[entry]);
+        known_ |= 1u << entry;
+    }
+    return bits_[entry];
 }
 
 int FindSubject(const SubjectCatalogue& catalogue, std::string_view name, int attribute)

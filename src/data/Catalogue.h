@@ -56,15 +56,16 @@ public:
     explicit SubjectIndex(const SubjectCatalogue& catalogue);
     const SubjectCatalogue& catalogue() const { return *catalogue_; }
 
-    struct Entry {
-        std::string_view name;
-        std::uint32_t bits = 0;  // bit a: the entry satisfies attribute selector a
-    };
-    const Entry& entry(int index) const { return entries_[static_cast<std::size_t>(index)]; }
+    std::string_view name(int index) const { return names_[static_cast<std::size_t>(index)]; }
+    // Bit a set for every attribute selector a the entry satisfies; worked out when first asked
+    // (only entries of a name looked up are).
+    std::uint32_t bits(int index) const;
 
 private:
     const SubjectCatalogue* catalogue_;
-    std::array<Entry, kCatalogueEntries> entries_;
+    std::array<std::string_view, kCatalogueEntries> names_;
+    mutable std::array<std::uint32_t, kCatalogueEntries> bits_{};
+    mutable std::uint32_t known_ = 0;  // bit i: bits_[i] is worked out
 };
 
 // As FindSubject on the catalogue, from its index.
