@@ -59,10 +59,25 @@ compare() {
             differences=$((differences + 1))
         fi
     done
-    if ! diff -rq "$work/old/out" "$work/new/out" >/dev/null; then
+    if ! same_files "$work/old/out" "$work/new/out"; then
         echo "VERSCHIEDEN: $label (geschriebene Dateien)"
         differences=$((differences + 1))
     fi
+}
+
+# The same files with the same bytes. PDFs differ from run to run of the same build (creation
+# time, the order of font subsets), so two PDFs count as the same when their text, laid out as on
+# the page, is the same.
+same_files() {
+    local old_folder=$1 new_folder=$2
+    [ "$(cd "$old_folder" && find . -type f | sort)" = "$(cd "$new_folder" && find . -type f | sort)" ] || return 1
+    local file
+    while IFS= read -r file; do
+        cmp -s "$old_folder/$file" "$new_folder/$file" && continue
+        [ "$(head -c 5 "$old_folder/$file")" = "%PDF-" ] || return 1
+        cmp -s <(pdftotext -layout "$old_folder/$file" -) <(pdftotext -layout "$new_folder/$file" -) || return 1
+    done < <(cd "$old_folder" && find . -type f)
+    return 0
 }
 
 # The template import reads an XML copy: the one of the sample cohort.
