@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "GeneratedCohort.h"
-#include "QuietUi.h"
 #include "ui/MainWindow.h"
+#include "ui/QtUi.h"
 
 using namespace velmora;
 using namespace velmora::bench;
@@ -35,7 +35,7 @@ struct CohortWindow {
     BenchParameters parameters;
     QTemporaryDir folder;
     Session session;
-    QuietUi ui{false};
+    QtUi ui;  // shows nothing here: stepping and renaming ask no question
     std::unique_ptr<MainWindow> window;
 
     explicit CohortWindow(int count)
