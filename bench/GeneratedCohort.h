@@ -1,8 +1,7 @@
 #pragma once
 
-// A large cohort for the benchmarks: the active students of the sample cohort repeated until
-// the count is reached, every graded semester moved by -3..+3 points (kept within 0..15) by a
-// fixed pseudo-random sequence, so every run times the same records.
+// The cohorts the benchmarks time (MakeLargeCohort: the same records on every run) and the
+// default settings they run with.
 
 #include <vector>
 

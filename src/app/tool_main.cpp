@@ -47,7 +47,7 @@ const std::array kCommands = {
     ToolCommand{"credit", kCreditUsage, RunCredit},
     ToolCommand{"fhr", kFhrUsage, RunFhrCommand},
     ToolCommand{"project", kProjectUsage, RunProjectCommand},
-    ToolCommand{"sample", "sample AUSGABE.ORK", RunSample},
+    ToolCommand{"sample", kSampleUsage, RunSample},
     ToolCommand{"test", kTestUsage, RunTestCommand},
     ToolCommand{"explain", kExplainUsage, RunExplainCommand},
     ToolCommand{"group", kGroupUsage, RunGroupToolCommand},
@@ -59,11 +59,11 @@ const std::array kCommands = {
 };
 
 // Options that take a value; every other --option is a flag.
-const QStringList kValueOptions = {QStringLiteral("--home"),    QStringLiteral("--mode"),
-                                   QStringLiteral("--seed"),    QStringLiteral("--variant"),
-                                   QStringLiteral("--routine"), QStringLiteral("--pair"),
-                                   QStringLiteral("--kind"),    QStringLiteral("--config"),
-                                   QStringLiteral("--form"),    QStringLiteral("--index")};
+const QStringList kValueOptions = {
+    QStringLiteral("--home"),    QStringLiteral("--mode"),    QStringLiteral("--seed"),
+    QStringLiteral("--variant"), QStringLiteral("--routine"), QStringLiteral("--pair"),
+    QStringLiteral("--kind"),    QStringLiteral("--config"),  QStringLiteral("--form"),
+    QStringLiteral("--index"),   QStringLiteral("--count")};
 
 void printUsage()
 {

@@ -98,17 +98,6 @@ bool isCoreOrScienceOrLanguage(const SubjectDefinition& subject)
            subject.istFremdsprache == 1;
 }
 
-bool qualifies(const SubjectDefinition& subject, int attribute)
-{
-    if (attribute == kAttrCoreOrScienceOrLanguage)
-        return isCoreOrScienceOrLanguage(subject);
-    for (const AttributeFlag& entry : kAttributeFlags) {
-        if (entry.attribute == attribute)
-            return subject.*entry.flag == 1;
-    }
-    return true;
-}
-
 // Bit a set for every selector a (0..31) the entry satisfies.
 std::uint32_t attributeBits(const SubjectDefinition& subject)
 {
@@ -160,18 +149,30 @@ void SetDefaultCatalogue(SubjectCatalogue& catalogue)
     }
 }
 
-int FindSubject(const SubjectCatalogue& catalogue, std::string_view name, int attribute)
+namespace {
+
+// Bit of an attribute selector in attributeBits: selectors outside 0..31 compare the name alone.
+std::uint32_t selectorBit(int attribute)
+{
+    return 1u << (attribute >= 0 && attribute < 32 ? attribute : kAttrNameOnly);
+}
+
+// The lookups over any view of the catalogue: `nameAt(i)` is entry i's name, `bitsAt(i)` its
+// attributeBits (asked for entries of the name only).
+template <typename NameAt, typename BitsAt>
+int firstQualifying(NameAt nameAt, BitsAt bitsAt, std::string_view name, int attribute)
 {
     const std::string_view compared = name.substr(0, kCatalogueNameLength);
+    const std::uint32_t bit = selectorBit(attribute);
     for (int index = 0; index < kCatalogueEntries; ++index) {
-        const SubjectDefinition& subject = catalogue[index];
-        if (SameSubjectName(subject.Fachname.view(), compared) && qualifies(subject, attribute))
+        if (SameSubjectName(nameAt(index), compared) && (bitsAt(index) & bit) != 0)
             return index;
     }
     return 0;
 }
 
-SubjectAttributes::SubjectAttributes(const SubjectCatalogue& catalogue, std::string_view name)
+template <typename NameAt, typename BitsAt>
+std::uint32_t foundAttributes(NameAt nameAt, BitsAt bitsAt, std::string_view name)
 {
     // FindSubject returns the first qualifying entry, and index 0 means "none": an attribute
     // that entry 0 of the same name carries is never found.
@@ -179,24 +180,82 @@ SubjectAttributes::SubjectAttributes(const SubjectCatalogue& catalogue, std::str
     std::uint32_t found = 0;
     std::uint32_t blocked = 0;
     for (int index = 0; index < kCatalogueEntries; ++index) {
-        const SubjectDefinition& subject = catalogue[index];
-        if (SameSubjectName(subject.Fachname.view(), compared))
-            (index == 0 ? blocked : found) |= attributeBits(subject);
+        if (SameSubjectName(nameAt(index), compared))
+            (index == 0 ? blocked : found) |= bitsAt(index);
     }
-    bits_ = found & ~blocked;
+    return found & ~blocked;
+}
+
+auto namesOf(const SubjectCatalogue& catalogue)
+{
+    return [&catalogue](int index) { return catalogue[static_cast<std::size_t>(index)].Fachname.view(); };
+}
+
+auto bitsOf(const SubjectCatalogue& catalogue)
+{
+    return [&catalogue](int index) { return attributeBits(catalogue[static_cast<std::size_t>(index)]); };
+}
+
+auto namesOf(const SubjectIndex& subjects)
+{
+    return [&subjects](int index) { return subjects.name(index); };
+}
+
+auto bitsOf(const SubjectIndex& subjects)
+{
+    return [&subjects](int index) { return subjects.bits(index); };
+}
+
+}  // namespace
+
+SubjectIndex::SubjectIndex(const SubjectCatalogue& catalogue) : catalogue_(&catalogue)
+{
+    for (std::size_t index = 0; index < names_.size(); ++index)
+        names_[index] = catalogue[index].Fachname.view();
+}
+
+std::uint32_t SubjectIndex::bits(int index) const
+{
+    const auto entry = static_cast<std::size_t>(index);
+    if ((known_ >> entry & 1u) == 0) {
+        bits_[entry] = attributeBits((*catalogue_)[entry]);
+        known_ |= 1u << entry;
+    }
+    return bits_[entry];
+}
+
+int FindSubject(const SubjectCatalogue& catalogue, std::string_view name, int attribute)
+{
+    return firstQualifying(namesOf(catalogue), bitsOf(catalogue), name, attribute);
+}
+
+int FindSubject(const SubjectIndex& subjects, std::string_view name, int attribute)
+{
+    return firstQualifying(namesOf(subjects), bitsOf(subjects), name, attribute);
+}
+
+SubjectAttributes::SubjectAttributes(const SubjectCatalogue& catalogue, std::string_view name)
+    : bits_(foundAttributes(namesOf(catalogue), bitsOf(catalogue), name))
+{
+}
+
+SubjectAttributes::SubjectAttributes(const SubjectIndex& subjects, std::string_view name)
+    : bits_(foundAttributes(namesOf(subjects), bitsOf(subjects), name))
+{
 }
 
 bool SubjectAttributes::has(int attribute) const
 {
-    const int bit = attribute >= 0 && attribute < 32 ? attribute : kAttrNameOnly;
-    return (bits_ >> bit & 1u) != 0;
+    return (bits_ & selectorBit(attribute)) != 0;
 }
 
 bool RowAttributes::has(int row, int attribute) const
 {
     const std::uint32_t bit = 1u << row;
     if ((looked_ & bit) == 0) {
-        rows_[row - 1] = SubjectAttributes(catalogue_, record_.row(row).Fachname.view());
+        const std::string_view name = record_.row(row).Fachname.view();
+        rows_[row - 1] =
+            subjects_ ? SubjectAttributes(*subjects_, name) : SubjectAttributes(*catalogue_, name);
         looked_ |= bit;
     }
     return rows_[row - 1].has(attribute);

@@ -48,6 +48,29 @@ inline bool SameSubjectName(std::string_view entry, std::string_view name)
 // flag is 1; 0 when none qualifies (entry 0 is the blank).
 int FindSubject(const SubjectCatalogue& catalogue, std::string_view name, int attribute);
 
+// The catalogue prepared for lookups by name: each entry's name and attributes are taken once,
+// so a lookup compares names in one small table instead of reading through the 31 entries.
+// Made once per command or student (TestContext); the catalogue must not change meanwhile.
+class SubjectIndex {
+public:
+    explicit SubjectIndex(const SubjectCatalogue& catalogue);
+    const SubjectCatalogue& catalogue() const { return *catalogue_; }
+
+    std::string_view name(int index) const { return names_[static_cast<std::size_t>(index)]; }
+    // Bit a set for every attribute selector a the entry satisfies; worked out when first asked
+    // (only entries of a name looked up are).
+    std::uint32_t bits(int index) const;
+
+private:
+    const SubjectCatalogue* catalogue_;
+    std::array<std::string_view, kCatalogueEntries> names_;
+    mutable std::array<std::uint32_t, kCatalogueEntries> bits_{};
+    mutable std::uint32_t known_ = 0;  // bit i: bits_[i] is worked out
+};
+
+// As FindSubject on the catalogue, from its index.
+int FindSubject(const SubjectIndex& subjects, std::string_view name, int attribute);
+
 // What FindSubject(catalogue, name, a) != 0 says for every attribute a, found in one pass over
 // the catalogue. The rule tests ask several attributes of each subject row; this spares them a
 // pass per question.
@@ -55,6 +78,7 @@ class SubjectAttributes {
 public:
     SubjectAttributes() = default;
     SubjectAttributes(const SubjectCatalogue& catalogue, std::string_view name);
+    SubjectAttributes(const SubjectIndex& subjects, std::string_view name);
     bool has(int attribute) const;
 
 private:
@@ -67,14 +91,19 @@ private:
 class RowAttributes {
 public:
     RowAttributes(const StudentRecord& record, const SubjectCatalogue& catalogue)
-        : record_(record), catalogue_(catalogue)
+        : record_(record), catalogue_(&catalogue)
+    {
+    }
+    RowAttributes(const StudentRecord& record, const SubjectIndex& subjects)
+        : record_(record), catalogue_(&subjects.catalogue()), subjects_(&subjects)
     {
     }
     bool has(int row, int attribute) const;
 
 private:
     const StudentRecord& record_;
-    const SubjectCatalogue& catalogue_;
+    const SubjectCatalogue* catalogue_;
+    const SubjectIndex* subjects_ = nullptr;  // looked up here when given
     mutable std::array<SubjectAttributes, kSubjectRows> rows_{};
     mutable std::uint32_t looked_ = 0;  // bit r: row r has been looked up
 };
@@ -88,6 +117,11 @@ bool HasAttribute(const SubjectCatalogue& catalogue, std::string_view name, int 
 inline bool SubjectHas(const SubjectCatalogue& catalogue, std::string_view name, int attribute)
 {
     return FindSubject(catalogue, name, attribute) != 0;
+}
+
+inline bool SubjectHas(const SubjectIndex& subjects, std::string_view name, int attribute)
+{
+    return FindSubject(subjects, name, attribute) != 0;
 }
 
 }  // namespace velmora

@@ -80,9 +80,10 @@ int BuildLanguageList(LanguageList& list, const StudentRecord& record, const Sub
         assignRang(item, code);
     }
 
+    const SubjectIndex subjects(catalogue);
     for (int row = 1; row <= kSubjectRows; ++row) {
         const std::string_view name = record.row(row).Fachname.view();
-        if (!SubjectHas(catalogue, name, kAttrFremdsprache) || listHolds(list, name))
+        if (!SubjectHas(subjects, name, kAttrFremdsprache) || listHolds(list, name))
             continue;
         code = kLanguageNotInTable;
         if (count + 1 <= kLanguageListSize)

@@ -273,9 +273,10 @@ BlockContext AbiturBlockContext(const StudentRecord& record, BlockVariant varian
     // unlisted when a subject language is missing from the table.
     const bool onRecord = variant != BlockVariant::Admission;
     const bool listIncomplete = code == kLanguageNotInTable;
+    const SubjectIndex subjects(catalogue);
     for (int n = 1; n <= kSubjectRows; ++n) {
         const std::string_view name = record.row(n).Fachname.view();
-        if (IsEmptyName(name) || !SubjectHas(catalogue, name, kAttrFremdsprache))
+        if (IsEmptyName(name) || !SubjectHas(subjects, name, kAttrFremdsprache))
             continue;
         int status = LanguageStatus(name, list);
         if (onRecord && listIncomplete && status < 10)

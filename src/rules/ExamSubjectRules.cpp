@@ -116,10 +116,10 @@ void gatherWrittenRow(const StudentRecord& record, const SubjectSlot& slot, cons
     }
 }
 
-ExamChoice gather(const StudentRecord& record, const SubjectCatalogue& catalogue)
+ExamChoice gather(const StudentRecord& record, const SubjectIndex& subjects)
 {
     ExamChoice choice;
-    const RowAttributes attributes(record, catalogue);
+    const RowAttributes attributes(record, subjects);
     for (int row = 1; row <= kSubjectRows; ++row) {
         const SubjectSlot& slot = record.row(row);
         gatherRow(slot, attributes, row, choice);
@@ -187,7 +187,7 @@ void judge(TestResultTable& table, int number, bool passed, TestOutcome otherwis
 void TestExamSubjects(const StudentRecord& record, const TestContext& context, TestResultTable& table)
 {
     RunBlindTest(table, context.random);
-    const ExamChoice choice = gather(record, context.catalogue);
+    const ExamChoice choice = gather(record, context.subjects);
     const AbiturDefinitions& definitions = context.definitions;
     const int exams = definitions.AnzahlPruefungsfaecher;
     const int writtenExams = definitions.AnzahlSchriftlichePruefungen;

@@ -59,7 +59,7 @@ class FhrTestRun {
 public:
     FhrTestRun(StudentRecord& record, int n, const TestContext& context, TestResultTable& table)
         : record_(record), n_(n), context_(context), definitions_(context.definitions), table_(table),
-          marks_(record, context.catalogue)
+          marks_(record, context.subjects)
     {
     }
 

@@ -157,7 +157,7 @@ constexpr CreditObligation kCreditObligations[] = {
 void testCreditObligations(const StudentRecord& record, const TestContext& context, int semesters,
                            TestResultTable& table)
 {
-    const RowAttributes attributes(record, context.catalogue);
+    const RowAttributes attributes(record, context.subjects);
     for (const CreditObligation& obligation : kCreditObligations) {
         bool fulfilled = false;
         std::optional<Finding> gap;  // the first gap in a row that would fulfil it

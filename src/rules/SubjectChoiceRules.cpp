@@ -17,8 +17,8 @@ constexpr int kManyHours = 40;  // more weekly hours than this earn a hint
 // The subject rows of one record as the tests ask about them.
 class SubjectRows {
 public:
-    SubjectRows(const StudentRecord& record, const SubjectCatalogue& catalogue)
-        : record_(record), attributes_(record, catalogue)
+    SubjectRows(const StudentRecord& record, const SubjectIndex& subjects)
+        : record_(record), attributes_(record, subjects)
     {
     }
 
@@ -367,7 +367,7 @@ void TestSubjectChoice(StudentRecord& record, const TestContext& context, TestRe
     }
     RunBlindTest(table, context.random);
 
-    const SubjectRows rows(record, context.catalogue);
+    const SubjectRows rows(record, context.subjects);
     testWeeklyHours(rows, context, table);
     testDuplicates(rows, context.catalogue, table);
     testAvailability(rows, table);

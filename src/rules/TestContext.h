@@ -13,11 +13,21 @@
 namespace velmora {
 
 struct TestContext {
+    TestContext(const SubjectCatalogue& catalogue_, const AbiturDefinitions& definitions_,
+                const ProgramSettings& programSettings_, const SchoolSettings& schoolSettings_,
+                RandomSource& random_)
+        : catalogue(catalogue_), definitions(definitions_), programSettings(programSettings_),
+          schoolSettings(schoolSettings_), random(random_), subjects(catalogue_)
+    {
+    }
+
     const SubjectCatalogue& catalogue;
     const AbiturDefinitions& definitions;
     const ProgramSettings& programSettings;
     const SchoolSettings& schoolSettings;
     RandomSource& random;
+    // The catalogue prepared for the subject lookups of the tests.
+    SubjectIndex subjects;
 };
 
 }  // namespace velmora

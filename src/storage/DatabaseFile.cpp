@@ -51,13 +51,38 @@ bool readExactly(QIODevice& device, char* into, qint64 size)
     return true;
 }
 
-// Version 3 (and every unknown version): the file holds the records last to first. They are read
-// in chunks straight into the slots where they belong, and each chunk is turned round while it
-// is still in the cache; turning the whole array round afterwards costs a third of the read.
+constexpr std::size_t kChunkRecords = 64;
+
+// Version 3 (and every unknown version): the file holds the records last to first. From a file,
+// the chunks are read from its end towards the header into a buffer that stays in the cache, and
+// each record is put once into memory that was never written before: a records array filled
+// first and overwritten then would write the whole cohort twice.
+bool readCurrentRecordsFromEnd(QIODevice& device, std::vector<StudentRecord>& records,
+                               std::size_t recordCount, const RecordProgress& progress)
+{
+    const qint64 first = device.pos();
+    std::vector<StudentRecord> chunk(std::min(kChunkRecords, recordCount));
+    records.reserve(recordCount);
+    while (records.size() < recordCount) {
+        const std::size_t count = std::min(kChunkRecords, recordCount - records.size());
+        const std::size_t offset = (recordCount - records.size() - count) * sizeof(StudentRecord);
+        if (!device.seek(first + static_cast<qint64>(offset)) ||
+            !readExactly(device, reinterpret_cast<char*>(chunk.data()),
+                         static_cast<qint64>(count * sizeof(StudentRecord))))
+            return false;
+        const auto read = chunk.begin() + static_cast<std::ptrdiff_t>(count);
+        records.insert(records.end(), std::make_reverse_iterator(read), chunk.rend());
+        if (progress)
+            progress(records.size(), recordCount);
+    }
+    return true;
+}
+
+// From a stream, in chunks straight into the slots where they belong, each chunk turned round
+// while it is still in the cache.
 bool readCurrentRecords(QIODevice& device, std::vector<StudentRecord>& records,
                         const RecordProgress& progress)
 {
-    constexpr std::size_t kChunkRecords = 64;
     std::size_t unread = records.size();
     while (unread > 0) {
         const std::size_t count = std::min(kChunkRecords, unread);
@@ -194,16 +219,18 @@ DatabaseReadResult ReadDatabase(QIODevice& device, const RecordProgress& progres
     if (!result.ok())
         return result;
     const Word formatVersion = result.formatVersion;
-    result.records.resize(recordCount);
     bool complete = false;
-    if (formatVersion == 1)
+    if (formatVersion == 1 || formatVersion == 2) {
+        result.records.resize(recordCount);
         complete =
-            readOlderRecords(device, result.records, kVersion1RecordSize, ConvertVersion1Record, progress);
-    else if (formatVersion == 2)
-        complete =
-            readOlderRecords(device, result.records, kVersion2RecordSize, ConvertVersion2Record, progress);
-    else
+            readOlderRecords(device, result.records, RecordSizeOfVersion(formatVersion),
+                             formatVersion == 1 ? ConvertVersion1Record : ConvertVersion2Record, progress);
+    } else if (!device.isSequential()) {
+        complete = readCurrentRecordsFromEnd(device, result.records, recordCount, progress);
+    } else {
+        result.records.resize(recordCount);
         complete = readCurrentRecords(device, result.records, progress);
+    }
     if (!complete)
         return failure(DatabaseReadStatus::ReadFailed, kReadFailed);
 

@@ -157,6 +157,42 @@ struct StudentDatabase::Touch {
     }
 };
 
+namespace {
+
+// Beyond this many records changed in place the views take everything as changed.
+constexpr std::size_t kListedViewChanges = 256;
+
+}  // namespace
+
+StudentDatabase::ViewJournal& StudentDatabase::ViewJournal::operator=(ViewJournal&& other) noexcept
+{
+    changes_ = ViewChanges{.changed = {}, .allChanged = false, .moved = true};
+    other.changes_.moved = true;
+    return *this;
+}
+
+void StudentDatabase::ViewJournal::changed(std::size_t position)
+{
+    if (changes_.allChanged || changes_.moved)
+        return;
+    if (!changes_.changed.empty() && changes_.changed.back() == position)
+        return;
+    if (changes_.changed.size() == kListedViewChanges) {
+        changes_.changed.clear();
+        changes_.allChanged = true;
+        return;
+    }
+    changes_.changed.push_back(position);
+}
+
+ViewChanges StudentDatabase::ViewJournal::take()
+{
+    ViewChanges taken = std::exchange(changes_, ViewChanges{});
+    std::sort(taken.changed.begin(), taken.changed.end());
+    taken.changed.erase(std::unique(taken.changed.begin(), taken.changed.end()), taken.changed.end());
+    return taken;
+}
+
 StudentDatabase::StudentDatabase() = default;
 StudentDatabase::~StudentDatabase() = default;
 StudentDatabase::StudentDatabase(StudentDatabase&&) noexcept = default;
@@ -192,6 +228,7 @@ void StudentDatabase::touchOrder()
 StudentRecord& StudentDatabase::edit(std::size_t index)
 {
     touch(index);
+    viewJournal_.changed(index);
     return records_[index];
 }
 
@@ -200,6 +237,7 @@ void StudentDatabase::setRecord(std::size_t index, const StudentRecord& record)
     StudentRecord& stored = records_[index];
     if (SameRecordBytes(stored, record))
         return;
+    viewJournal_.changed(index);
     if (depth_ > 0) {
         const auto [it, added] = touched_.try_emplace(ids_[index]);
         Touch& entry = it->second;
@@ -227,6 +265,7 @@ void StudentDatabase::setRecord(std::size_t index, const StudentRecord& record)
 
 void StudentDatabase::moveRecord(std::size_t from, std::size_t to)
 {
+    viewJournal_.moved();
     rotateTo(records_, from, to);
     rotateTo(ids_, from, to);
 }
@@ -234,6 +273,7 @@ void StudentDatabase::moveRecord(std::size_t from, std::size_t to)
 void StudentDatabase::insert(std::size_t position, const StudentRecord& record)
 {
     touchOrder();
+    viewJournal_.moved();
     position = isUsable(record) ? std::min(position, activeCount_) : std::max(position, activeCount_);
     const RecordId id = nextId_++;
     records_.insert(records_.begin() + static_cast<std::ptrdiff_t>(position), record);
@@ -249,6 +289,7 @@ void StudentDatabase::append(const std::vector<StudentRecord>& records)
     if (records.empty())
         return;
     touchOrder();
+    viewJournal_.moved();
     for (const StudentRecord& record : records) {
         const RecordId id = nextId_++;
         records_.push_back(record);
@@ -285,6 +326,7 @@ void StudentDatabase::dropDeleted()
     if (activeCount_ == records_.size())
         return;
     touchOrder();
+    viewJournal_.moved();
     for (std::size_t i = activeCount_; i < records_.size(); ++i)
         touch(i);
     records_.resize(activeCount_);
@@ -296,6 +338,7 @@ void StudentDatabase::reorder(std::size_t begin, const std::vector<std::size_t>&
     if (isIdentity(order, begin))
         return;
     touchOrder();
+    viewJournal_.moved();
     permute(records_, begin, order);
     permute(ids_, begin, order);
 }
@@ -303,6 +346,7 @@ void StudentDatabase::reorder(std::size_t begin, const std::vector<std::size_t>&
 void StudentDatabase::replaceAll(std::vector<StudentRecord> records)
 {
     touchOrder();
+    viewJournal_.moved();
     for (std::size_t i = 0; i < records_.size(); ++i)
         touch(i);
     records_ = std::move(records);
@@ -322,6 +366,7 @@ bool StudentDatabase::partitionUsableFirst()
     if (isIdentity(order, 0))
         return false;
     touchOrder();
+    viewJournal_.moved();
     permute(records_, 0, order);
     permute(ids_, 0, order);
     return true;
@@ -400,6 +445,11 @@ std::optional<ChangeSet> StudentDatabase::takeChanges()
     return changes;
 }
 
+ViewChanges StudentDatabase::takeViewChanges()
+{
+    return viewJournal_.take();
+}
+
 bool StudentDatabase::revert(const ChangeSet& changes)
 {
     return apply(changes, false);
@@ -418,6 +468,12 @@ bool StudentDatabase::apply(const ChangeSet& changes, bool forwards)
     if (!applied)
         return false;
     const DatabaseCounters& to = forwards ? changes.countersAfter : changes.countersBefore;
+    if (changes.reordered() || to.activeCount != activeCount_) {
+        viewJournal_.moved();
+    } else {
+        for (const RecordChange& change : changes.records)
+            viewJournal_.changed(change.position);
+    }
     activeCount_ = to.activeCount;
     currentIndex_ = to.currentIndex;
     return true;

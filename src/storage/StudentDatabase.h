@@ -21,6 +21,17 @@
 
 namespace velmora {
 
+// What changed since the views last looked: the positions of records changed in place, or
+// that records came, went or moved, after which no position holds. The student list follows
+// the records with it, so a command costs the list what it changed.
+struct ViewChanges {
+    std::vector<std::size_t> changed;  // ascending, each once
+    bool allChanged = false;           // more than are listed: any record may have changed
+    bool moved = false;                // records came, went or moved
+
+    bool empty() const { return changed.empty() && !allChanged && !moved; }
+};
+
 // The name of data that were never stored; saving refuses to write under it.
 inline const QString kUnnamedFileName = QStringLiteral("unbenannte Abidaten.ORK");
 
@@ -86,6 +97,9 @@ public:
     std::optional<ChangeSet> takeChanges();
     bool recordingChanges() const { return depth_ > 0; }
 
+    // What changed since the last call (a new or moved-in database: everything moved).
+    ViewChanges takeViewChanges();
+
     // Undo and redo: carries a change set backwards or forwards. False, with nothing
     // touched, when the records do not look as the change left them.
     bool revert(const ChangeSet& changes);
@@ -93,6 +107,25 @@ public:
 
 private:
     struct Touch;
+
+    // Kept for the views whether or not a command records changes. A database that was moved
+    // into counts as moved, so a view over it never keeps rows of the one it replaced.
+    class ViewJournal {
+    public:
+        ViewJournal() = default;
+        ViewJournal(ViewJournal&& other) noexcept { other.changes_.moved = true; }
+        ViewJournal& operator=(ViewJournal&&) noexcept;
+        ViewJournal(const ViewJournal&) = delete;
+        ViewJournal& operator=(const ViewJournal&) = delete;
+        ~ViewJournal() = default;
+
+        void changed(std::size_t position);
+        void moved() { changes_.moved = true; }
+        ViewChanges take();
+
+    private:
+        ViewChanges changes_{.changed = {}, .allChanged = false, .moved = true};
+    };
 
     void touch(std::size_t index);
     void touchOrder();
@@ -108,6 +141,7 @@ private:
     std::size_t currentIndex_ = 0;
     bool showDeleted_ = false;
     bool dirty_ = false;
+    ViewJournal viewJournal_;
 
     // The record of changes of the running command.
     int depth_ = 0;

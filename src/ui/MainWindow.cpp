@@ -28,6 +28,7 @@
 #include "storage/QtText.h"
 #include "ui/Accelerators.h"
 #include "ui/IndicatorField.h"
+#include "ui/StudentListModel.h"
 #include "ui/TextUndoKeys.h"
 #include "ui/editor/EditorPage.h"
 #include "ui/editor/EditorWidget.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(Session& session, QtUi& ui, QWidget* parent)
     closingSteps_ = {SaveDatabase, SaveDatabaseAs, SaveTemplateOrReport, WriteSafetyCopy};
 
     list_ = new StudentListPanel(this);
+    list_->setModel(new StudentListModel(session_.database, list_));
     editorWidget_ = new EditorWidget(this);
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->setObjectName(QStringLiteral("Hauptbereich"));
@@ -294,7 +296,7 @@ void MainWindow::startUp()
     if (const QString problem = WindowSettingsProblem(); !problem.isEmpty())
         ui().message(MessageKind::Warning, problem);
     editorWidget_->setLists(session_);
-    rebuildList();
+    followList();
     // The new record is loaded and stored back once; the round trip changes nothing.
     model_.load();
     model_.store(ui_);
@@ -315,14 +317,9 @@ void MainWindow::openAtStart(const QString& path)
     runMenuAction([](MenuContext& c) { OpenDatabase(c.session(), c.ui()); });
 }
 
-void MainWindow::rebuildList()
+void MainWindow::followList()
 {
-    list_->setLines(ListTexts(session_.database), session_.database.currentIndex());
-}
-
-QString MainWindow::listLine(int index) const
-{
-    return ListText(session_.database.records()[index]);
+    list_->follow(session_.database.currentIndex());
 }
 
 void MainWindow::showNewRecord()
@@ -347,7 +344,7 @@ void MainWindow::storeEditor()
     if (result.statusRefused)
         editorWidget_->showStatus(model_.fields().status);
     if (result.nameChanged)
-        list_->setLine(session_.database.currentIndex(), listLine(session_.database.currentIndex()));
+        followList();
     refreshDirtyMarker();
 }
 
@@ -362,7 +359,7 @@ void MainWindow::refreshViews()
     // The counts and the current index first, so that the editor loads the record the list
     // selects.
     refreshIndicators();
-    rebuildList();
+    followList();
     model_.load();
     showEditor();
     refreshDirtyMarker();

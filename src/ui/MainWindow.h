@@ -86,8 +86,8 @@ private:
     void fitToScreen();
     void connectEditor();
 
-    void rebuildList();
-    QString listLine(int index) const;
+    // The list follows the records the last commands changed; the current record is selected.
+    void followList();
     void showEditor();
     // After insert and paste: the person page with the focus on "Name:".
     void showNewRecord() override;

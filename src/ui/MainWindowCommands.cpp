@@ -43,13 +43,12 @@ void MainWindow::refreshEditorLists()
 void MainWindow::lineClicked(int index)
 {
     editorWidget_->collectFields(model_.fields());
-    const int previous = session_.database.currentIndex();
     const StoreResult result = model_.selectRecord(ui_, index);
-    // Only the line of the record just stored can have changed; the list itself is left as it
-    // is, since this runs while it reports the click.
+    // Only the line of the record just stored can have changed.
     if (result.nameChanged)
-        list_->setLine(previous, listLine(previous));
-    list_->select(session_.database.currentIndex());
+        followList();
+    else
+        list_->select(session_.database.currentIndex());
     showEditor();
     refreshDirtyMarker();
 }
@@ -129,7 +128,7 @@ void MainWindow::acceptEdits()
 {
     editorWidget_->collectFields(model_.fields());
     model_.acceptEdits(ui_);
-    rebuildList();
+    followList();
     showEditor();
     refreshDirtyMarker();
     // Values kept although nothing can be computed with them are named where the hints go.
@@ -139,7 +138,7 @@ void MainWindow::acceptEdits()
 void MainWindow::undoEdits()
 {
     model_.undoEdits();
-    rebuildList();
+    followList();
     showEditor();
     refreshDirtyMarker();
 }
@@ -148,7 +147,7 @@ void MainWindow::pageChanged()
 {
     editorWidget_->collectFields(model_.fields());
     const bool reloaded = model_.pageChanged(ui_);
-    rebuildList();
+    followList();
     if (reloaded)
         showEditor();
     else

@@ -3,14 +3,16 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "ui/Icons.h"
+#include "ui/StudentListModel.h"
 #include "ui/editor/FieldWidgets.h"
 
 namespace velmora {
@@ -59,25 +61,18 @@ int StudentListLineHeight(const QFontMetrics& metrics)
 }
 
 StudentListPanel::StudentListPanel(QWidget* parent)
-    : QGroupBox(QStringLiteral("Schüler-Auswahl"), parent), list_(new QListWidget(this))
+    : QGroupBox(QStringLiteral("Schüler-Auswahl"), parent), list_(new QListView(this))
 {
     setObjectName(QStringLiteral("SchuelerAuswahl"));
     list_->setObjectName(QStringLiteral("Schuelerliste"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
     list_->setItemDelegate(new FullHeightLines(list_));
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QStringLiteral("Mustermann, Anna")));
     SetHint(list_, QStringLiteral("Schüler auswählen"));
-    // A click on another line changes the current row first and then reports the click; a
-    // click on the current line reports the click only. Either way the line is selected once.
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0)
-            return;
-        changedByPress_ = row;
-        emit lineClicked(row);
-    });
-    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const int row = list_->row(item);
+    connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) {
+        const int row = index.row();
         if (row == changedByPress_) {
             changedByPress_ = -1;
             return;
@@ -153,26 +148,36 @@ QToolButton* StudentListPanel::moveButton(NavigationMove move, const QString& hi
     return button;
 }
 
-void StudentListPanel::setLines(const QStringList& lines, int current)
+void StudentListPanel::setModel(StudentListModel* model)
 {
-    const QSignalBlocker blocker(list_);
-    list_->clear();
-    list_->addItems(lines);
-    select(current);
+    model_ = model;
+    list_->setModel(model);
+    // A click on another line changes the current row first and then reports the click; a
+    // click on the current line reports the click only. Either way the line is selected once.
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!current.isValid() || selecting_)
+                    return;
+                changedByPress_ = current.row();
+                emit lineClicked(current.row());
+            });
 }
 
-void StudentListPanel::setLine(int index, const QString& line)
+void StudentListPanel::follow(int current)
 {
-    if (QListWidgetItem* item = list_->item(index))
-        item->setText(line);
+    // Rows that go take the current row with them; the view then moves it, which is no click.
+    const QScopedValueRollback<bool> selecting(selecting_, true);
+    model_->follow();
+    select(current);
 }
 
 void StudentListPanel::select(int index)
 {
-    const QSignalBlocker blocker(list_);
-    list_->setCurrentRow(index);
-    if (QListWidgetItem* item = list_->item(index))
-        list_->scrollToItem(item);
+    const QModelIndex line = list_->model() ? list_->model()->index(index, 0) : QModelIndex();
+    const QScopedValueRollback<bool> selecting(selecting_, true);
+    list_->selectionModel()->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect);
+    if (line.isValid())
+        list_->scrollTo(line);
 }
 
 void StudentListPanel::setGroupsEnabled(bool upper, bool lower)

@@ -3,16 +3,17 @@
 // "Schüler-Auswahl": the student list, the six navigation buttons and the record buttons.
 
 #include <QGroupBox>
-#include <QStringList>
 
 #include "commands/StudentList.h"
 
 class QFontMetrics;
-class QListWidget;
+class QListView;
 class QToolButton;
 class QPushButton;
 
 namespace velmora {
+
+class StudentListModel;
 
 // The height of a line of the student list in this font: room for the dots of capital umlauts.
 int StudentListLineHeight(const QFontMetrics& metrics);
@@ -25,13 +26,14 @@ class StudentListPanel : public QGroupBox {
 public:
     explicit StudentListPanel(QWidget* parent = nullptr);
 
-    // Lines "Name, Vorname" of the visible records; `current` is selected.
-    void setLines(const QStringList& lines, int current);
-    void setLine(int index, const QString& line);
+    // The rows to show: "Name, Vorname" of the visible records.
+    void setModel(StudentListModel* model);
+    // The rows follow what changed in the database; line `current` is selected.
+    void follow(int current);
     void select(int index);
     void setGroupsEnabled(bool upper, bool lower);
     void setRestoreEnabled(bool enabled);
-    QListWidget* list() const { return list_; }
+    QListView* list() const { return list_; }
 
 signals:
     void lineClicked(int index);
@@ -41,11 +43,13 @@ signals:
 private:
     QToolButton* moveButton(NavigationMove move, const QString& hint, const QString& objectName);
 
-    QListWidget* list_;
+    QListView* list_;
+    StudentListModel* model_ = nullptr;
     QList<QToolButton*> upper_;
     QList<QToolButton*> lower_;
     QPushButton* restore_ = nullptr;
     int changedByPress_ = -1;
+    bool selecting_ = false;  // the program moves the current row: no click to report
 };
 
 }  // namespace velmora

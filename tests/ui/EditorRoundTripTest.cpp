@@ -1,5 +1,4 @@
 #include <QClipboard>
-#include <QListWidget>
 #include <QTabWidget>
 #include <cstring>
 
@@ -24,11 +23,10 @@ TEST_F(EditorRoundTripTest, BrowsingNeverChangesAByte)
                                                   NoiseTestRecord(12), RichTestRecord(defaults, 4)};
     useRecords(originals);
 
-    QListWidget* list = window->studentList()->list();
     QTabWidget* tabs = window->editor()->tabs();
     for (int pass = 0; pass < 2; ++pass) {
-        for (int line = 0; line < list->count(); ++line) {
-            list->setCurrentRow(line);
+        for (int line = 0; line < listLines().size(); ++line) {
+            chooseLine(line);
             ASSERT_EQ(session.database.currentIndex(), line);
             for (int page = 0; page < tabs->count(); ++page)
                 tabs->setCurrentIndex((page + line) % tabs->count());
@@ -36,7 +34,7 @@ TEST_F(EditorRoundTripTest, BrowsingNeverChangesAByte)
         }
     }
     click(QStringLiteral("Uebernehmen"));
-    list->setCurrentRow(0);
+    chooseLine(0);
 
     for (std::size_t i = 0; i < originals.size(); ++i)
         EXPECT_EQ(std::memcmp(&session.database.records()[i], &originals[i], sizeof originals[i]), 0)

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -49,15 +48,6 @@ protected:
         click(QStringLiteral("Anrechnung4_1"));
     }
 
-    QStringList listLines() const
-    {
-        QStringList lines;
-        QListWidget* list = window->studentList()->list();
-        for (int row = 0; row < list->count(); ++row)
-            lines << list->item(row)->text();
-        return lines;
-    }
-
     QString shownName() const { return find<QLineEdit>(QStringLiteral("Name"))->text(); }
 };
 
@@ -92,7 +82,7 @@ TEST_F(EndToEndTest, EditNavigateSortDeleteRestoreSaveAndReopen)
     EXPECT_EQ(shownName(), QStringLiteral("Adler"));
 
     // Deleting Meyer moves him behind the others and out of the list.
-    window->studentList()->list()->setCurrentRow(1);
+    chooseLine(1);
     const StudentRecord meyer = session.database.records()[1];
     dialogs.answerNext(true);
     click(QStringLiteral("Loeschen"));
@@ -108,7 +98,7 @@ TEST_F(EndToEndTest, EditNavigateSortDeleteRestoreSaveAndReopen)
     });
     menu(QStringLiteral("&Programm-Einstellungen"));
     ASSERT_EQ(listLines().size(), 3);
-    window->studentList()->list()->setCurrentRow(2);
+    chooseLine(2);
     EXPECT_TRUE(find<QPushButton>(QStringLiteral("Zurueckholen"))->isEnabled());
     click(QStringLiteral("Zurueckholen"));
     EXPECT_EQ(session.database.activeCount(), 3);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -157,6 +158,23 @@ protected:
     }
 
     void click(const QString& objectName) { find<QAbstractButton>(objectName)->click(); }
+
+    // The lines of the student list, top to bottom.
+    QStringList listLines() const
+    {
+        const QAbstractItemModel* rows = window->studentList()->list()->model();
+        QStringList lines;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            lines << rows->index(row, 0).data().toString();
+        return lines;
+    }
+
+    // Moves to line `row` of the student list, as the arrow keys or a click do.
+    void chooseLine(int row)
+    {
+        QListView* list = window->studentList()->list();
+        list->setCurrentIndex(list->model()->index(row, 0));
+    }
 
     void showPage(EditorWidget::Page page) { window->editor()->showPage(page); }
 

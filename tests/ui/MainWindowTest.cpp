@@ -1,6 +1,5 @@
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -168,7 +167,7 @@ TEST_F(MainWindowTest, TypingAStudentStoresItIntoTheRecord)
     EXPECT_STREQ(record.Bemerkungen, "   - - -\r\nnimmt am Austausch teil");
     EXPECT_TRUE(session.database.dirty());
     EXPECT_TRUE(find<QLineEdit>(QStringLiteral("Geaendert"))->isVisible());
-    EXPECT_EQ(window->studentList()->list()->item(0)->text(), QStringLiteral("Musterfrau, Erika"));
+    EXPECT_EQ(listLines().front(), QStringLiteral("Musterfrau, Erika"));
     // The written result appears once the record is loaded again.
     EXPECT_FALSE(find<QLineEdit>(QStringLiteral("Bewertung_schr4"))->isHidden());
     EXPECT_TRUE(dialogs.shown.empty());
@@ -226,15 +225,13 @@ TEST_F(MainWindowTest, ListClicksSelectAndStore)
     SetText(bernd.Name, "Brandt");
     SetText(bernd.Vorname, "Bernd");
     useRecords({anna, bernd});
-    QListWidget* list = window->studentList()->list();
-    ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Brandt, Bernd"));
+    ASSERT_EQ(listLines(), (QStringList{QStringLiteral("Adler, Anna"), QStringLiteral("Brandt, Bernd")}));
 
     retype(QStringLiteral("Vorname"), QStringLiteral("Annette"));
-    list->setCurrentRow(1);
+    chooseLine(1);
     EXPECT_EQ(session.database.currentIndex(), 1);
     EXPECT_EQ(session.database.records()[0].Vorname.get(), "Annette");
-    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Adler, Annette"));
+    EXPECT_EQ(listLines().front(), QStringLiteral("Adler, Annette"));
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("Name"))->text(), QStringLiteral("Brandt"));
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("interneNummer"))->text(), QStringLiteral("2"));
 }
