@@ -4,6 +4,7 @@
 
 #include "commands/DigitalAbiturzeugnisContent.h"
 #include "compute/CertificateTables.h"
+#include "data/Defaults.h"
 #include "print/FormPieces.h"
 
 namespace velmora {
@@ -14,24 +15,6 @@ void addTableError(QStringList& errors, const std::string& message)
 {
     if (!message.empty())
         errors << QString::fromStdString(message);
-}
-
-QStringList tableErrorsOf(const print::PrintJob& job, CertificateKind kind)
-{
-    QStringList errors;
-    switch (kind) {
-    case CertificateKind::Abiturzeugnis:
-        addTableError(errors, FaecherTabelleMessage(job.faecherTabelle));
-        addTableError(errors, PruefungsfaecherTabelleMessage(job.pruefungsfaecherTabelle));
-        break;
-    case CertificateKind::Abgangszeugnis:
-        addTableError(errors, FaecherTabelleMessage(job.faecherTabelle));
-        addTableError(errors, AbgangsfaecherTabelleMessage(job.abgangsfaecherTabelle));
-        break;
-    case CertificateKind::FhrBescheinigung:
-        break;
-    }
-    return errors;
 }
 
 bool isDate(const Text<10>& text)
@@ -103,13 +86,31 @@ QStringList MissingCertificateValues(const print::PrintJob& job, CertificateKind
     return missing;
 }
 
+QStringList CertificateTableErrors(const print::PrintJob& job, CertificateKind kind)
+{
+    QStringList errors;
+    switch (kind) {
+    case CertificateKind::Abiturzeugnis:
+        addTableError(errors, FaecherTabelleMessage(job.faecherTabelle));
+        addTableError(errors, PruefungsfaecherTabelleMessage(job.pruefungsfaecherTabelle));
+        break;
+    case CertificateKind::Abgangszeugnis:
+        addTableError(errors, FaecherTabelleMessage(job.faecherTabelle));
+        addTableError(errors, AbgangsfaecherTabelleMessage(job.abgangsfaecherTabelle));
+        break;
+    case CertificateKind::FhrBescheinigung:
+        break;
+    }
+    return errors;
+}
+
 CertificateGate CheckCertificate(const Session& session, const print::PrintJob& job, CertificateKind kind,
                                  int findings)
 {
     CertificateGate gate;
     gate.missing = MissingCertificateValues(job, kind);
     gate.findings = findings;
-    gate.tableErrors = tableErrorsOf(job, kind);
+    gate.tableErrors = CertificateTableErrors(job, kind);
     // A leaving certificate with a table error has subjects missing: never printed.
     gate.despiteErrors = kind == CertificateKind::Abiturzeugnis &&
                          session.programSettings.ZeugnisTrotzFehler == 1 &&

@@ -43,6 +43,10 @@ CertificateGate CheckCertificate(const Session& session, const print::PrintJob& 
 // CertificateGate::missing).
 QStringList MissingCertificateValues(const print::PrintJob& job, CertificateKind kind);
 
+// The error messages of the subject and examination tables a certificate of `kind` is made
+// from (see CertificateGate::tableErrors).
+QStringList CertificateTableErrors(const print::PrintJob& job, CertificateKind kind);
+
 // The student left the upper school: the year group of leaving is set ("--" is none).
 bool HasLeft(const StudentRecord& record);
 

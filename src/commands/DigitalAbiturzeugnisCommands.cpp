@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "commands/AbiturzeugnisPreparation.h"
+#include "commands/CertificateGate.h"
 #include "commands/CommandScope.h"
 #include "commands/DigitalAbiturzeugnisContent.h"
 #include "commands/GroupRange.h"
@@ -75,16 +76,10 @@ std::optional<DigitalZeugnisFrame> StartDigitalAbiturzeugnisse(Session& session,
 
 std::optional<QString> CertificateTableRefusal(const PreparedAbiturzeugnis& prepared)
 {
-    if (!prepared.tableErrors())
+    const QStringList errors = CertificateTableErrors(prepared.job, CertificateKind::Abiturzeugnis);
+    if (errors.isEmpty())
         return std::nullopt;
-    QStringList messages;
-    for (const std::string& message :
-         {FaecherTabelleMessage(prepared.job.faecherTabelle),
-          PruefungsfaecherTabelleMessage(prepared.job.pruefungsfaecherTabelle)}) {
-        if (!message.empty())
-            messages << QString::fromStdString(message);
-    }
-    return messages.join(QStringLiteral("\r\r"));
+    return errors.join(QStringLiteral("\r\r"));
 }
 
 DigitalAbiturzeugnis MakeDigitalAbiturzeugnis(Session& session, const StudentRecord& record,
