@@ -131,7 +131,7 @@ public:
     {
         const QString stored = toQString(storedText(record, field));
         const qsizetype before = problems_.size();
-        const QString text = required(StudentTextCaption(field), stored, xschule::TextType::Names);
+        QString text = required(StudentTextCaption(field), stored, xschule::TextType::Names);
         if (problems_.size() > before && xschule::FirstCharacterNotAllowed(text, xschule::TextType::Names)) {
             if (const std::optional<QString> corrected = xschule::WithSuggestedReplacements(stored))
                 fixes_.push_back({field, *corrected});

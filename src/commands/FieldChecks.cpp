@@ -103,7 +103,7 @@ QString DateFromEntry(const QString& entry)
 
 QString BirthDateProblem(const QString& text, const QDate& today)
 {
-    const QString problem = DateProblem(text);
+    QString problem = DateProblem(text);
     const QRegularExpressionMatch match = dateForm().match(text);
     if (!problem.isEmpty() || !match.hasMatch())
         return problem;

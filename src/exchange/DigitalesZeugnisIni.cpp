@@ -36,7 +36,7 @@ const SchoolKey kSchoolKeys[] = {
 
 constexpr int kLaender = 16;
 // Far more than every setting and subject code of the file take.
-constexpr qint64 kLargestDigitalesZeugnisIni = 64 * 1024;
+constexpr qint64 kLargestDigitalesZeugnisIni = qint64{64} * 1024;
 
 bool matches(const QString& pattern, const QString& text)
 {
@@ -118,6 +118,33 @@ bool hasControlCharacter(const QString& text)
                        [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); });
 }
 
+// Takes `key`=`value` of [Schule] into `settings`; why it cannot be used, empty when taken.
+QString takeSchoolValue(const QString& key, const QString& value, DigitalesZeugnisSettings& settings)
+{
+    const auto* entry = std::find_if(std::begin(kSchoolKeys), std::end(kSchoolKeys),
+                                     [&key](const SchoolKey& k) { return key == QLatin1String(k.key); });
+    if (entry == std::end(kSchoolKeys))
+        return QStringLiteral("den Wert „%1“ gibt es nicht.").arg(key);
+    QString problem = schoolValueProblem(*entry, value);
+    if (problem.isEmpty())
+        settings.*entry->field = value;
+    return problem;
+}
+
+// Takes the subject code `key`=`value` of [Fachcodes] into `settings`; why it cannot be used,
+// empty when taken.
+QString takeSubjectCode(const QString& key, const QString& value, DigitalesZeugnisSettings& settings)
+{
+    bool number = false;
+    const int code = value.toInt(&number);
+    if (!number)
+        return QStringLiteral("Fachcode \"%1\" für \"%2\" ist keine Zahl.").arg(value, key);
+    QString problem = subjectCodeProblem(key, code);
+    if (problem.isEmpty())
+        settings.Fachcodes[key] = code;
+    return problem;
+}
+
 // Reads the lines into `settings`; every line that cannot be used goes to `problems`
 // ("Zeile 7: ..."). Returns the number of lines used.
 int readLines(const QString& text, DigitalesZeugnisSettings& settings, QStringList& problems)
@@ -153,32 +180,14 @@ int readLines(const QString& text, DigitalesZeugnisSettings& settings, QStringLi
         }
         const QString key = unescapedKey(line.left(equals).trimmed());
         const QString value = unquoted(line.mid(equals + 1).trimmed()).trimmed();
-        if (section == kSchule) {
-            const auto* entry =
-                std::find_if(std::begin(kSchoolKeys), std::end(kSchoolKeys),
-                             [&key](const SchoolKey& k) { return key == QLatin1String(k.key); });
-            if (entry == std::end(kSchoolKeys)) {
-                bad(QStringLiteral("den Wert „%1“ gibt es nicht.").arg(key));
-            } else if (const QString problem = schoolValueProblem(*entry, value); !problem.isEmpty()) {
-                bad(problem);
-            } else {
-                settings.*entry->field = value;
-                ++used;
-            }
-        } else if (section == kFachcodes) {
-            bool number = false;
-            const int code = value.toInt(&number);
-            if (!number)
-                bad(QStringLiteral("Fachcode \"%1\" für \"%2\" ist keine Zahl.").arg(value, key));
-            else if (const QString problem = subjectCodeProblem(key, code); !problem.isEmpty())
-                bad(problem);
-            else {
-                settings.Fachcodes[key] = code;
-                ++used;
-            }
-        } else {
-            bad(QStringLiteral("„%1“ steht in keinem Abschnitt.").arg(key));
-        }
+        const QString problem = section == kSchule ? takeSchoolValue(key, value, settings)
+                                : section == kFachcodes
+                                    ? takeSubjectCode(key, value, settings)
+                                    : QStringLiteral("„%1“ steht in keinem Abschnitt.").arg(key);
+        if (problem.isEmpty())
+            ++used;
+        else
+            bad(problem);
     }
     return used;
 }
@@ -188,11 +197,11 @@ int readLines(const QString& text, DigitalesZeugnisSettings& settings, QStringLi
 QString DigitalesZeugnisProblem(const DigitalesZeugnisSettings& settings)
 {
     for (const SchoolKey& entry : kSchoolKeys) {
-        if (const QString problem = schoolValueProblem(entry, settings.*entry.field); !problem.isEmpty())
+        if (QString problem = schoolValueProblem(entry, settings.*entry.field); !problem.isEmpty())
             return problem;
     }
     for (const auto& [name, code] : settings.Fachcodes) {
-        if (const QString problem = subjectCodeProblem(name, code); !problem.isEmpty())
+        if (QString problem = subjectCodeProblem(name, code); !problem.isEmpty())
             return problem;
     }
     return {};

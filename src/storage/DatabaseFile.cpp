@@ -68,7 +68,7 @@ bool readCurrentRecordsFromEnd(QIODevice& device, std::vector<StudentRecord>& re
         const std::size_t offset = (recordCount - records.size() - count) * sizeof(StudentRecord);
         if (!device.seek(first + static_cast<qint64>(offset)) ||
             !readExactly(device, reinterpret_cast<char*>(chunk.data()),
-                         static_cast<qint64>(count * sizeof(StudentRecord))))
+                         static_cast<qint64>(count) * static_cast<qint64>(sizeof(StudentRecord))))
             return false;
         const auto read = chunk.begin() + static_cast<std::ptrdiff_t>(count);
         records.insert(records.end(), std::make_reverse_iterator(read), chunk.rend());

@@ -24,7 +24,7 @@ namespace {
 const QString kSettingsOwner = QStringLiteral("velmora");
 
 // Far more than the positions of every window of the program take.
-constexpr qint64 kLargestWindowSettings = 256 * 1024;
+constexpr qint64 kLargestWindowSettings = qint64{256} * 1024;
 
 QString settingsKey(const QWidget& window, const char* what)
 {
