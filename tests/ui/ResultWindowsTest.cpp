@@ -194,17 +194,20 @@ TEST_F(ResultWindowsTest, AReasonLeadsToItsFieldAndTheWindowStaysOpen)
         cursor.clearSelection();
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->cursorRect(cursor).center());
         EXPECT_EQ(window->editor()->tabs()->currentIndex(), EditorWidget::kCoursesPage);
-        EXPECT_TRUE(subject->hasFocus());
+        // The main window is activated through the window system, which answers later.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return subject->hasFocus(); }));
         EXPECT_TRUE(dialog.isVisible());
 
-        // The second by the keyboard: Tab to it, Enter.
+        // Back in the result window, the second by the keyboard: Tab to it, Enter.
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         list->setFocus();
         list->moveCursor(QTextCursor::Start);
         QTest::keyClick(list, Qt::Key_Tab);
         QTest::keyClick(list, Qt::Key_Tab);
         QTest::keyClick(list, Qt::Key_Return);
         EXPECT_EQ(window->editor()->tabs()->currentIndex(), EditorWidget::kPersonPage);
-        EXPECT_TRUE(attest->hasFocus());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return attest->hasFocus(); }));
         EXPECT_TRUE(dialog.isVisible());
     };
     trigger({QStringLiteral("&Testen        "), QStringLiteral("&Fächerauswahl")});
