@@ -180,7 +180,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QString* errorString)
 {
     const QFileInfo given(path);
-    if (given.exists() && !given.isFile())
+    if (fs::NamesADevice(path) || (given.exists() && !given.isFile()))
         return fail(errorString, NotARegularFileReason(path));
     const QString target = replacedFile(path);
     const QString prefix = temporaryPrefix(target);

@@ -91,6 +91,15 @@ OpenForReading OpenRegularFile(const QString& path, Handle& handle)
     return OpenForReading::Opened;
 }
 
+bool NamesADevice(const QString& path)
+{
+    struct stat status {};
+    if (::stat(native(path).constData(), &status) != 0)
+        return false;
+    return S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) || S_ISFIFO(status.st_mode) ||
+           S_ISSOCK(status.st_mode);
+}
+
 std::optional<std::int64_t> FileSize(const Handle& handle)
 {
     struct stat status {};
