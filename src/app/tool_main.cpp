@@ -25,6 +25,7 @@
 #include "app/tool/ToolCommands.h"
 #include "app/tool/XSchuleCommand.h"
 #include "app/tool/XmlTool.h"
+#include "print/render/PrintFonts.h"
 #include "storage/ProgramFolder.h"
 
 using namespace velmora::tool;
@@ -124,6 +125,7 @@ int main(int argc, char* argv[])
     if (painting && painting->paints) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
+        velmora::print::RegisterShippedPrintFonts();
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -6,6 +6,7 @@
 
 #include "commands/Session.h"
 #include "print/render/PictureDecoder.h"
+#include "print/render/PrintFonts.h"
 #include "storage/ProgramFolder.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     velmora::SetUpApplication(app);
+    velmora::print::RegisterShippedPrintFonts();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Velmora - Abiturdaten der gymnasialen Oberstufe"));
