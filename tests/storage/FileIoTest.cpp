@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <sys/file.h>
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -20,14 +26,19 @@
 #include "storage/SchoolListFiles.h"
 #include "storage/SettingsFiles.h"
 #include "support/BuiltInDefaults.h"
-#include "support/FailingSync.h"
-#include "support/FileSizeLimit.h"
+#include "support/PlatformFiles.h"
 #include "support/RecordBuilder.h"
 #include "support/TemporaryFolder.h"
+
+#ifdef Q_OS_UNIX
+#include "support/FailingSync.h"
+#include "support/FileSizeLimit.h"
+#endif
 
 using namespace velmora;
 using namespace velmora::testing;
 
+#ifdef Q_OS_UNIX
 namespace {
 
 // What one writer did: whether it reported success, the file it writes and its reason.
@@ -138,10 +149,129 @@ QByteArray contentOf(const QString& path)
 }
 
 }  // namespace
+#endif
+
+TEST(FileIoTest, FailureReasonsAreGerman)
+{
+    // Paths are named as the platform writes them ("/daten/kurs", "C:\\daten\\kurs").
+    const QString folder = QDir::rootPath() + QStringLiteral("daten/kurs");
+    const struct {
+        int errorNumber;
+        const char* reason;
+    } cases[] = {
+        {ENOSPC, "Auf dem Datenträger ist nicht genug Platz."},
+        {EACCES, "Keine Schreibberechtigung für %1."},
+        {EROFS, "Der Datenträger ist schreibgeschützt."},
+        {ENOENT, "Der Ordner %1 ist nicht vorhanden."},
+        {EBUSY, "Die Datei %1%2K.ABI konnte nicht geschrieben werden (Systemfehler 16)."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WriteFailureReason(c.errorNumber, folder + QStringLiteral("/K.ABI")),
+                  QString::fromUtf8(c.reason).arg(QDir::toNativeSeparators(folder), QDir::separator()))
+            << c.errorNumber;
+}
+
+// The temporary name is shortened where the full name leaves no room for its suffix.
+TEST(FileIoTest, AFileWithTheLongestNameCanBeSavedAgain)
+{
+    TemporaryFolder folder;
+    const QString name = QString(251, QLatin1Char('k')) + QStringLiteral(".ORK");
+    ASSERT_TRUE(WriteFileAtomically(folder.file(name), "alt"));
+    QString reason;
+    EXPECT_TRUE(WriteFileAtomically(folder.file(name), "neu", &reason)) << reason.toStdString();
+    EXPECT_EQ(folder.read(name), "neu");
+    EXPECT_EQ(folder.entries(), QStringList{name});
+}
+
+// A crash between writing the temporary file and renaming it leaves the temporary file behind;
+// the next save of that file removes it. Files of other names and the file of a writer still at
+// work (it holds the lock) stay.
+TEST(FileIoTest, TemporaryFilesOfACrashedSaveAreRemovedByTheNextSave)
+{
+    TemporaryFolder folder;
+    folder.write(QStringLiteral("Kurs.ORK"), "alt");
+    folder.write(QStringLiteral("Kurs.ORK.~vmAb12Cd"), "halb geschrieben");
+    folder.write(QStringLiteral("Kurs.ORK.~vmNotizen"), "fremd");
+    folder.write(QStringLiteral("Kurs.ORK.BAK"), "Sicherung");
+    folder.write(QStringLiteral("Kurs.ORK.~vmWork01"), "in Arbeit");
+    const WriterHold working(folder.file(QStringLiteral("Kurs.ORK.~vmWork01")));
+    ASSERT_TRUE(working.held());
+
+    ASSERT_TRUE(WriteFileAtomically(folder.file(QStringLiteral("Kurs.ORK")), "neu"));
+    EXPECT_EQ(folder.entries(),
+              (QStringList{"Kurs.ORK", "Kurs.ORK.BAK", "Kurs.ORK.~vmNotizen", "Kurs.ORK.~vmWork01"}));
+}
+
+// Only regular files are read or replaced: a FIFO would block the program on reading and a device
+// would be replaced by a regular file on writing (on Windows a file with a device's name would be
+// made, which the usual tools cannot even remove). A reader returns at once.
+TEST(FileIoTest, SpecialFilesAreNeitherReadNorReplaced)
+{
+    TemporaryFolder folder;
+    const std::vector<SpecialFile> specialFiles = MakeSpecialFiles(folder);
+    const QStringList before = folder.entries();
+    for (const SpecialFile& special : specialFiles) {
+        EXPECT_FALSE(ReadWholeFile(special.path).has_value()) << special.what;
+        EXPECT_EQ(ReadDatabaseFile(special.path).status, DatabaseReadStatus::CannotOpen) << special.what;
+        EXPECT_EQ(ReadRegularFile(special.path, 1024).status, FileReadStatus::NotARegularFile)
+            << special.what;
+        QFile file(special.path);
+        EXPECT_FALSE(OpenRegularFileForReading(file)) << special.what;
+
+        QString reason;
+        EXPECT_FALSE(WriteFileAtomically(special.path, "bytes", &reason)) << special.what;
+        EXPECT_EQ(reason, QDir::toNativeSeparators(special.path) +
+                              QStringLiteral(" ist keine gewöhnliche Datei und wird nicht ersetzt."))
+            << special.what;
+    }
+    EXPECT_EQ(folder.entries(), before) << "the special files are still there, and nothing else";
+
+    QString reason;
+    EXPECT_FALSE(
+        WriteFileAtomically(folder.subFolder(QStringLiteral("Ordner")).chopped(1), "bytes", &reason));
+}
+
+// A reader checks the size before it reads, so a huge file is never loaded.
+TEST(FileIoTest, ReadersStopAtTheSizeCap)
+{
+    TemporaryFolder folder;
+    folder.write(QStringLiteral("Bild.png"), QByteArray(2048, 'x'));
+    EXPECT_EQ(ReadRegularFile(folder.file(QStringLiteral("Bild.png")), 1024).status,
+              FileReadStatus::TooLarge);
+    EXPECT_EQ(ReadRegularFile(folder.file(QStringLiteral("Bild.png")), 2048).bytes.size(), 2048);
+    EXPECT_EQ(ReadRegularFile(folder.file(QStringLiteral("fehlt.png")), 2048).status,
+              FileReadStatus::Missing);
+}
+
+// Folders with umlauts in a path longer than Windows' classic 260 characters: every step of the
+// write path and the readers take it.
+TEST(FileIoTest, LongPathsWithUmlautsAreWrittenReplacedAndRead)
+{
+    TemporaryFolder folder;
+    QString relative;
+    for (int i = 0; i < 12; ++i)
+        relative += QStringLiteral("Prüfungsergebnisse-Jahrgang-%1/").arg(2000 + i);
+    const QString deep = folder.subFolder(relative.chopped(1));
+    ASSERT_GT(deep.size(), 300);
+    const QString path = deep + QStringLiteral("Schüler Größe.ORK");
+
+    for (const QByteArray& content : {QByteArray("erste Fassung"), QByteArray("zweite Fassung")}) {
+        QString reason;
+        ASSERT_TRUE(WriteFileAtomically(path, content, &reason)) << reason.toStdString();
+        EXPECT_EQ(ReadRegularFile(path, 1024).bytes, content);
+    }
+    EXPECT_EQ(QDir(deep).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Schüler Größe.ORK")});
+}
+
+#ifdef Q_OS_UNIX
+
+// The full disk and the dying disk are made with POSIX means (a file size limit, the test
+// program's own fsync); Windows runs the same write path with its own calls.
 
 // The disk fills up after N bytes, for every N short of the new file's size: the writer
 // reports the failure with a German reason and the previous file stays byte for byte.
-TEST(FileIoTest, EveryWriterFailingAtAnyByteReportsItAndKeepsThePreviousFile)
+TEST(FileIoPosixTest, EveryWriterFailingAtAnyByteReportsItAndKeepsThePreviousFile)
 {
     for (const Writer& writer : everyWriter()) {
         TemporaryFolder folder;
@@ -175,47 +305,9 @@ TEST(FileIoTest, EveryWriterFailingAtAnyByteReportsItAndKeepsThePreviousFile)
     }
 }
 
-TEST(FileIoTest, FailureReasonsAreGerman)
-{
-    const struct {
-        int errorNumber;
-        const char* reason;
-    } cases[] = {
-        {ENOSPC, "Auf dem Datenträger ist nicht genug Platz."},
-        {EACCES, "Keine Schreibberechtigung für /daten/kurs."},
-        {EROFS, "Der Datenträger ist schreibgeschützt."},
-        {ENOENT, "Der Ordner /daten/kurs ist nicht vorhanden."},
-        {EBUSY, "Die Datei /daten/kurs/K.ABI konnte nicht geschrieben werden (Systemfehler 16)."},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(WriteFailureReason(c.errorNumber, QStringLiteral("/daten/kurs/K.ABI")),
-                  QString::fromUtf8(c.reason))
-            << c.errorNumber;
-}
-
-// A FIFO would block the program on reading and a device would be replaced by a regular
-// file on writing: only regular files are read or replaced.
-TEST(FileIoTest, SpecialFilesAreNeitherReadNorReplaced)
-{
-    TemporaryFolder folder;
-    const QString fifo = folder.file(QStringLiteral("Kurs.ABI"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-
-    EXPECT_FALSE(ReadWholeFile(fifo).has_value());
-    EXPECT_EQ(ReadDatabaseFile(fifo).status, DatabaseReadStatus::CannotOpen);
-
-    QString reason;
-    EXPECT_FALSE(WriteFileAtomically(fifo, "bytes", &reason));
-    EXPECT_EQ(reason, fifo + QStringLiteral(" ist keine gewöhnliche Datei und wird nicht ersetzt."));
-    EXPECT_FALSE(QFileInfo(fifo).isFile()) << "the FIFO is still there";
-
-    EXPECT_FALSE(
-        WriteFileAtomically(folder.subFolder(QStringLiteral("Ordner")).chopped(1), "bytes", &reason));
-}
-
 // A sync that fails is a failed write: the old file stays and the reason is the disk's, as for a
 // full disk. Every writer meets it in the one write path.
-TEST(FileIoTest, AFailingSyncFailsEveryWriterAndKeepsThePreviousFile)
+TEST(FileIoPosixTest, AFailingSyncFailsEveryWriterAndKeepsThePreviousFile)
 {
     for (const Writer& writer : everyWriter()) {
         TemporaryFolder folder;
@@ -238,7 +330,7 @@ TEST(FileIoTest, AFailingSyncFailsEveryWriterAndKeepsThePreviousFile)
 
 // After the rename the folder is synced; when that fails the new file is in place but perhaps not
 // on the disk, and the write says so instead of reporting success.
-TEST(FileIoTest, AFailingFolderSyncIsReported)
+TEST(FileIoPosixTest, AFailingFolderSyncIsReported)
 {
     TemporaryFolder folder;
     const QString path = folder.file(QStringLiteral("Kurs.ORK"));
@@ -257,7 +349,7 @@ TEST(FileIoTest, AFailingFolderSyncIsReported)
 }
 
 // Colleagues who share a file through its group keep their access after a save.
-TEST(FileIoTest, SavingKeepsModeAndGroup)
+TEST(FileIoPosixTest, SavingKeepsModeAndGroup)
 {
     TemporaryFolder folder;
     const QString path = folder.file(QStringLiteral("Kurs.ORK"));
@@ -280,57 +372,22 @@ TEST(FileIoTest, SavingKeepsModeAndGroup)
     EXPECT_EQ(after.st_uid, before.st_uid);
 }
 
-// The temporary name is shortened where the full name leaves no room for its suffix.
-TEST(FileIoTest, AFileWithTheLongestNameCanBeSavedAgain)
+#endif
+
+#ifdef Q_OS_WIN
+
+// A hidden or system file stays so after a save.
+TEST(FileIoWindowsTest, SavingKeepsTheFilesAttributes)
 {
     TemporaryFolder folder;
-    const QString name = QString(251, QLatin1Char('k')) + QStringLiteral(".ORK");
-    ASSERT_TRUE(WriteFileAtomically(folder.file(name), "alt"));
-    QString reason;
-    EXPECT_TRUE(WriteFileAtomically(folder.file(name), "neu", &reason)) << reason.toStdString();
-    EXPECT_EQ(folder.read(name), "neu");
-    EXPECT_EQ(folder.entries(), QStringList{name});
+    const QString path = folder.file(QStringLiteral("Kurs.ORK"));
+    ASSERT_TRUE(WriteFileAtomically(path, "alt"));
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    ASSERT_TRUE(SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+
+    ASSERT_TRUE(WriteFileAtomically(path, "neu"));
+    EXPECT_EQ(folder.read(QStringLiteral("Kurs.ORK")), "neu");
+    EXPECT_TRUE(GetFileAttributesW(native.c_str()) & FILE_ATTRIBUTE_HIDDEN);
 }
 
-// A crash between writing the temporary file and renaming it leaves the temporary file behind;
-// the next save of that file removes it. Files of other names and the file of a writer still at
-// work (it holds the lock) stay.
-TEST(FileIoTest, TemporaryFilesOfACrashedSaveAreRemovedByTheNextSave)
-{
-    TemporaryFolder folder;
-    folder.write(QStringLiteral("Kurs.ORK"), "alt");
-    folder.write(QStringLiteral("Kurs.ORK.~vmAb12Cd"), "halb geschrieben");
-    folder.write(QStringLiteral("Kurs.ORK.~vmNotizen"), "fremd");
-    folder.write(QStringLiteral("Kurs.ORK.BAK"), "Sicherung");
-    folder.write(QStringLiteral("Kurs.ORK.~vmWork01"), "in Arbeit");
-    QFile working(folder.file(QStringLiteral("Kurs.ORK.~vmWork01")));
-    ASSERT_TRUE(working.open(QIODevice::ReadOnly));
-    ASSERT_EQ(flock(working.handle(), LOCK_EX | LOCK_NB), 0);
-
-    ASSERT_TRUE(WriteFileAtomically(folder.file(QStringLiteral("Kurs.ORK")), "neu"));
-    EXPECT_EQ(folder.entries(),
-              (QStringList{"Kurs.ORK", "Kurs.ORK.BAK", "Kurs.ORK.~vmNotizen", "Kurs.ORK.~vmWork01"}));
-}
-
-// A reader given a FIFO returns at once instead of waiting for a writer, and one given a link to
-// an endless device reads nothing.
-TEST(FileIoTest, ReadersNeitherBlockNorReadWithoutEnd)
-{
-    TemporaryFolder folder;
-    const QString fifo = folder.file(QStringLiteral("Wappen.png"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString zero = folder.file(QStringLiteral("Null.png"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
-
-    for (const QString& path : {fifo, zero}) {
-        EXPECT_EQ(ReadRegularFile(path, 1024).status, FileReadStatus::NotARegularFile);
-        QFile file(path);
-        EXPECT_FALSE(OpenRegularFileForReading(file));
-    }
-    folder.write(QStringLiteral("Bild.png"), QByteArray(2048, 'x'));
-    EXPECT_EQ(ReadRegularFile(folder.file(QStringLiteral("Bild.png")), 1024).status,
-              FileReadStatus::TooLarge);
-    EXPECT_EQ(ReadRegularFile(folder.file(QStringLiteral("Bild.png")), 2048).bytes.size(), 2048);
-    EXPECT_EQ(ReadRegularFile(folder.file(QStringLiteral("fehlt.png")), 2048).status,
-              FileReadStatus::Missing);
-}
+#endif
