@@ -43,35 +43,6 @@ mode_t newFileMode()
 
 }  // namespace
 
-Handle& Handle::operator=(Handle&& other) noexcept
-{
-    if (this != &other) {
-        close();
-        descriptor_ = other.release();
-    }
-    return *this;
-}
-
-Handle::~Handle()
-{
-    close();
-}
-
-int Handle::release()
-{
-    const int descriptor = descriptor_;
-    descriptor_ = -1;
-    return descriptor;
-}
-
-bool Handle::close()
-{
-    if (descriptor_ < 0)
-        return true;
-    // The descriptor is gone after close() whatever it reports; it is never closed twice.
-    return ::close(release()) == 0;
-}
-
 OpenForReading OpenRegularFile(const QString& path, Handle& handle)
 {
     // O_NONBLOCK: opening a FIFO without a writer must not wait for one.

@@ -113,35 +113,6 @@ QString randomLetters(int count)
 
 }  // namespace
 
-Handle& Handle::operator=(Handle&& other) noexcept
-{
-    if (this != &other) {
-        close();
-        descriptor_ = other.release();
-    }
-    return *this;
-}
-
-Handle::~Handle()
-{
-    close();
-}
-
-int Handle::release()
-{
-    const int descriptor = descriptor_;
-    descriptor_ = -1;
-    return descriptor;
-}
-
-bool Handle::close()
-{
-    if (descriptor_ < 0)
-        return true;
-    // The descriptor is gone after _close() whatever it reports; it is never closed twice.
-    return ::_close(release()) == 0;
-}
-
 // The names the system resolves to a device in every folder, with any extension ("NUL",
 // "C:\Daten\con.txt", "COM1"), and the device namespace "\\.\": never a file.
 bool NamesADevice(const QString& path)
