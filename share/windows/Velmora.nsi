@@ -78,7 +78,19 @@ SectionEnd
 
 Section "Uninstall"
   !include "${REMOVE_FILES}"
-  Delete "$INSTDIR\${UNINSTALLER}"
+  ; The uninstaller runs from a copy in the temporary folder; the one started here may still be
+  ; closing and cannot be deleted before: a few tries, then at the next start of Windows.
+  StrCpy $1 0
+  remove_uninstaller:
+    Delete "$INSTDIR\${UNINSTALLER}"
+    IfFileExists "$INSTDIR\${UNINSTALLER}" 0 uninstaller_removed
+    IntOp $1 $1 + 1
+    IntCmp $1 40 0 +3 0
+      Delete /REBOOTOK "$INSTDIR\${UNINSTALLER}"
+      Goto uninstaller_removed
+    Sleep 250
+    Goto remove_uninstaller
+  uninstaller_removed:
   ; Only when empty: whatever else was put into the folder stays.
   RMDir "$INSTDIR"
 
