@@ -139,7 +139,9 @@ QString WriteFailureReason(int errorNumber, const QString& path)
 {
     switch (errorNumber) {
     case ENOSPC:
+#ifdef EDQUOT  // a quota; Windows reports a full quota as a full disk
     case EDQUOT:
+#endif
         return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
     case EFBIG:
         return QStringLiteral("Die Datei ist für den Datenträger zu groß.");
