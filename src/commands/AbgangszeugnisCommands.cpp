@@ -51,7 +51,6 @@ PreparedAbgangszeugnis PrepareAbgangszeugnis(Session& session, const StudentReco
     p.job.wappen = std::move(wappen.picture);
     p.wappenMessage = std::move(wappen.message);
     p.remarkLength = static_cast<int>(ArrayToText(stored.Bemerkungen, kRemarkMaxLength).size());
-    session.printJob = p.job;
     return p;
 }
 

@@ -74,7 +74,6 @@ PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord
     if (result)
         SetAbiturNumbers(texts, *result, session.definitions);
     CountTestResults(session.testResults);
-    session.alarmCount = AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
     const TestCounters& counters = session.testResults.counters;
     p.findings = counters.warnings + counters.errors;
     p.refused = p.findings > 0 && !(session.programSettings.ZeugnisTrotzFehler == 1 &&
@@ -92,7 +91,6 @@ PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord
     Wappen wappen = ReadWappen(session);
     p.job.wappen = std::move(wappen.picture);
     p.wappenMessage = std::move(wappen.message);
-    session.printJob = p.job;
     return p;
 }
 

@@ -61,7 +61,6 @@ FhrCommandOutcome computePairAndStore(Session& session, StudentRecord& stored, i
                                                  session.resultTexts, computation);
     stored = copy;
     session.database.setDirty(true);
-    session.alarmCount = run.alarmCount;
     session.resultTexts.titel = computationTitle(n);
     SetFhrStudentText(session.resultTexts, copy);
 
@@ -108,7 +107,7 @@ FhrCommandOutcome pairCommand(Session& session, Ui& ui, int n, int mode, FhrComp
     if (computation == FhrComputation::Credit && mode == kFhrShowWindow)
         withdrawCredits(session, ui, stored);
     FhrCommandOutcome outcome = computePairAndStore(session, stored, n, mode, computation);
-    outcome.followUp = followUpOfPair(session.alarmCount, mode);
+    outcome.followUp = followUpOfPair(session.alarmCount(), mode);
     return outcome;
 }
 
@@ -129,13 +128,12 @@ FhrCommandOutcome FhrProjectionCommand(Session& session, Ui& ui)
     SetFhrNumbers(session.resultTexts, result, session.definitions);
     TestFHR(copy, 1, false, false, context, session.testResults);
     CountTestResults(session.testResults);
-    session.alarmCount = AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
 
     session.resultTexts.titel = "Hochrechnung FH-Reife aus 1. Sem.";
     SetFhrStudentText(session.resultTexts, copy);
 
     FhrCommandOutcome outcome;
-    outcome.followUp = session.alarmCount != 0 ? FhrFollowUp::TestResultWindow : FhrFollowUp::FhrWindow;
+    outcome.followUp = session.alarmCount() != 0 ? FhrFollowUp::TestResultWindow : FhrFollowUp::FhrWindow;
     outcome.pair = 1;
     outcome.result = result;
     outcome.printRecord = copy;
@@ -170,7 +168,7 @@ FhrCommandOutcome FhrBestPairCommand(Session& session, Ui& ui, int mode)
     }
 
     FhrCommandOutcome outcome = computePairAndStore(session, stored, best, mode, FhrComputation::Credit);
-    if (session.alarmCount != 0) {
+    if (session.alarmCount() != 0) {
         outcome.followUp = FhrFollowUp::TestResultWindow;
     } else if (mode == kFhrInternalPreview || mode == kFhrInternalPrint) {
         outcome.followUp = FhrFollowUp::InternalPrintout;
@@ -190,7 +188,6 @@ FhrCommandOutcome FHRtesten(Session& session, Ui& ui, int n)
         return {};
     ResetTestResults(session.testResults);
     session.resultTexts.resetNumbers();
-    session.alarmCount = 0;
 
     StudentRecord& stored = session.database.editCurrent();
     const StudentRecord before = stored;
@@ -204,14 +201,13 @@ FhrCommandOutcome FHRtesten(Session& session, Ui& ui, int n)
         session.database.setDirty(true);
 
     CountTestResults(session.testResults);
-    session.alarmCount = AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
     SetFhrStudentText(session.resultTexts, stored);
 
     FhrCommandOutcome outcome;
     outcome.pair = n;
     outcome.result = result;
     outcome.printRecord = stored;
-    if (session.alarmCount != 0 || session.programSettings.alleTestergebnisse == 1) {
+    if (session.alarmCount() != 0 || session.programSettings.alleTestergebnisse == 1) {
         session.resultTexts.titel =
             testTitle(n) + " (" + stored.Vorname.get() + " " + stored.Name.get() + ")";
         outcome.followUp = FhrFollowUp::TestResultWindow;

@@ -80,9 +80,9 @@ int FhrPrintMode(const FhrPrintItem& item)
     return print ? kFhrInternalPrint : kFhrInternalPreview;
 }
 
-void RunFhrPrintItem(Session& session, Ui& ui, const FhrPrintItem& item)
+std::optional<print::PrintJob> RunFhrPrintItem(Session& session, Ui& ui, const FhrPrintItem& item)
 {
-    DeliverFhrPrintout(session, ui, runCommand(session, ui, item));
+    return DeliverFhrPrintout(session, ui, runCommand(session, ui, item));
 }
 
 print::PrintJob FhrPrintJob(const Session& session, const FhrCommandOutcome& outcome)
@@ -93,22 +93,24 @@ print::PrintJob FhrPrintJob(const Session& session, const FhrCommandOutcome& out
     return job;
 }
 
-void DeliverFhrPrintout(Session& session, Ui& ui, const FhrCommandOutcome& outcome)
+std::optional<print::PrintJob> DeliverFhrPrintout(Session& session, Ui& ui, const FhrCommandOutcome& outcome)
 {
-    if (DeliverFhrErrorSheet(session, ui, outcome))
-        return;
+    if (std::optional<print::PrintJob> sheet = DeliverFhrErrorSheet(session, ui, outcome))
+        return sheet;
     switch (outcome.followUp) {
-    case FhrFollowUp::InternalPrintout:
-        session.printJob = FhrPrintJob(session, outcome);
-        deliverInternal(ui, session.printJob);
-        break;
-    case FhrFollowUp::Certificate:
-        session.printJob = FhrPrintJob(session, outcome);
-        deliverCertificate(ui, session.printJob);
-        break;
+    case FhrFollowUp::InternalPrintout: {
+        print::PrintJob job = FhrPrintJob(session, outcome);
+        deliverInternal(ui, job);
+        return job;
+    }
+    case FhrFollowUp::Certificate: {
+        print::PrintJob job = FhrPrintJob(session, outcome);
+        deliverCertificate(ui, job);
+        return job;
+    }
     default:
         ShowFhrFollowUp(session, ui, outcome);
-        break;
+        return std::nullopt;
     }
 }
 

@@ -28,12 +28,13 @@ struct FhrPrintItem {
 // The mode the item starts its command in: 1/2 for the internal printout, 3/4 for the certificate.
 int FhrPrintMode(const FhrPrintItem& item);
 
-// Runs the item's command and delivers what it decided on.
-void RunFhrPrintItem(Session& session, Ui& ui, const FhrPrintItem& item);
+// Runs the item's command and delivers what it decided on; the job delivered, if any.
+std::optional<print::PrintJob> RunFhrPrintItem(Session& session, Ui& ui, const FhrPrintItem& item);
 
 // The hand-over after an FHR command in modes 1-4: the error sheet, the result window (the best
-// pair with alarms), the internal printout or the certificate. The job is kept in the session.
-void DeliverFhrPrintout(Session& session, Ui& ui, const FhrCommandOutcome& outcome);
+// pair with alarms), the internal printout or the certificate. The job of the error sheet, the
+// printout or the certificate; nothing when a window was shown instead.
+std::optional<print::PrintJob> DeliverFhrPrintout(Session& session, Ui& ui, const FhrCommandOutcome& outcome);
 
 // The job of the FHR printouts for the outcome's record and pair.
 print::PrintJob FhrPrintJob(const Session& session, const FhrCommandOutcome& outcome);

@@ -44,7 +44,6 @@ public:
     {
         TestResultTable& table = session_.testResults;
         ResetTestResults(table);
-        session_.alarmCount = 0;
         int pair = 0;
         if (const std::optional<GroupTestMode> test = GroupTestModeNumbered(mode_)) {
             const StudentRecord before = stored;
@@ -58,8 +57,7 @@ public:
             pair = compute(stored);
             CountTestResults(table);
         }
-        session_.alarmCount = AlarmCount(table.counters, AlarmThreshold(session_.programSettings));
-        return {stored, ClassifyStudent(table.counters, session_.alarmCount), table.counters,
+        return {stored, ClassifyStudent(table.counters, session_.alarmCount()), table.counters,
                 session_.resultTexts, pair};
     }
 

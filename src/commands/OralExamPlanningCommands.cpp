@@ -71,7 +71,6 @@ print::Document OralExamPlanningDocument(Session& session, const std::vector<Pla
     const StudentRecord record = session.database.hasCurrent() ? session.database.current() : StudentRecord{};
     print::PrintJob job = NewPrintJob(session, record, print::kDruckmodusPrint);
     job.texts.titel = cp1252::fromUtf8(kPlanningPrintoutName);
-    session.printJob = job;
     return print::BuildOralExamPlanning(job, rows);
 }
 

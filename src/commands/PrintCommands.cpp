@@ -25,15 +25,17 @@ int druckmodusOf(PrintDelivery delivery)
 
 }  // namespace
 
-void PrintCurrentStudent(Session& session, Ui& ui, PrintForm form, PrintDelivery delivery)
+std::optional<print::PrintJob> PrintCurrentStudent(Session& session, Ui& ui, PrintForm form,
+                                                   PrintDelivery delivery)
 {
     CommandScope scope(ui);
     if (!session.database.hasCurrent())
-        return;
+        return std::nullopt;
     const StudentRecord record = session.database.current();
     const PreparedPrintout printout =
         PrepareInternalPrintout(session, record, form, false, druckmodusOf(delivery));
     deliver(ui, PrintoutDocuments(session, printout), delivery);
+    return printout.job;
 }
 
 int PrintGroup(Session& session, Ui& ui, PrintForm form)
@@ -51,17 +53,17 @@ int PrintGroup(Session& session, Ui& ui, PrintForm form)
     return summary.printed;
 }
 
-bool DeliverFhrErrorSheet(Session& session, Ui& ui, const FhrCommandOutcome& outcome)
+std::optional<print::PrintJob> DeliverFhrErrorSheet(Session& session, Ui& ui,
+                                                    const FhrCommandOutcome& outcome)
 {
     if (outcome.followUp != FhrFollowUp::ErrorSheetPreview &&
         outcome.followUp != FhrFollowUp::ErrorSheetPrint)
-        return false;
+        return std::nullopt;
     print::PrintJob job = NewPrintJob(session, outcome.printRecord, outcome.mode);
     job.SemesterVon = outcome.pair;
     job.SemesterBis = outcome.pair + 1;
-    session.printJob = job;
     if (session.printOptions.keinFehlerblatt == 1)
-        return true;
+        return job;
     const print::Document sheet = print::BuildTestErrorSheet(job, session.testCatalogue);
     if (outcome.followUp == FhrFollowUp::ErrorSheetPrint)
         ui.printDocument(sheet);
@@ -69,7 +71,7 @@ bool DeliverFhrErrorSheet(Session& session, Ui& ui, const FhrCommandOutcome& out
         ui.showPrintoutWindow(kErrorSheetWindowCaption, sheet);
     else
         ui.previewDocument(sheet);
-    return true;
+    return job;
 }
 
 }  // namespace velmora

@@ -44,10 +44,9 @@ std::string bllBlockIII(const Session& session, const StudentRecord& record)
 void finish(Session& session, PreparedPrintout& printout, bool alarms)
 {
     CountTestResults(session.testResults);
-    session.alarmCount = AlarmCount(session.testResults.counters, thresholdOf(session));
     session.resultTexts = printout.job.texts;
     printout.job.testResults = session.testResults;
-    printout.job.alarmCount = session.alarmCount;
+    printout.job.alarmCount = session.alarmCount();
     printout.errorSheet = alarms && session.printOptions.keinFehlerblatt != 1;
 }
 
@@ -156,7 +155,7 @@ print::PrintJob NewPrintJob(const Session& session, const StudentRecord& record,
     job.school = SchoolValuesOf(session);
     job.definitions = session.definitions;
     job.testResults = session.testResults;
-    job.alarmCount = session.alarmCount;
+    job.alarmCount = session.alarmCount();
     job.alarmThreshold = thresholdOf(session);
     job.today = QDate::currentDate();
     return job;
@@ -198,7 +197,6 @@ PreparedPrintout PrepareInternalPrintout(Session& session, const StudentRecord& 
                                                                  : AdmissionKind::Result);
         break;
     }
-    session.printJob = p.job;
     return p;
 }
 

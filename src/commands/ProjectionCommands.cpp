@@ -8,15 +8,6 @@
 
 namespace velmora {
 
-namespace {
-
-Word alarmCountOf(const Session& session)
-{
-    return AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
-}
-
-}  // namespace
-
 QString ProjectionCaption(ProjectionKind kind)
 {
     return QString::fromUtf8(kind == ProjectionKind::Average ? kProjectionCaption : kMaximumCaption);
@@ -48,7 +39,6 @@ ProjectionCommandOutcome ProjectionCommand(Session& session, Ui& ui, ProjectionK
     TestExamSubjects(copy, context, session.testResults);
     CountTestResults(session.testResults);
     if (session.testResults.counters.errors > 0) {
-        session.alarmCount = alarmCountOf(session);
         ui.message(MessageKind::Error, ProjectionChoiceErrorText());
         return outcome;
     }
@@ -56,10 +46,9 @@ ProjectionCommandOutcome ProjectionCommand(Session& session, Ui& ui, ProjectionK
     const Projection projection = ProjectAbiturResult(copy, kind, context, session.testResults);
     SetAbiturNumbers(session.resultTexts, projection.result, session.definitions);
     CountTestResults(session.testResults);
-    session.alarmCount = alarmCountOf(session);
 
-    outcome.followUp = session.alarmCount != 0 ? ProjectionFollowUp::TestResultWindow
-                                               : ProjectionFollowUp::AbiturResultWindow;
+    outcome.followUp = session.alarmCount() != 0 ? ProjectionFollowUp::TestResultWindow
+                                                 : ProjectionFollowUp::AbiturResultWindow;
     outcome.result = projection.result;
     outcome.projectedRecord = projection.record;
     return outcome;

@@ -1,7 +1,9 @@
 #pragma once
 
-// The program's shared state, owned by main and passed by reference. There are no other
-// mutable globals: tests build as many sessions as they like.
+// The program's shared state, owned by main and passed by reference: the settings and the open
+// database. What one command hands to the next (a print job, the alarm count) is a value
+// returned and passed on, never a field left here. There are no other mutable globals: tests
+// build as many sessions as they like.
 
 #include <QString>
 #include <optional>
@@ -17,7 +19,6 @@
 #include "data/StudentRecord.h"
 #include "data/SubjectCatalogue.h"
 #include "print/PictureCheck.h"
-#include "print/PrintJob.h"
 #include "rules/RandomSource.h"
 #include "rules/TestCatalogue.h"
 #include "rules/TestContext.h"
@@ -26,12 +27,18 @@
 
 namespace velmora {
 
-struct Session {
+// The open database: its records, the file as last read or written with its lock, and the
+// record-changing commands for "Rückgängig" and "Wiederholen".
+struct SessionDatabase {
+    StudentDatabase database;
+    OpenedDatabaseFile openedFile;
+    UndoStack undo;
+};
+
+// The settings: the support files of the program folder, the template and the clipboard.
+struct SessionSettings {
     QString programFolder;  // support files; with trailing '/'
 
-    StudentDatabase database;
-    OpenedDatabaseFile openedFile;  // the database file as last read or written, and its lock
-    UndoStack undo;                 // the record-changing commands, for "Rückgängig" and "Wiederholen"
     ProgramSettings programSettings{};
     SchoolSettings schoolSettings{};
     SchoolIdentity schoolIdentity;
@@ -43,21 +50,26 @@ struct Session {
     StudentRecord templateRecord{};
     bool templateChanged = false;
     std::optional<StudentRecord> clipboard;
-    ResultTexts resultTexts;  // left by the last computation for result windows and printouts
 
-    // Printing: the options of "Druck-Optionen" and the job of the last print command.
+    // The options of "Druck-Optionen".
     DruckOptionen printOptions = DefaultPrintOptions();
-    print::PrintJob printJob;
     // Whether a picture (the coat of arms) can be printed; the programs plug in the renderer's
     // decoder. Unset, pictures are taken as read.
     print::PictureCheck pictureCheck;
 
-    // Rule tests: the catalogue texts (filled at start-up), the results of the last test
-    // command with its alarm count, and the blind test's random source.
+    // The texts of the rule tests, filled at start-up.
     TestCatalogue testCatalogue;
+};
+
+struct Session : SessionDatabase, SessionSettings {
+    // The results of the last test command and the texts of the last computation, for the
+    // result windows and printouts; the blind test's random source.
     TestResultTable testResults;
-    Word alarmCount = 0;
+    ResultTexts resultTexts;
     StandardRandomSource blindTestRandom;
+
+    // The alarm count of the test results at the "Test-Alarm-Schwelle" of the settings.
+    Word alarmCount() const { return AlarmCount(testResults.counters, AlarmThreshold(programSettings)); }
 
     RecordDefaults recordDefaults() const { return {catalogue, programSettings, definitions}; }
     TestContext testContext()

@@ -50,12 +50,6 @@ std::string fullName(const StudentRecord& record)
     return record.Vorname.get() + " " + record.Name.get();
 }
 
-void countAndAlarm(Session& session)
-{
-    CountTestResults(session.testResults);
-    session.alarmCount = AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
-}
-
 // The tests change the stored record only where the subject-choice test tidies rows still to
 // be chosen; such a change is kept like any other.
 void markChanged(Session& session, const StudentRecord& before)
@@ -77,8 +71,8 @@ void standardSequence(Session& session, Ui& ui, StudentTest test)
     }
     markChanged(session, before);
 
-    countAndAlarm(session);
-    if (session.alarmCount != 0 || session.programSettings.alleTestergebnisse == 1) {
+    CountTestResults(session.testResults);
+    if (session.alarmCount() != 0 || session.programSettings.alleTestergebnisse == 1) {
         ShowTestResultWindow(session, ui);
         return;
     }
@@ -106,8 +100,8 @@ void admissionSequence(Session& session, Ui& ui, StudentTest test)
         RunTestSequence(entryOf(test).sequence, copy, session.testContext(), session.testResults);
     SetAbiturNumbers(texts, blocks.value_or(AbiturBlockResult{}), session.definitions);
 
-    countAndAlarm(session);
-    if (session.alarmCount != 0) {
+    CountTestResults(session.testResults);
+    if (session.alarmCount() != 0) {
         ShowTestResultWindow(session, ui);
         // The oral admission shows the best possible result after the findings.
         if (!oral)
@@ -130,8 +124,8 @@ void abiturResultSequence(Session& session, Ui& ui)
     SetAbiturNumbers(texts, blocks.value_or(AbiturBlockResult{}), session.definitions);
     markChanged(session, before);
 
-    countAndAlarm(session);
-    if (session.alarmCount != 0)
+    CountTestResults(session.testResults);
+    if (session.alarmCount() != 0)
         ShowTestResultWindow(session, ui);
     else
         ShowAbiturResultWindow(session, ui);
@@ -146,7 +140,6 @@ void RunStudentTest(Session& session, Ui& ui, StudentTest test)
     if (!session.database.hasCurrent())
         return;
     ResetTestResults(session.testResults);
-    session.alarmCount = 0;
     session.resultTexts.titel =
         cp1252::fromUtf8(entryOf(test).title) + fullName(session.database.current()) + ")";
 

@@ -22,9 +22,9 @@ WhatIfCommandOutcome recommendationsFor(Session& session, const StudentRecord& s
     texts.ergebnisLabel.clear();
 
     const TestContext context = session.testContext();
-    session.alarmCount = RunWhatIfPreliminaryTests(stored, context, session.testResults);
+    const Word alarms = RunWhatIfPreliminaryTests(stored, context, session.testResults);
     outcome.printRecord = stored;
-    if (session.alarmCount != 0) {
+    if (alarms != 0) {
         outcome.followUp = WhatIfFollowUp::TestResultWindow;
         return outcome;
     }
@@ -89,7 +89,6 @@ void KeepWhatIfResults(Session& session, const WhatIfModel& model)
         texts.possibleNumber(k) = computed.possibleNumber(k);
     }
     session.testResults = model.testResults();
-    session.alarmCount = model.alarmCount();
 }
 
 void RunOralExamRecommendations(Session& session, Ui& ui)

@@ -128,7 +128,7 @@ TEST_F(FhrCommandsTest, FixedPairWithdrawsStoresAndTitles)
         expectEditorRoundTrip(c.label);
     }
     EXPECT_EQ(numberTexts(), (std::vector<std::string>{"116", "96", " - - -", "212", "1,9", " - - -"}));
-    EXPECT_EQ(session.alarmCount, 0);
+    EXPECT_EQ(session.alarmCount(), 0);
 }
 
 TEST_F(FhrCommandsTest, FollowUpByModeAndAlarm)

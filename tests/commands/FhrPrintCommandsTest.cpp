@@ -57,13 +57,15 @@ protected:
         useRecords({record});
     }
 
-    void run(const FhrPrintItem& item) { RunFhrPrintItem(session, ui, item); }
+    void run(const FhrPrintItem& item) { job = RunFhrPrintItem(session, ui, item); }
     QStringList pageTexts(std::size_t request, std::size_t page = 0) const
     {
         return PageTexts(ui.printed.at(request).document.pages.at(page));
     }
     // A student whose FHR test fails: no subjects at all.
     void useFailingStudent() { useRecords({student("Leer", "Lena")}); }
+
+    std::optional<print::PrintJob> job;  // of the last item run
 };
 
 }  // namespace
@@ -94,13 +96,14 @@ TEST_F(FhrPrintCommandsTest, InternalPrintoutIsPreviewedPrintedOrShownInItsWindo
         session.printOptions.Papierzufuehrung = c.paperFeed;
         run(c.item);
         ASSERT_EQ(ui.printed.size(), 1u);
+        ASSERT_TRUE(job.has_value());
         EXPECT_EQ(ui.printed[0].way, c.way);
         EXPECT_EQ(ui.printed[0].document.jobName, kInternalJob);
         if (c.way == PrintWay::Window) {
             EXPECT_EQ(ui.printed[0].caption, kWindowCaption);
         }
-        EXPECT_EQ(session.printJob.SemesterVon, c.pair);
-        EXPECT_EQ(session.printJob.Druckmodus, FhrPrintMode(c.item));
+        EXPECT_EQ(job->SemesterVon, c.pair);
+        EXPECT_EQ(job->Druckmodus, FhrPrintMode(c.item));
         const QStringList texts = pageTexts(0);
         EXPECT_TRUE(InOrder(texts, {QStringLiteral("%1. Sem.").arg(c.pair),
                                     QStringLiteral("%1. Sem.").arg(c.pair + 1), "Deutsch"}));
@@ -122,7 +125,7 @@ TEST_F(FhrPrintCommandsTest, ComputedPairPrintsTheCreditsItStored)
     EXPECT_EQ(ui.printed[0].document.pages[0].texts().size(),
               PageTexts(ui.printed[0].document.pages[0]).size());
     // The job's record is the stored record with the credits the command set.
-    EXPECT_EQ(std::memcmp(&session.printJob.Druckdatensatz, &stored, sizeof(StudentRecord)), 0);
+    EXPECT_EQ(std::memcmp(&job->Druckdatensatz, &stored, sizeof(StudentRecord)), 0);
     EXPECT_TRUE(session.database.dirty());
 }
 
@@ -132,9 +135,9 @@ TEST_F(FhrPrintCommandsTest, BestPairPrintsThePairItFoundAndItsCertificate)
     run(computed(0));
     ASSERT_EQ(ui.printed.size(), 1u);
     EXPECT_EQ(ui.printed[0].document.jobName, kInternalJob);
-    EXPECT_TRUE(session.printJob.SemesterVon >= 1 && session.printJob.SemesterVon <= 3);
+    EXPECT_TRUE(job->SemesterVon >= 1 && job->SemesterVon <= 3);
 
-    const int bestPair = session.printJob.SemesterVon;
+    const int bestPair = job->SemesterVon;
 
     // The certificate of the same pair: previewed with both pages, or printed page by page.
     ui.printed.clear();
@@ -143,7 +146,7 @@ TEST_F(FhrPrintCommandsTest, BestPairPrintsThePairItFoundAndItsCertificate)
     ASSERT_EQ(ui.printed.size(), 1u);
     EXPECT_EQ(ui.printed[0].way, PrintWay::Preview);
     EXPECT_EQ(ui.printed[0].document.jobName, kBothJob);
-    EXPECT_EQ(session.printJob.SemesterVon, bestPair);
+    EXPECT_EQ(job->SemesterVon, bestPair);
     EXPECT_TRUE(ui.shown.empty());
 
     ui.printed.clear();
@@ -152,7 +155,7 @@ TEST_F(FhrPrintCommandsTest, BestPairPrintsThePairItFoundAndItsCertificate)
     run(certificate(0, kPrint));
     ASSERT_EQ(ui.printed.size(), 2u);
     EXPECT_EQ(ui.printed[0].way, PrintWay::Print);
-    EXPECT_EQ(session.printJob.SemesterVon, bestPair);
+    EXPECT_EQ(job->SemesterVon, bestPair);
     EXPECT_TRUE(ui.allAnswersUsed());
 }
 

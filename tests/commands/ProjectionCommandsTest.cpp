@@ -174,7 +174,7 @@ TEST_F(ProjectionCommandsTest, ProjectionOpensTheAbiturResultWindow)
             EXPECT_EQ(outcome.projectedRecord.row(5).Semesterdaten[3].Bewertung.view(), c.assumedPoints);
             EXPECT_EQ(outcome.projectedRecord.row(5).Semesterdaten[3].Anrechnung, 1);
             EXPECT_EQ(session.resultTexts.titel, c.titel);
-            EXPECT_EQ(session.alarmCount, 0);
+            EXPECT_EQ(session.alarmCount(), 0);
             EXPECT_TRUE(ui.shown.empty());
             expectEditorRoundTrip(c.titel);
         }
@@ -220,7 +220,7 @@ TEST_F(ProjectionCommandsTest, FinalTestAlarmsOpenTheResultWindow)
     const ProjectionCommandOutcome outcome = ProjectionCommand(session, ui, ProjectionKind::Maximum);
     EXPECT_EQ(outcome.followUp, ProjectionFollowUp::TestResultWindow);
     EXPECT_EQ(session.testResults.at(161), TestOutcome::Error);
-    EXPECT_GT(session.alarmCount, 0);
+    EXPECT_GT(session.alarmCount(), 0);
     EXPECT_EQ(session.resultTexts.number(3).get(), std::to_string(outcome.result.block3));
     // The outcomes of the subject-choice and exam-subject tests stay in the table.
     EXPECT_EQ(session.testResults.at(40), TestOutcome::Passed);
@@ -275,16 +275,18 @@ TEST_F(ProjectionCommandsTest, ProposalVerdictFollowsTheThreshold)
         }
         const StudentRecord stored = session.database.current();
 
-        PrintCurrentStudent(session, ui, PrintForm::Vorschlag, PrintDelivery::Print);
+        const std::optional<print::PrintJob> job =
+            PrintCurrentStudent(session, ui, PrintForm::Vorschlag, PrintDelivery::Print);
+        ASSERT_TRUE(job.has_value()) << c.label;
 
         // The proposal, then the error sheet when the tests alarm.
         ASSERT_EQ(ui.printed.size(), c.errorSheet ? 2u : 1u) << c.label;
         EXPECT_EQ(ui.printed[0].way, PrintWay::Print) << c.label;
         EXPECT_EQ(cp1252::toUtf8(session.resultTexts.testergebnis), c.verdict) << c.label;
-        EXPECT_EQ(session.printJob.alarmCount, session.alarmCount) << c.label;
-        EXPECT_FALSE(session.printJob.mitUnterschriften) << c.label;
+        EXPECT_EQ(job->alarmCount, session.alarmCount()) << c.label;
+        EXPECT_FALSE(job->mitUnterschriften) << c.label;
         EXPECT_EQ(session.resultTexts.titel, "Vorschlag einer optimierten Kursauswahl") << c.label;
-        EXPECT_EQ(session.printJob.Druckdatensatz.interneNummer, stored.interneNummer) << c.label;
+        EXPECT_EQ(job->Druckdatensatz.interneNummer, stored.interneNummer) << c.label;
         EXPECT_TRUE(ui.shown.empty()) << c.label << ": the proposal reports through its verdict";
         expectEditorRoundTrip(c.label);
     }

@@ -87,7 +87,7 @@ TEST_F(TestCommandsTest, StandardCommandsWithoutAlarmShowTheirMessage)
         ui = ScriptedUi();
         RunStudentTest(session, ui, c.test);
         EXPECT_EQ(titel(), c.titel);
-        EXPECT_EQ(session.alarmCount, 0);
+        EXPECT_EQ(session.alarmCount(), 0);
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].kind, MessageKind::Information);
         EXPECT_EQ(ui.shown[0].text.toStdString(), c.message);
@@ -103,7 +103,7 @@ TEST_F(TestCommandsTest, AlarmOrShowAllOpensTheResultWindowInstead)
     // Sport taken despite a medical certificate: a warning.
     useStudent(RecordBuilder(anna()).attest());
     RunStudentTest(session, ui, StudentTest::SubjectChoice);
-    EXPECT_EQ(session.alarmCount, 1);
+    EXPECT_EQ(session.alarmCount(), 1);
     EXPECT_TRUE(ui.shown.empty());
     ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::TestResults});
     const TestResultContent& view = *ui.windows[0].testResults;
@@ -117,7 +117,7 @@ TEST_F(TestCommandsTest, AlarmOrShowAllOpensTheResultWindowInstead)
     useStudent(anna());
     ui = ScriptedUi();
     RunStudentTest(session, ui, StudentTest::ExamSubjects);
-    EXPECT_EQ(session.alarmCount, 0);
+    EXPECT_EQ(session.alarmCount(), 0);
     EXPECT_TRUE(ui.shown.empty());
     ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::TestResults});
     const TestResultContent& all = *ui.windows[0].testResults;
@@ -153,7 +153,7 @@ TEST_F(TestCommandsTest, AfterSemester3JudgesTheMaximumProjection)
     RunStudentTest(session, ui, StudentTest::AfterSemester3);
     for (int number : {120, 121, 141, 161, 162})
         EXPECT_EQ(session.testResults.at(number), TestOutcome::Passed) << number;
-    EXPECT_EQ(session.alarmCount, 0);
+    EXPECT_EQ(session.alarmCount(), 0);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_TRUE(ui.shown[0].text.endsWith(QStringLiteral("zur Zulassung zum Prüfungsverfahren!")));
     // The stored record keeps its open results and credits.
@@ -195,7 +195,7 @@ TEST_F(TestCommandsTest, OralAdmissionWithAlarmShowsBothWindowsInTurn)
     useStudent(RecordBuilder(oralOpen()).attest());
     RunStudentTest(session, ui, StudentTest::AdmissionOral);
     EXPECT_EQ(titel(), "Zulassung zu mündl. Prüfungen (Anna Muster)");
-    EXPECT_EQ(session.alarmCount, 1);
+    EXPECT_EQ(session.alarmCount(), 1);
     EXPECT_EQ(ui.windowKinds(), (std::vector<WindowKind>{WindowKind::TestResults, WindowKind::AbiturResult}));
     EXPECT_EQ(ui.windows[1].abiturResult->testResults,
               cp1252::fromUtf8("Zulassung zur / zu weiteren mündlichen Prüfung(en) kann erfolgen, da das "

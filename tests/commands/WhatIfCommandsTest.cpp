@@ -51,7 +51,7 @@ TEST_F(WhatIfCommandsTest, OpensTheDialogWithTheCurrentAndTheBestPossibleResult)
     EXPECT_TRUE(session.resultTexts.testergebnis.empty());
     EXPECT_EQ(session.resultTexts.number(4).get(), "554");
     EXPECT_EQ(session.resultTexts.possibleNumber(4).get(), "599");
-    EXPECT_EQ(session.alarmCount, 0);
+    EXPECT_EQ(session.alarmCount(), 0);
     EXPECT_EQ(std::memcmp(&outcome.printRecord, &before, sizeof before), 0);
     EXPECT_EQ(ui.storeCount, 1);
     EXPECT_EQ(ui.refreshCount, 1);
@@ -65,7 +65,7 @@ TEST_F(WhatIfCommandsTest, OpensTheDialogWithTheCurrentAndTheBestPossibleResult)
     EXPECT_EQ(session.resultTexts.possibleNumber(4).get(), "554");
     EXPECT_EQ(session.resultTexts.number(4).get(), "554");
     EXPECT_EQ(session.testResults.counters, model.testResults().counters);
-    EXPECT_EQ(session.alarmCount, model.alarmCount());
+    EXPECT_EQ(session.alarmCount(), model.alarmCount());
     EXPECT_TRUE(storedUnchanged());
 }
 
@@ -77,7 +77,7 @@ TEST_F(WhatIfCommandsTest, AlarmInThePreliminaryTestsShowsTheTestResultsInstead)
 
     EXPECT_EQ(outcome.followUp, WhatIfFollowUp::TestResultWindow);
     EXPECT_FALSE(outcome.model.has_value());
-    EXPECT_NE(session.alarmCount, 0);
+    EXPECT_NE(session.alarmCount(), 0);
     EXPECT_NE(session.testResults.counters.errors, 0);
     EXPECT_EQ(titel(), "Empfehlungen zu den mündlichen Prüfungen: (Anna Muster)");
     EXPECT_EQ(ui.refreshCount, 1);
