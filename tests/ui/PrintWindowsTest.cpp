@@ -16,6 +16,7 @@
 #include "GuiTestSupport.h"
 #include "print/InternalPrintouts.h"
 #include "storage/PrintOptionsFile.h"
+#include "support/DigitalZeugnisSchool.h"
 #include "support/RecordBuilder.h"
 #include "ui/print/PagePreviewDialog.h"
 #include "ui/print/PrinterService.h"
@@ -25,27 +26,29 @@ using namespace velmora::testing;
 
 namespace {
 
-class PrintWindowsTest : public GuiTest {};
+// Certificates are made only for a school with its certificate name, place and date.
+class PrintWindowsTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        EnterSchoolValues(session);
+    }
+};
 
-// The menu action with this caption under the menu path given.
+// The menu action at the end of the menu path given (see showsCaption); null when there is none.
 QAction* menuAction(QMainWindow& window, const QStringList& path)
 {
-    QList<QAction*> actions = window.menuBar()->actions();
-    QAction* found = nullptr;
-    for (const QString& caption : path) {
-        found = nullptr;
-        for (QAction* action : actions) {
-            if (action->text().trimmed() == caption) {
-                found = action;
-                break;
-            }
-        }
-        if (!found)
-            return nullptr;
-        if (found->menu())
-            actions = found->menu()->actions();
-    }
-    return found;
+    return findAction(window.menuBar()->actions(), path);
+}
+
+// Triggers the menu action at the end of `path`; a missing one fails the test.
+void triggerMenu(QMainWindow& window, const QStringList& path)
+{
+    QAction* action = menuAction(window, path);
+    EXPECT_NE(action, nullptr) << path.join(QLatin1Char('/')).toStdString();
+    if (action)
+        action->trigger();
 }
 
 }  // namespace
@@ -80,12 +83,11 @@ TEST_F(PrintWindowsTest, MenuItemsPreviewPrintAndPrintTheGroup)
     dialogs.answerNext(true);
     for (int page = 2; page <= 4; ++page)
         dialogs.answerNext(false);
-    menuAction(*window, {menu, QStringLiteral("Abitur-&Zeugnis")})->trigger();
+    triggerMenu(*window, {menu, QStringLiteral("Abitur-&Zeugnis")});
     ASSERT_EQ(dialogs.printed.size(), 5u);
     EXPECT_EQ(dialogs.printed[4].document.jobName, QStringLiteral("Anna Muster (Seite1)"));
     session.printOptions.Papierzufuehrung = 3;
-    menuAction(*window, {menu, QStringLiteral("f&ür GRUPPE ..."), QStringLiteral("Abitur-&Zeugnis")})
-        ->trigger();
+    triggerMenu(*window, {menu, QStringLiteral("f&ür GRUPPE ..."), QStringLiteral("Abitur-&Zeugnis")});
     ASSERT_EQ(dialogs.printed.size(), 7u);
     EXPECT_EQ(dialogs.printed[5].document.title, QStringLiteral("Abschlusszeugnis A3"));
     EXPECT_EQ(dialogs.printed[6].document.jobName, QStringLiteral("Ben Beispiel (Seite1)"));
@@ -153,22 +155,22 @@ TEST_F(PrintWindowsTest, GroupPrintsShowProgressAndStopWithoutAPrinter)
     useRecords({RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster"),
                 RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Beispiel")});
     const QStringList group = {QStringLiteral("D&rucken"), QStringLiteral("f&ür GRUPPE ...")};
-    menuAction(*window, group + QStringList{QStringLiteral("&Leistungsstand")})->trigger();
+    triggerMenu(*window, group + QStringList{QStringLiteral("&Leistungsstand")});
     ASSERT_EQ(dialogs.progress.size(), 1u);
     EXPECT_EQ(dialogs.progress[0].steps, (std::vector<int>{1, 2}));
 
     // No printer: said once, nothing printed, for the forms and for the certificate.
     dialogs.printed.clear();
     dialogs.printerMissing = QStringLiteral("Es ist kein Drucker eingerichtet.");
-    menuAction(*window, group + QStringList{QStringLiteral("&Leistungsstand")})->trigger();
-    menuAction(*window, group + QStringList{QStringLiteral("Abitur-&Zeugnis")})->trigger();
+    triggerMenu(*window, group + QStringList{QStringLiteral("&Leistungsstand")});
+    triggerMenu(*window, group + QStringList{QStringLiteral("Abitur-&Zeugnis")});
     EXPECT_TRUE(dialogs.printed.empty());
     EXPECT_EQ(dialogs.texts(), std::vector<QString>(2, QStringLiteral("Es ist kein Drucker eingerichtet.")));
 
     // "Abbrechen" in the first page question ends the certificates of the whole group.
     dialogs = ScriptedUi();
     dialogs.answerNextInRun(RunAnswer::EndRun);
-    menuAction(*window, group + QStringList{QStringLiteral("Abitur-&Zeugnis")})->trigger();
+    triggerMenu(*window, group + QStringList{QStringLiteral("Abitur-&Zeugnis")});
     EXPECT_TRUE(dialogs.printed.empty());
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_TRUE(
@@ -178,12 +180,12 @@ TEST_F(PrintWindowsTest, GroupPrintsShowProgressAndStopWithoutAPrinter)
 
 TEST_F(PrintWindowsTest, AbgangszeugnisItemsPreviewAndPrint)
 {
-    useRecords({RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster")});
+    useRecords({RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster").left()});
     const QString menu = QStringLiteral("D&rucken");
     const QString item = QStringLiteral("Ab&gangs-Zeugnis");
     session.printOptions.Papierzufuehrung = 3;
-    menuAction(*window, {menu, QStringLiteral("Druck&vorschau"), item})->trigger();
-    menuAction(*window, {menu, item})->trigger();
+    triggerMenu(*window, {menu, QStringLiteral("Druck&vorschau"), item});
+    triggerMenu(*window, {menu, item});
     ASSERT_EQ(dialogs.printed.size(), 2u);
     EXPECT_EQ(dialogs.printed[0].way, PrintWay::Preview);
     EXPECT_EQ(dialogs.printed[0].document.title, QStringLiteral("Abgangszeugnis S. 1+2"));
@@ -196,10 +198,9 @@ TEST_F(PrintWindowsTest, FachhochschulreifeItemsRunTheirCommandsInTheirModes)
     useRecords({RecordBuilder(RecordBuilder::typicalStudent()).name("Anna", "Muster")});
     session.programSettings.DoppeltNeuErmitteln = 1;  // the best pair asks nothing first
     const QString menu = QStringLiteral("D&rucken");
-    menuAction(*window, {menu, QStringLiteral("Druck&vorschau"),
-                         QStringLiteral("Schul. Teil der &Fachhochschulreife (berechnen)"),
-                         QStringLiteral("aus &1. und 2. Semester")})
-        ->trigger();
+    triggerMenu(*window, {menu, QStringLiteral("Druck&vorschau"),
+                          QStringLiteral("Schul. Teil der &Fachhochschulreife (berechnen)"),
+                          QStringLiteral("aus &1. und 2. Semester")});
     ASSERT_EQ(dialogs.printed.size(), 1u);
     EXPECT_EQ(dialogs.printed[0].way, PrintWay::Preview);
     EXPECT_EQ(dialogs.printed[0].document.jobName,
@@ -208,9 +209,8 @@ TEST_F(PrintWindowsTest, FachhochschulreifeItemsRunTheirCommandsInTheirModes)
     // The certificate of the best pair, printed page by page.
     dialogs.answerNext(true);
     dialogs.answerNext(true);
-    menuAction(*window, {menu, QStringLiteral("&Bescheinigung schul. Teil Fachhochschulreife"),
-                         QStringLiteral("beste Variante berechnen")})
-        ->trigger();
+    triggerMenu(*window, {menu, QStringLiteral("&Bescheinigung schul. Teil Fachhochschulreife"),
+                          QStringLiteral("beste Variante berechnen")});
     ASSERT_EQ(dialogs.printed.size(), 3u);
     EXPECT_EQ(dialogs.printed[1].way, PrintWay::Print);
     EXPECT_EQ(dialogs.printed[2].way, PrintWay::Print);
@@ -231,7 +231,7 @@ TEST_F(PrintWindowsTest, PrintOptionsDialogStoresWhatWasChosen)
         dialog.findChild<QPushButton*>(QStringLiteral("Beenden"))->click();
         return dialog.result();
     });
-    menuAction(*window, {QStringLiteral("D&rucken"), QStringLiteral("Druck-&Optionen")})->trigger();
+    triggerMenu(*window, {QStringLiteral("D&rucken"), QStringLiteral("Druck-&Optionen")});
     EXPECT_EQ(session.printOptions.Papierzufuehrung, 3);
     EXPECT_EQ(session.printOptions.RandA3Seite2Links, -12);
     EXPECT_TRUE(QFile::exists(session.programFile(kPrintOptionsFile)));

@@ -148,22 +148,11 @@ protected:
         session.database.dataFolder = data.path();
     }
 
-    // Triggers the menu item at `path` (captions with their "&"; the menu bar's titles are
-    // padded with blanks).
+    // Triggers the menu item at `path` (see showsCaption).
     void trigger(const QStringList& path)
     {
-        QList<QAction*> actions = window->menuBar()->actions();
-        QAction* found = nullptr;
-        for (const QString& caption : path) {
-            found = nullptr;
-            for (QAction* action : actions) {
-                if (action->text().trimmed() == caption)
-                    found = action;
-            }
-            ASSERT_NE(found, nullptr) << caption.toStdString();
-            if (found->menu())
-                actions = found->menu()->actions();
-        }
+        QAction* found = findAction(window->menuBar()->actions(), path);
+        ASSERT_NE(found, nullptr) << path.join(QLatin1Char('/')).toStdString();
         found->trigger();
     }
 
