@@ -59,7 +59,8 @@ QString itemLine(const TextItem& item)
         layout += QLatin1Char(' ') + colourText(item.colour);
     QString text = item.text;
     text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    return QStringLiteral("text %1 | %2 | %3 | %4").arg(box(item.box), fontText(item.font, FitTextOnPaper(item).size), layout, text);
+    return QStringLiteral("text %1 | %2 | %3 | %4")
+        .arg(box(item.box), fontText(item.font, FitTextOnPaper(item).size), layout, text);
 }
 
 QString itemLine(const LineItem& item)

@@ -13,9 +13,10 @@
 
 namespace velmora::print {
 
-// "text X Y W H | Sans 10 bold | left top wrap ruled | Text" (a fitted text: "Sans 8.2 (10) bold"), "line X1 Y1 X2 Y2 | 0.20 dotted",
-// "rect X Y W H | 0.20 solid fill #RRGGBB", "picture X Y W H | N bytes"; each page starts with
-// "== page N: A4 portrait, shift L T". Line breaks inside a text are written as "\n".
+// One line per item: "text X Y W H | Sans 10 bold | left top wrap ruled | Text" (a fitted text:
+// "Sans 8.2 (10) bold"), "line X1 Y1 X2 Y2 | 0.20 dotted", "rect X Y W H | 0.20 solid fill
+// #RRGGBB", "picture X Y W H | N bytes"; each page starts with "== page N: A4 portrait, shift L T".
+// Line breaks inside a text are written as "\n".
 QString PageListing(const std::vector<Document>& documents);
 
 }  // namespace velmora::print
