@@ -169,10 +169,16 @@ TEST_F(AccessibilityTest, EveryWindowOpenedThroughTheMenus)
          QStringLiteral("&Abitur-Einstellungen")},
         {QStringLiteral("&Einstellungen"), QStringLiteral("Druck-Optionen")},
     };
+    // The items that ask before they open their window, with the walk's answer.
+    const QHash<QString, bool> answers = {
+        {QStringLiteral("aus &1. und 2. Semester"), false},  // withdraw the doubling too?
+    };
     for (const QStringList& path : paths) {
         const QString where = path.join(QStringLiteral(" → "));
         QAction* action = findAction(window->menuBar()->actions(), path);
         ASSERT_NE(action, nullptr) << where.toStdString();
+        if (answers.contains(path.last()))
+            dialogs.answerNext(answers.value(path.last()));
         int opened = 0;
         window->setDialogRunner([&](QDialog& dialog) {
             ++opened;

@@ -62,12 +62,13 @@ DigitalesZeugnisPage::DigitalesZeugnisPage(Session& session, Ui& ui, QWidget* pa
     form->addRow(QStringLiteral("&Hausnummer:"), hausnummer_);
     form->addRow(QStringLiteral("&Postleitzahl:"), postleitzahl_);
     form->addRow(QStringLiteral("&Art des Trägers:"), traeger_);
-    form->addRow(QStringLiteral("&Kreis (Kreisschlüssel):"), kreis_);
+    form->addRow(QStringLiteral("Kre&is (Kreisschlüssel):"), kreis_);
     form->addRow(QStringLiteral("Schul&form:"), schulform_);
 
     auto* codes = new QGroupBox(QStringLiteral("Eigene Fachcodes (Fachname=Code, je Zeile ein Fach)"), this);
     fachcodes_ = new QPlainTextEdit(codes);
     fachcodes_->setObjectName(QStringLiteral("Fachcodes"));
+    fachcodes_->setAccessibleName(QStringLiteral("Eigene Fachcodes"));
     fachcodes_->setTabChangesFocus(true);
     auto* codesLayout = new QVBoxLayout(codes);
     auto* hint = new QLabel(QStringLiteral("Nur Fächer, deren Code von der eingebauten Tabelle abweicht; "

@@ -7,11 +7,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <vector>
 
 #include "storage/QtText.h"
@@ -122,33 +124,60 @@ OralExamPlanningWindow::OralExamPlanningWindow(const OralExamPlanning& planning,
 
 OralExamPlanningWindow::ColumnWidths OralExamPlanningWindow::columnWidths(int available) const
 {
-    // The short columns as wide as their widest text; the lists share the rest, each at least
-    // as wide as its header and at most as wide as its longest list, in proportion to what
-    // they lack.
-    ColumnWidths widths;
+    // Every column wants its widest text on one line and can wrap down to its longest word (or
+    // header line). Where the room is short, the lists give way first, then the other columns,
+    // each in proportion to what it lacks.
     const QAbstractItemView* view = grid_;  // the widest text of a column, over every row
     std::vector<int> least(kPlanningColumns);
     std::vector<int> most(kPlanningColumns);
-    int fixed = 0;
-    int leastLists = 0;
-    int lacking = 0;
     for (int column = 0; column < kPlanningColumns; ++column) {
-        least[column] = grid_->horizontalHeader()->sectionSizeHint(column);
-        most[column] = std::max(least[column], view->sizeHintForColumn(column));
-        if (isList(static_cast<PlanningColumn>(column))) {
-            leastLists += least[column];
-            lacking += most[column] - least[column];
-        } else {
-            fixed += most[column];
+        const auto [longestWord, widestText] = textWidths(column);
+        const int header = grid_->horizontalHeader()->sectionSizeHint(column);
+        const int hint = std::max(view->sizeHintForColumn(column), widestText);
+        const int padding = hint - widestText;  // the cell's margins and grid line
+        least[column] = std::max(header, longestWord + padding);
+        most[column] = std::max(least[column], hint);
+    }
+    std::vector<int> widths = most;
+    const auto total = [&widths] { return std::accumulate(widths.begin(), widths.end(), 0); };
+    for (const bool lists : {true, false}) {
+        int lacking = 0;
+        int excess = total() - available;
+        if (excess <= 0)
+            break;
+        for (int column = 0; column < kPlanningColumns; ++column) {
+            if (isList(static_cast<PlanningColumn>(column)) == lists)
+                lacking += widths[column] - least[column];
+        }
+        if (lacking == 0)
+            continue;
+        excess = std::min(excess, lacking);
+        for (int column = 0; column < kPlanningColumns; ++column) {
+            if (isList(static_cast<PlanningColumn>(column)) != lists)
+                continue;
+            const int slack = widths[column] - least[column];
+            // Rounded up, so the columns give at least the excess between them.
+            widths[column] -=
+                static_cast<int>((static_cast<long long>(slack) * excess + lacking - 1) / lacking);
         }
     }
-    const int room = std::max(0, available - fixed - leastLists);
-    for (int column = 0; column < kPlanningColumns; ++column) {
-        int width = most[column];
-        if (isList(static_cast<PlanningColumn>(column)) && room < lacking)
-            width = least[column] + (lacking > 0 ? (most[column] - least[column]) * room / lacking : 0);
-        widths.columns.push_back(width);
-        widths.total += width;
+    ColumnWidths result;
+    result.columns = widths;
+    result.total = total();
+    return result;
+}
+
+OralExamPlanningWindow::TextWidths OralExamPlanningWindow::textWidths(int column) const
+{
+    const QFontMetrics metrics(grid_->font());
+    const QAbstractItemModel* model = grid_->model();
+    TextWidths widths;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString text = model->index(row, column).data().toString();
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            widths.widestText = std::max(widths.widestText, metrics.horizontalAdvance(line));
+        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            widths.longestWord = std::max(widths.longestWord, metrics.horizontalAdvance(word));
     }
     return widths;
 }

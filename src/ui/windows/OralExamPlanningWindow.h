@@ -43,6 +43,12 @@ private:
     };
     // The columns' widths in a grid `available` pixels wide.
     ColumnWidths columnWidths(int available) const;
+    struct TextWidths {
+        int longestWord = 0;
+        int widestText = 0;
+    };
+    // The widest word and the widest line of `column`'s texts, in the grid's font.
+    TextWidths textWidths(int column) const;
     void fitColumns();
     void copy() const;
 

@@ -1,5 +1,7 @@
 #include "ui/windows/PlanningTableModel.h"
 
+#include <utility>
+
 #include "storage/QtText.h"
 
 namespace velmora {
@@ -90,9 +92,20 @@ QVariant PlanningTableModel::headerData(int section, Qt::Orientation orientation
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
         section >= kPlanningColumns)
         return QAbstractTableModel::headerData(section, orientation, role);
-    // One word a line: the columns stay narrow and every header is read whole.
-    return toQString(PlanningHeaders()[static_cast<std::size_t>(section)])
-        .replace(QLatin1Char(' '), QLatin1Char('\n'));
+    // One word a line, the long words hyphenated: the columns stay narrow enough for a
+    // 1024-pixel screen and every header is read whole.
+    QString header = toQString(PlanningHeaders()[static_cast<std::size_t>(section)]);
+    static const std::pair<QString, QString> hyphenated[] = {
+        {QStringLiteral("Vorname"), QStringLiteral("Vor-\nname")},
+        {QStringLiteral("Prüfungen"), QStringLiteral("Prü-\nfungen")},
+        {QStringLiteral("einzeln"), QStringLiteral("ein-\nzeln")},
+        {QStringLiteral("Einschätzung"), QStringLiteral("Ein-\nschät-\nzung")},
+        {QStringLiteral("Notenstufen"), QStringLiteral("Noten-\nstufen")},
+        {QStringLiteral("außerdem"), QStringLiteral("außer-\ndem")},
+    };
+    for (const auto& [word, lines] : hyphenated)
+        header.replace(word, lines);
+    return header.replace(QLatin1Char(' '), QLatin1Char('\n'));
 }
 
 }  // namespace velmora
