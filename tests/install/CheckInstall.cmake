@@ -41,6 +41,7 @@ set(expected
   share/velmora/handbuch/bilder/gruppe.png
   share/velmora/handbuch/bilder/hauptfenster.png
   share/velmora/handbuch/bilder/kurse.png
+  share/velmora/handbuch/bilder/planung.png
   share/velmora/handbuch/bilder/statistik.png
   share/velmora/handbuch/bilder/testergebnis.png
   share/velmora/handbuch/bilder/vorschau.png)
