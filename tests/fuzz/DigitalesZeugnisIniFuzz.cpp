@@ -21,8 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     file.close();
     const velmora::DigitalesZeugnisRead read = velmora::ReadDigitalesZeugnis(path);
-    // A damaged file leaves the defaults, never a mixture.
-    if (!read.message.isEmpty() && !(read.settings == velmora::DigitalesZeugnisSettings{}))
+    // Lines that cannot be used are passed over, so whatever is taken is a value the digital
+    // certificate can use; a file without a usable line leaves the defaults.
+    if (!velmora::DigitalesZeugnisProblem(read.settings).isEmpty())
         std::abort();
     QFile::remove(path);
     return 0;
