@@ -152,7 +152,7 @@ TEST_F(ResultWindowsTest, AdmissionShowsItsAssumptionsInTheAbiturResultWindow)
     EXPECT_EQ(windows, 1);
 }
 
-TEST_F(ResultWindowsTest, TestListOpensAtItsFirstTestWithTheVerdictInFull)
+TEST_F(ResultWindowsTest, TestListOpensAtItsFirstReasonWithTheVerdictInFull)
 {
     useRecords({RecordBuilder(anna()).writtenResultsOpen()});
     session.programSettings.alleTestergebnisse = 1;
@@ -161,7 +161,12 @@ TEST_F(ResultWindowsTest, TestListOpensAtItsFirstTestWithTheVerdictInFull)
         ++windows;
         auto* list = control<QTextBrowser>(QStringLiteral("Einzeltests"));
         EXPECT_GT(list->verticalScrollBar()->maximum(), 0);  // more tests than the screen holds
-        EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+        // The first test with reasons stands at the top, far below the first test.
+        const QTextBlock top = list->cursorForPosition(QPoint(4, 4)).block();
+        EXPECT_TRUE(top.text().startsWith(QLatin1Char('[')) &&
+                    top.next().next().text().startsWith(QStringLiteral("          ")))
+            << top.text().toStdString();
+        EXPECT_GT(list->verticalScrollBar()->value(), 0);
         auto* verdict = control<QLineEdit>(QStringLiteral("Gesamtergebnis"));
         EXPECT_EQ(verdict->text(), QStringLiteral("Tests NICHT bestanden!!!"));
         EXPECT_GE(verdict->contentsRect().width(), verdict->fontMetrics().horizontalAdvance(verdict->text()));

@@ -1,5 +1,6 @@
 #include "ui/windows/TestResultWindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QUrl>
@@ -32,11 +34,17 @@ void setTextColour(QWidget* widget, DisplayColour colour)
 
 const QString kPlaceLink = QStringLiteral("ort:");
 
+struct FilledEntries {
+    std::vector<FindingPlace> places;  // the places the reasons' links point at, by link number
+    int firstWithReasons = -1;         // the block of the first test with reasons; -1: none
+};
+
 // Per entry: number and description in the text colour, the outcome in its colour, each reason
 // indented (a link to its place, if it has one, with the place after it), a gap.
-std::vector<FindingPlace> fillEntries(QTextBrowser* list, const std::vector<TestResultEntry>& entries)
+FilledEntries fillEntries(QTextBrowser* list, const std::vector<TestResultEntry>& entries)
 {
-    std::vector<FindingPlace> places;
+    FilledEntries filled;
+    std::vector<FindingPlace>& places = filled.places;
     const QColor textColour = list->palette().color(QPalette::Text);
     const QColor base = list->palette().color(QPalette::Base);
     QTextCursor cursor(list->document());
@@ -46,6 +54,8 @@ std::vector<FindingPlace> fillEntries(QTextBrowser* list, const std::vector<Test
         if (!first)
             cursor.insertBlock();
         first = false;
+        if (filled.firstWithReasons < 0 && !entry.findings.empty())
+            filled.firstWithReasons = cursor.blockNumber();
         format.setForeground(textColour);
         cursor.insertText(QStringLiteral("[%1]   ").arg(entry.number) + toQString(entry.description), format);
         cursor.insertBlock();
@@ -71,7 +81,7 @@ std::vector<FindingPlace> fillEntries(QTextBrowser* list, const std::vector<Test
         }
         cursor.insertBlock();
     }
-    return places;
+    return filled;
 }
 
 }  // namespace
@@ -96,7 +106,9 @@ TestResultWindow::TestResultWindow(const TestResultContent& view, QWidget* paren
     list->setOpenLinks(false);
     list->setLineWrapMode(QTextEdit::WidgetWidth);
     list->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    places_ = fillEntries(list, view.entries);
+    FilledEntries filled = fillEntries(list, view.entries);
+    places_ = std::move(filled.places);
+    firstWithReasons_ = filled.firstWithReasons;
     // Enter on a reason chosen with Tab, or a click, follows it; so does a double-click.
     connect(list, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { followLink(link.toString()); });
@@ -162,8 +174,8 @@ TestResultWindow::TestResultWindow(const TestResultContent& view, QWidget* paren
     layout->addWidget(list, 1);
     layout->addLayout(bottom);
 
-    // The list opens at its first test, as wide as its longest line and as high as its entries
-    // where the screen allows.
+    // The list opens at its first test (scrolled to the first reason when shown), as wide as its
+    // longest line and as high as its entries where the screen allows.
     list->moveCursor(QTextCursor::Start);
     int longest = 0;
     for (const TestResultEntry& entry : view.entries) {
@@ -178,6 +190,18 @@ TestResultWindow::TestResultWindow(const TestResultContent& view, QWidget* paren
                         static_cast<int>(list->document()->size().height()) + 2 * list->frameWidth());
     PlaceWindow(*this, SizeShowing(*this, *list, content));
     close->setFocus();
+}
+
+void TestResultWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The first test with reasons at the top: what went wrong is the first thing read, and Tab
+    // from the list reaches its first reason.
+    if (firstWithReasons_ < 0)
+        return;
+    const QTextBlock block = list_->document()->findBlockByNumber(firstWithReasons_);
+    const QRectF where = list_->document()->documentLayout()->blockBoundingRect(block);
+    list_->verticalScrollBar()->setValue(static_cast<int>(where.top()));
 }
 
 bool TestResultWindow::eventFilter(QObject* watched, QEvent* event)

@@ -33,12 +33,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void followLink(const QString& link);
 
     QTextBrowser* list_ = nullptr;
     std::vector<FindingPlace> places_;  // the places the reasons' links point at, by link number
+    int firstWithReasons_ = -1;         // the list's block of the first test with reasons; -1: none
     std::function<void(const FindingPlace&)> placeHandler_;
 };
 
