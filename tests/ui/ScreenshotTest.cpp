@@ -51,8 +51,10 @@ protected:
             GTEST_SKIP() << "set VELMORA_SCREENSHOTS to a folder to take the pictures";
         ASSERT_TRUE(QDir().mkpath(folder_));
         if (const int percent = qEnvironmentVariableIntValue("VELMORA_FONT_PERCENT"); percent > 0) {
-            QFont font = QApplication::font();
-            font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+            // From the desktop's font each time: the setting outlives the test.
+            static const QFont desktopFont = QApplication::font();
+            QFont font = desktopFont;
+            font.setPointSizeF(desktopFont.pointSizeF() * percent / 100.0);
             QApplication::setFont(font);
         }
         GuiTest::SetUp();
@@ -199,8 +201,10 @@ TEST_F(ScreenshotTest, ReasonsOfFailingStudents)
     EXPECT_EQ(saved, 3);
 }
 
-// The pictures of the user manual (share/handbuch/bilder), from the sample cohort:
-//   VELMORA_SCREENSHOTS=/tmp/s build/bin/velmora_gui_tests --gtest_filter='ScreenshotTest.Manual*'
+// The pictures of the user manual (share/handbuch/bilder), from the sample cohort, on a screen
+// of 1024 x 768 (the offscreen screen is smaller):
+//   QT_QPA_PLATFORM=xcb VELMORA_SCREENSHOTS=/tmp/s xvfb-run -a -s "-screen 0 1024x768x24" \
+//       build/bin/velmora_gui_tests --gtest_filter='ScreenshotTest.Manual*'
 //   cp /tmp/s/handbuch/*.png share/handbuch/bilder/
 TEST_F(ScreenshotTest, ManualPictures)
 {

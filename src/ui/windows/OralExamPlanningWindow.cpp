@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -95,8 +97,14 @@ OralExamPlanningWindow::OralExamPlanningWindow(const OralExamPlanning& planning,
     grid_->setWordWrap(true);
     grid_->setTextElideMode(Qt::ElideNone);
     grid_->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    // The columns are fitted to their own least widths; the header's default least width (the
+    // font's widest glyph) would widen the narrow ones past the grid.
+    grid_->horizontalHeader()->setMinimumSectionSize(grid_->fontMetrics().averageCharWidth() * 2);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid_->viewport()->installEventFilter(this);
+    // The sorted column's header makes room for the indicator.
+    connect(grid_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            &OralExamPlanningWindow::fitColumns);
     SetHint(grid_,
             QStringLiteral("Spaltenkopf: sortieren; Doppelklick: Empfehlungen zu den mündlichen Prüfungen"));
     connect(grid_, &QTableView::doubleClicked, this,
@@ -132,7 +140,7 @@ OralExamPlanningWindow::ColumnWidths OralExamPlanningWindow::columnWidths(int av
     std::vector<int> most(kPlanningColumns);
     for (int column = 0; column < kPlanningColumns; ++column) {
         const auto [longestWord, widestText] = textWidths(column);
-        const int header = grid_->horizontalHeader()->sectionSizeHint(column);
+        const int header = headerWidth(column);
         const int hint = std::max(view->sizeHintForColumn(column), widestText);
         const int padding = hint - widestText;  // the cell's margins and grid line
         least[column] = std::max(header, longestWord + padding);
@@ -180,6 +188,24 @@ OralExamPlanningWindow::TextWidths OralExamPlanningWindow::textWidths(int column
             widths.longestWord = std::max(widths.longestWord, metrics.horizontalAdvance(word));
     }
     return widths;
+}
+
+int OralExamPlanningWindow::headerWidth(int column) const
+{
+    const QHeaderView* header = grid_->horizontalHeader();
+    const QStyle* style = header->style();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = column;
+    option.text = grid_->model()->headerData(column, Qt::Horizontal).toString();
+    option.textAlignment = Qt::AlignCenter;
+    int width = style->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+    // The styles take the indicator's room from the label: half the header's height and two
+    // margins.
+    if (column == header->sortIndicatorSection())
+        width += header->sizeHint().height() / 2 +
+                 2 * style->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+    return width;
 }
 
 void OralExamPlanningWindow::fitColumns()

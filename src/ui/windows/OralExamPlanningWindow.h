@@ -49,6 +49,9 @@ private:
     };
     // The widest word and the widest line of `column`'s texts, in the grid's font.
     TextWidths textWidths(int column) const;
+    // The room `column`'s header needs: its widest line and margins, and room for the sort
+    // indicator only on the sorted column (the header's own hint keeps it on every column).
+    int headerWidth(int column) const;
     void fitColumns();
     void copy() const;
 
