@@ -2,14 +2,17 @@
 // them: the tests of each student, the document, its check against the XSchule schema and the
 // atomic write of one file per student, for 200 and for 10 000 students. The time per document
 // ("s_pro_Dokument") stays the same at any size: the target is at most 1.2 times the figure of
-// 200 at 10 000. The schema is loaded once per run, as in the command; BM_XSchuleSchemaLoad
-// times that alone.
+// 200 at 10 000. "s_Programm_pro_Dokument" is the program's own (user) time per document: the
+// system's time for creating and syncing files grows with a folder of thousands of files on
+// ext4, which no program can change. The schema is loaded once per run, as in the command;
+// BM_XSchuleSchemaLoad times that alone.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 
 #include "GeneratedCohort.h"
 #include "commands/DigitalAbiturzeugnisCommands.h"
@@ -29,6 +32,14 @@ public:
 private:
     QString folder_;
 };
+
+// The process's user CPU time in seconds.
+double userSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) / 1e6;
+}
 
 QString schemaFolder()
 {
@@ -62,6 +73,7 @@ void BM_XSchuleGroup(benchmark::State& state)
     const QString schemas = schemaFolder();
 
     int written = 0;
+    const double userBefore = userSeconds();
     for (auto _ : state) {
         FolderUi ui(output.path());
         session.database.setCurrentIndex(0);
@@ -70,6 +82,9 @@ void BM_XSchuleGroup(benchmark::State& state)
     state.counters["Dokumente"] = written;
     state.counters["s_pro_Dokument"] =
         benchmark::Counter(written, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // The program's own share (without the system's time for creating and syncing the files,
+    // which grows with the number of files in the folder on some file systems).
+    state.counters["s_Programm_pro_Dokument"] = written > 0 ? (userSeconds() - userBefore) / written : 0.0;
 }
 BENCHMARK(BM_XSchuleGroup)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -146,8 +146,10 @@ QString GroupFileNames::next(const StudentRecord& record)
 {
     const QString name = DigitalAbiturzeugnisFileName(record);
     QString candidate = name;
-    for (int n = 2; used_.contains(candidate.toLower()); ++n)
-        candidate = name.chopped(4) + QStringLiteral("_%1.xml").arg(n);
+    // Numbers go on where the name's last one ended: a cohort of many equal names stays linear.
+    int& number = nextNumber_.try_emplace(name.toLower(), 2).first->second;
+    while (used_.contains(candidate.toLower()))
+        candidate = name.chopped(4) + QStringLiteral("_%1.xml").arg(number++);
     used_.insert(candidate.toLower());
     return candidate;
 }

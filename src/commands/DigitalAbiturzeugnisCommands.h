@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "commands/AbiturzeugnisPreparation.h"
@@ -77,7 +78,8 @@ public:
     QString next(const StudentRecord& record);
 
 private:
-    QSet<QString> used_;  // lower case
+    QSet<QString> used_;                           // lower case
+    std::unordered_map<QString, int> nextNumber_;  // lower-case name -> the number to try next
 };
 
 // The students of a group run: "Vorname Name: file" per written document, "Vorname Name:
