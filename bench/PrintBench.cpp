@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <vector>
+#include <QTemporaryDir>
 
 #include "GeneratedCohort.h"
 #include "commands/HeadlessUi.h"
@@ -17,16 +17,16 @@ namespace {
 
 constexpr int kPrintedStudents = 200;
 
-// The print commands hand their documents here instead of to a printer.
-class CollectingUi : public velmora::HeadlessUi {
+// The print commands hand their documents to a PDF file instead of to a printer.
+class PdfUi : public velmora::HeadlessUi {
 public:
     bool printDocument(const velmora::print::Document& document) override
     {
-        documents.push_back(document);
+        pdf.add(document);
         return true;
     }
 
-    std::vector<velmora::print::Document> documents;
+    velmora::print::PdfFileWriter pdf;
 };
 
 // Fonts need a GUI application; the benchmark paints offscreen.
@@ -55,15 +55,15 @@ void BM_GroupPrintToPdf(benchmark::State& state)
     velmora::FillTestCatalogue(session.testCatalogue, false);
     session.database.replaceAll(velmora::bench::GenerateCohort(parameters, kPrintedStudents));
 
+    QTemporaryDir output;
     int pages = 0;
     for (auto _ : state) {
-        CollectingUi ui;
+        PdfUi ui;
         session.database.setCurrentIndex(0);
         velmora::PrintGroup(session, ui, velmora::PrintForm::Zulassung);
-        const QByteArray pdf =
-            velmora::print::PdfBytes(ui.documents, velmora::print::PdfPropertiesOf(ui.documents));
-        benchmark::DoNotOptimize(pdf.data());
-        pages = velmora::print::PageCount(ui.documents);
+        pages = ui.pdf.pageCount();
+        if (!ui.pdf.finish(output.filePath(QStringLiteral("Gruppe.pdf"))))
+            state.SkipWithError("the PDF file was not written");
     }
     state.counters["pages"] = pages;
 }

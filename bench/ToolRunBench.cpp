@@ -5,61 +5,20 @@
 // group run at most 1.5 times the file in memory.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "GeneratedCohort.h"
+#include "ToolProcess.h"
 #include "storage/DatabaseFile.h"
 
 using namespace velmora;
 using namespace velmora::bench;
 
 namespace {
-
-struct ToolRun {
-    double seconds = 0;
-    double peakBytes = 0;
-    bool ok = false;
-};
-
-// Runs velmora-tool with `arguments`, its output thrown away. A plain fork, not a spawn that
-// shares this process's memory until the exec: the child's peak then starts from this
-// process's current size (small), not from its peak (the generated cohort).
-ToolRun runTool(const std::vector<std::string>& arguments)
-{
-    std::vector<std::string> words{VELMORA_TOOL_PATH};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    const auto start = std::chrono::steady_clock::now();
-    ToolRun run;
-    const pid_t child = fork();
-    if (child == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child > 0 && wait4(child, &status, 0, &usage) == child) {
-        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        run.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024;
-    }
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return run;
-}
 
 struct CohortFile {
     QTemporaryDir dir;
@@ -96,8 +55,8 @@ void compare(benchmark::State& state, const std::vector<std::string>& own,
     double peak = 0;
     bool ok = true;
     for (auto _ : state) {
-        const ToolRun plain = runTool(withFile(reference));
-        const ToolRun run = runTool(withFile(own));
+        const ToolRun plain = RunTool(withFile(reference));
+        const ToolRun run = RunTool(withFile(own));
         ok = ok && plain.ok && run.ok;
         referenceSeconds += plain.seconds;
         ownSeconds += run.seconds;

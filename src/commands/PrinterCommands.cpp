@@ -1,5 +1,6 @@
 #include "commands/PrinterCommands.h"
 
+#include "commands/PrintJobs.h"
 #include "print/PrinterInfoPage.h"
 
 namespace velmora {
@@ -13,9 +14,9 @@ void SetUpPrinter(Ui& ui)
         ui.setUpPrinter();
 }
 
-void PreviewPrinterInfoPage(Ui& ui)
+void PreviewPrinterInfoPage(const Session& session, Ui& ui)
 {
-    ui.previewDocument(print::BuildPrinterInfoPage(ui.printerFigures()));
+    ui.previewDocument(print::BuildPrinterInfoPage(ui.printerFigures(), SchoolValuesOf(session)));
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // "Drucker einrichten" (menus "Datei" and "Drucken", tool button "Druckereinstellungen") and
 // "&Info-Seite zu Druck(er)".
 
+#include "commands/Session.h"
 #include "commands/Ui.h"
 
 namespace velmora {
@@ -11,7 +12,7 @@ namespace velmora {
 // the message "Es ist kein Drucker eingerichtet." instead.
 void SetUpPrinter(Ui& ui);
 
-// The information page of the current printer, in the preview.
-void PreviewPrinterInfoPage(Ui& ui);
+// The information page of the current printer, in the preview; its PDF is by the session's school.
+void PreviewPrinterInfoPage(const Session& session, Ui& ui);
 
 }  // namespace velmora

@@ -76,13 +76,19 @@ QString CertificateDate(const QString& stored, const QDate& today)
     return text;
 }
 
+DocumentInfo DocumentInfoOf(const SchoolValues& school, const QString& kind)
+{
+    const QString author = school.Zeugnisname.trimmed().isEmpty() ? school.Schulname : school.Zeugnisname;
+    return {kind, {}, {}, author.trimmed()};
+}
+
 DocumentInfo DocumentInfoOf(const PrintJob& job, const QString& kind)
 {
     const StudentRecord& r = job.Druckdatensatz;
-    const QString school =
-        job.school.Zeugnisname.trimmed().isEmpty() ? job.school.Schulname : job.school.Zeugnisname;
-    return {kind, (Printed(r.Vorname).trimmed() + QLatin1Char(' ') + Printed(r.Name).trimmed()).trimmed(),
-            Printed(r.Klasse).trimmed(), school.trimmed()};
+    DocumentInfo info = DocumentInfoOf(job.school, kind);
+    info.student = (Printed(r.Vorname).trimmed() + QLatin1Char(' ') + Printed(r.Name).trimmed()).trimmed();
+    info.klasse = Printed(r.Klasse).trimmed();
+    return info;
 }
 
 QString StudentLine(const StudentRecord& r, const QDate& today)

@@ -59,6 +59,9 @@ template <std::size_t N> QString CertificateDate(const Text<N>& stored, const QD
     return CertificateDate(Printed(stored), today);
 }
 
+// The DocumentInfo of a printout named `kind` about no student, by `school`: the school's
+// certificate name as the author, or the name of its internal printouts when it has none.
+DocumentInfo DocumentInfoOf(const SchoolValues& school, const QString& kind);
 // The DocumentInfo of a printout named `kind` for the student and school of `job`.
 DocumentInfo DocumentInfoOf(const PrintJob& job, const QString& kind);
 

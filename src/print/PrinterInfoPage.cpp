@@ -1,5 +1,7 @@
 #include "print/PrinterInfoPage.h"
 
+#include "print/FormPieces.h"
+
 namespace velmora::print {
 
 namespace {
@@ -85,11 +87,11 @@ QStringList PrinterFigureLines(const PrinterFigures& figures)
     return lines;
 }
 
-Document BuildPrinterInfoPage(const PrinterFigures& figures)
+Document BuildPrinterInfoPage(const PrinterFigures& figures, const SchoolValues& school)
 {
     Document document;
     document.title = kPrinterInfoTitle;
-    document.info.kind = kPrinterInfoTitle;
+    document.info = DocumentInfoOf(school, kPrinterInfoTitle);
     document.jobName = kPrinterInfoTitle;
     Page& page = document.pages.emplace_back();
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "print/Page.h"
+#include "print/PrintJob.h"
 #include "print/PrinterFigures.h"
 
 namespace velmora::print {
@@ -16,6 +17,7 @@ inline const QString kPrinterInfoTitle = QStringLiteral("Info-Seite zu Druck(er)
 // The lines of figures in 10-point serif type, in order.
 QStringList PrinterFigureLines(const PrinterFigures& figures);
 
-Document BuildPrinterInfoPage(const PrinterFigures& figures);
+// The page of `figures`; its PDF names `school` as the author.
+Document BuildPrinterInfoPage(const PrinterFigures& figures, const SchoolValues& school);
 
 }  // namespace velmora::print

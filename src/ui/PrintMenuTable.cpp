@@ -188,8 +188,8 @@ std::vector<MenuEntry> PrintMenuEntries()
     const std::vector<PrintFormLine> forms = printForms();
     std::vector<MenuEntry> preview = formsOf(forms, &PrintFormLine::preview);
     preview.push_back(separator());
-    preview.push_back(
-        item(s("&Info-Seite zu Druck(er)"), [](MenuContext& c) { PreviewPrinterInfoPage(c.ui()); }));
+    preview.push_back(item(s("&Info-Seite zu Druck(er)"),
+                           [](MenuContext& c) { PreviewPrinterInfoPage(c.session(), c.ui()); }));
 
     std::vector<MenuEntry> entries = formsOf(forms, &PrintFormLine::print);
     entries.push_back(separator());

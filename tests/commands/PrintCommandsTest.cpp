@@ -249,9 +249,11 @@ TEST_F(PrintCommandsTest, PrinterInformationPageInThePreview)
     ui.figures.name = QStringLiteral("Laserdrucker");
     ui.figures.listIndex = 2;
     ui.figures.dpiX = 600;
-    PreviewPrinterInfoPage(ui);
+    PreviewPrinterInfoPage(session, ui);
     ASSERT_EQ(ui.printed.size(), 1u);
     EXPECT_EQ(ui.printed[0].way, PrintWay::Preview);
+    // Its PDF is by the school, as every other printout's.
+    EXPECT_EQ(ui.printed[0].document.info.school, QStringLiteral("Gymnasium am Dom"));
     EXPECT_TRUE(
         InOrder(pageTexts(0), {"Seite 1   Drucker-Listennr.: 2 (Liberation Sans 30)",
                                "Drucker-Bezeichnung: Laserdrucker (Liberation Sans 20)",

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/tool/CollectedDocuments.h"
+#include "app/tool/PrintOutput.h"
 #include "commands/AbgangszeugnisCommands.h"
 #include "commands/GroupPrintRun.h"
 #include "commands/GroupRange.h"
@@ -37,7 +37,8 @@ int PrintAbgangszeugnisse(Session& session, const CertificateRun& run, const QSt
 {
     const StudentDatabase& database = session.database;
     const IndexRange range = run.all ? GroupRange(database) : IndexRange{run.index, run.index + 1};
-    CollectingUi ui(run.answerYes);
+    PrintOutput printed(output);
+    PrintingUi ui(printed, run.answerYes);
     int refused = 0;
     bool wappenReported = false;  // once per run
     QStringList skipped;
@@ -69,7 +70,7 @@ int PrintAbgangszeugnisse(Session& session, const CertificateRun& run, const QSt
     if (!skipped.isEmpty())
         Warn(SkippedCertificatesText(QStringLiteral("Abgangszeugnis"),
                                      QStringLiteral("kein Abgang eingetragen"), skipped));
-    return WriteCertificates(ui.documents, refused, output);
+    return WriteCertificates(printed, refused);
 }
 
 }  // namespace velmora::tool

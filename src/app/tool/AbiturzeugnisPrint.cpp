@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/tool/CollectedDocuments.h"
+#include "app/tool/PrintOutput.h"
 #include "commands/AbiturzeugnisCommands.h"
 #include "commands/AbiturzeugnisGroupPrint.h"
 #include "commands/AbiturzeugnisPreparation.h"
@@ -39,7 +39,8 @@ std::optional<CertificateForm> CertificateFormNamed(const QString& name)
 int PrintCertificates(Session& session, CertificateForm form, const CertificateRun& run,
                       const QString& output)
 {
-    CollectingUi ui(run.answerYes);
+    PrintOutput printed(output);
+    PrintingUi ui(printed, run.answerYes);
     // A refused student is reported at once with the failed tests in words; the tool keeps no
     // closing list of them.
     const auto refusal = [&session](const StudentRecord& record, const PreparedAbiturzeugnis& prepared) {
@@ -72,7 +73,7 @@ int PrintCertificates(Session& session, CertificateForm form, const CertificateR
         const StudentRecord& record = session.database.record(static_cast<std::size_t>(run.index));
         refused = certificates.print(record).outcome == StudentPrintOutcome::Refused ? 1 : 0;
     }
-    const int status = WriteCertificates(ui.documents, refused, output);
+    const int status = WriteCertificates(printed, refused);
     if (status != 0 || certificates.withTableErrors().isEmpty())
         return status;
     if (run.all)

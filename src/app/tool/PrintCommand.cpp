@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/tool/AbgangszeugnisPrint.h"
-#include "app/tool/CollectedDocuments.h"
 #include "app/tool/FhrPrintCommand.h"
+#include "app/tool/PrintOutput.h"
 #include "commands/CertificateGate.h"
 #include "commands/GroupPrintRun.h"
 #include "commands/GroupRange.h"
@@ -52,17 +52,17 @@ print::PrinterFigures pdfWriterFigures()
 }
 
 // The test error sheet of the final Abitur test of `record`, when its tests raised alarms.
-void collectFinalErrorSheet(Session& session, const StudentRecord& record, CollectingUi& ui)
+void printFinalErrorSheet(Session& session, const StudentRecord& record, PrintOutput& output)
 {
     const PreparedPrintout printout =
         PrepareInternalPrintout(session, record, PrintForm::Abiturergebnis, false, print::kDruckmodusPrint);
     if (printout.errorSheet)
-        ui.documents.push_back(print::BuildTestErrorSheet(printout.job, session.testCatalogue));
+        output.add(print::BuildTestErrorSheet(printout.job, session.testCatalogue));
 }
 
 // The FHR form for the current student, or for every active student of the group; false when
 // the single student was refused (the refused students of a group are listed on stderr).
-bool printFhr(Session& session, CollectingUi& ui, const FhrPrintRequest& request, bool all)
+bool printFhr(Session& session, Ui& ui, const FhrPrintRequest& request, bool all)
 {
     StudentDatabase& database = session.database;
     if (!all)
@@ -89,6 +89,17 @@ bool printFhr(Session& session, CollectingUi& ui, const FhrPrintRequest& request
     return true;
 }
 
+// The printer information page of the PDF writer, by the school of the program folder.
+int printInfoPage(const ToolArgs& args, const QString& path)
+{
+    Session session;
+    ConsoleUi ui(false);
+    LoadToolSession(session, ui, args.home);
+    PrintOutput output(path);
+    output.add(print::BuildPrinterInfoPage(pdfWriterFigures(), SchoolValuesOf(session)));
+    return output.write();
+}
+
 std::optional<PrintForm> internalFormNamed(const QString& form)
 {
     for (const FormName& entry : kForms) {
@@ -99,13 +110,13 @@ std::optional<PrintForm> internalFormNamed(const QString& form)
 }
 
 // The final test's error sheet of the record at `index`, or of every active record of the group.
-void collectFinalErrorSheets(Session& session, CollectingUi& ui, bool all, int index)
+void printFinalErrorSheets(Session& session, PrintOutput& output, bool all, int index)
 {
     StudentDatabase& database = session.database;
     const IndexRange range = all ? GroupRange(database) : IndexRange{index, index + 1};
     for (int i = range.begin; i < range.end; ++i) {
         if (!all || database.records()[i].aktiv == kActive)
-            collectFinalErrorSheet(session, database.records()[i], ui);
+            printFinalErrorSheet(session, database.records()[i], output);
     }
 }
 
@@ -120,7 +131,7 @@ int RunPrintCommand(const ToolArgs& args)
     if (CheckOutputPath(output) != 0)
         return 1;
     if (*form == QLatin1String("info"))
-        return WriteDocuments({print::BuildPrinterInfoPage(pdfWriterFigures())}, output);
+        return printInfoPage(args, output);
 
     const bool errorSheetOnly = *form == QLatin1String("fehlerblatt");
     const bool planning = *form == QLatin1String("planung");
@@ -158,12 +169,13 @@ int RunPrintCommand(const ToolArgs& args)
         return status(
             PrintAbgangszeugnisse(session, {all, index, !args.hasFlag(QStringLiteral("no"))}, output));
     // The certificates ask page by page: yes unless --no.
-    CollectingUi ui(fhr ? !args.hasFlag(QStringLiteral("no")) : args.hasFlag(QStringLiteral("yes")));
+    PrintOutput printed(output);
+    PrintingUi ui(printed, fhr ? !args.hasFlag(QStringLiteral("no")) : args.hasFlag(QStringLiteral("yes")));
     if (fhr) {
         if (!printFhr(session, ui, *fhr, all))
             return 1;
     } else if (errorSheetOnly) {
-        collectFinalErrorSheets(session, ui, all, index);
+        printFinalErrorSheets(session, printed, all, index);
     } else if (planning) {
         PrintOralExamPlanning(session, ui, all ? PlanningPrint::Group : PlanningPrint::Print);
     } else if (all) {
@@ -171,9 +183,9 @@ int RunPrintCommand(const ToolArgs& args)
     } else {
         PrintCurrentStudent(session, ui, *printForm, PrintDelivery::Print);
     }
-    if (valuesTooLong && print::PageCount(ui.documents) == 0)
+    if (valuesTooLong && printed.pageCount() == 0)
         return kValuesTooLong;
-    return status(WriteDocuments(ui.documents, output));
+    return status(printed.write());
 }
 
 }  // namespace velmora::tool

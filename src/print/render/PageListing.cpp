@@ -95,18 +95,25 @@ QString pageHeading(const Page& page, int number)
 
 }  // namespace
 
+QString PageListing(const Document& document, int& pageNumber)
+{
+    QString listing;
+    for (const Page& page : document.pages) {
+        listing += pageHeading(page, ++pageNumber) + QLatin1Char('\n');
+        for (const Item& item : page.items)
+            listing +=
+                std::visit([](const auto& value) { return itemLine(value); }, item) + QLatin1Char('\n');
+    }
+    return listing;
+}
+
 QString PageListing(const std::vector<Document>& documents)
 {
-    QStringList lines;
-    int number = 0;
-    for (const Document& document : documents) {
-        for (const Page& page : document.pages) {
-            lines << pageHeading(page, ++number);
-            for (const Item& item : page.items)
-                lines << std::visit([](const auto& value) { return itemLine(value); }, item);
-        }
-    }
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    QString listing;
+    int pageNumber = 0;
+    for (const Document& document : documents)
+        listing += PageListing(document, pageNumber);
+    return listing;
 }
 
 }  // namespace velmora::print

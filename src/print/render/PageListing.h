@@ -19,4 +19,8 @@ namespace velmora::print {
 // Line breaks inside a text are written as "\n".
 QString PageListing(const std::vector<Document>& documents);
 
+// The lines of one document's pages, for a listing written a document at a time: the pages are
+// numbered on from `pageNumber`, which counts them.
+QString PageListing(const Document& document, int& pageNumber);
+
 }  // namespace velmora::print

@@ -1,12 +1,13 @@
 #include "print/render/PdfExport.h"
 
-#include <QBuffer>
-#include <QPageLayout>
+#include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryFile>
 
 #include "print/render/PageLayouts.h"
 #include "print/render/PageRenderer.h"
+#include "print/render/PdfFileEdits.h"
 #include "storage/FileIo.h"
 
 namespace velmora::print {
@@ -15,52 +16,87 @@ namespace {
 
 constexpr int kPdfResolution = 600;
 
-// A PDF text string: UTF-16 with its byte order mark, in hexadecimal.
-QByteArray pdfTextString(const QString& text)
-{
-    QByteArray utf16("FEFF");
-    for (const QChar c : text)
-        utf16 += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
-    return '<' + utf16 + '>';
-}
-
-// Qt's PDF writer has no author: the entry goes into the document information dictionary
-// (the one with the creation date), and the cross-reference offsets behind it move along.
-// The bytes stay as they are when the writer's layout is not the expected one.
-QByteArray withAuthor(const QByteArray& pdf, const QString& author)
-{
-    const qsizetype date = pdf.indexOf("/CreationDate");
-    const qsizetype dictionary = date < 0 ? -1 : pdf.lastIndexOf("<<", date);
-    const qsizetype xref = pdf.lastIndexOf("\nxref\n");
-    const qsizetype startxref = pdf.lastIndexOf("startxref\n");
-    if (author.isEmpty() || dictionary < 0 || xref < date || startxref < xref)
-        return pdf;
-    const qsizetype at = dictionary + 2;
-    const QByteArray entry = "\n/Author " + pdfTextString(author);
-    const qsizetype shift = entry.size();
-    const auto moved = [&](qsizetype offset) { return offset > at ? offset + shift : offset; };
-
-    // The table: "xref", "0 N", then N lines of a ten-digit offset, generation and type.
-    QByteArray tail = pdf.mid(xref + 1, startxref - xref - 1);
-    QList<QByteArray> lines = tail.split('\n');
-    for (qsizetype i = 2; i < lines.size(); ++i) {
-        QByteArray& line = lines[i];
-        bool ok = false;
-        const qsizetype offset = line.left(10).toLongLong(&ok);
-        if (ok && line.size() >= 18 && line.at(17) == 'n')
-            line.replace(0, 10, QByteArray::number(moved(offset)).rightJustified(10, '0'));
-    }
-    const qsizetype numberStart = startxref + 10;
-    const qsizetype numberEnd = pdf.indexOf('\n', numberStart);
-    bool ok = false;
-    const qsizetype start = pdf.mid(numberStart, numberEnd - numberStart).toLongLong(&ok);
-    if (!ok)
-        return pdf;
-    return pdf.left(at) + entry + pdf.mid(at, xref + 1 - at) + lines.join('\n') + "startxref\n" +
-           QByteArray::number(moved(start)) + pdf.mid(numberEnd);
-}
-
 }  // namespace
+
+// The members are destroyed from the painter up: the painter ends on the writer, the writer
+// writes into the spool.
+struct PdfFileWriter::State {
+    QTemporaryFile spool{QDir::tempPath() + QStringLiteral("/velmora-seiten-XXXXXX.pdf")};
+    std::unique_ptr<QPdfWriter> writer;
+    QPainter painter;
+    PdfPropertiesCollector properties;
+    int pages = 0;
+    bool finished = false;
+};
+
+PdfFileWriter::PdfFileWriter() : state_(std::make_unique<State>())
+{
+    if (!state_->spool.open())
+        return;
+    state_->writer = std::make_unique<QPdfWriter>(&state_->spool);
+    state_->writer->setResolution(kPdfResolution);
+    state_->writer->setCreator(QStringLiteral("Velmora " VELMORA_VERSION));
+}
+
+PdfFileWriter::~PdfFileWriter() = default;
+
+void PdfFileWriter::add(const Document& document)
+{
+    State& state = *state_;
+    if (state.finished)
+        return;
+    state.properties.add(document);
+    for (const Page& page : document.pages) {
+        if (!state.writer)
+            return;
+        state.writer->setPageLayout(PaperLayout(page.format));
+        if (state.pages > 0)
+            state.writer->newPage();
+        else if (!state.painter.begin(state.writer.get()))
+            return;
+        RenderPage(state.painter, page);
+        ++state.pages;
+    }
+}
+
+int PdfFileWriter::pageCount() const
+{
+    return state_->pages;
+}
+
+bool PdfFileWriter::finish(const QString& path, QString* errorString)
+{
+    State& state = *state_;
+    state.finished = true;
+    if (state.painter.isActive())
+        state.painter.end();
+    state.writer.reset();
+    const auto fail = [errorString](const QString& reason) {
+        if (errorString)
+            *errorString = reason;
+        return false;
+    };
+    if (state.pages == 0)
+        return fail(QStringLiteral("Es gibt keine Seite zu schreiben."));
+    if (!state.spool.isOpen() || state.spool.error() != QFileDevice::NoError || !MapTabsToSpaces(state.spool))
+        return fail(QStringLiteral("Die Seiten konnten nicht in die temporäre Datei %1 geschrieben werden.")
+                        .arg(QDir::toNativeSeparators(state.spool.fileName())));
+    const PdfProperties properties = state.properties.properties();
+    return WriteFileAtomically(
+        path,
+        [&state, &properties](QIODevice& device) {
+            return CopyWithProperties(state.spool, device, properties);
+        },
+        errorString);
+}
+
+bool WritePdf(const std::vector<Document>& documents, const QString& path, QString* errorString)
+{
+    PdfFileWriter writer;
+    for (const Document& document : documents)
+        writer.add(document);
+    return writer.finish(path, errorString);
+}
 
 int PageCount(const std::vector<Document>& documents)
 {
@@ -68,41 +104,6 @@ int PageCount(const std::vector<Document>& documents)
     for (const Document& document : documents)
         count += static_cast<int>(document.pages.size());
     return count;
-}
-
-QByteArray PdfBytes(const std::vector<Document>& documents, const PdfProperties& properties)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(kPdfResolution);
-        writer.setTitle(properties.title);
-        writer.setCreator(QStringLiteral("Velmora " VELMORA_VERSION));
-        bool first = true;
-        QPainter painter;
-        for (const Document& document : documents) {
-            for (const Page& page : document.pages) {
-                writer.setPageLayout(PaperLayout(page.format));
-                if (first) {
-                    painter.begin(&writer);
-                    first = false;
-                } else {
-                    writer.newPage();
-                }
-                RenderPage(painter, page);
-            }
-        }
-        if (painter.isActive())
-            painter.end();
-    }
-    return withAuthor(bytes, properties.author);
-}
-
-bool WritePdf(const std::vector<Document>& documents, const QString& path, QString* errorString)
-{
-    return WriteFileAtomically(path, PdfBytes(documents, PdfPropertiesOf(documents)), errorString);
 }
 
 }  // namespace velmora::print

@@ -1,4 +1,3 @@
-#include <QSet>
 #include <QStringList>
 
 #include "print/render/PdfExport.h"
@@ -9,26 +8,10 @@ namespace {
 
 const QString kDash = QStringLiteral(" – ");
 
-// Each distinct non-empty value of `field` in the order of the documents.
-QStringList distinct(const std::vector<Document>& documents, QString DocumentInfo::*field)
+void addDistinct(QStringList& values, const QString& value)
 {
-    QStringList values;
-    for (const Document& document : documents) {
-        const QString& value = document.info.*field;
-        if (!value.isEmpty() && !values.contains(value))
-            values << value;
-    }
-    return values;
-}
-
-int studentCount(const std::vector<Document>& documents)
-{
-    QSet<QString> students;
-    for (const Document& document : documents) {
-        if (!document.info.student.isEmpty())
-            students.insert(document.info.student + QLatin1Char('\n') + document.info.klasse);
-    }
-    return static_cast<int>(students.size());
+    if (!value.isEmpty() && !values.contains(value))
+        values << value;
 }
 
 QString groupName(const QStringList& classes)
@@ -43,25 +26,46 @@ QString groupName(const QStringList& classes)
 
 }  // namespace
 
-PdfProperties PdfPropertiesOf(const std::vector<Document>& documents)
+void PdfPropertiesCollector::add(const Document& document)
+{
+    const DocumentInfo& info = document.info;
+    if (documents_++ == 0)
+        firstTitle_ = document.title;
+    addDistinct(kinds_, info.kind);
+    addDistinct(schools_, info.school);
+    addDistinct(classes_, info.klasse);
+    if (!info.student.isEmpty()) {
+        if (firstStudent_.isEmpty())
+            firstStudent_ = info.student;
+        students_.insert(info.student + QLatin1Char('\n') + info.klasse);
+    }
+}
+
+PdfProperties PdfPropertiesCollector::properties() const
 {
     PdfProperties properties;
-    const QStringList schools = distinct(documents, &DocumentInfo::school);
-    if (!schools.isEmpty())
-        properties.author = schools.front();
+    if (!schools_.isEmpty())
+        properties.author = schools_.front();
 
-    QString what = distinct(documents, &DocumentInfo::kind).join(QStringLiteral(", "));
-    if (what.isEmpty() && !documents.empty())
-        what = documents.front().title;
-    const int students = studentCount(documents);
+    QString what = kinds_.join(QStringLiteral(", "));
+    if (what.isEmpty())
+        what = firstTitle_;
+    const auto students = static_cast<int>(students_.size());
     if (students == 1)
-        properties.title = what + kDash + distinct(documents, &DocumentInfo::student).front();
+        properties.title = what + kDash + firstStudent_;
     else if (students > 1)
-        properties.title = what + kDash + groupName(distinct(documents, &DocumentInfo::klasse)) +
-                           QStringLiteral(", %1 Schüler").arg(students);
+        properties.title = what + kDash + groupName(classes_) + QStringLiteral(", %1 Schüler").arg(students);
     else
         properties.title = what;
     return properties;
+}
+
+PdfProperties PdfPropertiesOf(const std::vector<Document>& documents)
+{
+    PdfPropertiesCollector collector;
+    for (const Document& document : documents)
+        collector.add(document);
+    return collector.properties();
 }
 
 }  // namespace velmora::print

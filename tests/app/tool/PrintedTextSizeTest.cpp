@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "PrintForms.h"
 #include "ToolRun.h"
 #include "data/Conversions.h"
 #include "data/sample/SampleCohort.h"
@@ -19,30 +20,6 @@ using namespace velmora;
 using namespace velmora::testing;
 
 namespace {
-
-struct FormRun {
-    const char* form;
-    QStringList options;
-};
-
-const FormRun kEveryForm[] = {
-    {"leistungsstand", {}},
-    {"pruefungsfaecher", {}},
-    {"ueberpruefung", {}},
-    {"anmeldung", {}},
-    {"zulassung", {}},
-    {"zulassung-muendlich", {}},
-    {"abiturergebnis", {}},
-    {"vorschlag", {}},
-    {"fehlerblatt", {}},
-    {"planung", {}},
-    {"abiturzeugnis", {}},
-    {"abiturzeugnis-a3", {}},
-    {"abgangszeugnis", {}},
-    {"fhr-intern", {QStringLiteral("--pair"), QStringLiteral("best")}},
-    {"fhr-bescheinigung", {QStringLiteral("--pair"), QStringLiteral("1")}},
-    {"info", {}},
-};
 
 // The listed texts drawn below 8 pt ("text ... | Sans 7.51 (9) | ...").
 QStringList textsBelow8Pt(const QString& listing)

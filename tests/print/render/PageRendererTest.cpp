@@ -155,7 +155,7 @@ std::vector<Document> longestDocuments()
     PrinterFigures figures;
     figures.name = QString(60, QLatin1Char('W'));
     figures.listIndex = 99;
-    documents.push_back(BuildPrinterInfoPage(figures));
+    documents.push_back(BuildPrinterInfoPage(figures, {}));
     return documents;
 }
 
