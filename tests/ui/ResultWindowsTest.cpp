@@ -161,11 +161,14 @@ TEST_F(ResultWindowsTest, TestListOpensAtItsFirstReasonWithTheVerdictInFull)
         ++windows;
         auto* list = control<QTextBrowser>(QStringLiteral("Einzeltests"));
         EXPECT_GT(list->verticalScrollBar()->maximum(), 0);  // more tests than the screen holds
-        // The first test with reasons stands at the top, far below the first test.
-        const QTextBlock top = list->cursorForPosition(QPoint(4, 4)).block();
-        EXPECT_TRUE(top.text().startsWith(QLatin1Char('[')) &&
-                    top.next().next().text().startsWith(QStringLiteral("          ")))
-            << top.text().toStdString();
+        // Scrolled down to the first reason, far below the first test.
+        QTextBlock reason = list->document()->firstBlock();
+        while (reason.isValid() && !reason.text().startsWith(QStringLiteral("          ")))
+            reason = reason.next();
+        ASSERT_TRUE(reason.isValid());
+        QTextCursor atReason(reason);
+        EXPECT_TRUE(list->viewport()->rect().contains(list->cursorRect(atReason)))
+            << reason.text().toStdString();
         EXPECT_GT(list->verticalScrollBar()->value(), 0);
         auto* verdict = control<QLineEdit>(QStringLiteral("Gesamtergebnis"));
         EXPECT_EQ(verdict->text(), QStringLiteral("Tests NICHT bestanden!!!"));

@@ -203,8 +203,9 @@ TEST_F(ScreenshotTest, ReasonsOfFailingStudents)
 
 // The pictures of the user manual (share/handbuch/bilder), from the sample cohort, on a screen
 // of 1024 x 768 (the offscreen screen is smaller):
-//   QT_QPA_PLATFORM=xcb VELMORA_SCREENSHOTS=/tmp/s xvfb-run -a -s "-screen 0 1024x768x24" \
+//   QT_QPA_PLATFORM=xcb VELMORA_SCREENSHOTS=/tmp/s xvfb-run -a -s "-screen 0 1024x768x24"
 //       build/bin/velmora_gui_tests --gtest_filter='ScreenshotTest.Manual*'
+//   (one line)
 //   cp /tmp/s/handbuch/*.png share/handbuch/bilder/
 TEST_F(ScreenshotTest, ManualPictures)
 {
