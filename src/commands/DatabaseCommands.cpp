@@ -183,22 +183,13 @@ FileDialogRequest databaseDialog(const StudentDatabase& database, bool forSaving
     return request;
 }
 
-// The files made from the database take its access: as private as the database itself.
-WriteRules copyRules(const StudentDatabase& database)
-{
-    WriteRules rules;
-    if (database.fileName != kUnnamedFileName)
-        rules.accessFrom = database.dataFolder + database.fileName;
-    return rules;
-}
-
 // After the database file was written: the XML copy, then the side steps of saving.
 void finishSave(Session& session, Ui& ui)
 {
     StudentDatabase& database = session.database;
     QString reason;
     if (!XmlGesamtExport(database.records(), xmlLayout(session), database.dataFolder + database.xmlCopyName,
-                         &reason, copyRules(database))) {
+                         &reason, database.rulesForCopies())) {
         // The database file is written; dirty stays set so the next save writes the copy again.
         ui.message(MessageKind::Error, withReason(xmlCopyFailed(database.dataFolder), reason));
         return;
@@ -245,7 +236,7 @@ bool writeDatabaseCopy(Ui& ui, const Session& session, const QString& path, QStr
 {
     FileWork work(ui, kSaving);
     return WriteDatabaseFile(path, session.database.records(), session.database.activeCount(), reason,
-                             work.progress(), nullptr, copyRules(session.database));
+                             work.progress(), nullptr, session.database.rulesForCopies());
 }
 
 // Writes the database file the session works on; its stamp is that of the bytes written (taken
@@ -434,7 +425,7 @@ void writeBackups(Session& session, Ui& ui)
                           &reason) &&
         XmlGesamtExport(database.records(), xmlLayout(session),
                         database.dataFolder + database.xmlCopyName + QStringLiteral(".BAK"), &reason,
-                        copyRules(database));
+                        database.rulesForCopies());
     if (!written)
         ui.message(MessageKind::Error, withReason(backupFailed(database.dataFolder), reason));
 }

@@ -15,6 +15,7 @@
 #include "storage/DatabaseFile.h"
 #include "storage/FileIo.h"
 #include "support/DatabaseImages.h"
+#include "support/FileAccess.h"
 #include "support/FileSizeLimit.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
@@ -769,14 +770,7 @@ TEST_F(DatabaseCommandsTest, CopiesTakeTheAccessOfTheDatabase)
 {
     const QString kurs = dataPath("Kurs.ORK");
     ASSERT_TRUE(WriteBytes(kurs, expectedFile()));
-    const QByteArray native = QFile::encodeName(kurs);
-    ASSERT_EQ(chmod(native.constData(), 0600), 0);
-    // A group other than the file's own: only a member (or the superuser) may give it.
-    struct stat database {};
-    ASSERT_EQ(stat(native.constData(), &database), 0);
-    const gid_t otherGroup = database.st_gid == 100 ? 0 : 100;
-    const bool groupChanged = chown(native.constData(), static_cast<uid_t>(-1), otherGroup) == 0;
-    ASSERT_EQ(stat(native.constData(), &database), 0);
+    const FileAccess database = MakePrivate(kurs);
 
     ui.chooseNextFileToOpen(kurs);
     ASSERT_TRUE(OpenDatabase(session, ui));
@@ -785,14 +779,8 @@ TEST_F(DatabaseCommandsTest, CopiesTakeTheAccessOfTheDatabase)
     ASSERT_TRUE(WriteSafetyCopy(session, ui));
     EXPECT_TRUE(ui.shown.empty());
     for (const QString& copy :
-         {dataPath("Kurs.XML"), dataPath("Kurs.ORK.BAK"), dataPath("Kurs.XML.BAK"), homePath("Orvak4.SIC")}) {
-        struct stat status {};
-        ASSERT_EQ(stat(QFile::encodeName(copy).constData(), &status), 0);
-        EXPECT_EQ(status.st_mode & 07777, 0600u) << copy.toStdString();
-        if (groupChanged) {
-            EXPECT_EQ(status.st_gid, database.st_gid) << copy.toStdString();
-        }
-    }
+         {dataPath("Kurs.XML"), dataPath("Kurs.ORK.BAK"), dataPath("Kurs.XML.BAK"), homePath("Orvak4.SIC")})
+        EXPECT_TRUE(HasAccess(copy, database));
 }
 
 // A database the user may not change is not replaced by "Speichern", although its folder would

@@ -69,7 +69,7 @@ int PrintAbgangszeugnisse(Session& session, const CertificateRun& run, const QSt
     if (!skipped.isEmpty())
         Warn(SkippedCertificatesText(QStringLiteral("Abgangszeugnis"),
                                      QStringLiteral("kein Abgang eingetragen"), skipped));
-    return WriteCertificates(ui.documents, refused, output);
+    return WriteCertificates(ui.documents, refused, output, session.database.rulesForCopies());
 }
 
 }  // namespace velmora::tool

@@ -24,24 +24,27 @@ int CheckOutputPath(const QString& path)
     return 0;
 }
 
-int WriteDocuments(const std::vector<print::Document>& documents, const QString& path)
+int WriteDocuments(const std::vector<print::Document>& documents, const QString& path,
+                   const WriteRules& rules)
 {
     if (print::PageCount(documents) == 0)
         return Fail(QStringLiteral("Es wurde nichts gedruckt: keine Seite für %1.").arg(path));
     QString reason;
     const bool listing = path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
-    const bool written = listing ? WriteFileAtomically(path, print::PageListing(documents).toUtf8(), &reason)
-                                 : print::WritePdf(documents, path, &reason);
+    const bool written =
+        listing ? WriteFileAtomically(path, print::PageListing(documents).toUtf8(), &reason, rules)
+                : print::WritePdf(documents, path, &reason, rules);
     if (!written)
         return Fail(QStringLiteral("Die Datei %1 wurde NICHT geschrieben:\r%2").arg(path, reason));
     return 0;
 }
 
-int WriteCertificates(const std::vector<print::Document>& documents, int refused, const QString& path)
+int WriteCertificates(const std::vector<print::Document>& documents, int refused, const QString& path,
+                      const WriteRules& rules)
 {
     if (print::PageCount(documents) == 0 && refused > 0)
         return 1;
-    return WriteDocuments(documents, path);
+    return WriteDocuments(documents, path, rules);
 }
 
 QString SkippedCertificatesText(const QString& certificate, const QString& reason,

@@ -9,6 +9,7 @@
 
 #include "app/tool/ToolSupport.h"
 #include "print/Page.h"
+#include "storage/FileIo.h"
 
 namespace velmora::tool {
 
@@ -36,13 +37,15 @@ public:
 int CheckOutputPath(const QString& path);
 
 // Writes the documents into the PDF file `path`, or their page listing (PageListing) when the
-// name ends in ".txt". Exit status 0, or 1 with the reason on stderr:
-// nothing was printed, or the file could not be written.
-int WriteDocuments(const std::vector<print::Document>& documents, const QString& path);
+// name ends in ".txt", by `rules` (those of the database the pages were made from). Exit
+// status 0, or 1 with the reason on stderr: nothing was printed, or the file could not be written.
+int WriteDocuments(const std::vector<print::Document>& documents, const QString& path,
+                   const WriteRules& rules);
 
 // The same for certificates, where `refused` students were already reported on stderr: when
 // every student was refused, exit status 1 without another message and without a file.
-int WriteCertificates(const std::vector<print::Document>& documents, int refused, const QString& path);
+int WriteCertificates(const std::vector<print::Document>& documents, int refused, const QString& path,
+                      const WriteRules& rules);
 
 // The list of the students of a group that get no `certificate` (they are not whom it is
 // for), with the `reason`.

@@ -120,7 +120,7 @@ int RunPrintCommand(const ToolArgs& args)
     if (CheckOutputPath(output) != 0)
         return 1;
     if (*form == QLatin1String("info"))
-        return WriteDocuments({print::BuildPrinterInfoPage(pdfWriterFigures())}, output);
+        return WriteDocuments({print::BuildPrinterInfoPage(pdfWriterFigures())}, output, {});
 
     const bool errorSheetOnly = *form == QLatin1String("fehlerblatt");
     const bool planning = *form == QLatin1String("planung");
@@ -173,7 +173,7 @@ int RunPrintCommand(const ToolArgs& args)
     }
     if (valuesTooLong && print::PageCount(ui.documents) == 0)
         return kValuesTooLong;
-    return status(WriteDocuments(ui.documents, output));
+    return status(WriteDocuments(ui.documents, output, session.database.rulesForCopies()));
 }
 
 }  // namespace velmora::tool

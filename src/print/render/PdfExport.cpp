@@ -100,9 +100,10 @@ QByteArray PdfBytes(const std::vector<Document>& documents, const PdfProperties&
     return withAuthor(bytes, properties.author);
 }
 
-bool WritePdf(const std::vector<Document>& documents, const QString& path, QString* errorString)
+bool WritePdf(const std::vector<Document>& documents, const QString& path, QString* errorString,
+              const WriteRules& rules)
 {
-    return WriteFileAtomically(path, PdfBytes(documents, PdfPropertiesOf(documents)), errorString);
+    return WriteFileAtomically(path, PdfBytes(documents, PdfPropertiesOf(documents)), errorString, rules);
 }
 
 }  // namespace velmora::print

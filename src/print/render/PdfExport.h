@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "print/Page.h"
+#include "storage/FileIo.h"
 
 namespace velmora::print {
 
@@ -28,8 +29,9 @@ QByteArray PdfBytes(const std::vector<Document>& documents, const PdfProperties&
 
 // Writes PdfBytes (with PdfPropertiesOf) to `path` through the atomic write helper: a failed
 // write leaves no half-written file and keeps an earlier file of that name. False with the
-// reason.
-bool WritePdf(const std::vector<Document>& documents, const QString& path, QString* errorString = nullptr);
+// reason. `rules` give the file the access of the database its pages were made from.
+bool WritePdf(const std::vector<Document>& documents, const QString& path, QString* errorString = nullptr,
+              const WriteRules& rules = {});
 
 // The number of pages of `documents` together.
 int PageCount(const std::vector<Document>& documents);
