@@ -135,17 +135,6 @@ QString damagedFile(const QString& fileName, const QString& detail)
            QStringLiteral("\r\rDie Datei wurde NICHT geöffnet!");
 }
 
-// Why a file that could not be opened for reading was not.
-QString whyNotReadable(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("Die Datei ist nicht vorhanden.");
-    if (!info.isFile())
-        return QStringLiteral("Das ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe).");
-    return QStringLiteral("Keine Leseberechtigung für die Datei.");
-}
-
 // Folder (with trailing '/') and name of a chosen file.
 struct FileIdentity {
     QString folder;
@@ -198,10 +187,14 @@ void finishSave(Session& session, Ui& ui)
     session.undo.setClean();
 
     if (session.lists.classListChanged && ui.ask(MessageKind::Confirmation, kClassListQuestion)) {
-        if (WriteClassList(session.programFolder, session.lists.classes))
+        QString listReason;
+        if (WriteClassList(session.programFolder, session.lists.classes, &listReason))
             session.lists.classListChanged = false;
         else
-            ui.message(MessageKind::Error, kClassListFailed);
+            ui.message(
+                MessageKind::Error,
+                withReason(kClassListFailed, QDir::toNativeSeparators(session.programFile(kClassListFile)) +
+                                                 QStringLiteral(":\r") + listReason));
     }
     SaveTemplateOrReport(session, ui);
 }
@@ -488,7 +481,7 @@ bool OpenDatabase(Session& session, Ui& ui)
         read = ReadDatabaseFile(*chosen, work.progress());
     }
     if (read.status == DatabaseReadStatus::CannotOpen) {
-        ui.message(MessageKind::Error, damagedFile(source.fileName, whyNotReadable(*chosen)));
+        ui.message(MessageKind::Error, damagedFile(source.fileName, ReadFailureReason(*chosen)));
         return false;
     }
     if (!read.ok()) {

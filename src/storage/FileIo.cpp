@@ -347,6 +347,16 @@ bool FolderWriter::existedBefore(const QString& fileName) const
     return existing_.contains(fileName);
 }
 
+QString ReadFailureReason(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("Die Datei ist nicht vorhanden.");
+    if (!info.isFile())
+        return QStringLiteral("Das ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe).");
+    return QStringLiteral("Keine Leseberechtigung für die Datei.");
+}
+
 bool OpenRegularFileForReading(QFile& file)
 {
     fs::Handle handle;

@@ -99,6 +99,10 @@ QString PathWithSuffix(const QString& path, const QString& suffix, int reserved 
 QString LinkRefusedReason(const QString& path);
 QString WriteProtectedReason(const QString& path);
 
+// Why the file at `path` could not be opened for reading, in German: missing, not a regular file,
+// or no right to read it.
+QString ReadFailureReason(const QString& path);
+
 // Opens `file` for reading when its path names a regular file (or a link to one).
 bool OpenRegularFileForReading(QFile& file);
 

@@ -258,6 +258,33 @@ TEST_F(DatabaseCommandsTest, ClassListIsOfferedOnEverySaveUntilStored)
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Confirmation);
 }
 
+// The class list and the template that could not be stored with the data are named, with the
+// reason.
+TEST_F(DatabaseCommandsTest, FailedSideFilesOfASaveAreNamedWithTheReason)
+{
+    nameSession(QStringLiteral("a.ORK"));
+    session.lists.classes = {"11a"};
+    session.lists.classListChanged = true;
+    session.templateChanged = true;
+    for (const char* name : {"Klassen.KLL", "VorlageDS.XML"})
+        ASSERT_TRUE(QDir().mkpath(homePath(QString::fromLatin1(name)) + QStringLiteral("/darin")));
+
+    ui.answerNext(true);
+    ASSERT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);
+    ASSERT_EQ(ui.shown.size(), 3u);
+    EXPECT_TRUE(ui.shown[1].text.startsWith(QStringLiteral("Beim Versuch die Klassen-Liste zu speichern")));
+    EXPECT_TRUE(ui.shown[2].text.startsWith(QStringLiteral("Beim Versuch die Schüler-Vorlage zu speichern")));
+    for (const auto& [shown, name] :
+         {std::pair{ui.shown[1], "Klassen.KLL"}, std::pair{ui.shown[2], "VorlageDS.XML"}}) {
+        const QString path = homePath(QString::fromLatin1(name));
+        EXPECT_TRUE(shown.text.endsWith(QDir::toNativeSeparators(path) + QStringLiteral(":\r") +
+                                        NotARegularFileReason(path)))
+            << shown.text.toStdString();
+    }
+    EXPECT_TRUE(session.lists.classListChanged);
+    EXPECT_TRUE(session.templateChanged);
+}
+
 TEST_F(DatabaseCommandsTest, ChangedTemplateIsStoredWithTheData)
 {
     nameSession(QStringLiteral("a.ORK"));
