@@ -900,6 +900,22 @@ TEST_F(DatabaseCommandsTwoCopiesTest, SavingOntoAFileAnotherCopyHoldsAsksFirst)
     EXPECT_EQ(storedName(), "Zweiter");
 }
 
+// A name too long for the backup's ".BAK" (253 bytes) gets no backup under a shortened name,
+// which another long name could share: the opening says that the backup could not be made, and why.
+TEST_F(DatabaseCommandsTest, ANameTooLongForItsBackupIsSaidWhenOpened)
+{
+    const QString longName = QString(249, QLatin1Char('k')) + QStringLiteral(".ORK");  // 253 bytes
+    ASSERT_TRUE(WriteBytes(dataPath(longName), expectedFile()));
+    ui.chooseNextFileToOpen(dataPath(longName));
+    ASSERT_TRUE(OpenDatabase(session, ui));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_TRUE(ui.shown[0].text.endsWith(
+        WriteFailureReason(ENAMETOOLONG, dataPath(longName) + QStringLiteral(".BAK"))))
+        << ui.shown[0].text.toStdString();
+    EXPECT_EQ(session.database.fileName, longName);
+    EXPECT_EQ(QDir(data.path()).entryList({QStringLiteral("*.BAK")}), QStringList());
+}
+
 // A name too long for ".lock" gets its lock under a shortened name; a lock that cannot be made
 // after "Trotzdem öffnen" (a folder or a FIFO in its place) is said, naming the file.
 TEST_F(DatabaseCommandsTest, EveryOpenedFileGetsALockOrSaysWhyNot)
