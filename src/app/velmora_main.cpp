@@ -36,8 +36,10 @@ int main(int argc, char* argv[])
     velmora::QtUi dialogs;
     velmora::MainWindow window(session, dialogs);
     dialogs.setParent(&window);
-    dialogs.setDataFolder([&session] {
-        return session.database.dataFolder.isEmpty() ? session.programFolder : session.database.dataFolder;
+    dialogs.setPdfTarget([&session] {
+        const velmora::StudentDatabase& database = session.database;
+        return velmora::PdfTarget{database.dataFolder.isEmpty() ? session.programFolder : database.dataFolder,
+                                  database.rulesForCopies()};
     });
     window.startUp();
     window.showOnScreen();

@@ -135,17 +135,6 @@ QString damagedFile(const QString& fileName, const QString& detail)
            QStringLiteral("\r\rDie Datei wurde NICHT geöffnet!");
 }
 
-// Why a file that could not be opened for reading was not.
-QString whyNotReadable(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("Die Datei ist nicht vorhanden.");
-    if (!info.isFile())
-        return QStringLiteral("Das ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe).");
-    return QStringLiteral("Keine Leseberechtigung für die Datei.");
-}
-
 // Folder (with trailing '/') and name of a chosen file.
 struct FileIdentity {
     QString folder;
@@ -183,22 +172,13 @@ FileDialogRequest databaseDialog(const StudentDatabase& database, bool forSaving
     return request;
 }
 
-// The files made from the database take its access: as private as the database itself.
-WriteRules copyRules(const StudentDatabase& database)
-{
-    WriteRules rules;
-    if (database.fileName != kUnnamedFileName)
-        rules.accessFrom = database.dataFolder + database.fileName;
-    return rules;
-}
-
 // After the database file was written: the XML copy, then the side steps of saving.
 void finishSave(Session& session, Ui& ui)
 {
     StudentDatabase& database = session.database;
     QString reason;
     if (!XmlGesamtExport(database.records(), xmlLayout(session), database.dataFolder + database.xmlCopyName,
-                         &reason, copyRules(database))) {
+                         &reason, database.rulesForCopies())) {
         // The database file is written; dirty stays set so the next save writes the copy again.
         ui.message(MessageKind::Error, withReason(xmlCopyFailed(database.dataFolder), reason));
         return;
@@ -207,10 +187,14 @@ void finishSave(Session& session, Ui& ui)
     session.undo.setClean();
 
     if (session.lists.classListChanged && ui.ask(MessageKind::Confirmation, kClassListQuestion)) {
-        if (WriteClassList(session.programFolder, session.lists.classes))
+        QString listReason;
+        if (WriteClassList(session.programFolder, session.lists.classes, &listReason))
             session.lists.classListChanged = false;
         else
-            ui.message(MessageKind::Error, kClassListFailed);
+            ui.message(
+                MessageKind::Error,
+                withReason(kClassListFailed, QDir::toNativeSeparators(session.programFile(kClassListFile)) +
+                                                 QStringLiteral(":\r") + listReason));
     }
     SaveTemplateOrReport(session, ui);
 }
@@ -245,7 +229,7 @@ bool writeDatabaseCopy(Ui& ui, const Session& session, const QString& path, QStr
 {
     FileWork work(ui, kSaving);
     return WriteDatabaseFile(path, session.database.records(), session.database.activeCount(), reason,
-                             work.progress(), nullptr, copyRules(session.database));
+                             work.progress(), nullptr, session.database.rulesForCopies());
 }
 
 // Writes the database file the session works on; its stamp is that of the bytes written (taken
@@ -434,7 +418,7 @@ void writeBackups(Session& session, Ui& ui)
                           &reason) &&
         XmlGesamtExport(database.records(), xmlLayout(session),
                         database.dataFolder + database.xmlCopyName + QStringLiteral(".BAK"), &reason,
-                        copyRules(database));
+                        database.rulesForCopies());
     if (!written)
         ui.message(MessageKind::Error, withReason(backupFailed(database.dataFolder), reason));
 }
@@ -497,7 +481,7 @@ bool OpenDatabase(Session& session, Ui& ui)
         read = ReadDatabaseFile(*chosen, work.progress());
     }
     if (read.status == DatabaseReadStatus::CannotOpen) {
-        ui.message(MessageKind::Error, damagedFile(source.fileName, whyNotReadable(*chosen)));
+        ui.message(MessageKind::Error, damagedFile(source.fileName, ReadFailureReason(*chosen)));
         return false;
     }
     if (!read.ok()) {

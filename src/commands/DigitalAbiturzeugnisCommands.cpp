@@ -187,7 +187,7 @@ bool ExportDigitalAbiturzeugnis(Session& session, Ui& ui, const QString& schemaF
     if (!path)
         return false;
     QString reason;
-    if (!WriteFileAtomically(*path, zeugnis.xml, &reason)) {
+    if (!WriteFileAtomically(*path, zeugnis.xml, &reason, session.database.rulesForCopies())) {
         ui.message(MessageKind::Error, writeFailure(*path, reason));
         return false;
     }
@@ -260,7 +260,7 @@ int ExportDigitalAbiturzeugnisGroup(Session& session, Ui& ui, const QString& sch
     const std::optional<QString> folder = ui.chooseFolder(request);
     if (!folder)
         return 0;
-    FolderWriter writer(*folder);
+    FolderWriter writer(*folder, session.database.rulesForCopies());
     if (const std::optional<QString> problem = writer.problem()) {
         ui.message(MessageKind::Error, QStringLiteral("In den Ordner\r%1\rkann nicht geschrieben werden!\r%2")
                                            .arg(QDir::toNativeSeparators(*folder), *problem));

@@ -1,5 +1,6 @@
 #include "commands/PrintOptionsCommands.h"
 
+#include "commands/SettingsRanges.h"
 #include "commands/SupportFileMessages.h"
 #include "storage/PrintOptionsFile.h"
 
@@ -8,10 +9,11 @@ namespace velmora {
 void LoadPrintOptions(Session& session, Ui& ui)
 {
     SetDefaultPrintOptions(session.printOptions);
-    const ImageRead read =
-        ReadPrintOptions(session.programFolder, session.database.dataFolder, session.printOptions);
-    ReportSettingsRead(ui, read, QStringLiteral("Die Druck-Optionen-Datei"), sizeof(DruckOptionen),
-                       QStringLiteral("Es gelten die Standard-Druck-Optionen."));
+    DruckOptionen stored = session.printOptions;
+    const ImageRead read = ReadPrintOptions(session.programFolder, session.database.dataFolder, stored);
+    TakeSettingsImage(ui, read, stored, session.printOptions, PrintOptionsOutOfRange,
+                      QStringLiteral("Die Druck-Optionen-Datei"),
+                      QStringLiteral("Es gelten die Standard-Druck-Optionen."));
 }
 
 bool SavePrintOptions(Session& session, Ui& ui)

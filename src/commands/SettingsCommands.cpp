@@ -1,6 +1,7 @@
 #include "commands/SettingsCommands.h"
 
 #include "commands/CatalogueCommands.h"
+#include "commands/SettingsRanges.h"
 #include "commands/SupportFileMessages.h"
 #include "data/Defaults.h"
 #include "storage/QtText.h"
@@ -37,10 +38,10 @@ const QString kStandardSettings = QStringLiteral("Es gelten die Standard-Einstel
 void LoadProgramSettings(Session& session, Ui& ui)
 {
     SetDefaultProgramSettings(session.programSettings);
-    const ImageRead read =
-        ReadProgramSettings(session.programFolder, session.database.dataFolder, session.programSettings);
-    ReportSettingsRead(ui, read, QStringLiteral("Die Einstellungs-Datei"), sizeof(ProgramSettings),
-                       kStandardSettings);
+    ProgramSettings stored = session.programSettings;
+    const ImageRead read = ReadProgramSettings(session.programFolder, session.database.dataFolder, stored);
+    TakeSettingsImage(ui, read, stored, session.programSettings, ProgramSettingsOutOfRange,
+                      QStringLiteral("Die Einstellungs-Datei"), kStandardSettings);
 }
 
 bool SaveProgramSettings(Session& session, Ui& ui)
@@ -51,10 +52,10 @@ bool SaveProgramSettings(Session& session, Ui& ui)
 void LoadSchoolSettings(Session& session, Ui& ui)
 {
     SetDefaultSchoolSettings(session.schoolSettings);
-    const ImageRead read =
-        ReadSchoolSettings(session.programFolder, session.database.dataFolder, session.schoolSettings);
-    ReportSettingsRead(ui, read, QStringLiteral("Die Schul-Einstellungs-Datei"), sizeof(SchoolSettings),
-                       kStandardSettings);
+    SchoolSettings stored = session.schoolSettings;
+    const ImageRead read = ReadSchoolSettings(session.programFolder, session.database.dataFolder, stored);
+    TakeSettingsImage(ui, read, stored, session.schoolSettings, SchoolSettingsOutOfRange,
+                      QStringLiteral("Die Schul-Einstellungs-Datei"), kStandardSettings);
 }
 
 bool SaveSchoolSettings(Session& session, Ui& ui)

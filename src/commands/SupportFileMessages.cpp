@@ -1,5 +1,9 @@
 #include "commands/SupportFileMessages.h"
 
+#include <QDir>
+
+#include "storage/FileIo.h"
+
 namespace velmora {
 
 QString SaveFailedMessage(const QString& path, const QString& reason)
@@ -10,7 +14,8 @@ QString SaveFailedMessage(const QString& path, const QString& reason)
 
 QString ReadFailedMessage(const QString& path)
 {
-    return QStringLiteral("Fehler beim Lesen von: \r") + path;
+    return QStringLiteral("Fehler beim Lesen von: \r") + path + QStringLiteral("\r\r") +
+           ReadFailureReason(path);
 }
 
 QString DamagedImageMessage(const QString& fileCaption, const ImageRead& read, qint64 expectedSize,
@@ -21,6 +26,13 @@ QString DamagedImageMessage(const QString& fileCaption, const ImageRead& read, q
                .arg(read.actualSize)
                .arg(expectedSize) +
            consequence;
+}
+
+QString OutOfRangeMessage(const QString& fileCaption, const QString& path, const QString& value,
+                          const QString& consequence)
+{
+    return fileCaption + QStringLiteral("\r") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\rist beschädigt (%1)!\r\r").arg(value) + consequence;
 }
 
 bool ReportSettingsWrite(Ui& ui, const ImageWrite& write)
@@ -49,9 +61,11 @@ void ReportSettingsRead(Ui& ui, const ImageRead& read, const QString& damagedCap
         return;
     case ImageReadStatus::Unreadable:
         ui.message(MessageKind::Error,
-                   read.fromDataFolder
-                       ? QStringLiteral("Die Schul-Einstellungs-Datei\rkonnte nicht geöffnet werden!")
-                       : QStringLiteral("Die Einstellungs-Datei\rkonnte nicht geöffnet werden!"));
+                   (read.fromDataFolder
+                        ? QStringLiteral("Die Schul-Einstellungs-Datei\rkonnte nicht geöffnet werden!")
+                        : QStringLiteral("Die Einstellungs-Datei\rkonnte nicht geöffnet werden!")) +
+                       QStringLiteral("\r\r") + QDir::toNativeSeparators(read.path) + QStringLiteral("\r") +
+                       ReadFailureReason(read.path) + QStringLiteral("\r\r") + consequence);
         return;
     case ImageReadStatus::WrongSize:
         ui.message(MessageKind::Error, DamagedImageMessage(damagedCaption, read, expectedSize, consequence));

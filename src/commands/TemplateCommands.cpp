@@ -1,5 +1,6 @@
 #include "commands/TemplateCommands.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "exchange/XmlExport.h"
@@ -36,11 +37,13 @@ void LoadTemplate(Session& session, Ui& ui)
 
 void SaveTemplateOrReport(Session& session, Ui& ui)
 {
-    if (!SaveTemplateIfChanged(session))
+    QString reason;
+    if (!SaveTemplateIfChanged(session, &reason))
         ui.message(
             MessageKind::Error,
             QStringLiteral("Beim Versuch die Schüler-Vorlage zu speichern\rist ein Fehler aufgetreten!\r\r"
-                           "Die Schüler-Vorlage wurde NICHT gespeichert!"));
+                           "Die Schüler-Vorlage wurde NICHT gespeichert!\r\r%1:\r%2")
+                .arg(QDir::toNativeSeparators(session.programFile(kTemplateFileName)), reason));
 }
 
 bool SaveTemplateIfChanged(Session& session, QString* errorString)

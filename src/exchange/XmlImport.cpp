@@ -571,9 +571,9 @@ XmlImportResult refusedImport(const QString& message)
     return refused;
 }
 
-QString unreadableMessage(const QString& shownPath)
+QString unreadableMessage(const QString& shownPath, const QString& reason)
 {
-    return QStringLiteral("Die XML-Datei\r%1\rkann nicht gelesen werden!").arg(shownPath);
+    return QStringLiteral("Die XML-Datei\r%1\rkann nicht gelesen werden!\r%2").arg(shownPath, reason);
 }
 
 QString tooLargeMessage(const QString& shownPath)
@@ -603,8 +603,12 @@ XmlImportResult XmlSchuelerImport(QIODevice& device, const QString& path, Studen
     if (bytes.size() > kXmlTemplateMaxSize)
         return refusedImport(tooLargeMessage(shown));
     if (bytes.size() < device.size())
-        return refusedImport(unreadableMessage(shown));
-    return XmlSchuelerImportBytes(bytes, record, defaults);
+        return refusedImport(unreadableMessage(shown, QStringLiteral("Die Datei endet vor ihrer Größe.")));
+    XmlImportResult result = XmlSchuelerImportBytes(bytes, record, defaults);
+    // The reader's messages say what it found inside the file; which file that is goes before them.
+    for (XmlImportMessage& message : result.messages)
+        message.text = QStringLiteral("Die XML-Datei\r%1:\r\r").arg(shown) + message.text;
+    return result;
 }
 
 XmlImportResult XmlSchuelerImport(const QString& path, StudentRecord& record, const RecordDefaults& defaults)
@@ -614,7 +618,7 @@ XmlImportResult XmlSchuelerImport(const QString& path, StudentRecord& record, co
         return refusedImport(QStringLiteral("Die XML-Datei\r%1\rist ein Ordner und keine Datei!").arg(shown));
     QFile file(path);
     if (!OpenRegularFileForReading(file))
-        return refusedImport(unreadableMessage(shown));
+        return refusedImport(unreadableMessage(shown, ReadFailureReason(path)));
     return XmlSchuelerImport(file, path, record, defaults);
 }
 

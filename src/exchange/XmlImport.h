@@ -37,7 +37,8 @@ XmlImportResult XmlSchuelerImportBytes(const QByteArray& fileBytes, StudentRecor
 
 // The same for the contents of `device` (open for reading), which are refused with a message
 // naming `path` when they are above kXmlTemplateMaxSize or cannot be read. A document type that
-// declares entities of its own is refused too.
+// declares entities of its own is refused too. Every message names the file ("Die XML-Datei\rPATH:\r\r"
+// before the reader's text).
 XmlImportResult XmlSchuelerImport(QIODevice& device, const QString& path, StudentRecord& record,
                                   const RecordDefaults& defaults);
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
+#include <utility>
 
 #include "storage/FileSystem.h"
 
@@ -222,6 +223,13 @@ QString WriteProtectedReason(const QString& path)
     return QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(QDir::toNativeSeparators(path));
 }
 
+WriteRules RulesForCopyOf(const QString& source)
+{
+    WriteRules rules;
+    rules.accessFrom = source;
+    return rules;
+}
+
 bool WriteAll(QIODevice& device, const QByteArray& bytes)
 {
     return device.write(bytes) == bytes.size();
@@ -286,8 +294,10 @@ bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QStri
     return writeAtomically(path, writeTo, errorString, rules, removeLeftTemporaryFiles);
 }
 
-FolderWriter::FolderWriter(const QString& folder) : folder_(QDir(folder).absolutePath())
+FolderWriter::FolderWriter(const QString& folder, WriteRules rules)
+    : folder_(QDir(folder).absolutePath()), rules_(std::move(rules))
 {
+    rules_.followLink = false;
     const QDir dir(folder_);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const qsizetype mark = name.lastIndexOf(kTemporaryMark);
@@ -329,12 +339,22 @@ bool FolderWriter::write(const QString& fileName, const QByteArray& bytes, QStri
     };
     return writeAtomically(
         QDir(folder_).filePath(fileName), [&bytes](QIODevice& device) { return WriteAll(device, bytes); },
-        errorString, WriteRules{}, fromListing);
+        errorString, rules_, fromListing);
 }
 
 bool FolderWriter::existedBefore(const QString& fileName) const
 {
     return existing_.contains(fileName);
+}
+
+QString ReadFailureReason(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("Die Datei ist nicht vorhanden.");
+    if (!info.isFile())
+        return QStringLiteral("Das ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe).");
+    return QStringLiteral("Keine Leseberechtigung für die Datei.");
 }
 
 bool OpenRegularFileForReading(QFile& file)

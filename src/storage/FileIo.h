@@ -35,6 +35,10 @@ struct WriteRules {
     QString accessFrom;
 };
 
+// The rules of a file made from the file `source` (a copy of it, an export of its data): it takes
+// the access of `source`, so it is as private as the file it was made from.
+WriteRules RulesForCopyOf(const QString& source);
+
 // Writes `bytes` to `path` atomically. On failure `errorString` (when given) says why, in
 // German, and the file at `path` is as it was. True when the new file is in place; `errorString`
 // then holds the notices of the write, empty when there are none: that the system could not
@@ -55,7 +59,8 @@ bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QStri
 // that listing, so a write costs the same in a folder of ten files and in one of ten thousand.
 class FolderWriter {
 public:
-    explicit FolderWriter(const QString& folder);
+    // Every file is written by `rules` (a link at its name is refused all the same).
+    explicit FolderWriter(const QString& folder, WriteRules rules = {});
 
     // Why nothing can be written into the folder (missing, no right to write, a read-only disk),
     // found with a trial file that is removed again; nothing when writing can begin.
@@ -70,6 +75,7 @@ public:
 
 private:
     QString folder_;
+    WriteRules rules_;
     QHash<QString, QStringList> leftovers_;  // temporary names by the prefix of their target
     QSet<QString> existing_;
 };
@@ -92,6 +98,10 @@ QString PathWithSuffix(const QString& path, const QString& suffix, int reserved 
 // The reasons a write through a link, and one over a file the user may not change, are refused.
 QString LinkRefusedReason(const QString& path);
 QString WriteProtectedReason(const QString& path);
+
+// Why the file at `path` could not be opened for reading, in German: missing, not a regular file,
+// or no right to read it.
+QString ReadFailureReason(const QString& path);
 
 // Opens `file` for reading when its path names a regular file (or a link to one).
 bool OpenRegularFileForReading(QFile& file);

@@ -104,9 +104,10 @@ bool WriteListFile(const QString& path, const std::vector<std::string>& entries,
     return WriteFileAtomically(path, ListFileBytes(entries), errorString);
 }
 
-bool WriteClassList(const QString& programFolder, const std::vector<std::string>& classes)
+bool WriteClassList(const QString& programFolder, const std::vector<std::string>& classes,
+                    QString* errorString)
 {
-    return WriteListFile(programFolder + kClassListFile, classes);
+    return WriteListFile(programFolder + kClassListFile, classes, errorString);
 }
 
 }  // namespace velmora

@@ -40,7 +40,9 @@ QByteArray ListFileBytes(const std::vector<std::string>& entries);
 bool WriteListFile(const QString& path, const std::vector<std::string>& entries,
                    QString* errorString = nullptr);
 
-// Writes the class list to programFolder + "Klassen.KLL"; false when it cannot be written.
-bool WriteClassList(const QString& programFolder, const std::vector<std::string>& classes);
+// Writes the class list to programFolder + "Klassen.KLL"; false with the reason when it cannot be
+// written.
+bool WriteClassList(const QString& programFolder, const std::vector<std::string>& classes,
+                    QString* errorString = nullptr);
 
 }  // namespace velmora

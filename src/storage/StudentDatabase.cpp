@@ -198,6 +198,13 @@ StudentDatabase::~StudentDatabase() = default;
 StudentDatabase::StudentDatabase(StudentDatabase&&) noexcept = default;
 StudentDatabase& StudentDatabase::operator=(StudentDatabase&&) noexcept = default;
 
+WriteRules StudentDatabase::rulesForCopies() const
+{
+    if (fileName == kUnnamedFileName || dataFolder.isEmpty())
+        return {};
+    return RulesForCopyOf(dataFolder + fileName);
+}
+
 std::size_t StudentDatabase::countUsable() const
 {
     return static_cast<std::size_t>(std::find_if_not(records_.begin(), records_.end(), isUsable) -

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/StudentRecord.h"
+#include "storage/FileIo.h"
 #include "storage/RecordChanges.h"
 
 namespace velmora {
@@ -47,6 +48,11 @@ public:
     QString fileName = kUnnamedFileName;  // name with extension, no folder
     QString dataFolder;                   // folder of the file, with trailing '/'
     QString xmlCopyName;                  // base name of fileName + ".XML"
+
+    // The rules of every file made from the data (the XML copy, backups, the safety copy, exported
+    // certificates and PDFs): it takes the access of the database file, so it is as private as the
+    // database and belongs to its group. Data never stored have no file to take it from.
+    WriteRules rulesForCopies() const;
 
     // Reading.
     const std::vector<StudentRecord>& records() const { return records_; }

@@ -268,7 +268,7 @@ std::optional<QString> QtUi::chooseFolder(const FileDialogRequest& request)
 void QtUi::previewDocument(const print::Document& document)
 {
     PagePreviewDialog dialog(document, printers_, *this, dialogParent(),
-                             dataFolder_ ? dataFolder_() : QString());
+                             pdfTarget_ ? pdfTarget_() : PdfTarget{});
     // The saved file is confirmed in the main window's status bar too, where it stays in view
     // once the preview is closed.
     if (auto* main = qobject_cast<QMainWindow*>(parent_.data()))
@@ -294,7 +294,8 @@ std::optional<QString> QtUi::printerProblem()
 
 void QtUi::showPrintoutWindow(const QString& caption, const print::Document& document)
 {
-    PrintoutDialog dialog(caption, document, printers_, *this, dialogParent());
+    PrintoutDialog dialog(caption, document, printers_, *this, dialogParent(),
+                          pdfTarget_ ? pdfTarget_() : PdfTarget{});
     dialog.exec();
 }
 

@@ -15,6 +15,7 @@ class QMessageBox;
 #include "commands/Ui.h"
 #include "rules/Findings.h"
 #include "rules/TestResultContent.h"
+#include "ui/print/PagePreviewDialog.h"
 #include "ui/print/PrinterService.h"
 
 namespace velmora {
@@ -23,8 +24,9 @@ class QtUi : public Ui {
 public:
     explicit QtUi(QWidget* parent = nullptr);
     void setParent(QWidget* parent) { parent_ = parent; }
-    // Where "Als PDF speichern ..." proposes to save: the folder of the open database.
-    void setDataFolder(std::function<QString()> folder) { dataFolder_ = std::move(folder); }
+    // Where "Als PDF speichern ..." proposes to save and how it writes: the folder of the open
+    // database, and its access.
+    void setPdfTarget(std::function<PdfTarget()> target) { pdfTarget_ = std::move(target); }
     // The editor and views that storeEditor() and refreshViews() reach: the main window's.
     // Without one there is no editor, and both do nothing.
     void setEditorViews(EditorViews* views) { views_ = views; }
@@ -99,7 +101,7 @@ private:
 
     QPointer<QWidget> parent_;
     std::vector<QPointer<QWidget>> runDialogs_;  // the progress dialogs open, innermost last
-    std::function<QString()> dataFolder_;
+    std::function<PdfTarget()> pdfTarget_;
     EditorViews* views_ = nullptr;
     std::function<int(QDialog&)> dialogRunner_;
     std::function<void(QDialog&)> openBeside_;

@@ -15,6 +15,7 @@
 #include "storage/DatabaseFile.h"
 #include "storage/FileIo.h"
 #include "support/DatabaseImages.h"
+#include "support/FileAccess.h"
 #include "support/FileSizeLimit.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
@@ -255,6 +256,33 @@ TEST_F(DatabaseCommandsTest, ClassListIsOfferedOnEverySaveUntilStored)
     ASSERT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);  // no third question
     EXPECT_EQ(ui.texts(), (std::vector<QString>{question, question}));
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Confirmation);
+}
+
+// The class list and the template that could not be stored with the data are named, with the
+// reason.
+TEST_F(DatabaseCommandsTest, FailedSideFilesOfASaveAreNamedWithTheReason)
+{
+    nameSession(QStringLiteral("a.ORK"));
+    session.lists.classes = {"11a"};
+    session.lists.classListChanged = true;
+    session.templateChanged = true;
+    for (const char* name : {"Klassen.KLL", "VorlageDS.XML"})
+        ASSERT_TRUE(QDir().mkpath(homePath(QString::fromLatin1(name)) + QStringLiteral("/darin")));
+
+    ui.answerNext(true);
+    ASSERT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);
+    ASSERT_EQ(ui.shown.size(), 3u);
+    EXPECT_TRUE(ui.shown[1].text.startsWith(QStringLiteral("Beim Versuch die Klassen-Liste zu speichern")));
+    EXPECT_TRUE(ui.shown[2].text.startsWith(QStringLiteral("Beim Versuch die Schüler-Vorlage zu speichern")));
+    for (const auto& [shown, name] :
+         {std::pair{ui.shown[1], "Klassen.KLL"}, std::pair{ui.shown[2], "VorlageDS.XML"}}) {
+        const QString path = homePath(QString::fromLatin1(name));
+        EXPECT_TRUE(shown.text.endsWith(QDir::toNativeSeparators(path) + QStringLiteral(":\r") +
+                                        NotARegularFileReason(path)))
+            << shown.text.toStdString();
+    }
+    EXPECT_TRUE(session.lists.classListChanged);
+    EXPECT_TRUE(session.templateChanged);
 }
 
 TEST_F(DatabaseCommandsTest, ChangedTemplateIsStoredWithTheData)
@@ -769,14 +797,7 @@ TEST_F(DatabaseCommandsTest, CopiesTakeTheAccessOfTheDatabase)
 {
     const QString kurs = dataPath("Kurs.ORK");
     ASSERT_TRUE(WriteBytes(kurs, expectedFile()));
-    const QByteArray native = QFile::encodeName(kurs);
-    ASSERT_EQ(chmod(native.constData(), 0600), 0);
-    // A group other than the file's own: only a member (or the superuser) may give it.
-    struct stat database {};
-    ASSERT_EQ(stat(native.constData(), &database), 0);
-    const gid_t otherGroup = database.st_gid == 100 ? 0 : 100;
-    const bool groupChanged = chown(native.constData(), static_cast<uid_t>(-1), otherGroup) == 0;
-    ASSERT_EQ(stat(native.constData(), &database), 0);
+    const FileAccess database = MakePrivate(kurs);
 
     ui.chooseNextFileToOpen(kurs);
     ASSERT_TRUE(OpenDatabase(session, ui));
@@ -785,14 +806,8 @@ TEST_F(DatabaseCommandsTest, CopiesTakeTheAccessOfTheDatabase)
     ASSERT_TRUE(WriteSafetyCopy(session, ui));
     EXPECT_TRUE(ui.shown.empty());
     for (const QString& copy :
-         {dataPath("Kurs.XML"), dataPath("Kurs.ORK.BAK"), dataPath("Kurs.XML.BAK"), homePath("Orvak4.SIC")}) {
-        struct stat status {};
-        ASSERT_EQ(stat(QFile::encodeName(copy).constData(), &status), 0);
-        EXPECT_EQ(status.st_mode & 07777, 0600u) << copy.toStdString();
-        if (groupChanged) {
-            EXPECT_EQ(status.st_gid, database.st_gid) << copy.toStdString();
-        }
-    }
+         {dataPath("Kurs.XML"), dataPath("Kurs.ORK.BAK"), dataPath("Kurs.XML.BAK"), homePath("Orvak4.SIC")})
+        EXPECT_TRUE(HasAccess(copy, database));
 }
 
 // A database the user may not change is not replaced by "Speichern", although its folder would
@@ -883,6 +898,22 @@ TEST_F(DatabaseCommandsTwoCopiesTest, SavingOntoAFileAnotherCopyHoldsAsksFirst)
     firstUi.pressNext(kCancel);
     EXPECT_EQ(SaveDatabase(first, firstUi), SaveOutcome::Cancelled);
     EXPECT_EQ(storedName(), "Zweiter");
+}
+
+// A name too long for the backup's ".BAK" (253 bytes) gets no backup under a shortened name,
+// which another long name could share: the opening says that the backup could not be made, and why.
+TEST_F(DatabaseCommandsTest, ANameTooLongForItsBackupIsSaidWhenOpened)
+{
+    const QString longName = QString(249, QLatin1Char('k')) + QStringLiteral(".ORK");  // 253 bytes
+    ASSERT_TRUE(WriteBytes(dataPath(longName), expectedFile()));
+    ui.chooseNextFileToOpen(dataPath(longName));
+    ASSERT_TRUE(OpenDatabase(session, ui));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_TRUE(ui.shown[0].text.endsWith(
+        WriteFailureReason(ENAMETOOLONG, dataPath(longName) + QStringLiteral(".BAK"))))
+        << ui.shown[0].text.toStdString();
+    EXPECT_EQ(session.database.fileName, longName);
+    EXPECT_EQ(QDir(data.path()).entryList({QStringLiteral("*.BAK")}), QStringList());
 }
 
 // A name too long for ".lock" gets its lock under a shortened name; a lock that cannot be made

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QXmlStreamReader>
+#include <functional>
 
 #include "commands/AbiturzeugnisPreparation.h"
 #include "commands/DigitalAbiturzeugnisCommands.h"
@@ -13,6 +14,7 @@
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"
 #include "support/DigitalZeugnisSchool.h"
+#include "support/FileAccess.h"
 #include "support/RecordBuilder.h"
 #include "support/TemporaryFolder.h"
 
@@ -324,6 +326,42 @@ TEST_F(DigitalAbiturzeugnisTest, TheGroupWritesAFilePerStudentAndListsWrittenAnd
     EXPECT_TRUE(list.contains(
         QStringLiteral("Im Ordner liegt noch „Offen_Ben_Abiturzeugnis.xml“ aus einem früheren Lauf.")));
     EXPECT_FALSE(list.contains(QStringLiteral("Dora")));
+}
+
+// The documents hold the students' data: they are as private as the database they were made from
+// and belong to its group, alone or as a group, and although a document of that name stood there.
+TEST_F(DigitalAbiturzeugnisTest, TheDocumentsTakeTheAccessOfTheDatabase)
+{
+    useRecords({typical()});
+    data.write(QStringLiteral("Kurs.ORK"), "daten");
+    session.database.fileName = QStringLiteral("Kurs.ORK");
+    const FileAccess database = MakePrivate(data.file(QStringLiteral("Kurs.ORK")));
+    const QString single = data.file(QStringLiteral("Muster_Anna_Abiturzeugnis.xml"));
+    const QString folder = data.subFolder(QStringLiteral("xschule"));
+    data.write(QStringLiteral("xschule/Muster_Anna_Abiturzeugnis.xml"), "alt");
+    const struct {
+        const char* what;
+        std::function<bool()> exportIt;
+        QString written;
+    } cases[] = {
+        {"the current student",
+         [&] {
+             ui.chooseNextFileToSave(single);
+             return ExportDigitalAbiturzeugnis(session, ui, SourceSchemaFolder());
+         },
+         single},
+        {"the group",
+         [&] {
+             ui.chooseNextFolder(folder);
+             return ExportDigitalAbiturzeugnisGroup(session, ui, SourceSchemaFolder()) == 1;
+         },
+         folder + QStringLiteral("Muster_Anna_Abiturzeugnis.xml")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.exportIt());
+        EXPECT_TRUE(HasAccess(c.written, database));
+    }
 }
 
 TEST_F(DigitalAbiturzeugnisTest, AFolderThatCannotBeWrittenIsNamedOnceBeforeTheFirstStudent)

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "commands/PrintOptionsCommands.h"
+#include "commands/PrintOptionsForm.h"
 #include "storage/FileIo.h"
 #include "storage/PrintOptionsFile.h"
 #include "support/FolderSession.h"
@@ -19,13 +20,21 @@ namespace {
 
 using Fixture = FolderSession;
 
-// 772 bytes that differ from byte to byte, reserved bytes included.
+// 772 bytes that differ from byte to byte, reserved bytes and margins included; the flags, the
+// choices and the date hold values the dialog can store.
 QByteArray patternedOptions()
 {
     QByteArray bytes(sizeof(DruckOptionen), '\0');
     for (int i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>((i * 7 + 3) % 251);
-    return bytes;
+    DruckOptionen options;
+    std::memcpy(&options, bytes.constData(), sizeof options);
+    for (std::size_t i = 0; i < kPrintOptionFlags.size(); ++i)
+        options.*kPrintOptionFlags[i].flag = static_cast<Word>(i % 2);
+    options.Papierzufuehrung = 3;
+    options.AbgangSortierung = 2;
+    options.Zeugnisdatum.length = 20;
+    return ImageBytes(options);
 }
 
 }  // namespace
@@ -75,15 +84,19 @@ TEST(PrintOptionsCommandsTest, ReadFromTheDataFolderWhenTheProgramFolderHasNone)
 
 TEST(PrintOptionsCommandsTest, FilesThatCannotBeUsedLeaveTheDefaults)
 {
+    // <F>: the file, named with the reason.
+    const QString why = QStringLiteral("\r\r<F>\r") + ReadFailureReason(QStringLiteral("/")) +
+                        QStringLiteral("\r\rEs gelten die Standard-Druck-Optionen.");
     const struct {
         const char* name;
         bool inDataFolder;
         bool blocked;  // a folder in place of the file; otherwise a file of 771 bytes
         QString expected;
     } cases[] = {
-        {"unreadable", false, true, QStringLiteral("Die Einstellungs-Datei\rkonnte nicht geöffnet werden!")},
+        {"unreadable", false, true,
+         QStringLiteral("Die Einstellungs-Datei\rkonnte nicht geöffnet werden!") + why},
         {"unreadable in the data folder", true, true,
-         QStringLiteral("Die Schul-Einstellungs-Datei\rkonnte nicht geöffnet werden!")},
+         QStringLiteral("Die Schul-Einstellungs-Datei\rkonnte nicht geöffnet werden!") + why},
         {"one byte short", false, false,
          QStringLiteral(
              "Die Druck-Optionen-Datei\r<P>DruckOptionen.DAT\rist beschädigt (771 statt 772 Bytes)!"
@@ -102,7 +115,8 @@ TEST(PrintOptionsCommandsTest, FilesThatCannotBeUsedLeaveTheDefaults)
         ASSERT_EQ(f.ui.shown.size(), 1u);
         EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Error);
         QString expected = c.expected;
-        expected.replace(QStringLiteral("<P>"), f.program.path());
+        expected.replace(QStringLiteral("<P>"), f.program.path())
+            .replace(QStringLiteral("<F>"), folder.file(kPrintOptionsFile));
         EXPECT_EQ(f.ui.shown[0].text, expected);
         EXPECT_EQ(ImageBytes(f.session.printOptions), ImageBytes(DefaultPrintOptions()));
     }

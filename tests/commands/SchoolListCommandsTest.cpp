@@ -32,7 +32,8 @@ TEST(SchoolListCommandsTest, WholeLinesAndReportedReadErrors)
     EXPECT_EQ(f.session.lists.tutors, Lines{"???"});
     EXPECT_EQ(f.session.lists.completedSubjects, DefaultCompletedSubjects());
     EXPECT_EQ(f.ui.texts(), (std::vector<QString>{
-                                QStringLiteral("Fehler beim Lesen von: \r") + f.program.file("Tutoren.STL"),
+                                QStringLiteral("Fehler beim Lesen von: \r") + f.program.file("Tutoren.STL") +
+                                    QStringLiteral("\r\r") + ReadFailureReason(f.program.file("Tutoren.STL")),
                                 QStringLiteral("Die Listen-Datei\r") + f.program.file("AbsFaecher.AFL") +
                                     QStringLiteral("\rist beschädigt (zu groß) und wird nicht verwendet!"),
                             }));

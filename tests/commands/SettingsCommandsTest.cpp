@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
+#include "commands/PrintOptionsCommands.h"
 #include "commands/SettingsCommands.h"
 #include "data/Catalogue.h"
 #include "data/Defaults.h"
 #include "storage/CatalogueFile.h"
 #include "storage/FileIo.h"
+#include "storage/PrintOptionsFile.h"
 #include "storage/SchoolIdentityFile.h"
 #include "storage/SettingsFiles.h"
 #include "support/FolderSession.h"
@@ -37,9 +40,13 @@ SchoolSettings defaultSchoolSettings()
 
 TEST(SettingsCommandsTest, LoadSettingsMessagesForFilesThatCannotBeUsed)
 {
-    const QString programUnreadable = QStringLiteral("Die Einstellungs-Datei\rkonnte nicht geöffnet werden!");
+    // <F>: the file, named with the reason.
+    const QString why = QStringLiteral("\r\r<F>\r") + ReadFailureReason(QStringLiteral("/")) +
+                        QStringLiteral("\r\rEs gelten die Standard-Einstellungen.");
+    const QString programUnreadable =
+        QStringLiteral("Die Einstellungs-Datei\rkonnte nicht geöffnet werden!") + why;
     const QString dataUnreadable =
-        QStringLiteral("Die Schul-Einstellungs-Datei\rkonnte nicht geöffnet werden!");
+        QStringLiteral("Die Schul-Einstellungs-Datei\rkonnte nicht geöffnet werden!") + why;
     const struct {
         const char* name;
         bool school;
@@ -79,12 +86,85 @@ TEST(SettingsCommandsTest, LoadSettingsMessagesForFilesThatCannotBeUsed)
         ASSERT_EQ(f.ui.shown.size(), 1u);
         EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Error);
         QString expected = c.expected;
-        expected.replace("<P>", f.program.path()).replace("<D>", f.data.path());
+        expected.replace("<P>", f.program.path())
+            .replace("<D>", f.data.path())
+            .replace("<F>", folder.file(name));
         EXPECT_EQ(f.ui.shown[0].text, expected);
         if (c.school)
             EXPECT_EQ(ImageBytes(f.session.schoolSettings), ImageBytes(defaultSchoolSettings()));
         else
             EXPECT_EQ(ImageBytes(f.session.programSettings), ImageBytes(defaultProgramSettings()));
+    }
+}
+
+// A settings file of the right size holding a value its dialog cannot store was not written by
+// the program: it is reported as damaged, naming the file and the value, the defaults apply, and
+// the file stays until the settings are saved.
+TEST(SettingsCommandsTest, ValuesOutOfTheirRangesMakeASettingsFileDamaged)
+{
+    ProgramSettings warnings = defaultProgramSettings();
+    warnings.Warnhinweise = 7;
+    QByteArray randomBytes(sizeof(ProgramSettings), '\0');
+    for (int i = 0; i < randomBytes.size(); ++i)
+        randomBytes[i] = static_cast<char>((i * 37 + 11) % 256);
+    SchoolSettings art = defaultSchoolSettings();
+    art.KunstSchule = 2;
+    SchoolSettings place = defaultSchoolSettings();
+    place.Schulort.length = 41;
+    DruckOptionen paper = DefaultPrintOptions();
+    paper.Papierzufuehrung = 4;
+    DruckOptionen date = DefaultPrintOptions();
+    date.Zeugnisdatum.length = 200;
+
+    const QString settingsFile = QStringLiteral("Die Einstellungs-Datei");
+    const QString schoolFile = QStringLiteral("Die Schul-Einstellungs-Datei");
+    const QString printFile = QStringLiteral("Die Druck-Optionen-Datei");
+    const QString standard = QStringLiteral("Es gelten die Standard-Einstellungen.");
+    const QString standardPrint = QStringLiteral("Es gelten die Standard-Druck-Optionen.");
+    const auto program = [](const Session& session) { return ImageBytes(session.programSettings); };
+    const auto school = [](const Session& session) { return ImageBytes(session.schoolSettings); };
+    const auto print = [](const Session& session) { return ImageBytes(session.printOptions); };
+    const struct {
+        const char* what;
+        const QString& file;
+        QByteArray bytes;
+        void (*load)(Session&, Ui&);
+        std::function<QByteArray(const Session&)> inMemory;
+        QByteArray defaults;
+        QString caption;
+        QString value;
+        QString consequence;
+    } cases[] = {
+        {"a flag of 7", kProgramSettingsFile, ImageBytes(warnings), LoadProgramSettings, program,
+         ImageBytes(defaultProgramSettings()), settingsFile,
+         QStringLiteral("„Warnhinweise zeigen“: 7 statt 0 oder 1"), standard},
+        {"random bytes", kProgramSettingsFile, randomBytes, LoadProgramSettings, program,
+         ImageBytes(defaultProgramSettings()), settingsFile,
+         QStringLiteral("„auch gelöschte Datensätze zeigen“: 12299 statt 0 oder 1"), standard},
+        {"a school flag of 2", kSchoolSettingsFile, ImageBytes(art), LoadSchoolSettings, school,
+         ImageBytes(defaultSchoolSettings()), schoolFile,
+         QStringLiteral("„Kunst und Gestaltung als Hauptfach“: 2 statt 0 oder 1"), standard},
+        {"a place of 41 characters", kSchoolSettingsFile, ImageBytes(place), LoadSchoolSettings, school,
+         ImageBytes(defaultSchoolSettings()), schoolFile,
+         QStringLiteral("„Schulort“: 41 statt höchstens 40 Zeichen"), standard},
+        {"a fifth paper feed", kPrintOptionsFile, ImageBytes(paper), LoadPrintOptions, print,
+         ImageBytes(DefaultPrintOptions()), printFile, QStringLiteral("„Papierzuführung“: 4 statt 0 bis 3"),
+         standardPrint},
+        {"a date of 200 characters", kPrintOptionsFile, ImageBytes(date), LoadPrintOptions, print,
+         ImageBytes(DefaultPrintOptions()), printFile,
+         QStringLiteral("„Zeugnis- / Ausdruckdatum“: 200 statt höchstens 20 Zeichen"), standardPrint},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FolderSession f;
+        f.program.write(c.file, c.bytes);
+        c.load(f.session, f.ui);
+        EXPECT_EQ(f.ui.texts(),
+                  std::vector<QString>{c.caption + QStringLiteral("\r") + f.program.file(c.file) +
+                                       QStringLiteral("\rist beschädigt (") + c.value +
+                                       QStringLiteral(")!\r\r") + c.consequence});
+        EXPECT_EQ(c.inMemory(f.session), c.defaults);
+        EXPECT_EQ(f.program.read(c.file), c.bytes);
     }
 }
 

@@ -94,8 +94,12 @@ TEST_F(TemplateCommandsTest, RefusedFileIsReportedAndLeavesTheBlankTemplate)
     EXPECT_EQ(std::memcmp(&session.templateRecord, &blank, sizeof blank), 0);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Information);
-    EXPECT_EQ(ui.shown[0].text, QStringLiteral("XML-Import abgebrochen, da die Datei\rscheinbar keine "
-                                               "Schüler-Daten enthält!\r\rRoot-Tag: SchulAbiturDaten"));
+    // Every message names the file.
+    const QString file = QStringLiteral("Die XML-Datei\r") + QDir::toNativeSeparators(templatePath()) +
+                         QStringLiteral(":\r\r");
+    EXPECT_EQ(ui.shown[0].text,
+              file + QStringLiteral("XML-Import abgebrochen, da die Datei\rscheinbar keine "
+                                    "Schüler-Daten enthält!\r\rRoot-Tag: SchulAbiturDaten"));
 
     ui.shown.clear();
     ASSERT_TRUE(WriteFileAtomically(templatePath(), "<Schueler><Name>abc"));
@@ -103,6 +107,6 @@ TEST_F(TemplateCommandsTest, RefusedFileIsReportedAndLeavesTheBlankTemplate)
     EXPECT_EQ(std::memcmp(&session.templateRecord, &blank, sizeof blank), 0);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
-    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Der Parser hat einen Fehler in der XML-Datei\r"
-                                               "bzw. in der XML-Struktur festgestellt!"));
+    EXPECT_EQ(ui.shown[0].text, file + QStringLiteral("Der Parser hat einen Fehler in der XML-Datei\r"
+                                                      "bzw. in der XML-Struktur festgestellt!"));
 }

@@ -456,9 +456,10 @@ TEST(XmlImportFileTest, HostileFilesAreRefusedUnread)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const BuiltInDefaults defaults;
-    const QString entitiesRefused =
-        QStringLiteral("XML-Import abgebrochen, da die Datei\reigene Entity-Deklarationen enthält!\r\r"
-                       "Solche Dateien werden aus Sicherheitsgründen nicht gelesen.");
+    // The reader's errors name the file.
+    const QString entitiesRefused = QStringLiteral(
+        "Die XML-Datei\r%1:\r\rXML-Import abgebrochen, da die Datei\reigene Entity-Deklarationen enthält!\r\r"
+        "Solche Dateien werden aus Sicherheitsgründen nicht gelesen.");
     const QByteArray manyReferences = "<!DOCTYPE Schueler [<!ENTITY e \"" + QByteArray(4096, 'x') +
                                       "\">]><Schueler><Name>" + QByteArray("&e;").repeated(100000) +
                                       "</Name></Schueler>";

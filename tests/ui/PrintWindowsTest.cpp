@@ -17,6 +17,7 @@
 #include "print/InternalPrintouts.h"
 #include "storage/PrintOptionsFile.h"
 #include "support/DigitalZeugnisSchool.h"
+#include "support/FileAccess.h"
 #include "support/RecordBuilder.h"
 #include "ui/print/PagePreviewDialog.h"
 #include "ui/print/PrinterService.h"
@@ -279,4 +280,24 @@ TEST_F(PrintWindowsTest, PreviewPagesThroughTheDocumentAndSavesItAsPdf)
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+}
+
+// A PDF holds a student's data: saved from the preview, it takes the access of the database the
+// pages were made from.
+TEST_F(PrintWindowsTest, APdfTakesTheAccessOfTheDatabase)
+{
+    const QString kurs = session.programFile(QStringLiteral("Kurs.ORK"));
+    QFile database(kurs);
+    ASSERT_TRUE(database.open(QIODevice::WriteOnly));
+    database.close();
+    const FileAccess access = MakePrivate(kurs);
+    print::PrintJob job;
+    job.Druckdatensatz.Name.set("Muster");
+    PrinterService printers;
+    PagePreviewDialog preview(print::BuildZulassung(job), printers, dialogs, nullptr,
+                              PdfTarget{session.programFolder, RulesForCopyOf(kurs)});
+    const QString pdf = session.programFile(QStringLiteral("Zulassung.pdf"));
+    dialogs.chooseNextFileToSave(pdf);
+    preview.findChild<QPushButton*>(QStringLiteral("AlsPdfSpeichern"))->click();
+    EXPECT_TRUE(HasAccess(pdf, access));
 }

@@ -70,7 +70,7 @@ int PrintAbgangszeugnisse(Session& session, const CertificateRun& run, const QSt
     if (!skipped.isEmpty())
         Warn(SkippedCertificatesText(QStringLiteral("Abgangszeugnis"),
                                      QStringLiteral("kein Abgang eingetragen"), skipped));
-    return WriteCertificates(printed, refused);
+    return WriteCertificates(printed, refused, session.database.rulesForCopies());
 }
 
 }  // namespace velmora::tool

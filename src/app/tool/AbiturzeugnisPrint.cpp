@@ -73,7 +73,7 @@ int PrintCertificates(Session& session, CertificateForm form, const CertificateR
         const StudentRecord& record = session.database.record(static_cast<std::size_t>(run.index));
         refused = certificates.print(record).outcome == StudentPrintOutcome::Refused ? 1 : 0;
     }
-    const int status = WriteCertificates(printed, refused);
+    const int status = WriteCertificates(printed, refused, session.database.rulesForCopies());
     if (status != 0 || certificates.withTableErrors().isEmpty())
         return status;
     if (run.all)

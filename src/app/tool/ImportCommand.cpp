@@ -33,8 +33,7 @@ int RunImportCommand(const ToolArgs& args)
         return 1;
     StudentDatabase& database = session.database;
     database.replaceAll(std::move(read.records));
-    database.dataFolder = QFileInfo(databasePath).absolutePath() + QLatin1Char('/');
-    database.fileName = QFileInfo(databasePath).fileName();
+    NameAfterFile(database, databasePath);
     RefreshVisibleCount(session);
 
     if (ImportTextFrom(session, ui, textPath, configPath).refused)

@@ -97,7 +97,7 @@ int printInfoPage(const ToolArgs& args, const QString& path)
     LoadToolSession(session, ui, args.home);
     PrintOutput output(path);
     output.add(print::BuildPrinterInfoPage(pdfWriterFigures(), SchoolValuesOf(session)));
-    return output.write();
+    return output.write({});
 }
 
 std::optional<PrintForm> internalFormNamed(const QString& form)
@@ -185,7 +185,7 @@ int RunPrintCommand(const ToolArgs& args)
     }
     if (valuesTooLong && printed.pageCount() == 0)
         return kValuesTooLong;
-    return status(printed.write());
+    return status(printed.write(session.database.rulesForCopies()));
 }
 
 }  // namespace velmora::tool

@@ -48,20 +48,20 @@ int PrintOutput::pageCount() const
     return pdf_ ? pdf_->pageCount() : listedPages_;
 }
 
-int PrintOutput::write()
+int PrintOutput::write(const WriteRules& rules)
 {
     if (pageCount() == 0)
         return Fail(QStringLiteral("Es wurde nichts gedruckt: keine Seite für %1.").arg(path_));
     QString reason;
     bool written = false;
     if (pdf_) {
-        written = pdf_->finish(path_, &reason);
+        written = pdf_->finish(path_, &reason, rules);
     } else if (listing_.error() != QFileDevice::NoError || !listing_.flush()) {
         reason = QStringLiteral("Die Seiten konnten nicht in die temporäre Datei %1 geschrieben werden.")
                      .arg(QDir::toNativeSeparators(listing_.fileName()));
     } else {
         written = WriteFileAtomically(
-            path_, [this](QIODevice& device) { return copyAll(listing_, device); }, &reason);
+            path_, [this](QIODevice& device) { return copyAll(listing_, device); }, &reason, rules);
     }
     if (!written)
         return Fail(QStringLiteral("Die Datei %1 wurde NICHT geschrieben:\r%2").arg(path_, reason));
@@ -82,11 +82,11 @@ int CheckOutputPath(const QString& path)
     return 0;
 }
 
-int WriteCertificates(PrintOutput& output, int refused)
+int WriteCertificates(PrintOutput& output, int refused, const WriteRules& rules)
 {
     if (output.pageCount() == 0 && refused > 0)
         return 1;
-    return output.write();
+    return output.write(rules);
 }
 
 QString SkippedCertificatesText(const QString& certificate, const QString& reason,

@@ -11,6 +11,7 @@
 #include "app/tool/ToolSupport.h"
 #include "print/Page.h"
 #include "print/render/PdfExport.h"
+#include "storage/FileIo.h"
 
 namespace velmora::tool {
 
@@ -25,8 +26,8 @@ public:
     int pageCount() const;
 
     // Exit status 0, or 1 with the reason on stderr: nothing was printed (no file is made), or
-    // the file could not be written.
-    int write();
+    // the file could not be written. `rules`: those of the database the pages were made from.
+    int write(const WriteRules& rules);
 
 private:
     QString path_;
@@ -62,7 +63,7 @@ int CheckOutputPath(const QString& path);
 // PrintOutput::write for certificates, where `refused` students were already reported on
 // stderr: when every student was refused, exit status 1 without another message and without a
 // file.
-int WriteCertificates(PrintOutput& output, int refused);
+int WriteCertificates(PrintOutput& output, int refused, const WriteRules& rules);
 
 // The list of the students of a group that get no `certificate` (they are not whom it is
 // for), with the `reason`.

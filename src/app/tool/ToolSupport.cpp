@@ -106,6 +106,13 @@ std::optional<RecordChoice> RecordChoiceOf(const ToolArgs& args)
     return choice;
 }
 
+void NameAfterFile(StudentDatabase& database, const QString& path)
+{
+    const QFileInfo file(path);
+    database.dataFolder = file.absolutePath() + QLatin1Char('/');
+    database.fileName = file.fileName();
+}
+
 bool LoadSessionWithDatabase(const ToolArgs& args, Session& session, const RecordChoice& choice,
                              TestTexts texts)
 {
@@ -123,6 +130,7 @@ bool LoadSessionWithDatabase(const ToolArgs& args, Session& session, const Recor
     }
     StudentDatabase& database = session.database;
     database.replaceAll(std::move(records));
+    NameAfterFile(database, args.positional.first());
     database.setCurrentIndex(static_cast<std::size_t>(choice.all ? 0 : choice.index));
     if (choice.all)
         RefreshVisibleCount(session);

@@ -55,10 +55,13 @@ std::optional<RecordChoice> RecordChoiceOf(const ToolArgs& args);
 // The texts of the rule tests: as the support files left them, or the built-in ones as
 // at the program's start, unless "Fehler.DAT" keeps them out.
 enum class TestTexts { AsLoaded, BuiltIn };
+// The database in memory named after the file `path` it was read from, so that the files made
+// from it take that file's access.
+void NameAfterFile(StudentDatabase& database, const QString& path);
 // How the commands that work in a session start: LoadSessionAndDatabase, then the records
-// become the session's database. For the group the first record is current and the list counts
-// as the program shows it; a chosen record is current and shown even when it is deleted. False
-// (the reason on stderr) when the file cannot be read or holds no record `index`.
+// become the session's database, named after its file. For the group the first record is current and the list
+// counts as the program shows it; a chosen record is current and shown even when it is deleted. False (the
+// reason on stderr) when the file cannot be read or holds no record `index`.
 bool LoadSessionWithDatabase(const ToolArgs& args, Session& session, const RecordChoice& choice,
                              TestTexts texts = TestTexts::AsLoaded);
 // One line of output on stdout, UTF-8.

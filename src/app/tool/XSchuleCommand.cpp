@@ -28,7 +28,7 @@ int writeDocument(Session& session, const DigitalZeugnisFrame& frame, const Stud
         return zeugnis.refusalKind == Refusal::Tables ? kRefusedForTableErrors : 1;
     }
     QString reason;
-    if (!WriteFileAtomically(path, zeugnis.xml, &reason))
+    if (!WriteFileAtomically(path, zeugnis.xml, &reason, session.database.rulesForCopies()))
         return Fail(QStringLiteral("Die Datei\r%1\rkann nicht geschrieben werden!\r%2")
                         .arg(QDir::toNativeSeparators(path), reason));
     return 0;
@@ -59,7 +59,7 @@ int RunXSchuleCommand(const ToolArgs& args)
     if (!QDir().mkpath(output))
         return Fail(QStringLiteral("Der Ordner\r%1\rkann nicht angelegt werden!")
                         .arg(QDir::toNativeSeparators(output)));
-    FolderWriter writer(output);
+    FolderWriter writer(output, session.database.rulesForCopies());
     if (const std::optional<QString> problem = writer.problem())
         return Fail(QStringLiteral("In den Ordner\r%1\rkann nicht geschrieben werden!\r%2")
                         .arg(QDir::toNativeSeparators(output), *problem));

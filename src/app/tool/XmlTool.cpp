@@ -7,6 +7,7 @@
 #include "commands/TemplateCommands.h"
 #include "exchange/XmlExport.h"
 #include "exchange/XmlImport.h"
+#include "storage/FileIo.h"
 
 namespace velmora::tool {
 
@@ -29,7 +30,8 @@ int XmlExportCommand(const ToolArgs& args)
         return 1;
     const XmlLayout layout = args.hasFlag(QStringLiteral("short")) ? XmlLayout::Short : XmlLayout::Full;
     QString reason;
-    if (!XmlGesamtExport(read.records, layout, args.positional[1], &reason))
+    if (!XmlGesamtExport(read.records, layout, args.positional[1], &reason,
+                         RulesForCopyOf(args.positional[0])))
         return writeFailed(args.positional[1], reason);
     return 0;
 }

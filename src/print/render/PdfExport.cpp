@@ -64,7 +64,7 @@ int PdfFileWriter::pageCount() const
     return state_->pages;
 }
 
-bool PdfFileWriter::finish(const QString& path, QString* errorString)
+bool PdfFileWriter::finish(const QString& path, QString* errorString, const WriteRules& rules)
 {
     State& state = *state_;
     state.finished = true;
@@ -87,15 +87,16 @@ bool PdfFileWriter::finish(const QString& path, QString* errorString)
         [&state, &properties](QIODevice& device) {
             return CopyWithProperties(state.spool, device, properties);
         },
-        errorString);
+        errorString, rules);
 }
 
-bool WritePdf(const std::vector<Document>& documents, const QString& path, QString* errorString)
+bool WritePdf(const std::vector<Document>& documents, const QString& path, QString* errorString,
+              const WriteRules& rules)
 {
     PdfFileWriter writer;
     for (const Document& document : documents)
         writer.add(document);
-    return writer.finish(path, errorString);
+    return writer.finish(path, errorString, rules);
 }
 
 int PageCount(const std::vector<Document>& documents)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "print/Page.h"
+#include "storage/FileIo.h"
 
 namespace velmora::print {
 
@@ -57,16 +58,19 @@ public:
 
     // Writes the file to `path` through the atomic write helper: a failed write leaves no
     // half-written file and keeps an earlier file of that name. False with the reason. Nothing
-    // can be added afterwards.
-    bool finish(const QString& path, QString* errorString = nullptr);
+    // can be added afterwards. `rules` give the file the access of the database its pages were
+    // made from.
+    bool finish(const QString& path, QString* errorString = nullptr, const WriteRules& rules = {});
 
 private:
     struct State;
     std::unique_ptr<State> state_;
 };
 
-// Writes `documents` into the PDF file `path` with PdfFileWriter. False with the reason.
-bool WritePdf(const std::vector<Document>& documents, const QString& path, QString* errorString = nullptr);
+// Writes `documents` into the PDF file `path` with PdfFileWriter, by `rules`. False with the
+// reason.
+bool WritePdf(const std::vector<Document>& documents, const QString& path, QString* errorString = nullptr,
+              const WriteRules& rules = {});
 
 // The number of pages of `documents` together.
 int PageCount(const std::vector<Document>& documents);

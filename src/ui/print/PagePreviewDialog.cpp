@@ -27,10 +27,11 @@ QString PdfFileNameFor(const QString& jobName)
 }
 
 PagePreviewDialog::PagePreviewDialog(const print::Document& document, PrinterService& printers, Ui& ui,
-                                     QWidget* parent, QString pdfFolder)
-    : QDialog(parent), document_(document), printers_(printers), ui_(ui),
-      pdfFolder_(pdfFolder.isEmpty() ? QDir::homePath() : std::move(pdfFolder))
+                                     QWidget* parent, PdfTarget pdfTarget)
+    : QDialog(parent), document_(document), printers_(printers), ui_(ui), pdfTarget_(std::move(pdfTarget))
 {
+    if (pdfTarget_.folder.isEmpty())
+        pdfTarget_.folder = QDir::homePath();
     setObjectName(QStringLiteral("Seitenvorschau"));
     setWindowTitle(kPreviewTitle);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -155,15 +156,15 @@ void PagePreviewDialog::printAndClose()
 void PagePreviewDialog::saveAsPdf()
 {
     FileDialogRequest request;
-    request.initialFolder = pdfFolder_;
+    request.initialFolder = pdfTarget_.folder;
     request.filter = QStringLiteral("PDF-Dokument (*.pdf)");
     request.defaultExtension = QStringLiteral("pdf");
-    request.proposedPath = QDir(pdfFolder_).filePath(PdfFileNameFor(document_.jobName));
+    request.proposedPath = QDir(pdfTarget_.folder).filePath(PdfFileNameFor(document_.jobName));
     const std::optional<QString> path = ui_.chooseFileToSave(request);
     if (!path)
         return;
     QString reason;
-    if (!print::WritePdf({document_}, *path, &reason)) {
+    if (!print::WritePdf({document_}, *path, &reason, pdfTarget_.rules)) {
         ui_.message(MessageKind::Error,
                     QStringLiteral("Die Datei %1 wurde NICHT geschrieben:\r%2").arg(*path, reason));
         return;

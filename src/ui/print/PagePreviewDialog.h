@@ -8,6 +8,7 @@
 
 #include "commands/Ui.h"
 #include "print/Page.h"
+#include "storage/FileIo.h"
 
 class QLineEdit;
 class QPrintPreviewWidget;
@@ -20,14 +21,21 @@ class PrinterService;
 
 inline const QString kPreviewTitle = QStringLiteral("Seitenvorschau");
 
+// Where "Als PDF speichern ..." proposes to save (the data folder; the home folder when empty)
+// and how the file is written (with the access of the database the pages were made from).
+struct PdfTarget {
+    QString folder;
+    WriteRules rules;
+};
+
 class PagePreviewDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // `ui` shows the messages and the file dialog of "Als PDF speichern ...", which proposes
-    // `pdfFolder` (the data folder) and a name made of the printout's and the student's name.
+    // `ui` shows the messages and the file dialog of "Als PDF speichern ...", which proposes the
+    // target's folder and a name made of the printout's and the student's name.
     PagePreviewDialog(const print::Document& document, PrinterService& printers, Ui& ui,
-                      QWidget* parent = nullptr, QString pdfFolder = {});
+                      QWidget* parent = nullptr, PdfTarget pdfTarget = {});
 
     QPrintPreviewWidget* preview() const { return preview_; }
 
@@ -50,7 +58,7 @@ private:
     QPushButton* next_ = nullptr;
     QLineEdit* pageNumber_ = nullptr;
     QLineEdit* status_ = nullptr;
-    QString pdfFolder_;
+    PdfTarget pdfTarget_;
     QString savedNote_;  // "gespeichert: ..." once a PDF was saved
 };
 

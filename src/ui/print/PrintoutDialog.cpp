@@ -10,8 +10,8 @@
 namespace velmora {
 
 PrintoutDialog::PrintoutDialog(const QString& caption, const print::Document& document,
-                               PrinterService& printers, Ui& ui, QWidget* parent)
-    : QDialog(parent), document_(document), printers_(printers), ui_(ui)
+                               PrinterService& printers, Ui& ui, QWidget* parent, PdfTarget pdfTarget)
+    : QDialog(parent), document_(document), printers_(printers), ui_(ui), pdfTarget_(std::move(pdfTarget))
 {
     setObjectName(QStringLiteral("Ausdruck"));
     setWindowTitle(caption);
@@ -36,7 +36,7 @@ PrintoutDialog::PrintoutDialog(const QString& caption, const print::Document& do
 
 void PrintoutDialog::previewDocument()
 {
-    PagePreviewDialog dialog(document_, printers_, ui_, this);
+    PagePreviewDialog dialog(document_, printers_, ui_, this, pdfTarget_);
     dialog.exec();
 }
 

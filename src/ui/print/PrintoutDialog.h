@@ -7,6 +7,7 @@
 
 #include "commands/Ui.h"
 #include "print/Page.h"
+#include "ui/print/PagePreviewDialog.h"
 
 namespace velmora {
 
@@ -16,8 +17,9 @@ class PrintoutDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // The preview saves a PDF to `pdfTarget`.
     PrintoutDialog(const QString& caption, const print::Document& document, PrinterService& printers, Ui& ui,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, PdfTarget pdfTarget = {});
 
 private:
     void previewDocument();
@@ -26,6 +28,7 @@ private:
     print::Document document_;
     PrinterService& printers_;
     Ui& ui_;
+    PdfTarget pdfTarget_;
 };
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "storage/DatabaseFile.h"
 #include "support/DatabaseImages.h"
 #include "support/QtPrinters.h"
+#include "support/Unprivileged.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -77,6 +78,28 @@ TEST_F(DatabaseToolTest, ConvertWritesTheCurrentVersion)
     EXPECT_EQ(run({"convert", path("v2.ORK"), path("v3.ORK")}).exitCode, 0);
     const DatabaseReadResult converted = ReadDatabaseFile(path("v2.ORK"));
     EXPECT_EQ(ReadBytes(path("v3.ORK")), EncodeDatabase(converted.records, 1));
+}
+
+// A database the user may not write is not replaced by the tool, although its folder would allow
+// it. Runs as an unprivileged user: the superuser may write any file.
+TEST_F(DatabaseToolTest, AWriteProtectedOutputIsNotReplaced)
+{
+    const QByteArray current = DatabaseImage(3, 1, 0, Version3Body({ScrambledRecord(1, 1)}));
+    ASSERT_TRUE(WriteBytes(path("a.ORK"), current));
+    ASSERT_TRUE(WriteBytes(path("b.ORK"), "alt"));
+    ASSERT_TRUE(QFile::setPermissions(path("b.ORK"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(path("a.ORK"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    const UnprivilegedRun refused = RunUnprivileged(dir.path(), [&] {
+        const ToolBytesRun converted = run({"convert", path("a.ORK"), path("b.ORK")});
+        return converted.exitCode == 1 &&
+               converted.err.contains(
+                   QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(path("b.ORK")));
+    });
+    if (refused.notRun)
+        GTEST_SKIP() << *refused.notRun;
+    EXPECT_TRUE(refused.passed);
+    EXPECT_EQ(ReadBytes(path("b.ORK")), "alt");
 }
 
 TEST_F(DatabaseToolTest, RefusedInputWritesNothing)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "ToolRun.h"
 #include "data/Defaults.h"
@@ -10,6 +11,7 @@
 #include "storage/SchoolIdentityFile.h"
 #include "storage/SettingsFiles.h"
 #include "support/DigitalZeugnisSchool.h"
+#include "support/FileAccess.h"
 
 // velmora-tool xschule on the sample cohort. The golden document pins the whole content of one
 // student's certificate; after a deliberate change, regenerate it with the school values of
@@ -45,6 +47,18 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
+
+// The file at `path`, or every file in the folder at `path`.
+QStringList filesAt(const QString& path)
+{
+    if (!QFileInfo(path).isDir())
+        return {path};
+    QStringList files;
+    const QDir folder(path);
+    for (const QString& name : folder.entryList(QDir::Files))
+        files << folder.filePath(name);
+    return files;
+}
 
 }  // namespace
 
@@ -85,4 +99,37 @@ TEST_F(XSchuleCommandTest, ATableErrorRefusesTheDocumentWithStatusThree)
         << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("Zuordnungsfehler"))) << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(out));
+}
+
+// Every file the tool makes from a database holds its students' data: it is as private as the
+// database and belongs to its group, whatever the command.
+TEST_F(XSchuleCommandTest, EveryFileMadeFromTheDatabaseTakesItsAccess)
+{
+    const FileAccess database = MakePrivate(sample);
+    const QString index = QStringLiteral("--index");
+    const QString form = QStringLiteral("--form");
+    const struct {
+        const char* what;
+        QStringList command;  // the database and the output follow
+        const char* output;   // a file, or the folder of a group
+    } cases[] = {
+        {"digital certificate", {QStringLiteral("xschule"), index, QStringLiteral("0")}, "z.xml"},
+        {"digital certificates of the group", {QStringLiteral("xschule"), QStringLiteral("--all")}, "gruppe"},
+        {"PDF", {QStringLiteral("print"), form, QStringLiteral("leistungsstand")}, "l.pdf"},
+        {"page listing", {QStringLiteral("print"), form, QStringLiteral("leistungsstand")}, "l.txt"},
+        {"certificate",
+         {QStringLiteral("print"), form, QStringLiteral("abiturzeugnis"), index, QStringLiteral("0")},
+         "a.pdf"},
+        {"XML export", {QStringLiteral("xml")}, "x.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString output = home.filePath(QString::fromLatin1(c.output));
+        // (Students the group cannot certify make the exit status 1; the others are written.)
+        const ToolRun run = RunTool(home, c.command + QStringList{sample, output});
+        const QStringList files = filesAt(output);
+        ASSERT_FALSE(files.isEmpty()) << run.err.toStdString();
+        for (const QString& file : files)
+            EXPECT_TRUE(HasAccess(file, database));
+    }
 }
