@@ -176,7 +176,8 @@ XmlImportResult SchuelerReader::read(const QByteArray& fileBytes)
         case XmlPart::Error:
             // The parser cannot go on after a fault. A record cut off by it does not stand:
             // the last complete one does, if there is one.
-            result_.messages.push_back({XmlImportMessageKind::Error, kParserFault});
+            result_.messages.push_back({XmlImportMessageKind::Error,
+                                        kParserFault + QStringLiteral("\r(%1)").arg(parts.faultPlace())});
             if (parts.depth() > 0 || !parts.topLevelElementClosed()) {
                 if (lastComplete_) {
                     record_ = *lastComplete_;

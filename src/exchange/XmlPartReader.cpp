@@ -220,6 +220,7 @@ XmlPartReader::XmlPartReader(const QByteArray& fileBytes) : data_(XmlBytesForPar
     const qsizetype start = firstElementStart(data_);
     if (start >= 0) {
         data_.insert(start, kBodyStart);
+        bodyStart_ = start;
         data_.append(kBodyEnd);
         wrapped_ = true;
     }
@@ -295,6 +296,27 @@ XmlPart XmlPartReader::next()
         if (part)
             return last_ = *part;
     }
+}
+
+QString XmlPartReader::faultPlace() const
+{
+    qint64 column = reader_.columnNumber();
+    if (wrapped_) {
+        // Our body element's tags are no part of the file: a fault in the end tag (after the
+        // file's last character) is told by its line alone, and on the line of the start tag
+        // the columns behind it move back by its length.
+        const QByteArray before = data_.left(bodyStart_);
+        const qint64 bodyLine = before.count('\n') + 1;
+        const qint64 bodyColumn = QString::fromUtf8(before.mid(before.lastIndexOf('\n') + 1)).size();
+        const qint64 characters = QString::fromUtf8(data_).size();
+        if (reader_.characterOffset() > characters - kBodyEnd.size())
+            column = 0;
+        else if (reader_.lineNumber() == bodyLine && column > bodyColumn)
+            column -= kBodyStart.size();
+    }
+    // At the end of the text the column says nothing (it is 0 after the last line break).
+    return column > 0 ? QStringLiteral("Fehler in Zeile %1, Spalte %2").arg(reader_.lineNumber()).arg(column)
+                      : QStringLiteral("Fehler in Zeile %1").arg(reader_.lineNumber());
 }
 
 std::optional<XmlPart> XmlPartReader::startElement(const Token& token)

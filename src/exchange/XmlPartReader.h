@@ -36,6 +36,8 @@ public:
     const QString& text() const { return text_; }
     // The parser's reason after Error (English, for diagnostics only).
     QString errorString() const { return reader_.errorString(); }
+    // Where the parser stopped after Error ("Fehler in Zeile 3, Spalte 7").
+    QString faultPlace() const;
     // How many elements are open now.
     qsizetype depth() const { return open_.size(); }
     // True once a top-level element has been closed.
@@ -66,8 +68,9 @@ private:
     QStringList open_;
     QString name_;
     QString text_;
-    bool wrapped_ = false;   // the elements sit in a body element of our own
-    bool bodySeen_ = false;  // ... whose start has been skipped
+    bool wrapped_ = false;     // the elements sit in a body element of our own
+    qsizetype bodyStart_ = 0;  // where its start tag stands in data_
+    bool bodySeen_ = false;    // ... whose start has been skipped
     bool closed_ = false;
     bool finished_ = false;  // the parser has nothing more to give
     bool done_ = false;      // Error or End has been handed out

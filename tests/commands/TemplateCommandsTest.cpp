@@ -108,5 +108,6 @@ TEST_F(TemplateCommandsTest, RefusedFileIsReportedAndLeavesTheBlankTemplate)
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
     EXPECT_EQ(ui.shown[0].text, file + QStringLiteral("Der Parser hat einen Fehler in der XML-Datei\r"
-                                                      "bzw. in der XML-Struktur festgestellt!"));
+                                                      "bzw. in der XML-Struktur festgestellt!\r"
+                                                      "(Fehler in Zeile 1)"));
 }

@@ -22,6 +22,11 @@ namespace {
 
 const QString kParserFault =
     QStringLiteral("Der Parser hat einen Fehler in der XML-Datei\rbzw. in der XML-Struktur festgestellt!");
+// The parser's fault with the place it stopped at.
+QString parserFault(const char* place)
+{
+    return kParserFault + QStringLiteral("\r(Fehler in Zeile %1)").arg(QLatin1String(place));
+}
 const QString kNoStudentData = QStringLiteral(
     "XML-Import abgebrochen, da die Datei\rscheinbar keine Schüler-Daten enthält!\r\rRoot-Tag: ");
 
@@ -367,14 +372,14 @@ TEST_F(XmlImportTest, RefusedFilesChangeNothing)
          XmlImportMessageKind::Information, kNoStudentData + "SchulAbiturDaten"},
         {"other empty root", xmlFile("<Lehrer/>"), XmlImportMessageKind::Information,
          kNoStudentData + "Lehrer"},
-        {"empty file", QByteArray(), XmlImportMessageKind::Error, kParserFault},
+        {"empty file", QByteArray(), XmlImportMessageKind::Error, parserFault("1")},
         {"no XML at all", QByteArray("Name;Vorname\r\nMeier;Jo\r\n"), XmlImportMessageKind::Error,
-         kParserFault},
-        {"cut short", good.left(good.size() / 2), XmlImportMessageKind::Error, kParserFault},
+         parserFault("1, Spalte 1")},
+        {"cut short", good.left(good.size() / 2), XmlImportMessageKind::Error, parserFault("123")},
         {"tags out of step", xmlFile("<Schueler><Name>x</Vorname></Schueler>"), XmlImportMessageKind::Error,
-         kParserFault},
+         parserFault("5, Spalte 27")},
         {"undeclared entity", xmlFile("<Schueler><Name>&auml;</Name></Schueler>"),
-         XmlImportMessageKind::Error, kParserFault},
+         XmlImportMessageKind::Error, parserFault("5, Spalte 22")},
         {"key with letters", xmlFile("<Schueler><interneNummer>12a</interneNummer></Schueler>"),
          XmlImportMessageKind::Error,
          QStringLiteral("XML-Import abgebrochen, da der Wert \"12a\"\rim Element <interneNummer> keine "
@@ -391,13 +396,13 @@ TEST_F(XmlImportTest, RefusedFilesChangeNothing)
              "XML-Import abgebrochen, da der Wert \"-1\"\rim Element <Nr> keine gültige Zahl ist!")},
         // Attributes are not used, but a tag whose attributes are not well-formed is a fault.
         {"attribute twice", xmlFile("<Schueler a=\"1\" a=\"2\"><Name>x</Name></Schueler>"),
-         XmlImportMessageKind::Error, kParserFault},
+         XmlImportMessageKind::Error, parserFault("5")},
         {"attribute without value", xmlFile("<Schueler a><Name>x</Name></Schueler>"),
-         XmlImportMessageKind::Error, kParserFault},
+         XmlImportMessageKind::Error, parserFault("5")},
         {"attribute value unquoted", xmlFile("<Schueler a=1><Name>x</Name></Schueler>"),
-         XmlImportMessageKind::Error, kParserFault},
+         XmlImportMessageKind::Error, parserFault("5")},
         {"'<' in a value", xmlFile("<Schueler a=\"<\"><Name>x</Name></Schueler>"),
-         XmlImportMessageKind::Error, kParserFault},
+         XmlImportMessageKind::Error, parserFault("5")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -418,7 +423,7 @@ TEST_F(XmlImportTest, FaultAfterTheRecordIsCompleteKeepsTheRecord)
         import(XmlSchuelerExportBytes(rich, XmlLayout::Short, "VorlageDS.XML") + "<Schueler>");
     EXPECT_TRUE(result.accepted);
     ASSERT_EQ(result.messages.size(), 1u);
-    EXPECT_EQ(result.messages[0].text, kParserFault);
+    EXPECT_EQ(result.messages[0].text, parserFault("241"));
     EXPECT_EQ(record.interneNummer, 4711);
     EXPECT_EQ(record.row(16).Fachname.get(), "Astronomie");
 }
