@@ -10,6 +10,7 @@
 #include "commands/ShellCommands.h"
 #include "commands/WindowContent.h"
 #include "ui/Accelerators.h"
+#include "ui/dialogs/LongMessageDialog.h"
 #include "ui/print/PagePreviewDialog.h"
 #include "ui/print/PrintoutActionsDialog.h"
 #include "ui/print/PrintoutDialog.h"
@@ -170,6 +171,10 @@ QString QtUi::displayText(const QString& text)
 void QtUi::message(MessageKind kind, const QString& text)
 {
     QMessageBox box(iconOf(kind), titleOf(kind), displayText(text), QMessageBox::NoButton, dialogParent());
+    if (TallerThanScreen(box)) {
+        LongMessageDialog(iconOf(kind), titleOf(kind), displayText(text), dialogParent()).exec();
+        return;
+    }
     QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

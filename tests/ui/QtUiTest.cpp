@@ -1,7 +1,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +67,33 @@ QAbstractButton* buttonWithText(QMessageBox& box, const QString& text)
             return button;
     }
     return nullptr;
+}
+
+// A message longer than the screen (the closing list of a group run over a cohort) scrolls in a
+// window that fits the screen, with all its lines and the OK button in reach.
+TEST(QtUiTest, AMessageLongerThanTheScreenScrollsWithinIt)
+{
+    QStringList lines;
+    for (int student = 1; student <= 200; ++student)
+        lines << QStringLiteral("Schüler %1: Muster_%1_Abiturzeugnis.xml").arg(student);
+    QtUi dialogs;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        seen = true;
+        EXPECT_EQ(shown->objectName(), QStringLiteral("LangeMeldung"));
+        EXPECT_LE(shown->frameGeometry().height(), shown->screen()->availableGeometry().height());
+        auto* text = shown->findChild<QPlainTextEdit*>(QStringLiteral("Meldungstext"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->toPlainText(), lines.join(QLatin1Char('\n')));
+        auto* ok = shown->findChild<QPushButton*>(QStringLiteral("OK"));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isDefault());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    dialogs.message(MessageKind::Information, lines.join(QLatin1Char('\r')));
+    EXPECT_TRUE(seen);
 }
 
 // The group FHR test of the sample cohort asks whether the program may choose the doubled
