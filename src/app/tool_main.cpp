@@ -1,15 +1,13 @@
 // velmora-tool: the data layer from the command line, for scripts and file checks.
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
-#include <QProcessEnvironment>
 #include <array>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "app/tool/BlocksCommand.h"
+#include "app/tool/CommandLine.h"
 #include "app/tool/CreditCommand.h"
 #include "app/tool/DatabaseTool.h"
 #include "app/tool/FhrCommand.h"
@@ -32,86 +30,74 @@ using namespace velmora::tool;
 
 namespace {
 
-// Command table: one line per command.
+// Command table: one line per command, with the options and the number of arguments it takes.
 const std::array kCommands = {
-    ToolCommand{"version", "version",
+    ToolCommand{"version",
+                "version",
                 [](const ToolArgs&) {
                     PrintLine(QStringLiteral("velmora-tool 4.0"));
                     return 0;
-                }},
-    ToolCommand{"info", "info DATEI.ORK", RunInfo},
-    ToolCommand{"convert", "convert DATEI.ORK ZIEL.ORK", RunConvert},
-    ToolCommand{"xml", "xml [--short] DATEI.ORK AUSGABE.XML", XmlExportCommand},
-    ToolCommand{"template", "template DATEI.XML AUSGABE.ORK", TemplateImportCommand},
-    ToolCommand{"blocks", kBlocksUsage, RunBlocksCommand},
-    ToolCommand{"credit", kCreditUsage, RunCredit},
-    ToolCommand{"fhr", kFhrUsage, RunFhrCommand},
-    ToolCommand{"project", kProjectUsage, RunProjectCommand},
-    ToolCommand{"sample", kSampleUsage, RunSample},
-    ToolCommand{"test", kTestUsage, RunTestCommand},
-    ToolCommand{"explain", kExplainUsage, RunExplainCommand},
-    ToolCommand{"group", kGroupUsage, RunGroupToolCommand},
-    ToolCommand{"stats", kStatsUsage, RunStatsCommand},
-    ToolCommand{"planning", kPlanningUsage, RunPlanningCommand},
-    ToolCommand{"import", kImportUsage, RunImportCommand},
-    ToolCommand{"print", kPrintUsage, RunPrintCommand, true},
-    ToolCommand{"xschule", kXSchuleUsage, RunXSchuleCommand},
+                },
+                {},
+                {},
+                0},
+    ToolCommand{"info", "info DATEI.ORK", RunInfo, {}, {}, 1},
+    ToolCommand{"convert", "convert DATEI.ORK ZIEL.ORK", RunConvert, {}, {}, 2},
+    ToolCommand{
+        "xml", "xml [--short] DATEI.ORK AUSGABE.XML", XmlExportCommand, {}, {QStringLiteral("short")}, 2},
+    ToolCommand{"template", "template DATEI.XML AUSGABE.ORK", TemplateImportCommand, {}, {}, 2},
+    ToolCommand{"blocks", kBlocksUsage, RunBlocksCommand, {QStringLiteral("variant")}, {}, 1},
+    ToolCommand{"credit",
+                kCreditUsage,
+                RunCredit,
+                {QStringLiteral("routine")},
+                {QStringLiteral("yes"), QStringLiteral("no")},
+                2},
+    ToolCommand{"fhr", kFhrUsage, RunFhrCommand, {QStringLiteral("pair")}, {QStringLiteral("yes")}, 1},
+    ToolCommand{"project",
+                kProjectUsage,
+                RunProjectCommand,
+                {},
+                {QStringLiteral("average"), QStringLiteral("maximum")},
+                1},
+    ToolCommand{"sample", kSampleUsage, RunSample, {QStringLiteral("count")}, {}, 1},
+    ToolCommand{"test",
+                kTestUsage,
+                RunTestCommand,
+                {QStringLiteral("mode"), QStringLiteral("seed")},
+                {QStringLiteral("yes")},
+                1},
+    ToolCommand{"explain",
+                kExplainUsage,
+                RunExplainCommand,
+                {QStringLiteral("mode"), QStringLiteral("seed"), QStringLiteral("index")},
+                {QStringLiteral("yes")},
+                1},
+    ToolCommand{"group",
+                kGroupUsage,
+                RunGroupToolCommand,
+                {QStringLiteral("mode")},
+                {QStringLiteral("yes"), QStringLiteral("no")},
+                1},
+    ToolCommand{"stats", kStatsUsage, RunStatsCommand, {QStringLiteral("kind")}, {}, 1},
+    ToolCommand{"planning", kPlanningUsage, RunPlanningCommand, {}, {}, 1},
+    ToolCommand{"import", kImportUsage, RunImportCommand, {QStringLiteral("config")}, {}, 3},
+    ToolCommand{"print",
+                kPrintUsage,
+                RunPrintCommand,
+                {QStringLiteral("form"), QStringLiteral("pair"), QStringLiteral("index")},
+                {QStringLiteral("all"), QStringLiteral("yes"), QStringLiteral("no")},
+                2,
+                true},
+    ToolCommand{
+        "xschule", kXSchuleUsage, RunXSchuleCommand, {QStringLiteral("index")}, {QStringLiteral("all")}, 2},
 };
-
-// Options that take a value; every other --option is a flag.
-const QStringList kValueOptions = {
-    QStringLiteral("--home"),    QStringLiteral("--mode"),    QStringLiteral("--seed"),
-    QStringLiteral("--variant"), QStringLiteral("--routine"), QStringLiteral("--pair"),
-    QStringLiteral("--kind"),    QStringLiteral("--config"),  QStringLiteral("--form"),
-    QStringLiteral("--index"),   QStringLiteral("--count")};
 
 void printUsage()
 {
     std::fprintf(stderr, "Aufruf: velmora-tool [--home ORDNER] BEFEHL ...\n");
     for (const ToolCommand& command : kCommands)
         std::fprintf(stderr, "  velmora-tool %s\n", command.usage);
-}
-
-// Splits argv into options and positional arguments.
-ToolArgs parseArguments(const QStringList& arguments, QString& commandName)
-{
-    ToolArgs args;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (kValueOptions.contains(argument) && i + 1 < arguments.size()) {
-            args.values[argument.mid(2)] = arguments[++i];
-        } else if (argument.startsWith(QStringLiteral("--"))) {
-            args.flags << argument.mid(2);
-        } else if (commandName.isEmpty()) {
-            commandName = argument;
-        } else {
-            args.positional << argument;
-        }
-    }
-    args.home =
-        velmora::ProgramFolderOfRunningProgram(args.value(QStringLiteral("home")).value_or(QString()));
-    return args;
-}
-
-const ToolCommand* findCommand(const char* name)
-{
-    for (const ToolCommand& command : kCommands) {
-        if (std::strcmp(name, command.name) == 0)
-            return &command;
-    }
-    return nullptr;
-}
-
-// The command name is the first argument that is neither an option nor an option's value.
-const ToolCommand* commandOf(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--", 2) != 0)
-            return findCommand(argv[i]);
-        if (i + 1 < argc && kValueOptions.contains(QLatin1String(argv[i])))
-            ++i;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -121,22 +107,24 @@ int main(int argc, char* argv[])
     KeepQtNoticesOutOfStderr();
     const bool outputClosed = velmora::fs::FillClosedStandardStreams();
     velmora::fs::ReportBrokenPipesAsWriteErrors();
-    const ToolCommand* painting = commandOf(argc, argv);
+    CommandLine line = ParseCommandLine(velmora::fs::ProgramArguments(argc, argv).mid(1), kCommands);
+    if (!line.command) {
+        printUsage();
+        return kUsageStatus;
+    }
+    if (!line.problem.isEmpty()) {
+        Fail(line.problem);
+        return FailUsage(line.command->usage);
+    }
     // Commands that paint need fonts and a paint device: a GUI application on the offscreen
     // platform, so the tool runs without a display.
     std::unique_ptr<QCoreApplication> app;
-    if (painting && painting->paints) {
+    if (line.command->paints) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    QString commandName;
-    const ToolArgs args = parseArguments(QCoreApplication::arguments().mid(1), commandName);
-    for (const ToolCommand& command : kCommands) {
-        if (commandName == QLatin1String(command.name))
-            return FinishOutput(command.run(args), outputClosed);
-    }
-    printUsage();
-    return 1;
+    line.args.home = velmora::ProgramFolderOfRunningProgram(line.args.home);
+    return FinishOutput(line.command->run(line.args), outputClosed);
 }

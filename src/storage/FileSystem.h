@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -94,6 +95,11 @@ bool CreateExclusively(const QString& path, const QByteArray& bytes);
 // them: stdin and stderr with the null device, stdout with a pipe without a reader, so that
 // every write to it fails. True when stdout was closed.
 bool FillClosedStandardStreams();
+
+// The program's command line as the system gave it, before any application object exists: the
+// local 8-bit encoding here, the wide command line on Windows (where `argv` loses what the
+// code page cannot hold).
+QStringList ProgramArguments(int argc, char* argv[]);
 
 // A write to a pipe whose reader is gone fails with an error number (EPIPE) instead of ending
 // the process, so that a command-line program reports it.

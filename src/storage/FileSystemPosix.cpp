@@ -232,6 +232,14 @@ SilencedStandardError::~SilencedStandardError()
     ::close(saved_);
 }
 
+QStringList ProgramArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 bool FillClosedStandardStreams()
 {
     const auto closed = [](int descriptor) { return ::fcntl(descriptor, F_GETFD) == -1 && errno == EBADF; };

@@ -73,7 +73,8 @@ bool WriteDatabaseOrReport(const QString& path, const std::vector<StudentRecord>
 
 int FailUsage(const char* usage)
 {
-    return Fail(QStringLiteral("Aufruf: velmora-tool ") + QString::fromUtf8(usage));
+    Fail(QStringLiteral("Aufruf: velmora-tool ") + QString::fromUtf8(usage));
+    return kUsageStatus;
 }
 
 void LoadToolSession(Session& session, Ui& ui, const QString& home)

@@ -33,7 +33,9 @@ public:
 
 // Writes a message to stderr ('\r' becomes a line break) and returns exit status 1.
 int Fail(const QString& text);
-// "Aufruf: velmora-tool " and the command's usage on stderr; exit status 1.
+// The exit status of a command line that does not fit the command.
+inline constexpr int kUsageStatus = 2;
+// "Aufruf: velmora-tool " and the command's usage on stderr; exit status kUsageStatus.
 int FailUsage(const char* usage);
 // Loads the support files of the program folder `home` into the session (the built-in settings
 // where there are none), as the program does when it starts.

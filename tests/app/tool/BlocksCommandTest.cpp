@@ -103,6 +103,6 @@ TEST(BlocksCommandTest, RefusesBadInput)
     const ToolRun unknown =
         RunTool(dir, {QStringLiteral("blocks"), QStringLiteral("--variant"), QStringLiteral("muendlich"),
                       dir.filePath(QStringLiteral("Kaputt.ORK"))});
-    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.err.startsWith(QStringLiteral("Aufruf: velmora-tool blocks --variant")));
 }

@@ -117,7 +117,7 @@ TEST_F(CreditCommandTest, RefusesBadCallsAndDamagedFilesWithoutWriting)
     for (const QStringList& options : badCalls) {
         SCOPED_TRACE(options.join(' ').toStdString());
         const ToolRun run = credit(options, out);
-        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("Aufruf: velmora-tool credit --routine auto|")))
             << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(out));

@@ -113,7 +113,7 @@ TEST_F(DatabaseToolTest, RefusedInputWritesNothing)
         EXPECT_FALSE(QFileInfo::exists(path("out.ORK")));
         EXPECT_EQ(run({"info", path("kaputt.ORK")}).exitCode, 1);
     }
-    EXPECT_EQ(run({"info"}).exitCode, 1);
+    EXPECT_EQ(run({"info"}).exitCode, 2);
     EXPECT_EQ(run({"convert", path("fehlt.ORK"), path("out.ORK")}).exitCode, 1);
     EXPECT_FALSE(QFileInfo::exists(path("out.ORK")));
 

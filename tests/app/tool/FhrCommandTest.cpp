@@ -61,7 +61,7 @@ TEST(FhrCommandTest, RefusesBadInput)
 
     for (const char* pair : {"4", "0", "beste"}) {
         const ToolRun run = runFhr(dir, pair, path);
-        EXPECT_EQ(run.exitCode, 1) << pair;
+        EXPECT_EQ(run.exitCode, 2) << pair;
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("Aufruf: velmora-tool fhr --pair"))) << pair;
     }
 }

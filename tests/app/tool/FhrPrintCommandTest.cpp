@@ -98,7 +98,7 @@ TEST_F(FhrPrintCommandTest, BestPairCertificateIsPrintedAndWrongPairsAreRefused)
     for (const QStringList& options :
          {QStringList{"--form", "fhr-intern"}, QStringList{"--form", "fhr-intern", "--pair", "4"}}) {
         run = print(options);
-        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(QStringLiteral("Aufruf: velmora-tool print")));
     }
 

@@ -85,12 +85,12 @@ TEST_F(GroupCommandTest, RefusesBadArguments)
     for (const QString& mode : {QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("19"),
                                 QStringLiteral("28"), QStringLiteral("x")}) {
         const ToolRun run = group(mode);
-        EXPECT_EQ(run.exitCode, 1) << mode.toStdString();
+        EXPECT_EQ(run.exitCode, 2) << mode.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("Aufruf: velmora-tool group --mode")))
             << run.err.toStdString();
     }
-    EXPECT_EQ(group(QStringLiteral("26"), {QStringLiteral("--yes"), QStringLiteral("--no")}).exitCode, 1);
+    EXPECT_EQ(group(QStringLiteral("26"), {QStringLiteral("--yes"), QStringLiteral("--no")}).exitCode, 2);
     const ToolRun missing = RunTool(home, {QStringLiteral("group"), QStringLiteral("--mode"),
                                            QStringLiteral("1"), home.filePath(QStringLiteral("Fehlt.ORK"))});
     EXPECT_EQ(missing.exitCode, 1);

@@ -59,9 +59,9 @@ TEST_F(PlanningCommandTest, RefusesBadArguments)
     for (const QStringList& call :
          {QStringList{QStringLiteral("planning")}, QStringList{QStringLiteral("planning"), sample, sample}}) {
         const ToolRun run = RunTool(home, call);
-        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_TRUE(run.err.startsWith(QStringLiteral("Aufruf: velmora-tool planning")))
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Aufruf: velmora-tool planning")))
             << run.err.toStdString();
     }
     const QString damaged = home.filePath(QStringLiteral("Kaputt.ORK"));

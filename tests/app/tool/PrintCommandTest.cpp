@@ -79,7 +79,7 @@ TEST_F(PrintCommandTest, NothingToPrintWritesNoFile)
     EXPECT_FALSE(QFile::exists(output));
 
     run = print({QStringLiteral("--form"), QStringLiteral("zeugnis")});
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Aufruf: velmora-tool print")));
 }
 
@@ -94,7 +94,7 @@ TEST_F(PrintCommandTest, AnIndexThatIsNoRecordNumberIsAUsageError)
         SCOPED_TRACE(choice.join(QLatin1Char(' ')).toStdString());
         const ToolRun run =
             print(QStringList{QStringLiteral("--form"), QStringLiteral("zulassung")} + choice);
-        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(QStringLiteral("Aufruf: velmora-tool print"))) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(output));
     }

@@ -67,9 +67,9 @@ TEST_F(ProjectCommandTest, RefusesBadArguments)
     };
     for (const QStringList& call : calls) {
         const ToolRun run = RunTool(home, call);
-        EXPECT_EQ(run.exitCode, 1) << call.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.exitCode, 2) << call.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_TRUE(run.err.startsWith(QStringLiteral("Aufruf: velmora-tool project")))
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Aufruf: velmora-tool project")))
             << run.err.toStdString();
     }
 

@@ -90,14 +90,14 @@ TEST_F(StatsCommandTest, RefusesBadArguments)
     for (const QString& kind : {QStringLiteral("grades"), QStringLiteral("subject:5"),
                                 QStringLiteral("subject:"), QStringLiteral("Abitur")}) {
         const ToolRun run = stats(kind, sample);
-        EXPECT_EQ(run.exitCode, 1) << kind.toStdString();
+        EXPECT_EQ(run.exitCode, 2) << kind.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("Aufruf: velmora-tool stats --kind")))
             << run.err.toStdString();
     }
     const ToolRun noFile =
         RunTool(home, {QStringLiteral("stats"), QStringLiteral("--kind"), QStringLiteral("course")});
-    EXPECT_EQ(noFile.exitCode, 1);
+    EXPECT_EQ(noFile.exitCode, 2);
     const ToolRun missing = stats(QStringLiteral("course"), home.filePath(QStringLiteral("Fehlt.ORK")));
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.out.isEmpty());

@@ -66,12 +66,12 @@ TEST_F(TestCommandTest, RefusesBadArguments)
 {
     for (const QString& mode : {QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("neun")}) {
         const ToolRun run = test(mode);
-        EXPECT_EQ(run.exitCode, 1) << mode.toStdString();
+        EXPECT_EQ(run.exitCode, 2) << mode.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("Aufruf: velmora-tool test --mode")))
             << run.err.toStdString();
     }
-    EXPECT_EQ(test(QStringLiteral("9"), {QStringLiteral("--seed"), QStringLiteral("-1")}).exitCode, 1);
+    EXPECT_EQ(test(QStringLiteral("9"), {QStringLiteral("--seed"), QStringLiteral("-1")}).exitCode, 2);
     const ToolRun missing = RunTool(home, {QStringLiteral("test"), QStringLiteral("--mode"),
                                            QStringLiteral("1"), home.filePath(QStringLiteral("Fehlt.ORK"))});
     EXPECT_EQ(missing.exitCode, 1);
@@ -173,7 +173,7 @@ TEST_F(TestCommandTest, ExplainNamesReasonAndPlaceForOneStudent)
     const ToolRun bad =
         RunTool(home, {QStringLiteral("explain"), QStringLiteral("--mode"), QStringLiteral("11"),
                        QStringLiteral("--index"), QStringLiteral("x"), sample});
-    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.err.startsWith(QStringLiteral("Aufruf: velmora-tool explain --mode")))
         << bad.err.toStdString();
 }
