@@ -27,18 +27,26 @@ QString RedoMenuCaption(const Session& session)
     return menuCaption(QStringLiteral("&Wiederholen"), session.undo.redoCaption());
 }
 
-void UndoLastStep(Session& session, Ui& ui)
+namespace {
+
+// Undo or redo as a command: a step that cannot be carried out is reported.
+void moveThroughSteps(Session& session, Ui& ui, bool possible, bool (UndoStack::*move)(StudentDatabase&))
 {
     CommandScope scope(ui);
-    if (session.undo.canUndo() && !session.undo.undo(session.database))
+    if (possible && !(session.undo.*move)(session.database))
         ui.message(MessageKind::Warning, kOutOfStep);
+}
+
+}  // namespace
+
+void UndoLastStep(Session& session, Ui& ui)
+{
+    moveThroughSteps(session, ui, session.undo.canUndo(), &UndoStack::undo);
 }
 
 void RedoNextStep(Session& session, Ui& ui)
 {
-    CommandScope scope(ui);
-    if (session.undo.canRedo() && !session.undo.redo(session.database))
-        ui.message(MessageKind::Warning, kOutOfStep);
+    moveThroughSteps(session, ui, session.undo.canRedo(), &UndoStack::redo);
 }
 
 }  // namespace velmora

@@ -40,32 +40,25 @@ void UndoStack::dropOldest()
 
 bool UndoStack::undo(StudentDatabase& database)
 {
-    if (!canUndo())
-        return false;
-    const UndoStep& step = steps_[index_ - 1];
-    if (!database.revert(step.changes)) {
-        clear();
-        clean_.reset();
-        database.setDirty(true);
-        return false;
-    }
-    --index_;
-    database.setDirty(!isClean());
-    return true;
+    return canUndo() && move(database, Direction::Back);
 }
 
 bool UndoStack::redo(StudentDatabase& database)
 {
-    if (!canRedo())
-        return false;
-    const UndoStep& step = steps_[index_];
-    if (!database.reapply(step.changes)) {
+    return canRedo() && move(database, Direction::Forward);
+}
+
+bool UndoStack::move(StudentDatabase& database, Direction direction)
+{
+    const bool back = direction == Direction::Back;
+    const UndoStep& step = steps_[back ? index_ - 1 : index_];
+    if (!(back ? database.revert(step.changes) : database.reapply(step.changes))) {
         clear();
         clean_.reset();
         database.setDirty(true);
         return false;
     }
-    ++index_;
+    index_ = back ? index_ - 1 : index_ + 1;
     database.setDirty(!isClean());
     return true;
 }

@@ -55,6 +55,10 @@ public:
     std::size_t bytes() const { return bytes_; }
 
 private:
+    enum class Direction { Back, Forward };
+    // The one body of undo() and redo(): the step before or after the index, taken back or
+    // carried out again.
+    bool move(StudentDatabase& database, Direction direction);
     void dropOldest();
     static std::size_t bytesOf(const UndoStep& step);
 
