@@ -1,6 +1,9 @@
 #include "storage/StudentDatabase.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -137,6 +140,57 @@ bool applyReordered(std::vector<StudentRecord>& records, std::vector<RecordId>& 
     return true;
 }
 
+#ifdef VELMORA_CHECK_INVARIANTS
+// The database's rules, checked before and after every change in debug and sanitizer builds.
+// A breach is a programming error (for instance a caller that flipped `aktiv` through edit()),
+// so the program stops at once, naming the rule, before a wrong count or order reaches a file.
+class RuleCheck {
+public:
+    explicit RuleCheck(const StudentDatabase& database, bool keepsOrder = true)
+        : database_(database), ordered_(keepsOrder && usableFirst(database))
+    {
+        check();
+    }
+    ~RuleCheck()
+    {
+        check();
+        if (ordered_)
+            require(usableFirst(database_), "usable records stand before deleted ones");
+    }
+    RuleCheck(const RuleCheck&) = delete;
+    RuleCheck& operator=(const RuleCheck&) = delete;
+
+private:
+    static bool usableFirst(const StudentDatabase& database)
+    {
+        return std::is_partitioned(database.records().begin(), database.records().end(), isUsable);
+    }
+    static void require(bool kept, const char* rule)
+    {
+        if (kept)
+            return;
+        std::fprintf(stderr, "StudentDatabase: rule broken: %s\n", rule);
+        std::abort();
+    }
+    void check() const
+    {
+        const std::vector<StudentRecord>& records = database_.records();
+        require(records.size() <= std::numeric_limits<Word>::max(), "the record count fits 16 bits");
+        require(static_cast<std::size_t>(std::count_if(records.begin(), records.end(), isUsable)) ==
+                    database_.activeCount(),
+                "activeCount counts the usable records (edit() never changes aktiv)");
+    }
+
+    const StudentDatabase& database_;
+    bool ordered_;
+};
+#else
+class RuleCheck {
+public:
+    explicit RuleCheck(const StudentDatabase&, bool = true) {}
+};
+#endif
+
 }  // namespace
 
 // The first touch of a record inside a command: the whole record as it was (taken when it is
@@ -241,6 +295,7 @@ StudentRecord& StudentDatabase::edit(std::size_t index)
 
 void StudentDatabase::setRecord(std::size_t index, const StudentRecord& record)
 {
+    const RuleCheck rules(*this);
     StudentRecord& stored = records_[index];
     if (SameRecordBytes(stored, record))
         return;
@@ -279,6 +334,7 @@ void StudentDatabase::moveRecord(std::size_t from, std::size_t to)
 
 void StudentDatabase::insert(std::size_t position, const StudentRecord& record)
 {
+    const RuleCheck rules(*this);
     touchOrder();
     viewJournal_.moved();
     position = isUsable(record) ? std::min(position, activeCount_) : std::max(position, activeCount_);
@@ -293,6 +349,7 @@ void StudentDatabase::insert(std::size_t position, const StudentRecord& record)
 
 void StudentDatabase::append(const std::vector<StudentRecord>& records)
 {
+    const RuleCheck rules(*this);
     if (records.empty())
         return;
     touchOrder();
@@ -330,6 +387,7 @@ std::size_t StudentDatabase::restore(std::size_t index)
 
 void StudentDatabase::dropDeleted()
 {
+    const RuleCheck rules(*this);
     if (activeCount_ == records_.size())
         return;
     touchOrder();
@@ -342,6 +400,7 @@ void StudentDatabase::dropDeleted()
 
 void StudentDatabase::reorder(std::size_t begin, const std::vector<std::size_t>& order)
 {
+    const RuleCheck rules(*this);
     if (isIdentity(order, begin))
         return;
     touchOrder();
@@ -352,6 +411,8 @@ void StudentDatabase::reorder(std::size_t begin, const std::vector<std::size_t>&
 
 void StudentDatabase::replaceAll(std::vector<StudentRecord> records)
 {
+    // A file may hold deleted records among usable ones: the order is mended later.
+    const RuleCheck rules(*this, false);
     touchOrder();
     viewJournal_.moved();
     for (std::size_t i = 0; i < records_.size(); ++i)
@@ -369,6 +430,7 @@ void StudentDatabase::replaceAll(std::vector<StudentRecord> records)
 
 bool StudentDatabase::partitionUsableFirst()
 {
+    const RuleCheck rules(*this);
     const std::vector<std::size_t> order = usableFirst(records_);
     if (isIdentity(order, 0))
         return false;
@@ -469,6 +531,8 @@ bool StudentDatabase::reapply(const ChangeSet& changes)
 
 bool StudentDatabase::apply(const ChangeSet& changes, bool forwards)
 {
+    // Undoing the database cleanup brings back the order the file had.
+    const RuleCheck rules(*this, false);
     const Direction direction{forwards};
     const bool applied = changes.reordered() ? applyReordered(records_, ids_, changes, direction)
                                              : applyInPlace(records_, ids_, changes, direction);

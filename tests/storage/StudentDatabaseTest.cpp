@@ -194,5 +194,28 @@ TEST(StudentDatabaseTest, NestedRecordingBelongsToTheOutermost)
     EXPECT_FALSE(database.recordingChanges());
 }
 
+#ifdef VELMORA_CHECK_INVARIANTS
+// Debug and sanitizer builds stop at the first change after a caller broke a rule; undoing the
+// database cleanup, which brings back a file's unmended order, is no breach.
+TEST(StudentDatabaseTest, ABrokenRuleStopsTheProgramAtTheNextChange)
+{
+    StudentRecord usable{};
+    usable.aktiv = kActive;
+    StudentRecord deleted{};
+    deleted.aktiv = kDeleted;
+    StudentDatabase database;
+    database.replaceAll({deleted, usable});
+    database.beginChanges();
+    database.partitionUsableFirst();
+    const std::optional<ChangeSet> cleanup = database.takeChanges();
+    ASSERT_TRUE(cleanup.has_value());
+    EXPECT_TRUE(database.revert(*cleanup));
+    EXPECT_TRUE(database.reapply(*cleanup));
+
+    database.edit(0).aktiv = kDeleted;
+    EXPECT_DEATH(database.insert(0, usable), "activeCount counts the usable records");
+}
+#endif
+
 }  // namespace
 }  // namespace velmora::testing
