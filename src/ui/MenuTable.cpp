@@ -395,10 +395,40 @@ std::function<QIcon(const QStyle&)> sortIcon(int order)
     };
 }
 
-ToolEntry tool(const QString& hint, MenuAction action, std::function<QIcon(const QStyle&)> icon,
-               bool separatorBefore = false)
+// A caption without its accelerator marks and padding, as the tool bar names menu entries.
+QString plainCaption(const QString& caption)
 {
-    return {hint, std::move(action), separatorBefore, std::move(icon)};
+    QString plain = caption.trimmed();
+    plain.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    plain.remove(QLatin1Char('&'));
+    return plain.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// The menu entry at `path` (captions without accelerators, from the menu bar down). A path that
+// leads nowhere is a mistake in the tool bar's table: the program stops at its start.
+const MenuEntry& menuEntryAt(std::initializer_list<QString> path)
+{
+    const std::vector<MenuEntry>* entries = &MainMenuTable();
+    const MenuEntry* found = nullptr;
+    for (const QString& caption : path) {
+        const auto at = std::find_if(entries->begin(), entries->end(), [&caption](const MenuEntry& entry) {
+            return plainCaption(entry.caption) == caption;
+        });
+        if (at == entries->end())
+            qFatal("Schnellauswahl: kein Menüeintrag \"%s\"", qPrintable(caption));
+        found = &*at;
+        entries = &found->entries;
+    }
+    return *found;
+}
+
+// A tool button doing what the menu entry at `path` does.
+ToolEntry tool(const QString& hint, std::initializer_list<QString> path,
+               std::function<QIcon(const QStyle&)> icon, bool separatorBefore = false)
+{
+    const MenuEntry& entry = menuEntryAt(path);
+    Q_ASSERT(entry.action);
+    return {hint, entry.action, separatorBefore, std::move(icon), entry.refreshesShell};
 }
 
 }  // namespace
@@ -442,69 +472,42 @@ const std::vector<ToolEntry>& ToolBarTable()
 {
     static const std::vector<ToolEntry> table = [] {
         const QColor blue(0, 100, 180);
+        const QString datei = QStringLiteral("Datei");
+        const QString bearbeiten = QStringLiteral("Bearbeiten");
         std::vector<ToolEntry> entries = {
-            tool(
-                s("Anlegen einer neuen / leeren Datenbank / Datei"),
-                [](MenuContext& c) {
-                    if (NewDatabase(c.session(), c.ui()))
-                        c.showNewRecord();
-                },
-                standardIcon(QStyle::SP_FileIcon)),
-            tool(
-                s("Öffnen einer vorhandenen Datenbank / Datei"),
-                [](MenuContext& c) { OpenDatabase(c.session(), c.ui()); },
-                standardIcon(QStyle::SP_DialogOpenButton)),
-            tool(
-                s("Speichern der aktuellen Daten(-bank) / Datei"),
-                [](MenuContext& c) { SaveDatabase(c.session(), c.ui()); },
-                standardIcon(QStyle::SP_DialogSaveButton)),
-            tool(
-                s("Druckereinstellungen"), [](MenuContext& c) { SetUpPrinter(c.ui()); },
-                drawnIcon(icons::PrinterIcon), true),
-            tool(
-                s("Ausschneiden des aktuellen Schülerdatensatzes"),
-                [](MenuContext& c) { CutRecord(c.session(), c.ui()); }, drawnIcon(icons::CutIcon), true),
-            tool(
-                s("Kopieren des aktuellen Schülerdatensatzes"),
-                [](MenuContext& c) { CopyRecord(c.session(), c.ui()); }, drawnIcon(icons::CopyIcon)),
-            tool(
-                s("Einfügen des Schülerdatensatzes"),
-                [](MenuContext& c) {
-                    if (PasteRecord(c.session(), c.ui()))
-                        c.showNewRecord();
-                },
-                drawnIcon(icons::PasteIcon)),
-            tool(
-                s("Inhalt der Hilfe"), [](MenuContext& c) { c.openHelp(); }, badge("?", blue), true),
-            tool(
-                s("Info"), [](MenuContext& c) { c.showProgramInformation(); }, badge("i", blue)),
+            tool(s("Anlegen einer neuen / leeren Datenbank / Datei"), {datei, s("Neu")},
+                 standardIcon(QStyle::SP_FileIcon)),
+            tool(s("Öffnen einer vorhandenen Datenbank / Datei"), {datei, s("Öffnen...")},
+                 standardIcon(QStyle::SP_DialogOpenButton)),
+            tool(s("Speichern der aktuellen Daten(-bank) / Datei"), {datei, s("Speichern")},
+                 standardIcon(QStyle::SP_DialogSaveButton)),
+            tool(s("Druckereinstellungen"), {datei, s("Drucker einrichten")}, drawnIcon(icons::PrinterIcon),
+                 true),
+            tool(s("Ausschneiden des aktuellen Schülerdatensatzes"),
+                 {bearbeiten, s("Ausschneiden (Schüler)")}, drawnIcon(icons::CutIcon), true),
+            tool(s("Kopieren des aktuellen Schülerdatensatzes"), {bearbeiten, s("Kopieren (Schüler)")},
+                 drawnIcon(icons::CopyIcon)),
+            tool(s("Einfügen des Schülerdatensatzes"), {bearbeiten, s("Einfügen (Schüler)")},
+                 drawnIcon(icons::PasteIcon)),
+            tool(s("Inhalt der Hilfe"), {s("Hilfe"), s("Hilfe zum Programm")}, badge("?", blue), true),
+            tool(s("Info"), {s("Hilfe"), s("Informationen zum Programm")}, badge("i", blue)),
+            tool(s("Programm beenden"), {datei, s("Programm beenden")}, badge("×", QColor(190, 30, 30))),
         };
-        ToolEntry quit = tool(
-            s("Programm beenden"), [](MenuContext& c) { c.quit(); }, badge("×", QColor(190, 30, 30)));
-        quit.refreshesShell = false;
-        entries.push_back(std::move(quit));
         int order = 0;
         for (const SortEntry& sort : SortTable()) {
-            const auto by = static_cast<SortOrder>(order);
-            entries.push_back(tool(
-                sort.hint, [by](MenuContext& c) { sortBy(c, by); }, sortIcon(order), order == 0));
+            entries.push_back(tool(sort.hint, {bearbeiten, s("Sortieren der Datenbank"), sort.caption},
+                                   sortIcon(order), order == 0));
             ++order;
         }
-        entries.push_back(tool(
-            s(kAutomaticButtonHint),
-            [](MenuContext& c) { RunCreditCommand(c.session(), c.ui(), CreditCommand::Automatic); },
-            badge("Au", QColor(0, 128, 0)), true));
-        entries.push_back(tool(
-            s("beste Varinate für schul. Teil der Fachhochschulreife setzen"),
-            [](MenuContext& c) { RunFhrBestPair(c.session(), c.ui()); }, badge("FH", QColor(120, 90, 0))));
-        entries.push_back(tool(
-            s(kProjectionButtonHint),
-            [](MenuContext& c) { RunAbiturProjection(c.session(), c.ui(), ProjectionKind::Average); },
-            badge("Hr", QColor(90, 60, 150))));
-        entries.push_back(tool(
-            s("Abitur-Ergebnis (Test und Berechnung)"),
-            [](MenuContext& c) { RunStudentTest(c.session(), c.ui(), StudentTest::AbiturResult); },
-            badge("Ab", QColor(150, 40, 100))));
+        entries.push_back(tool(s(kAutomaticButtonHint), {s("Setzen"), s("Alle Kurse für Abitur (Automatik)")},
+                               badge("Au", QColor(0, 128, 0)), true));
+        entries.push_back(tool(s("beste Varinate für schul. Teil der Fachhochschulreife setzen"),
+                               {s("Berechnen"), s("Fachhochschulreife"), s("beste Variante ermitteln")},
+                               badge("FH", QColor(120, 90, 0))));
+        entries.push_back(tool(s(kProjectionButtonHint), {s("Berechnen"), s("Hochrechnung Abi-Ergebnis")},
+                               badge("Hr", QColor(90, 60, 150))));
+        entries.push_back(tool(s("Abitur-Ergebnis (Test und Berechnung)"),
+                               {s("Testen"), s("Abitur-Ergebnis")}, badge("Ab", QColor(150, 40, 100))));
         return entries;
     }();
     return table;
