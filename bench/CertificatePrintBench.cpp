@@ -11,7 +11,7 @@
 
 #include "GeneratedCohort.h"
 #include "ToolProcess.h"
-#include "commands/Session.h"
+#include "commands/session/Session.h"
 #include "data/Defaults.h"
 #include "storage/PrintOptionsFile.h"
 #include "storage/SchoolIdentityFile.h"

@@ -10,11 +10,11 @@
 
 #include "GeneratedCohort.h"
 #include "QuietUi.h"
-#include "commands/CreditCommands.h"
-#include "commands/RecordOperations.h"
-#include "commands/Session.h"
-#include "commands/SortDatabase.h"
-#include "commands/UndoCommands.h"
+#include "commands/database/RecordOperations.h"
+#include "commands/database/SortDatabase.h"
+#include "commands/database/UndoCommands.h"
+#include "commands/runs/CreditCommands.h"
+#include "commands/session/Session.h"
 #include "compute/CreditSequences.h"
 #include "compute/CreditWithdraw.h"
 

@@ -7,8 +7,8 @@
 
 #include "GeneratedCohort.h"
 #include "QuietUi.h"
-#include "commands/CreditCommands.h"
-#include "commands/Session.h"
+#include "commands/runs/CreditCommands.h"
+#include "commands/session/Session.h"
 #include "compute/CreditSequences.h"
 #include "compute/CreditWithdraw.h"
 #include "rules/TestSequences.h"

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "GeneratedCohort.h"
-#include "commands/GroupRunCommands.h"
-#include "commands/HeadlessUi.h"
+#include "commands/port/HeadlessUi.h"
+#include "commands/runs/GroupRunCommands.h"
 
 using namespace velmora;
 using namespace velmora::bench;

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 
 #include "QuietUi.h"
-#include "commands/Session.h"
-#include "commands/TextImportCommand.h"
+#include "commands/exchange/TextImportCommand.h"
+#include "commands/session/Session.h"
 #include "data/Catalogue.h"
 #include "data/Defaults.h"
 #include "data/NewRecord.h"

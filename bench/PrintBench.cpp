@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include "GeneratedCohort.h"
-#include "commands/HeadlessUi.h"
-#include "commands/PrintCommands.h"
+#include "commands/port/HeadlessUi.h"
+#include "commands/print/PrintCommands.h"
 #include "print/render/PdfExport.h"
 #include "rules/TestCatalogue.h"
 

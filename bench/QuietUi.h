@@ -3,7 +3,7 @@
 // A Ui for the benchmarks: shows nothing, answers every question the same way and chooses no
 // file.
 
-#include "commands/HeadlessUi.h"
+#include "commands/port/HeadlessUi.h"
 
 namespace velmora::bench {
 

@@ -12,8 +12,8 @@
 
 #include "GeneratedCohort.h"
 #include "QuietUi.h"
-#include "commands/DatabaseCommands.h"
-#include "commands/Session.h"
+#include "commands/database/DatabaseCommands.h"
+#include "commands/session/Session.h"
 
 using namespace velmora;
 using namespace velmora::bench;

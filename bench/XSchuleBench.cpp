@@ -15,8 +15,8 @@
 #include <sys/resource.h>
 
 #include "GeneratedCohort.h"
-#include "commands/DigitalAbiturzeugnisCommands.h"
-#include "commands/HeadlessUi.h"
+#include "commands/certificates/DigitalAbiturzeugnisCommands.h"
+#include "commands/port/HeadlessUi.h"
 #include "exchange/XSchuleSchema.h"
 #include "rules/TestCatalogue.h"
 

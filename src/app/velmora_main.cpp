@@ -4,7 +4,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 
-#include "commands/Session.h"
+#include "commands/session/Session.h"
 #include "print/render/PageRenderer.h"
 #include "print/render/PictureDecoder.h"
 #include "storage/ProgramFolder.h"

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "commands/ShellCommands.h"
+#include "commands/session/ShellCommands.h"
 #include "ui/AccessibleNames.h"
 
 namespace velmora {

@@ -18,13 +18,13 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "commands/DatabaseCommands.h"
-#include "commands/RecordOperations.h"
-#include "commands/ShellCommands.h"
-#include "commands/StartUp.h"
-#include "commands/StudentList.h"
-#include "commands/TemplateCommands.h"
-#include "commands/UndoCommands.h"
+#include "commands/database/DatabaseCommands.h"
+#include "commands/database/RecordOperations.h"
+#include "commands/database/StudentList.h"
+#include "commands/database/TemplateCommands.h"
+#include "commands/database/UndoCommands.h"
+#include "commands/session/ShellCommands.h"
+#include "commands/session/StartUp.h"
 #include "storage/QtText.h"
 #include "ui/Accelerators.h"
 #include "ui/IndicatorField.h"

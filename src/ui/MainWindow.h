@@ -7,12 +7,12 @@
 #include <QUrl>
 #include <functional>
 
-#include "commands/ClosingCommands.h"
-#include "commands/SchoolListCommands.h"
-#include "commands/Session.h"
-#include "commands/StudentEditor.h"
-#include "commands/SubjectSettingsForm.h"
-#include "commands/Ui.h"
+#include "commands/editor/StudentEditor.h"
+#include "commands/port/Ui.h"
+#include "commands/session/ClosingCommands.h"
+#include "commands/session/Session.h"
+#include "commands/settings/SchoolListCommands.h"
+#include "commands/settings/SubjectSettingsForm.h"
 #include "ui/MenuContext.h"
 #include "ui/MenuTable.h"
 #include "ui/QtUi.h"

@@ -5,10 +5,10 @@
 
 #include <QUrl>
 
-#include "commands/SchoolListCommands.h"
-#include "commands/Session.h"
-#include "commands/StudentList.h"
-#include "commands/Ui.h"
+#include "commands/database/StudentList.h"
+#include "commands/port/Ui.h"
+#include "commands/session/Session.h"
+#include "commands/settings/SchoolListCommands.h"
 
 namespace velmora {
 

@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "commands/AbgangszeugnisCommands.h"
-#include "commands/AbiturzeugnisCommands.h"
-#include "commands/AbiturzeugnisGroupPrint.h"
-#include "commands/FhrPrintCommands.h"
-#include "commands/OralExamPlanningCommands.h"
-#include "commands/PrintCommands.h"
-#include "commands/PrinterCommands.h"
+#include "commands/certificates/AbgangszeugnisCommands.h"
+#include "commands/certificates/AbiturzeugnisCommands.h"
+#include "commands/certificates/AbiturzeugnisGroupPrint.h"
+#include "commands/print/FhrPrintCommands.h"
+#include "commands/print/PrintCommands.h"
+#include "commands/print/PrinterCommands.h"
+#include "commands/runs/OralExamPlanningCommands.h"
 #include "ui/MenuItems.h"
 
 namespace velmora {

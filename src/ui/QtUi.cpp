@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "commands/ShellCommands.h"
-#include "commands/WindowContent.h"
+#include "commands/port/WindowContent.h"
+#include "commands/session/ShellCommands.h"
 #include "ui/Accelerators.h"
 #include "ui/dialogs/LongMessageDialog.h"
 #include "ui/print/PagePreviewDialog.h"

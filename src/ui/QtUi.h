@@ -12,7 +12,7 @@
 class QDialog;
 class QMessageBox;
 
-#include "commands/Ui.h"
+#include "commands/port/Ui.h"
 #include "rules/Findings.h"
 #include "rules/TestResultContent.h"
 #include "ui/print/PagePreviewDialog.h"

@@ -1,6 +1,6 @@
 #include "ui/StudentListModel.h"
 
-#include "commands/StudentList.h"
+#include "commands/database/StudentList.h"
 
 namespace velmora {
 

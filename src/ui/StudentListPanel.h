@@ -4,7 +4,7 @@
 
 #include <QGroupBox>
 
-#include "commands/StudentList.h"
+#include "commands/database/StudentList.h"
 
 class QFontMetrics;
 class QListView;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "commands/AbgangszeugnisCommands.h"
+#include "commands/certificates/AbgangszeugnisCommands.h"
 #include "data/Conversions.h"
 #include "support/CommandFixture.h"
 #include "support/DigitalZeugnisSchool.h"

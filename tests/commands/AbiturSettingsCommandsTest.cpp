@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/AbiturSettingsCommands.h"
+#include "commands/settings/AbiturSettingsCommands.h"
 #include "data/Defaults.h"
 #include "storage/AbiturDefinitionsFile.h"
 #include "storage/FileIo.h"

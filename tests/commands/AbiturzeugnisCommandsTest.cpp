@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/AbiturzeugnisCommands.h"
+#include "commands/certificates/AbiturzeugnisCommands.h"
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"
 #include "support/DigitalZeugnisSchool.h"

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "commands/AbiturzeugnisGroupPrint.h"
+#include "commands/certificates/AbiturzeugnisGroupPrint.h"
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"
 #include "support/DigitalZeugnisSchool.h"

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <functional>
 
-#include "commands/AbiturzeugnisPreparation.h"
+#include "commands/certificates/AbiturzeugnisPreparation.h"
 #include "data/Conversions.h"
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"

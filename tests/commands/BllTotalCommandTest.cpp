@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "commands/BllTotalCommand.h"
+#include "commands/runs/BllTotalCommand.h"
 #include "data/Defaults.h"
 #include "support/BlockBuilder.h"
 #include "support/ScriptedUi.h"

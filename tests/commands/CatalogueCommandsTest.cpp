@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "commands/CatalogueCommands.h"
+#include "commands/settings/CatalogueCommands.h"
 #include "data/Catalogue.h"
 #include "data/Defaults.h"
 #include "storage/CatalogueFile.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "commands/CertificateGate.h"
+#include "commands/certificates/CertificateGate.h"
 #include "support/CommandFixture.h"
 #include "support/DigitalZeugnisSchool.h"
 #include "support/PageTexts.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "commands/ClipboardCommands.h"
+#include "commands/database/ClipboardCommands.h"
 #include "support/CommandFixture.h"
 #include "support/QtPrinters.h"
 

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <deque>
 
-#include "commands/ClosingCommands.h"
+#include "commands/session/ClosingCommands.h"
 #include "storage/DatabaseFile.h"
 #include "support/DatabaseImages.h"
 #include "support/QtPrinters.h"

@@ -5,16 +5,16 @@
 #include <cstring>
 #include <functional>
 
-#include "commands/BllTotalCommand.h"
-#include "commands/ClipboardCommands.h"
-#include "commands/CommandScope.h"
-#include "commands/FhrCommands.h"
-#include "commands/GradeMaintenance.h"
-#include "commands/GroupOperations.h"
-#include "commands/ProjectionCommands.h"
-#include "commands/RecordOperations.h"
-#include "commands/TemplateOperations.h"
-#include "commands/WhatIfCommands.h"
+#include "commands/database/ClipboardCommands.h"
+#include "commands/database/GroupOperations.h"
+#include "commands/database/RecordOperations.h"
+#include "commands/database/TemplateOperations.h"
+#include "commands/editor/GradeMaintenance.h"
+#include "commands/runs/BllTotalCommand.h"
+#include "commands/runs/FhrCommands.h"
+#include "commands/runs/ProjectionCommands.h"
+#include "commands/runs/WhatIfCommands.h"
+#include "commands/session/CommandScope.h"
 #include "support/CommandFixture.h"
 
 namespace velmora::testing {

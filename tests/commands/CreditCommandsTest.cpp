@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "commands/CreditCommands.h"
+#include "commands/runs/CreditCommands.h"
 #include "support/BlockBuilder.h"
 #include "support/CommandFixture.h"
 #include "support/QtPrinters.h"

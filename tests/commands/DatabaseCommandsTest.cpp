@@ -10,8 +10,8 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
-#include "commands/DatabaseCommands.h"
-#include "commands/ShellCommands.h"
+#include "commands/database/DatabaseCommands.h"
+#include "commands/session/ShellCommands.h"
 #include "storage/DatabaseFile.h"
 #include "storage/FileIo.h"
 #include "support/DatabaseImages.h"

@@ -4,9 +4,9 @@
 #include <QXmlStreamReader>
 #include <functional>
 
-#include "commands/AbiturzeugnisPreparation.h"
-#include "commands/DigitalAbiturzeugnisCommands.h"
-#include "commands/UndoCommands.h"
+#include "commands/certificates/AbiturzeugnisPreparation.h"
+#include "commands/certificates/DigitalAbiturzeugnisCommands.h"
+#include "commands/database/UndoCommands.h"
 #include "data/Cp1252.h"
 #include "data/Defaults.h"
 #include "data/sample/SampleCohort.h"

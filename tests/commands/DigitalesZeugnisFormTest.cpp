@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/DigitalesZeugnisForm.h"
+#include "commands/certificates/DigitalesZeugnisForm.h"
 #include "support/ScriptedUi.h"
 #include "support/TemporaryFolder.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "commands/EditorFields.h"
+#include "commands/editor/EditorFields.h"
 #include "storage/QtText.h"
 #include "support/EditorRecords.h"
 #include "support/QtPrinters.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/FhrCommands.h"
+#include "commands/runs/FhrCommands.h"
 #include "compute/FhrCompute.h"
 #include "data/Catalogue.h"
 #include "data/Cp1252.h"

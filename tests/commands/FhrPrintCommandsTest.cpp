@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "commands/FhrPrintCommands.h"
+#include "commands/print/FhrPrintCommands.h"
 #include "compute/FhrCompute.h"
 #include "rules/TestCatalogue.h"
 #include "support/CommandFixture.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "commands/FhrWindowCommands.h"
+#include "commands/runs/FhrWindowCommands.h"
 #include "compute/FhrCompute.h"
 #include "support/CommandFixture.h"
 #include "support/FhrStudents.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <utility>
 
-#include "commands/FieldChecks.h"
+#include "commands/editor/FieldChecks.h"
 #include "support/QtPrinters.h"
 
 using namespace velmora;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/GradeMaintenance.h"
+#include "commands/editor/GradeMaintenance.h"
 #include "support/CommandFixture.h"
 #include "support/QtPrinters.h"
 

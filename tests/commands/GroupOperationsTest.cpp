@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/GroupOperations.h"
+#include "commands/database/GroupOperations.h"
 #include "support/CommandFixture.h"
 #include "support/QtPrinters.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/GroupRange.h"
+#include "commands/database/GroupRange.h"
 #include "support/CommandFixture.h"
 
 using namespace velmora;

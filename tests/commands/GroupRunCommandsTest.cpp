@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "commands/GroupRunCommands.h"
-#include "commands/UndoCommands.h"
+#include "commands/database/UndoCommands.h"
+#include "commands/runs/GroupRunCommands.h"
 #include "support/CommandFixture.h"
 #include "support/FhrStudents.h"
 #include "support/RecordBuilder.h"

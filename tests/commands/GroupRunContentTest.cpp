@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/GroupRunContent.h"
+#include "commands/runs/GroupRunContent.h"
 #include "data/Catalogue.h"
 #include "data/Cp1252.h"
 #include "data/Defaults.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "commands/OralExamPlanningCommands.h"
+#include "commands/runs/OralExamPlanningCommands.h"
 #include "evaluation/WhatIfModel.h"
 #include "support/AfterWrittenExams.h"
 #include "support/CommandFixture.h"

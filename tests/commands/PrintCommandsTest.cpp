@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "commands/PrintCommands.h"
-#include "commands/PrinterCommands.h"
+#include "commands/print/PrintCommands.h"
+#include "commands/print/PrinterCommands.h"
 #include "compute/CreditWithdraw.h"
 #include "print/FormPieces.h"
 #include "rules/TestCatalogue.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "commands/PrintOptionsCommands.h"
-#include "commands/PrintOptionsForm.h"
+#include "commands/print/PrintOptionsCommands.h"
+#include "commands/print/PrintOptionsForm.h"
 #include "storage/FileIo.h"
 #include "storage/PrintOptionsFile.h"
 #include "support/FolderSession.h"

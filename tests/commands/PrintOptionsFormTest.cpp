@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/PrintOptionsForm.h"
+#include "commands/print/PrintOptionsForm.h"
 #include "storage/PrintOptionsFile.h"
 #include "support/ScriptedUi.h"
 #include "support/TemporaryFolder.h"

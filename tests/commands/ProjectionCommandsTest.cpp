@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/GroupRange.h"
-#include "commands/PrintCommands.h"
-#include "commands/ProjectionCommands.h"
+#include "commands/database/GroupRange.h"
+#include "commands/print/PrintCommands.h"
+#include "commands/runs/ProjectionCommands.h"
 #include "compute/CreditWithdraw.h"
 #include "data/sample/SampleCohort.h"
 #include "evaluation/ProjectionTexts.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/RecordOperations.h"
+#include "commands/database/RecordOperations.h"
 #include "support/CommandFixture.h"
 #include "support/QtPrinters.h"
 

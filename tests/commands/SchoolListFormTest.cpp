@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/SchoolListForm.h"
+#include "commands/settings/SchoolListForm.h"
 #include "data/Cp1252.h"
 #include "storage/SchoolListFiles.h"
 #include "support/FolderSession.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <functional>
 
-#include "commands/PrintOptionsCommands.h"
-#include "commands/SettingsCommands.h"
+#include "commands/print/PrintOptionsCommands.h"
+#include "commands/settings/SettingsCommands.h"
 #include "data/Catalogue.h"
 #include "data/Defaults.h"
 #include "storage/CatalogueFile.h"

@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "commands/ShellCommands.h"
+#include "commands/session/ShellCommands.h"
 #include "data/Defaults.h"
 #include "storage/FileIo.h"
 #include "support/QtPrinters.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/SortDatabase.h"
+#include "commands/database/SortDatabase.h"
 #include "support/CommandFixture.h"
 
 using namespace velmora;

@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "commands/StartUp.h"
-#include "commands/TemplateCommands.h"
+#include "commands/database/TemplateCommands.h"
+#include "commands/session/StartUp.h"
 #include "data/Defaults.h"
 #include "exchange/XmlExport.h"
 #include "storage/FileIo.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "commands/StatisticsCommands.h"
+#include "commands/runs/StatisticsCommands.h"
 #include "support/CommandFixture.h"
 #include "support/RecordBuilder.h"
 

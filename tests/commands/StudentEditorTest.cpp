@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "commands/StudentEditor.h"
+#include "commands/editor/StudentEditor.h"
 #include "support/EditorRecords.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"

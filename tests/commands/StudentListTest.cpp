@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/StudentList.h"
+#include "commands/database/StudentList.h"
 #include "support/CommandFixture.h"
 #include "support/QtPrinters.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/SubjectSettingsForm.h"
+#include "commands/settings/SubjectSettingsForm.h"
 #include "data/Catalogue.h"
 #include "storage/CatalogueFile.h"
 #include "storage/FileIo.h"

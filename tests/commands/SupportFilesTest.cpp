@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/SupportFiles.h"
+#include "commands/session/SupportFiles.h"
 #include "data/Catalogue.h"
 #include "data/Defaults.h"
 #include "storage/AbiturDefinitionsFile.h"

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "commands/SupportFiles.h"
-#include "commands/TemplateCommands.h"
+#include "commands/database/TemplateCommands.h"
+#include "commands/session/SupportFiles.h"
 #include "exchange/XmlExport.h"
 #include "storage/FileIo.h"
 #include "support/QtPrinters.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 
-#include "commands/RecordOperations.h"
-#include "commands/TemplateOperations.h"
+#include "commands/database/RecordOperations.h"
+#include "commands/database/TemplateOperations.h"
 #include "support/CommandFixture.h"
 
 using namespace velmora;

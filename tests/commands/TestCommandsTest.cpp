@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/TestCommands.h"
+#include "commands/runs/TestCommands.h"
 #include "compute/CreditWithdraw.h"
 #include "support/CommandFixture.h"
 #include "support/RecordBuilder.h"

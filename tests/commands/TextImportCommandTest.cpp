@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "commands/TextImportCommand.h"
+#include "commands/exchange/TextImportCommand.h"
 #include "data/Cp1252.h"
 #include "data/ProgramSettings.h"
 #include "exchange/ImportConfig.h"

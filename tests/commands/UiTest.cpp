@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "commands/CreditCommands.h"
-#include "commands/GradeMaintenance.h"
-#include "commands/GroupOperations.h"
-#include "commands/RecordOperations.h"
+#include "commands/database/GroupOperations.h"
+#include "commands/database/RecordOperations.h"
+#include "commands/editor/GradeMaintenance.h"
+#include "commands/runs/CreditCommands.h"
 #include "support/CommandFixture.h"
 
 using namespace velmora;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "commands/CommandScope.h"
-#include "commands/UndoCommands.h"
-#include "commands/UndoStack.h"
+#include "commands/database/UndoCommands.h"
+#include "commands/database/UndoStack.h"
+#include "commands/session/CommandScope.h"
 #include "support/CommandFixture.h"
 
 namespace velmora::testing {

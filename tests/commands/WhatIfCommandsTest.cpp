@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "commands/WhatIfCommands.h"
+#include "commands/runs/WhatIfCommands.h"
 #include "evaluation/WhatIfTexts.h"
 #include "support/CommandFixture.h"
 #include "support/RecordBuilder.h"

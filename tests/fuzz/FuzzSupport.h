@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "commands/HeadlessUi.h"
-#include "commands/Session.h"
+#include "commands/port/HeadlessUi.h"
+#include "commands/session/Session.h"
 #include "data/Defaults.h"
 #include "data/NewRecord.h"
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "commands/TextImportCommand.h"
+#include "commands/exchange/TextImportCommand.h"
 #include "exchange/ImportConfig.h"
 #include "fuzz/FuzzSupport.h"
 

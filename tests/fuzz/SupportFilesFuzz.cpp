@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "commands/SupportFiles.h"
+#include "commands/session/SupportFiles.h"
 #include "fuzz/FuzzSupport.h"
 #include "storage/AbiturDefinitionsFile.h"
 #include "storage/CatalogueFile.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/Session.h"
-#include "commands/StudentList.h"
+#include "commands/database/StudentList.h"
+#include "commands/session/Session.h"
 #include "data/Catalogue.h"
 #include "data/Cp1252.h"
 #include "data/Defaults.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/Session.h"
+#include "commands/session/Session.h"
 #include "data/StudentRecord.h"
 #include "storage/DatabaseFile.h"
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "commands/Session.h"
+#include "commands/session/Session.h"
 #include "exchange/DigitalesZeugnisIni.h"
 
 namespace velmora::testing {

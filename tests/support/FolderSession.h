@@ -3,7 +3,7 @@
 // A session whose program and data folders are empty temporary folders, with a scripted Ui:
 // the setting of the commands that read and write the support files.
 
-#include "commands/Session.h"
+#include "commands/session/Session.h"
 #include "data/Catalogue.h"
 #include "data/Defaults.h"
 #include "support/ScriptedUi.h"

@@ -9,11 +9,11 @@
 #include <optional>
 #include <vector>
 
-#include "commands/FhrResultContent.h"
-#include "commands/OralExamPlanningCommands.h"
-#include "commands/PrintoutActions.h"
-#include "commands/Ui.h"
-#include "commands/WindowContent.h"
+#include "commands/port/Ui.h"
+#include "commands/port/WindowContent.h"
+#include "commands/print/PrintoutActions.h"
+#include "commands/runs/FhrResultContent.h"
+#include "commands/runs/OralExamPlanningCommands.h"
 #include "evaluation/StatisticsContent.h"
 #include "print/Page.h"
 #include "print/PrinterFigures.h"

@@ -12,8 +12,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
-#include "commands/AbiturzeugnisCommands.h"
-#include "commands/PrintJobs.h"
+#include "commands/certificates/AbiturzeugnisCommands.h"
+#include "commands/print/PrintJobs.h"
 #include "data/sample/SampleCohort.h"
 #include "print/InternalPrintouts.h"
 #include "support/RecordBuilder.h"

@@ -9,7 +9,7 @@
 #include <QTableView>
 
 #include "ShownDialogTest.h"
-#include "commands/GroupRunContent.h"
+#include "commands/runs/GroupRunContent.h"
 #include "support/RecordBuilder.h"
 #include "ui/windows/RunProgressDialog.h"
 

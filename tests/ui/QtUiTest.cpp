@@ -10,7 +10,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "commands/GroupRunCommands.h"
+#include "commands/runs/GroupRunCommands.h"
 #include "data/sample/SampleCohort.h"
 #include "support/BuiltInDefaults.h"
 #include "support/DigitalZeugnisSchool.h"

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <functional>
 
-#include "commands/StudentList.h"
+#include "commands/database/StudentList.h"
 #include "support/EditorRecords.h"
 #include "support/QtPrinters.h"
 #include "ui/StudentListModel.h"

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "app/tool/PrintOutput.h"
-#include "commands/AbgangszeugnisCommands.h"
-#include "commands/GroupPrintRun.h"
-#include "commands/GroupRange.h"
-#include "commands/ValueFit.h"
+#include "commands/certificates/AbgangszeugnisCommands.h"
+#include "commands/database/GroupRange.h"
+#include "commands/print/GroupPrintRun.h"
+#include "commands/print/ValueFit.h"
 #include "storage/QtText.h"
 
 namespace velmora::tool {

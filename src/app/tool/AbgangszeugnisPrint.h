@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "app/tool/AbiturzeugnisPrint.h"
-#include "commands/Session.h"
+#include "commands/session/Session.h"
 
 namespace velmora::tool {
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "app/tool/PrintOutput.h"
-#include "commands/AbiturzeugnisCommands.h"
-#include "commands/AbiturzeugnisGroupPrint.h"
-#include "commands/AbiturzeugnisPreparation.h"
-#include "commands/ValueFit.h"
+#include "commands/certificates/AbiturzeugnisCommands.h"
+#include "commands/certificates/AbiturzeugnisGroupPrint.h"
+#include "commands/certificates/AbiturzeugnisPreparation.h"
+#include "commands/print/ValueFit.h"
 #include "storage/QtText.h"
 
 namespace velmora::tool {

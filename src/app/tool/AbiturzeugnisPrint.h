@@ -11,7 +11,7 @@
 #include <QString>
 #include <optional>
 
-#include "commands/Session.h"
+#include "commands/session/Session.h"
 
 namespace velmora::tool {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "commands/Session.h"
+#include "commands/session/Session.h"
 #include "compute/Grades.h"
 #include "rules/AdmissionRules.h"
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "commands/CommandScope.h"
-#include "commands/Session.h"
+#include "commands/session/CommandScope.h"
+#include "commands/session/Session.h"
 
 namespace velmora::tool {
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/tool/ToolSupport.h"
-#include "commands/CreditCommands.h"
+#include "commands/runs/CreditCommands.h"
 
 namespace velmora::tool {
 

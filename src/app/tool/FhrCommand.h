@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/tool/ToolSupport.h"
-#include "commands/Session.h"
+#include "commands/session/Session.h"
 
 namespace velmora::tool {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "commands/FhrPrintCommands.h"
+#include "commands/print/FhrPrintCommands.h"
 #include "rules/TestResultContent.h"
 #include "storage/QtText.h"
 

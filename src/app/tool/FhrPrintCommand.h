@@ -9,8 +9,8 @@
 #include <QString>
 #include <optional>
 
-#include "commands/Session.h"
-#include "commands/Ui.h"
+#include "commands/port/Ui.h"
+#include "commands/session/Session.h"
 
 namespace velmora::tool {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "commands/GroupRunCommands.h"
+#include "commands/runs/GroupRunCommands.h"
 #include "storage/QtText.h"
 
 namespace velmora::tool {

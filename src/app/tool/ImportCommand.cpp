@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "commands/StudentList.h"
-#include "commands/TextImportCommand.h"
+#include "commands/database/StudentList.h"
+#include "commands/exchange/TextImportCommand.h"
 #include "exchange/ImportConfig.h"
 #include "storage/FileIo.h"
 

@@ -1,6 +1,6 @@
 #include "app/tool/PlanningCommand.h"
 
-#include "commands/OralExamPlanningCommands.h"
+#include "commands/runs/OralExamPlanningCommands.h"
 #include "storage/QtText.h"
 
 namespace velmora::tool {

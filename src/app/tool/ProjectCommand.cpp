@@ -1,7 +1,7 @@
 #include "app/tool/ProjectCommand.h"
 
 #include "app/tool/BlocksCommand.h"
-#include "commands/ProjectionCommands.h"
+#include "commands/runs/ProjectionCommands.h"
 
 namespace velmora::tool {
 

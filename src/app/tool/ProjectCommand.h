@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/tool/ToolSupport.h"
-#include "commands/Session.h"
+#include "commands/session/Session.h"
 #include "evaluation/Projection.h"
 
 namespace velmora::tool {

@@ -1,6 +1,6 @@
 #include "app/tool/SampleCommand.h"
 
-#include "commands/Session.h"
+#include "commands/session/Session.h"
 #include "data/sample/LargeCohort.h"
 #include "data/sample/SampleCohort.h"
 

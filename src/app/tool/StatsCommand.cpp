@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "commands/Session.h"
+#include "commands/session/Session.h"
 #include "evaluation/StatisticsContent.h"
 #include "storage/QtText.h"
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "commands/FhrCommands.h"
-#include "commands/Session.h"
+#include "commands/runs/FhrCommands.h"
+#include "commands/session/Session.h"
 #include "compute/Grades.h"
 #include "data/Cp1252.h"
 #include "rules/FhrRules.h"

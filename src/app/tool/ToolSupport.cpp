@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "commands/StudentList.h"
-#include "commands/SupportFiles.h"
+#include "commands/database/StudentList.h"
+#include "commands/session/SupportFiles.h"
 #include "print/render/PictureDecoder.h"
 #include "rules/TestCatalogue.h"
 #include "storage/FileIo.h"

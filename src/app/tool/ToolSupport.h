@@ -7,8 +7,8 @@
 #include <map>
 #include <optional>
 
-#include "commands/HeadlessUi.h"
-#include "commands/Session.h"
+#include "commands/port/HeadlessUi.h"
+#include "commands/session/Session.h"
 #include "storage/DatabaseFile.h"
 
 namespace velmora::tool {

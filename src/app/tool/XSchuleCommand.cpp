@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "commands/DigitalAbiturzeugnisCommands.h"
-#include "commands/GroupRange.h"
+#include "commands/certificates/DigitalAbiturzeugnisCommands.h"
+#include "commands/database/GroupRange.h"
 #include "storage/FileIo.h"
 #include "storage/QtText.h"
 

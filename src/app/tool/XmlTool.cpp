@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "commands/Session.h"
-#include "commands/TemplateCommands.h"
+#include "commands/database/TemplateCommands.h"
+#include "commands/session/Session.h"
 #include "exchange/XmlExport.h"
 #include "exchange/XmlImport.h"
 #include "storage/FileIo.h"

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "commands/AbiturSettingsCommands.h"
+#include "commands/settings/AbiturSettingsCommands.h"
 
 class QLineEdit;
 

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "commands/DigitalesZeugnisForm.h"
+#include "commands/certificates/DigitalesZeugnisForm.h"
 
 class QComboBox;
 class QLineEdit;

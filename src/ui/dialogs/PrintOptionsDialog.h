@@ -1,12 +1,12 @@
 #pragma once
 
 // "Druck-Optionen": three pages of print options and the margin grid. The widgets only carry
-// PrintOptionsFields; commands/PrintOptionsForm does the rest.
+// PrintOptionsFields; commands/print/PrintOptionsForm does the rest.
 
 #include <QDialog>
 #include <array>
 
-#include "commands/PrintOptionsForm.h"
+#include "commands/print/PrintOptionsForm.h"
 
 class QButtonGroup;
 class QCheckBox;

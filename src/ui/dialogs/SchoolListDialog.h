@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "commands/SchoolListForm.h"
+#include "commands/settings/SchoolListForm.h"
 
 class QLineEdit;
 class QListWidget;

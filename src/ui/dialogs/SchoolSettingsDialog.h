@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "commands/SettingsCommands.h"
+#include "commands/settings/SettingsCommands.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <array>
 
-#include "commands/SubjectSettingsForm.h"
+#include "commands/settings/SubjectSettingsForm.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "commands/EditorFields.h"
+#include "commands/editor/EditorFields.h"
 #include "ui/editor/EditorItems.h"
 #include "ui/editor/FieldWidgets.h"
 #include "ui/editor/ReflowColumns.h"

@@ -6,8 +6,8 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "commands/EditorFields.h"
-#include "commands/Session.h"
+#include "commands/editor/EditorFields.h"
+#include "commands/session/Session.h"
 #include "ui/editor/EditorRequest.h"
 
 class QLabel;

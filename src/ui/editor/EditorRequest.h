@@ -3,9 +3,9 @@
 // What the buttons on the editor pages ask the main window to run. The pages only name the
 // button; the main window maps it to its command.
 
-#include "commands/GroupOperations.h"
-#include "commands/TemplateOperations.h"
-#include "commands/TestCommands.h"
+#include "commands/database/GroupOperations.h"
+#include "commands/database/TemplateOperations.h"
+#include "commands/runs/TestCommands.h"
 
 namespace velmora {
 

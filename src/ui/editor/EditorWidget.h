@@ -5,8 +5,8 @@
 
 #include <QGroupBox>
 
-#include "commands/EditorFields.h"
-#include "commands/Session.h"
+#include "commands/editor/EditorFields.h"
+#include "commands/session/Session.h"
 #include "rules/Findings.h"
 #include "ui/editor/EditorRequest.h"
 

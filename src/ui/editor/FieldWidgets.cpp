@@ -17,7 +17,7 @@
 #include <memory>
 #include <utility>
 
-#include "commands/FieldChecks.h"
+#include "commands/editor/FieldChecks.h"
 #include "storage/QtText.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "commands/EditorFields.h"
+#include "commands/editor/EditorFields.h"
 #include "ui/editor/FieldWidgets.h"
 #include "ui/editor/ReflowColumns.h"
 

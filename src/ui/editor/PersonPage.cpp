@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "commands/FieldChecks.h"
+#include "commands/editor/FieldChecks.h"
 #include "ui/editor/FieldWidgets.h"
 #include "ui/editor/ReflowColumns.h"
 

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "commands/Ui.h"
+#include "commands/port/Ui.h"
 #include "print/Page.h"
 #include "storage/FileIo.h"
 

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "commands/PrintoutActions.h"
+#include "commands/print/PrintoutActions.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "commands/Ui.h"
+#include "commands/port/Ui.h"
 #include "print/Page.h"
 #include "ui/print/PagePreviewDialog.h"
 

@@ -1,6 +1,6 @@
 #include "ui/windows/CollatingSortProxy.h"
 
-#include "commands/GermanOrder.h"
+#include "commands/database/GermanOrder.h"
 
 namespace velmora {
 

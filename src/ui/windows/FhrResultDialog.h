@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "commands/FhrResultContent.h"
+#include "commands/runs/FhrResultContent.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 
 #include <QAbstractTableModel>
 
-#include "commands/GroupRunContent.h"
+#include "commands/runs/GroupRunContent.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "commands/GroupRunContent.h"
+#include "commands/runs/GroupRunContent.h"
 
 class QTableView;
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "commands/OralExamPlanningCommands.h"
+#include "commands/runs/OralExamPlanningCommands.h"
 
 class QSortFilterProxyModel;
 class QTableView;

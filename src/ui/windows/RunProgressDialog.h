@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 
-#include "commands/Ui.h"
+#include "commands/port/Ui.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include <QFontInfo>
 #include <QImage>
 
-#include "commands/AbgangszeugnisCommands.h"
+#include "commands/certificates/AbgangszeugnisCommands.h"
 #include "data/Conversions.h"
 #include "data/Cp1252.h"
 #include "print/Abgangszeugnis.h"
