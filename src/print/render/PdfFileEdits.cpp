@@ -32,52 +32,76 @@ bool isLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// Every character "<0009>" that a bfrange or bfchar list of `table` gives a glyph becomes
+// Every character "<0009>" that a bfrange or bfchar list of a table gives a glyph becomes
 // "<0020>". A bfrange entry is "<first> <last> <character>" or "<first> <last> [<character> ...]",
 // a bfchar entry "<glyph> <character>".
-void mapTabsToSpaces(QByteArray& table)
-{
-    enum class List { None, Range, Char };
-    List list = List::None;
-    int position = 0;  // of the next hexadecimal string in its entry
-    bool inArray = false;
-    for (qsizetype i = 0; i < table.size();) {
-        const char c = table.at(i);
-        if (c == '<') {
-            const qsizetype end = table.indexOf('>', i);
-            if (end < 0)
-                return;
-            const bool character =
-                inArray || (list == List::Range && position == 2) || (list == List::Char && position == 1);
-            if (list != List::None && character && QByteArrayView(table).sliced(i + 1, end - i - 1) == "0009")
-                table.replace(i + 1, 4, "0020");
-            if (!inArray) {
-                const int entryLength = list == List::Range ? 3 : 2;
-                position = (position + 1) % entryLength;
-            }
-            i = end + 1;
-        } else if (c == '[' || c == ']') {
-            inArray = c == '[';
-            if (!inArray)
-                position = 0;
-            ++i;
-        } else if (isLetter(c)) {
-            qsizetype end = i;
-            while (end < table.size() && isLetter(table.at(end)))
-                ++end;
-            const QByteArrayView word = QByteArrayView(table).sliced(i, end - i);
-            if (word == "beginbfrange" || word == "beginbfchar") {
-                list = word == "beginbfrange" ? List::Range : List::Char;
-                position = 0;
-            } else if (word == "endbfrange" || word == "endbfchar") {
-                list = List::None;
-            }
-            i = end;
-        } else {
-            ++i;
-        }
+class TabsToSpaces {
+public:
+    explicit TabsToSpaces(QByteArray& table) : table_(table) {}
+
+    void run()
+    {
+        for (qsizetype i = 0; i >= 0 && i < table_.size();)
+            i = step(i);
     }
-}
+
+private:
+    enum class List { None, Range, Char };
+
+    // Reads what starts at `i`; where reading goes on, or -1 when the table ends unfinished.
+    qsizetype step(qsizetype i)
+    {
+        const char c = table_.at(i);
+        if (c == '<')
+            return hexString(i);
+        if (c == '[' || c == ']') {
+            inArray_ = c == '[';
+            if (!inArray_)
+                position_ = 0;
+            return i + 1;
+        }
+        return isLetter(c) ? word(i) : i + 1;
+    }
+
+    qsizetype hexString(qsizetype i)
+    {
+        const qsizetype end = table_.indexOf('>', i);
+        if (end < 0)
+            return -1;
+        if (namesCharacter() && QByteArrayView(table_).sliced(i + 1, end - i - 1) == "0009")
+            table_.replace(i + 1, 4, "0020");
+        if (!inArray_)
+            position_ = (position_ + 1) % (list_ == List::Range ? 3 : 2);
+        return end + 1;
+    }
+
+    qsizetype word(qsizetype i)
+    {
+        qsizetype end = i;
+        while (end < table_.size() && isLetter(table_.at(end)))
+            ++end;
+        const QByteArrayView name = QByteArrayView(table_).sliced(i, end - i);
+        if (name == "beginbfrange" || name == "beginbfchar") {
+            list_ = name == "beginbfrange" ? List::Range : List::Char;
+            position_ = 0;
+        } else if (name == "endbfrange" || name == "endbfchar") {
+            list_ = List::None;
+        }
+        return end;
+    }
+
+    // The hexadecimal string at hand is a character (not a glyph) of a list.
+    bool namesCharacter() const
+    {
+        return list_ != List::None && (inArray_ || (list_ == List::Range && position_ == 2) ||
+                                       (list_ == List::Char && position_ == 1));
+    }
+
+    QByteArray& table_;
+    List list_ = List::None;
+    int position_ = 0;  // of the next hexadecimal string in its entry
+    bool inArray_ = false;
+};
 
 bool copyRange(QIODevice& from, qint64 begin, qint64 end, QIODevice& to)
 {
@@ -116,7 +140,7 @@ struct Layout {
 std::optional<Layout> layoutOf(QIODevice& file)
 {
     constexpr qint64 kTail = 1024;
-    constexpr qint64 kHead = 64 * 1024;
+    constexpr qint64 kHead = qint64{64} * 1024;
     Layout layout;
     const qint64 size = file.size();
     const qint64 tailBegin = std::max<qint64>(0, size - kTail);
@@ -161,7 +185,7 @@ bool MapTabsToSpaces(QFile& file)
                 return false;
             QByteArray table = file.read(end - at);
             const QByteArray read = table;
-            mapTabsToSpaces(table);
+            TabsToSpaces(table).run();
             if (table != read && (!file.seek(at) || !WriteAll(file, table)))
                 return false;
         }
