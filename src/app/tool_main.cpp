@@ -26,6 +26,7 @@
 #include "app/tool/XSchuleCommand.h"
 #include "app/tool/XmlTool.h"
 #include "storage/FileSystem.h"
+#include "print/render/PrintFonts.h"
 #include "storage/ProgramFolder.h"
 
 using namespace velmora::tool;
@@ -128,6 +129,7 @@ int main(int argc, char* argv[])
     if (painting && painting->paints) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
+        velmora::print::RegisterShippedPrintFonts();
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -159,7 +159,9 @@ QString WriteFailureReason(int errorNumber, const QString& path)
 {
     switch (errorNumber) {
     case ENOSPC:
+#ifdef EDQUOT  // a quota; Windows reports a full quota as a full disk
     case EDQUOT:
+#endif
         return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
     case EFBIG:
         return QStringLiteral("Die Datei ist für den Datenträger zu groß.");
@@ -248,7 +250,7 @@ bool writeAtomically(const QString& path, const DeviceWriter& writeTo, QString* 
     if (!rules.followLink && fs::IsLink(path))
         return fail(errorString, LinkRefusedReason(path));
     const QFileInfo given(path);
-    if (given.exists() && !given.isFile())
+    if (fs::NamesADevice(path) || (given.exists() && !given.isFile()))
         return fail(errorString, NotARegularFileReason(path));
     const QString target = replacedFile(path, rules);
     if (given.exists() && !fs::MayWrite(target))

@@ -55,6 +55,11 @@ struct FileId {
 // The identity of the file at `path`, links followed; nothing when there is none.
 std::optional<FileId> IdentityOf(const QString& path);
 
+// Whether `path` names a device rather than a file: a FIFO, socket or device file on POSIX; on
+// Windows the names the system reserves in every folder ("NUL", "con.txt", "COM1") and the device
+// namespace "\\.\". Such a path is neither read nor replaced.
+bool NamesADevice(const QString& path);
+
 // The size of an open file.
 std::optional<std::int64_t> FileSize(const Handle& handle);
 

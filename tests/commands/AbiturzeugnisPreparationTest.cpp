@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -96,6 +100,7 @@ TEST_F(AbiturzeugnisPreparationTest, AMissingOrUnusableCoatOfArmsIsReportedAndLe
         {"a folder",
          [](const TemporaryFolder& folder, const QString&) { folder.blockWithFolder("Wappen.png"); },
          "Sie ist keine gewöhnliche Datei."},
+#ifdef Q_OS_UNIX  // Windows has neither in a folder; its device names are no name of a picture
         {"a FIFO",
          [](const TemporaryFolder&, const QString& path) {
              ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -104,6 +109,7 @@ TEST_F(AbiturzeugnisPreparationTest, AMissingOrUnusableCoatOfArmsIsReportedAndLe
         {"a link to /dev/zero",
          [](const TemporaryFolder&, const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
          "Sie ist keine gewöhnliche Datei."},
+#endif
         {"too large",
          [](const TemporaryFolder&, const QString& path) {
              QFile file(path);

@@ -15,10 +15,13 @@
 #include "storage/DatabaseFile.h"
 #include "storage/FileIo.h"
 #include "support/DatabaseImages.h"
-#include "support/FileSizeLimit.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 #include "support/Unprivileged.h"
+
+#ifdef Q_OS_UNIX
+#include "support/FileSizeLimit.h"
+#endif
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -147,10 +150,14 @@ TEST_F(DatabaseCommandsTest, SavingReplacesTheFileWhole)
     EXPECT_FALSE(session.database.dirty());
 }
 
+#ifdef Q_OS_UNIX
+// The full disk is a POSIX file size limit.
+using DatabaseCommandsPosixTest = DatabaseCommandsTest;
+
 // A disk that fills up in the middle of a save: the message says so, the file on the disk
 // is the previous one, the data stay marked as changed, and once there is room the next save
 // goes through.
-TEST_F(DatabaseCommandsTest, SaveOnAFullDiskIsReportedAndTheNextSaveSucceeds)
+TEST_F(DatabaseCommandsPosixTest, SaveOnAFullDiskIsReportedAndTheNextSaveSucceeds)
 {
     nameSession(QStringLiteral("a.ORK"));
     session.database.setDirty(true);
@@ -176,6 +183,7 @@ TEST_F(DatabaseCommandsTest, SaveOnAFullDiskIsReportedAndTheNextSaveSucceeds)
     EXPECT_EQ(ReadBytes(dataPath("a.ORK")), expectedFile());
     EXPECT_FALSE(session.database.dirty());
 }
+#endif
 
 TEST_F(DatabaseCommandsTest, FailedSaveKeepsTheDataDirtyAndNamesTheFolder)
 {

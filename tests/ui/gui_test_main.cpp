@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/AccessibleNames.h"
+#include "print/render/PrintFonts.h"
 
 int main(int argc, char** argv)
 {
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     app.installEventFilter(new velmora::AccessibleNaming(&app));  // as the program does
+    velmora::print::RegisterShippedPrintFonts();
     // The windows' sizes and positions are kept in a folder of the test run, not the user's.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());

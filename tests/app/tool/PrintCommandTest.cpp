@@ -35,7 +35,12 @@ protected:
 
 }  // namespace
 
-TEST_F(PrintCommandTest, OneStudentsFormAndItsErrorSheetReadBackFromThePdf)
+#ifdef Q_OS_UNIX
+// Read back with poppler's tools (pdftotext, pdfinfo), which are Linux programs: the Windows
+// build writes the same PDFs, which its installer check reads back from outside.
+using PrintCommandPosixTest = PrintCommandTest;
+
+TEST_F(PrintCommandPosixTest, OneStudentsFormAndItsErrorSheetReadBackFromThePdf)
 {
     const ToolRun run = print({QStringLiteral("--form"), QStringLiteral("abiturergebnis"),
                                QStringLiteral("--index"), QStringLiteral("1")});
@@ -52,7 +57,7 @@ TEST_F(PrintCommandTest, OneStudentsFormAndItsErrorSheetReadBackFromThePdf)
                                          "erreicht!")));
 }
 
-TEST_F(PrintCommandTest, TheGroupPrintsEveryActiveStudentInOrder)
+TEST_F(PrintCommandPosixTest, TheGroupPrintsEveryActiveStudentInOrder)
 {
     const ToolRun run =
         print({QStringLiteral("--form"), QStringLiteral("leistungsstand"), QStringLiteral("--all")});
@@ -62,6 +67,7 @@ TEST_F(PrintCommandTest, TheGroupPrintsEveryActiveStudentInOrder)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Muster, Anna")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Offen, Ben")));
 }
+#endif
 
 TEST_F(PrintCommandTest, NothingToPrintWritesNoFile)
 {

@@ -9,9 +9,12 @@
 using namespace velmora;
 using namespace velmora::print;
 
+#ifdef Q_OS_UNIX
+// Read back with poppler's pdfinfo and pdftotext, which are Linux programs.
+
 // The properties as a PDF reader shows them: the author goes into the file after Qt's writer
 // has laid it out, so the file must still read cleanly, every page included.
-TEST(PdfExportTest, TheFileSaysWhatItHoldsAndWhoMadeIt)
+TEST(PdfExportPosixTest, TheFileSaysWhatItHoldsAndWhoMadeIt)
 {
     Document document;
     document.info = {QStringLiteral("Abitur-Zeugnis"), QStringLiteral("Sophie Weiß"), QStringLiteral("12a"),
@@ -42,3 +45,4 @@ TEST(PdfExportTest, TheFileSaysWhatItHoldsAndWhoMadeIt)
     EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Seite 3")));
     EXPECT_EQ(QString::fromUtf8(text.readAllStandardError()), QString());
 }
+#endif
