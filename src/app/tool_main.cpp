@@ -25,8 +25,8 @@
 #include "app/tool/ToolCommands.h"
 #include "app/tool/XSchuleCommand.h"
 #include "app/tool/XmlTool.h"
-#include "storage/FileSystem.h"
 #include "print/render/PrintFonts.h"
+#include "storage/FileSystem.h"
 #include "storage/ProgramFolder.h"
 
 using namespace velmora::tool;
@@ -122,6 +122,7 @@ int main(int argc, char* argv[])
     KeepQtNoticesOutOfStderr();
     const bool outputClosed = velmora::fs::FillClosedStandardStreams();
     velmora::fs::ReportBrokenPipesAsWriteErrors();
+    velmora::fs::WriteStandardStreamsUnchanged();
     const ToolCommand* painting = commandOf(argc, argv);
     // Commands that paint need fonts and a paint device: a GUI application on the offscreen
     // platform, so the tool runs without a display.

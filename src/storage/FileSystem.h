@@ -100,6 +100,14 @@ bool CreateExclusively(const QString& path, const QByteArray& bytes);
 // every write to it fails. True when stdout was closed.
 bool FillClosedStandardStreams();
 
+// The standard output and error carry exactly the bytes the program writes, so that its output is
+// the same on every platform (Windows' C runtime would write each "\n" as "\r\n").
+void WriteStandardStreamsUnchanged();
+
+// The error number of the write to a standard stream that just failed: errno, and on Windows EPIPE
+// for a pipe without a reader, which the C runtime reports only as a vague failure.
+int FailedStreamWriteError();
+
 // A write to a pipe whose reader is gone fails with an error number (EPIPE) instead of ending
 // the process, so that a command-line program reports it.
 void ReportBrokenPipesAsWriteErrors();

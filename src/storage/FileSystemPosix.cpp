@@ -240,6 +240,16 @@ bool FillClosedStandardStreams()
     return outputClosed;
 }
 
+void WriteStandardStreamsUnchanged()
+{
+    // Nothing to change: POSIX streams have no text mode.
+}
+
+int FailedStreamWriteError()
+{
+    return errno;
+}
+
 void ReportBrokenPipesAsWriteErrors()
 {
     ::signal(SIGPIPE, SIG_IGN);

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <cstdio>
 #include <string>
 
 #include "storage/FileSystem.h"
@@ -31,9 +32,11 @@ int errorNumberOf(DWORD error)
     case ERROR_DIRECTORY:
         return ENOTDIR;
     case ERROR_ACCESS_DENIED:
+        return EACCES;
+    // Another program holds the file open without sharing it (an editor, a virus scanner).
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return EACCES;
+        return EBUSY;
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS:
         return EEXIST;
@@ -46,6 +49,11 @@ int errorNumberOf(DWORD error)
         return EROFS;
     case ERROR_FILENAME_EXCED_RANGE:
         return ENAMETOOLONG;
+    case ERROR_NOT_SAME_DEVICE:
+        return EXDEV;
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+        return EPIPE;
     default:
         return EIO;
     }
@@ -164,6 +172,73 @@ OpenForReading OpenRegularFile(const QString& path, Handle& handle)
         return OpenForReading::Failed;
     handle = std::move(opened);
     return OpenForReading::Opened;
+}
+
+bool IsLink(const QString& path)
+{
+    // A reparse point is a link when it is a symbolic link or a junction (a mount point); other
+    // reparse points (cloud placeholders, deduplicated files) are the files themselves.
+    const HANDLE file = ::CreateFileW(
+        native(path).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    const bool link =
+        ::GetFileInformationByHandleEx(file, FileAttributeTagInfo, &tag, sizeof tag) &&
+        (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+        (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT);
+    ::CloseHandle(file);
+    return link;
+}
+
+bool MayWrite(const QString& path)
+{
+    // The write protection of the file refuses every writer; its access list is asked by opening
+    // the file for writing, which changes nothing. Others may hold it open meanwhile: a file
+    // another program uses is still the user's to change, and the write reports that case itself.
+    const std::wstring name = native(path);
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        takeLastError();
+        return false;
+    }
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        errno = EACCES;
+        return false;
+    }
+    const HANDLE file =
+        ::CreateFileW(name.c_str(), FILE_WRITE_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        errno = errorNumberOf(error);
+        return error != ERROR_ACCESS_DENIED;
+    }
+    ::CloseHandle(file);
+    return true;
+}
+
+std::optional<FileId> IdentityOf(const QString& path)
+{
+    // The volume's serial number and the file's index on it; links are followed (no
+    // FILE_FLAG_OPEN_REPARSE_POINT), folders open with backup semantics.
+    const HANDLE file = ::CreateFileW(native(path).c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        takeLastError();
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = ::GetFileInformationByHandle(file, &information);
+    if (!known)
+        takeLastError();
+    ::CloseHandle(file);
+    if (!known)
+        return std::nullopt;
+    return FileId{information.dwVolumeSerialNumber,
+                  (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
 }
 
 std::optional<std::int64_t> FileSize(const Handle& handle)
@@ -310,6 +385,90 @@ bool CreateExclusively(const QString& path, const QByteArray& bytes)
         errno = error;
     }
     return complete;
+}
+
+SilencedStandardError::SilencedStandardError()
+{
+    // The C runtime's descriptor 2 is what a library's fprintf(stderr) writes to; the runtime DLL
+    // is shared by the program and the libraries, so redirecting it reaches them all.
+    std::fflush(stderr);
+    const int nowhere = ::_open("NUL", _O_WRONLY | _O_NOINHERIT);
+    if (nowhere < 0)
+        return;
+    saved_ = ::_dup(2);
+    if (saved_ >= 0 && ::_dup2(nowhere, 2) != 0) {
+        ::_close(saved_);
+        saved_ = -1;
+    }
+    ::_close(nowhere);
+}
+
+SilencedStandardError::~SilencedStandardError()
+{
+    if (saved_ < 0)
+        return;
+    std::fflush(stderr);
+    ::_dup2(saved_, 2);
+    ::_close(saved_);
+}
+
+bool FillClosedStandardStreams()
+{
+    // A program started without a standard stream has no handle behind the C runtime's
+    // descriptor. The runtime keeps the numbers 0 to 2 for the standard streams, so no file the
+    // program opens takes them; they are filled as on POSIX all the same, so that stdout fails
+    // every write with the same error and stdin and stderr read and write nothing.
+    const auto closed = [](int descriptor) {
+        const intptr_t handle = ::_get_osfhandle(descriptor);
+        return handle == -1 || handle == -2 || handle == 0;
+    };
+    const bool inputClosed = closed(0);
+    const bool outputClosed = closed(1);
+    const bool errorClosed = closed(2);
+    const auto fill = [](int descriptor, int opened) {
+        if (opened < 0)
+            return;
+        ::_dup2(opened, descriptor);  // also makes it the process's standard handle
+        ::_close(opened);
+    };
+    if (inputClosed)
+        fill(0, ::_open("NUL", _O_RDONLY | _O_BINARY));
+    if (outputClosed) {
+        // A pipe whose reader is gone at once: every write fails.
+        HANDLE reader = nullptr;
+        HANDLE writer = nullptr;
+        if (::CreatePipe(&reader, &writer, nullptr, 0)) {
+            ::CloseHandle(reader);
+            const int descriptor =
+                ::_open_osfhandle(reinterpret_cast<intptr_t>(writer), _O_WRONLY | _O_BINARY);
+            if (descriptor < 0)
+                ::CloseHandle(writer);
+            fill(1, descriptor);
+        }
+    }
+    if (errorClosed)
+        fill(2, ::_open("NUL", _O_WRONLY | _O_BINARY));
+    return outputClosed;
+}
+
+void WriteStandardStreamsUnchanged()
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_setmode(1, _O_BINARY);
+    ::_setmode(2, _O_BINARY);
+}
+
+int FailedStreamWriteError()
+{
+    const DWORD error = ::GetLastError();
+    return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE ? EPIPE : errno;
+}
+
+void ReportBrokenPipesAsWriteErrors()
+{
+    // Nothing to change: Windows ends no process for writing to a pipe without a reader, the
+    // write itself fails (ERROR_NO_DATA) and the program reports it.
 }
 
 bool ProcessRuns(std::int64_t processId)

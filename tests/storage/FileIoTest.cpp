@@ -157,20 +157,22 @@ TEST(FileIoTest, FailureReasonsAreGerman)
     const QString file = folder + QStringLiteral("/K.ABI");
     const struct {
         int errorNumber;
-        const char* reason;
+        const char* reason;  // FOLDER and FILE stand for the paths
     } cases[] = {
         {ENOSPC, "Auf dem Datenträger ist nicht genug Platz."},
-        {EACCES, "Keine Schreibberechtigung für %1."},
+        {EACCES, "Keine Schreibberechtigung für FOLDER."},
         {EROFS, "Der Datenträger ist schreibgeschützt."},
-        {ENOENT, "Der Ordner %1 ist nicht vorhanden."},
-        {ENAMETOOLONG, "Der Name %2 ist für den Datenträger zu lang."},
-        {EBUSY, "Die Datei %2 wird gerade von einem anderen Programm benutzt."},
-        {ELOOP, "%2 ist eine Verknüpfung auf eine andere Datei und wird nicht überschrieben."},
-        {EXDEV, "Die Datei %2 konnte nicht geschrieben werden (Systemfehler 18)."},
+        {ENOENT, "Der Ordner FOLDER ist nicht vorhanden."},
+        {ENAMETOOLONG, "Der Name FILE ist für den Datenträger zu lang."},
+        {EBUSY, "Die Datei FILE wird gerade von einem anderen Programm benutzt."},
+        {ELOOP, "FILE ist eine Verknüpfung auf eine andere Datei und wird nicht überschrieben."},
+        {EXDEV, "Die Datei FILE konnte nicht geschrieben werden (Systemfehler 18)."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WriteFailureReason(c.errorNumber, file),
-                  QString::fromUtf8(c.reason).arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(file)))
+                  QString::fromUtf8(c.reason)
+                      .replace(QStringLiteral("FOLDER"), QDir::toNativeSeparators(folder))
+                      .replace(QStringLiteral("FILE"), QDir::toNativeSeparators(file)))
             << c.errorNumber;
 }
 
@@ -190,10 +192,11 @@ TEST(FileIoTest, SpecialFilesAreNeitherReadNorReplaced)
         QFile file(special.path);
         EXPECT_FALSE(OpenRegularFileForReading(file)) << special.what;
 
+        // A link is refused as a link before what it points to is looked at.
         QString reason;
         EXPECT_FALSE(WriteFileAtomically(special.path, "bytes", &reason)) << special.what;
-        EXPECT_EQ(reason, QDir::toNativeSeparators(special.path) +
-                              QStringLiteral(" ist keine gewöhnliche Datei und wird nicht ersetzt."))
+        EXPECT_EQ(reason, QFileInfo(special.path).isSymLink() ? LinkRefusedReason(special.path)
+                                                              : NotARegularFileReason(special.path))
             << special.what;
     }
     EXPECT_EQ(folder.entries(), before) << "the special files are still there, and nothing else";
@@ -557,4 +560,3 @@ TEST(FileIoWindowsTest, EveryWriterRefusesAWriteProtectedFile)
 }
 
 #endif
-

@@ -25,6 +25,11 @@ std::vector<SpecialFile> MakeSpecialFiles(const TemporaryFolder& folder)
             {"the device namespace", QStringLiteral("\\\\.\\NUL")}};
 }
 
+QString DevicePath(const QString& folder)
+{
+    return folder + QStringLiteral("/NUL");
+}
+
 WriterHold::WriterHold(const QString& path)
 {
     // No sharing: nobody else can open the file while it is held.
@@ -48,6 +53,11 @@ std::vector<SpecialFile> MakeSpecialFiles(const TemporaryFolder& folder)
     const QString zero = folder.file(QStringLiteral("Null"));
     EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
     return {{"a FIFO without a writer", fifo}, {"a link to /dev/zero", zero}};
+}
+
+QString DevicePath(const QString&)
+{
+    return QStringLiteral("/dev/zero");
 }
 
 WriterHold::WriterHold(const QString& path)

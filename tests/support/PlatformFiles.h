@@ -21,6 +21,10 @@ struct SpecialFile {
 // writer must not replace them.
 std::vector<SpecialFile> MakeSpecialFiles(const TemporaryFolder& folder);
 
+// A path that names a device, not a file: "/dev/zero" on POSIX, the device name "NUL" in `folder`
+// on Windows.
+QString DevicePath(const QString& folder);
+
 // Holds the file as a writer at work holds its temporary file (the lock a crashed writer no
 // longer holds), for the span of a scope.
 class WriterHold {

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "ui/AccessibleNames.h"
 #include "print/render/PrintFonts.h"
+#include "ui/AccessibleNames.h"
 
 int main(int argc, char** argv)
 {
