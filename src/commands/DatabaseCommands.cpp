@@ -17,6 +17,7 @@
 #include "storage/DatabaseLock.h"
 #include "storage/FileIo.h"
 #include "storage/FileStamp.h"
+#include "storage/FileSystem.h"
 #include "storage/SchoolListFiles.h"
 
 namespace velmora {
@@ -139,9 +140,11 @@ QString damagedFile(const QString& fileName, const QString& detail)
 QString whyNotReadable(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.exists())
+    // A device first: Windows' device names ("NUL") exist in every folder without being there.
+    const bool device = fs::NamesADevice(path);
+    if (!device && !info.exists())
         return QStringLiteral("Die Datei ist nicht vorhanden.");
-    if (!info.isFile())
+    if (device || !info.isFile())
         return QStringLiteral("Das ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe).");
     return QStringLiteral("Keine Leseberechtigung für die Datei.");
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <functional>
@@ -139,7 +140,7 @@ TEST_F(AbiturzeugnisPreparationTest, AMissingOrUnusableCoatOfArmsIsReportedAndLe
         EXPECT_TRUE(p.tableMessages.isEmpty()) << c.what;
         EXPECT_EQ(p.wappenMessage, QStringLiteral("Das Wappen \"%1\" kann nicht gedruckt werden: %2\r"
                                                   "Das Zeugnis wird ohne Wappen gedruckt.")
-                                       .arg(path, QString::fromUtf8(c.reason)))
+                                       .arg(QDir::toNativeSeparators(path), QString::fromUtf8(c.reason)))
             << c.what;
     }
 

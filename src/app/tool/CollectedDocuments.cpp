@@ -17,10 +17,10 @@ int CheckOutputPath(const QString& path)
     if (!folder.isDir())
         return Fail(
             QStringLiteral("Die Datei %1 kann nicht geschrieben werden:\rden Ordner %2 gibt es nicht.")
-                .arg(path, QDir::toNativeSeparators(folder.filePath())));
+                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder.filePath())));
     if (file.isDir())
-        return Fail(
-            QStringLiteral("Die Datei %1 kann nicht geschrieben werden:\rdort ist ein Ordner.").arg(path));
+        return Fail(QStringLiteral("Die Datei %1 kann nicht geschrieben werden:\rdort ist ein Ordner.")
+                        .arg(QDir::toNativeSeparators(path)));
     return 0;
 }
 

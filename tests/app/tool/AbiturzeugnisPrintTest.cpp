@@ -134,7 +134,7 @@ TEST(AbiturzeugnisPrintRefusalTest, ARefusedCertificateWritesNoFileAndNamesTheFa
                          QStringLiteral("--all"), database, output});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("Kein Zeugnis für Ben Offen")));
-    EXPECT_EQ(pdfPages(output).size(), 4);
+    EXPECT_EQ(PdfPageCount(output), 4);
 }
 
 TEST(AbiturzeugnisPrintQuestionsTest, PageQuestionsAreAnsweredByYesOrNo)
@@ -185,7 +185,7 @@ TEST(AbiturzeugnisPrintQuestionsTest, PageQuestionsAreAnsweredByYesOrNo)
             continue;
         }
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(pdfPages(output).size(), c.pages);
+        EXPECT_EQ(PdfPageCount(output), c.pages);
     }
 }
 
@@ -218,7 +218,7 @@ TEST_F(AbiturzeugnisPrintTest, ACertificateWithATableErrorIsPrintedOnlyWhenTheOp
     ASSERT_TRUE(WritePrintOptions(folder, session.printOptions).ok());
     run = printGreta();
     EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
-    EXPECT_EQ(pdfPages(output).size(), 4);
+    EXPECT_EQ(PdfPageCount(output), 4);
     EXPECT_TRUE(
         run.err.contains(QStringLiteral("Abitur-Zeugnis: Greta Lange\n\nDie Erstellung eines Zeugnisses")))
         << run.err.toStdString();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -112,8 +113,8 @@ TEST_F(PrintCommandTest, AMissingOutputFolderIsReportedBeforeTheFirstQuestion)
     const ToolRun run = print({QStringLiteral("--form"), QStringLiteral("abiturzeugnis"),
                                QStringLiteral("--index"), QStringLiteral("0")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.startsWith(
-        QStringLiteral("Die Datei %1 kann nicht geschrieben werden:\nden Ordner ").arg(output)))
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Die Datei %1 kann nicht geschrieben werden:\nden Ordner ")
+                                       .arg(QDir::toNativeSeparators(output))))
         << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(QStringLiteral("Soll jetzt die Seite")));
 }
@@ -136,5 +137,7 @@ TEST_F(PrintCommandTest, StderrCarriesOnlyTheToolsOwnMessagesUnlessDebugging)
         return QString::fromUtf8(process.readAllStandardError());
     };
     EXPECT_EQ(run(false), QString());
+#ifdef Q_OS_UNIX  // the runtime folder is a Linux desktop's
     EXPECT_TRUE(run(true).contains(QStringLiteral("XDG_RUNTIME_DIR"))) << "Qt's notice is gone altogether";
+#endif
 }
