@@ -60,7 +60,7 @@ velmora_windows_check() {
 }
 
 # Silent install into a fresh prefix, the installed tool writes the sample cohort and a
-# certificate as PDF, silent uninstall: the programs are gone, the user's data are not. Every
+# student's Abitur result as PDF, silent uninstall: the programs are gone, the user's data are not. Every
 # step is checked by its files: neither an installer's nor Wine's exit code is trusted alone.
 velmora_windows_installer_round_trip() {
   local dir="$1"
@@ -100,14 +100,15 @@ velmora_windows_installer_round_trip() {
   local tool='C:\Program Files\Velmora\bin\velmora-tool.exe'
   local documents_windows='C:\users\'"$(id -un)"'\Documents'
   "${run[@]}" "$tool" sample "$documents_windows\Muster.ORK" >/dev/null || echo "sample endete mit $?" >&2
-  "${run[@]}" "$tool" print --form abiturzeugnis --index 3 "$documents_windows\Muster.ORK" \
-    "$documents_windows\Zeugnis.pdf" >/dev/null || echo "print endete mit $?" >&2
+  # A printout a fresh installation can make: certificates need the school's values first.
+  "${run[@]}" "$tool" print --form abiturergebnis --index 3 "$documents_windows\Muster.ORK" \
+    "$documents_windows\Abiturergebnis.pdf" >/dev/null || echo "print endete mit $?" >&2
   velmora_windows_check '[ -s "$documents/Muster.ORK" ]' "velmora-tool sample schrieb nichts" || return 1
-  velmora_windows_check 'head -c 5 "$documents/Zeugnis.pdf" | grep -q "%PDF-"' "kein Zeugnis-PDF" || return 1
+  velmora_windows_check 'head -c 5 "$documents/Abiturergebnis.pdf" | grep -q "%PDF-"' "kein PDF der Abiturergebnisse" || return 1
   velmora_windows_check '[ -f "$data/Musterjahrgang.ORK" ]' "kein Programmordner unter %APPDATA%" || return 1
   if command -v pdffonts >/dev/null; then
-    velmora_windows_check 'pdffonts "$documents/Zeugnis.pdf" | grep -q "LiberationS"' \
-      "das Zeugnis ist nicht in den Liberation-Schriften gesetzt" || return 1
+    velmora_windows_check 'pdffonts "$documents/Abiturergebnis.pdf" | grep -q "LiberationS"' \
+      "das PDF ist nicht in den Liberation-Schriften gesetzt" || return 1
   fi
 
   "${run[@]}" 'C:\Program Files\Velmora\Velmora entfernen.exe' /S || echo "Die Deinstallation endete mit $?" >&2
@@ -122,7 +123,7 @@ velmora_windows_installer_round_trip() {
   velmora_windows_check '[ ! -e "$menu" ]' "die Startmenü-Einträge blieben" || return 1
   velmora_windows_check '! "${run[@]}" reg query "HKLM\\Software\\Classes\\Velmora.Abiturdaten" >/dev/null 2>&1' \
     "der Dateityp blieb eingetragen" || return 1
-  velmora_windows_check '[ -f "$data/Musterjahrgang.ORK" ] && [ -s "$documents/Muster.ORK" ] && [ -s "$documents/Zeugnis.pdf" ]' \
+  velmora_windows_check '[ -f "$data/Musterjahrgang.ORK" ] && [ -s "$documents/Muster.ORK" ] && [ -s "$documents/Abiturergebnis.pdf" ]' \
     "die Daten des Benutzers wurden entfernt" || return 1
   WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
   rm -rf "$prefix"

@@ -10,8 +10,9 @@
 # VELMORA_WINDOWS_CACHE  the cache folder (default ~/.cache/velmora-windows)
 # VELMORA_WINDOWS_JOBS   parallel compile jobs of the first build (default: all cores)
 
-VELMORA_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine nsis ninja-build cmake dpkg-dev
-                          googletest qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+# fonts-wine: Wine's own fonts, among them Marlett, which draws the caption buttons of a window.
+VELMORA_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine fonts-wine nsis ninja-build cmake
+                          dpkg-dev googletest qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
                           fonts-liberation2 xvfb xauth imagemagick file poppler-utils)
 
 # Qt: the modules Velmora uses and the two platform plugins, everything else off. Debian's

@@ -12,10 +12,11 @@ velmora_windows_new_prefix() {
   WINEPREFIX="$folder" "$VELMORA_ROOT/scripts/wine-run.sh" wineboot -i >/dev/null 2>&1
   WINEPREFIX="$folder" wineserver -w
   [ -d "$folder/drive_c/windows" ] || { echo "Wine-Präfix $folder nicht angelegt" >&2; return 1; }
-  # The caption buttons of the windows platform plugin are drawn with Wine's Marlett font.
-  local marlett
-  marlett="$(find /usr/share/wine /usr/lib/x86_64-linux-gnu/wine -name marlett.ttf 2>/dev/null | head -1)"
-  [ -z "$marlett" ] || cp "$marlett" "$folder/drive_c/windows/Fonts/"
+  # The caption buttons of the windows platform plugin are drawn with Wine's Marlett font
+  # (Debian's fonts-wine).
+  local marlett=/usr/share/wine/fonts/marlett.ttf
+  [ -f "$marlett" ] || { echo "$marlett fehlt (Debian-Paket fonts-wine)" >&2; return 1; }
+  cp "$marlett" "$folder/drive_c/windows/Fonts/"
 }
 
 # Configures and builds the Windows programs, the test programs and the installer into DIR.
