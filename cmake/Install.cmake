@@ -25,6 +25,12 @@ add_custom_target(velmora_manual ALL
   COMMENT "Bedienungsanleitung neben die Programme")
 install(DIRECTORY share/handbuch DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
 
+# The desktop entry, the icons and the Debian package are Linux's; Windows has its installer
+# (scripts/windows-installer.sh).
+if(WIN32)
+  return()
+endif()
+
 install(FILES share/velmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES share/icons/velmora.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 48 256)

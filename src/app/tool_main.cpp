@@ -23,6 +23,7 @@
 #include "app/tool/ToolCommands.h"
 #include "app/tool/XSchuleCommand.h"
 #include "app/tool/XmlTool.h"
+#include "print/render/PrintFonts.h"
 #include "storage/FileSystem.h"
 #include "storage/ProgramFolder.h"
 
@@ -107,6 +108,7 @@ int main(int argc, char* argv[])
     KeepQtNoticesOutOfStderr();
     const bool outputClosed = velmora::fs::FillClosedStandardStreams();
     velmora::fs::ReportBrokenPipesAsWriteErrors();
+    velmora::fs::WriteStandardStreamsUnchanged();
     CommandLine line = ParseCommandLine(velmora::fs::ProgramArguments(argc, argv).mid(1), kCommands);
     if (!line.command) {
         printUsage();
@@ -122,6 +124,7 @@ int main(int argc, char* argv[])
     if (line.command->paints) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
+        velmora::print::RegisterShippedPrintFonts();
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -7,6 +7,7 @@
 #include "commands/session/Session.h"
 #include "print/render/PageRenderer.h"
 #include "print/render/PictureDecoder.h"
+#include "print/render/PrintFonts.h"
 #include "storage/ProgramFolder.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     velmora::SetUpApplication(app);
+    velmora::print::RegisterShippedPrintFonts();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Velmora - Abiturdaten der gymnasialen Oberstufe"));

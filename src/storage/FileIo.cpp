@@ -160,7 +160,9 @@ QString WriteFailureReason(int errorNumber, const QString& path)
 {
     switch (errorNumber) {
     case ENOSPC:
+#ifdef EDQUOT  // a quota; Windows reports a full quota as a full disk
     case EDQUOT:
+#endif
         return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
     case EFBIG:
         return QStringLiteral("Die Datei ist für den Datenträger zu groß.");
@@ -256,7 +258,7 @@ bool writeAtomically(const QString& path, const DeviceWriter& writeTo, QString* 
     if (!rules.followLink && fs::IsLink(path))
         return fail(errorString, LinkRefusedReason(path));
     const QFileInfo given(path);
-    if (given.exists() && !given.isFile())
+    if (fs::NamesADevice(path) || (given.exists() && !given.isFile()))
         return fail(errorString, NotARegularFileReason(path));
     const QString target = replacedFile(path, rules);
     if (given.exists() && !fs::MayWrite(target))
@@ -350,9 +352,11 @@ bool FolderWriter::existedBefore(const QString& fileName) const
 QString ReadFailureReason(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.exists())
+    // A device first: Windows' device names ("NUL") exist in every folder without being there.
+    const bool device = fs::NamesADevice(path);
+    if (!device && !info.exists())
         return QStringLiteral("Die Datei ist nicht vorhanden.");
-    if (!info.isFile())
+    if (device || !info.isFile())
         return QStringLiteral("Das ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe).");
     return QStringLiteral("Keine Leseberechtigung für die Datei.");
 }

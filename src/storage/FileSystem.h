@@ -56,6 +56,11 @@ struct FileId {
 // The identity of the file at `path`, links followed; nothing when there is none.
 std::optional<FileId> IdentityOf(const QString& path);
 
+// Whether `path` names a device rather than a file: a FIFO, socket or device file on POSIX; on
+// Windows the names the system reserves in every folder ("NUL", "con.txt", "COM1") and the device
+// namespace "\\.\". Such a path is neither read nor replaced.
+bool NamesADevice(const QString& path);
+
 // The size of an open file.
 std::optional<std::int64_t> FileSize(const Handle& handle);
 
@@ -100,6 +105,14 @@ bool FillClosedStandardStreams();
 // local 8-bit encoding here, the wide command line on Windows (where `argv` loses what the
 // code page cannot hold).
 QStringList ProgramArguments(int argc, char* argv[]);
+
+// The standard output and error carry exactly the bytes the program writes, so that its output is
+// the same on every platform (Windows' C runtime would write each "\n" as "\r\n").
+void WriteStandardStreamsUnchanged();
+
+// The error number of the write to a standard stream that just failed: errno, and on Windows EPIPE
+// for a pipe without a reader, which the C runtime reports only as a vague failure.
+int FailedStreamWriteError();
 
 // A write to a pipe whose reader is gone fails with an error number (EPIPE) instead of ending
 // the process, so that a command-line program reports it.

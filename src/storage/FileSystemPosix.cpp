@@ -44,35 +44,6 @@ mode_t newFileMode()
 
 }  // namespace
 
-Handle& Handle::operator=(Handle&& other) noexcept
-{
-    if (this != &other) {
-        close();
-        descriptor_ = other.release();
-    }
-    return *this;
-}
-
-Handle::~Handle()
-{
-    close();
-}
-
-int Handle::release()
-{
-    const int descriptor = descriptor_;
-    descriptor_ = -1;
-    return descriptor;
-}
-
-bool Handle::close()
-{
-    if (descriptor_ < 0)
-        return true;
-    // The descriptor is gone after close() whatever it reports; it is never closed twice.
-    return ::close(release()) == 0;
-}
-
 OpenForReading OpenRegularFile(const QString& path, Handle& handle)
 {
     // O_NONBLOCK: opening a FIFO without a writer must not wait for one.
@@ -109,6 +80,15 @@ std::optional<FileId> IdentityOf(const QString& path)
     if (::stat(native(path).constData(), &status) != 0)
         return std::nullopt;
     return FileId{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+bool NamesADevice(const QString& path)
+{
+    struct stat status {};
+    if (::stat(native(path).constData(), &status) != 0)
+        return false;
+    return S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) || S_ISFIFO(status.st_mode) ||
+           S_ISSOCK(status.st_mode);
 }
 
 std::optional<std::int64_t> FileSize(const Handle& handle)
@@ -266,6 +246,16 @@ bool FillClosedStandardStreams()
     if (errorClosed && ::fcntl(STDERR_FILENO, F_GETFD) == -1)
         (void)::open("/dev/null", O_WRONLY);
     return outputClosed;
+}
+
+void WriteStandardStreamsUnchanged()
+{
+    // Nothing to change: POSIX streams have no text mode.
+}
+
+int FailedStreamWriteError()
+{
+    return errno;
 }
 
 void ReportBrokenPipesAsWriteErrors()

@@ -2,10 +2,11 @@
 
 // Where the program keeps its support files. A folder given on the command line (or in
 // VELMORA_HOME) wins. An installed program, whose executable has the shared folder
-// "share/velmora" beside its "bin" folder, keeps them in the user's own folder (normally
-// ~/.local/share/velmora): the shared folder is read-only and holds the defaults, which are
-// copied into the user's folder when that folder is made, at the first start. A program run
-// from its build folder keeps them beside the executable.
+// "share/velmora" beside its "bin" folder, keeps them in the user's own folder
+// (~/.local/share/velmora, on Windows %APPDATA%\Velmora): the shared folder is read-only and
+// holds the defaults, which are copied into the user's folder when that folder is made, at the
+// first start. Any other program (its build folder, a copied program folder) keeps them beside
+// the executable, or in the user's folder when it cannot write there.
 
 #include <QString>
 

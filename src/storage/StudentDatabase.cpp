@@ -361,8 +361,9 @@ void StudentDatabase::append(const std::vector<StudentRecord>& records)
         if (depth_ > 0)
             touched_[id].existedBefore = false;
     }
+    // Counted before the partition, which checks the count in debug builds.
+    activeCount_ = static_cast<std::size_t>(std::count_if(records_.begin(), records_.end(), isUsable));
     partitionUsableFirst();
-    activeCount_ = countUsable();
 }
 
 std::size_t StudentDatabase::markDeleted(std::size_t index)

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <QtGlobal>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <functional>
@@ -96,6 +101,7 @@ TEST_F(AbiturzeugnisPreparationTest, AMissingOrUnusableCoatOfArmsIsReportedAndLe
         {"a folder",
          [](const TemporaryFolder& folder, const QString&) { folder.blockWithFolder("Wappen.png"); },
          "Sie ist keine gewöhnliche Datei."},
+#ifdef Q_OS_UNIX  // Windows has neither in a folder; its device names are no name of a picture
         {"a FIFO",
          [](const TemporaryFolder&, const QString& path) {
              ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -104,6 +110,7 @@ TEST_F(AbiturzeugnisPreparationTest, AMissingOrUnusableCoatOfArmsIsReportedAndLe
         {"a link to /dev/zero",
          [](const TemporaryFolder&, const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
          "Sie ist keine gewöhnliche Datei."},
+#endif
         {"too large",
          [](const TemporaryFolder&, const QString& path) {
              QFile file(path);
@@ -133,7 +140,7 @@ TEST_F(AbiturzeugnisPreparationTest, AMissingOrUnusableCoatOfArmsIsReportedAndLe
         EXPECT_TRUE(p.tableMessages.isEmpty()) << c.what;
         EXPECT_EQ(p.wappenMessage, QStringLiteral("Das Wappen \"%1\" kann nicht gedruckt werden: %2\r"
                                                   "Das Zeugnis wird ohne Wappen gedruckt.")
-                                       .arg(path, QString::fromUtf8(c.reason)))
+                                       .arg(QDir::toNativeSeparators(path), QString::fromUtf8(c.reason)))
             << c.what;
     }
 

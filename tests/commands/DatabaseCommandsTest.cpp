@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -16,10 +20,14 @@
 #include "storage/FileIo.h"
 #include "support/DatabaseImages.h"
 #include "support/FileAccess.h"
-#include "support/FileSizeLimit.h"
+#include "support/PlatformFiles.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
+
+#ifdef Q_OS_UNIX
+#include "support/FileSizeLimit.h"
 #include "support/Unprivileged.h"
+#endif
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -148,10 +156,14 @@ TEST_F(DatabaseCommandsTest, SavingReplacesTheFileWhole)
     EXPECT_FALSE(session.database.dirty());
 }
 
+#ifdef Q_OS_UNIX
+// The full disk is a POSIX file size limit.
+using DatabaseCommandsPosixTest = DatabaseCommandsTest;
+
 // A disk that fills up in the middle of a save: the message says so, the file on the disk
 // is the previous one, the data stay marked as changed, and once there is room the next save
 // goes through.
-TEST_F(DatabaseCommandsTest, SaveOnAFullDiskIsReportedAndTheNextSaveSucceeds)
+TEST_F(DatabaseCommandsPosixTest, SaveOnAFullDiskIsReportedAndTheNextSaveSucceeds)
 {
     nameSession(QStringLiteral("a.ORK"));
     session.database.setDirty(true);
@@ -177,6 +189,7 @@ TEST_F(DatabaseCommandsTest, SaveOnAFullDiskIsReportedAndTheNextSaveSucceeds)
     EXPECT_EQ(ReadBytes(dataPath("a.ORK")), expectedFile());
     EXPECT_FALSE(session.database.dirty());
 }
+#endif
 
 TEST_F(DatabaseCommandsTest, FailedSaveKeepsTheDataDirtyAndNamesTheFolder)
 {
@@ -191,7 +204,7 @@ TEST_F(DatabaseCommandsTest, FailedSaveKeepsTheDataDirtyAndNamesTheFolder)
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
     EXPECT_EQ(ui.shown[0].text,
               QStringLiteral("Beim Versuch der Datenspeicherung im Ordner:\r\r") +
-                  session.database.dataFolder +
+                  QDir::toNativeSeparators(session.database.dataFolder) +
                   QStringLiteral("\r\rist ein Fehler aufgetreten!\r\rDie Daten sind noch NICHT "
                                  "gespeichert!\r\r") +
                   WriteFailureReason(ENOTDIR, session.database.dataFolder + "a.ORK"));
@@ -207,12 +220,12 @@ TEST_F(DatabaseCommandsTest, FailedXmlCopyIsReportedAndKeepsTheDataMarkedChanged
     EXPECT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);  // the database file itself is written
 
     EXPECT_EQ(ReadBytes(dataPath("a.ORK")), expectedFile());
-    EXPECT_EQ(ui.texts(),
-              std::vector<QString>{
-                  QStringLiteral("Beim Versuch des Speicherns der XML-Kopie im Ordner:\r\r") + dataFolder() +
-                  QStringLiteral("\r\rist ein Fehler aufgetreten!\r\rDie XML-Kopie "
-                                 "wurde NICHT gespeichert!\r\r") +
-                  NotARegularFileReason(dataPath("a.XML"))});
+    EXPECT_EQ(ui.texts(), std::vector<QString>{
+                              QStringLiteral("Beim Versuch des Speicherns der XML-Kopie im Ordner:\r\r") +
+                              QDir::toNativeSeparators(dataFolder()) +
+                              QStringLiteral("\r\rist ein Fehler aufgetreten!\r\rDie XML-Kopie "
+                                             "wurde NICHT gespeichert!\r\r") +
+                              NotARegularFileReason(dataPath("a.XML"))});
     EXPECT_TRUE(session.database.dirty());  // the next save writes the copy again
 }
 
@@ -390,7 +403,7 @@ TEST_F(DatabaseCommandsTest, FailedBackupIsReportedAndTheOpeningCompletes)
     EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
     EXPECT_EQ(ui.shown[0].text,
               QStringLiteral("Beim Versuch des Speichern einer Datensicherung im Ordner:\r\r") +
-                  dataFolder() +
+                  QDir::toNativeSeparators(dataFolder()) +
                   QStringLiteral("\r\rist ein Fehler aufgetreten!\r\rDie Datensicherung wurde "
                                  "NICHT angelegt!\r\r") +
                   NotARegularFileReason(dataPath("a.ORK.BAK")));
@@ -426,7 +439,7 @@ TEST_F(DatabaseCommandsTest, DamagedOrMissingFilesLeaveTheSessionUnchanged)
         QString reason;
     } unopened[] = {
         {dataPath("fehlt.ORK"), QStringLiteral("Die Datei ist nicht vorhanden.")},
-        {QStringLiteral("/dev/zero"),
+        {DevicePath(data.path()),
          QStringLiteral("Das ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe).")},
     };
     for (const auto& file : unopened) {
@@ -619,11 +632,11 @@ TEST_F(DatabaseCommandsTwoCopiesTest, AChangeOnDiskIsNotOverwrittenWithoutAsking
     EXPECT_EQ(question.buttons, (QStringList{kOverwrite, kSaveUnder, kCancel}));
     EXPECT_EQ(question.defaultButton, 2);
     const QDateTime modified = QFileInfo(file()).lastModified();
-    EXPECT_TRUE(
-        question.text.startsWith(QStringLiteral("Die Datei %1 wurde am %2 um %3 Uhr auf dem Datenträger "
-                                                "geändert")
-                                     .arg(file(), modified.toString(QStringLiteral("dd.MM.yyyy")),
-                                          modified.toString(QStringLiteral("HH:mm:ss")))))
+    EXPECT_TRUE(question.text.startsWith(
+        QStringLiteral("Die Datei %1 wurde am %2 um %3 Uhr auf dem Datenträger "
+                       "geändert")
+            .arg(QDir::toNativeSeparators(file()), modified.toString(QStringLiteral("dd.MM.yyyy")),
+                 modified.toString(QStringLiteral("HH:mm:ss")))))
         << question.text.toStdString();
     EXPECT_EQ(ReadBytes(file()), theirs);
     EXPECT_TRUE(first.database.dirty());
@@ -679,7 +692,7 @@ TEST_F(DatabaseCommandsTwoCopiesTest, TheSecondCopyIsWarnedAndCanWorkReadOnly)
               QStringLiteral("Die Datei %1 ist schreibgeschützt geöffnet und wird nicht überschrieben.\r\r"
                              "Mit \"Speichern unter ...\" können Sie die Daten unter einem anderen Namen "
                              "speichern.")
-                  .arg(file()));
+                  .arg(QDir::toNativeSeparators(file())));
     EXPECT_EQ(ReadBytes(file()), before);
     EXPECT_TRUE(second.database.dirty());
 
@@ -731,6 +744,10 @@ TEST_F(DatabaseCommandsTwoCopiesTest, AStaleLockIsTakenOverSilently)
             .contains(QStringLiteral("Prozess=%1\n").arg(QCoreApplication::applicationPid()).toUtf8()));
 }
 
+#ifdef Q_OS_UNIX
+// Links, modes and groups as POSIX has them, and a run as an unprivileged user.
+using DatabaseCommandsTwoCopiesPosixTest = DatabaseCommandsTwoCopiesTest;
+
 namespace {
 
 // A file the program writes beside the database, planted as a link, and the command that
@@ -751,7 +768,7 @@ const PlantedLink kPlantedLinks[] = {
 
 // A link under the name of a backup, the XML copy, the lock or the safety copy is refused with a
 // message naming it; the file it points to keeps its content.
-TEST_F(DatabaseCommandsTest, PlantedLinksAreRefusedAndWhatTheyPointToStays)
+TEST_F(DatabaseCommandsPosixTest, PlantedLinksAreRefusedAndWhatTheyPointToStays)
 {
     for (const PlantedLink& planted : kPlantedLinks) {
         SCOPED_TRACE(planted.name);
@@ -793,7 +810,7 @@ TEST_F(DatabaseCommandsTest, PlantedLinksAreRefusedAndWhatTheyPointToStays)
 
 // The XML copy, the backups and the safety copy are as private as the database they are made
 // from, and belong to its group.
-TEST_F(DatabaseCommandsTest, CopiesTakeTheAccessOfTheDatabase)
+TEST_F(DatabaseCommandsPosixTest, CopiesTakeTheAccessOfTheDatabase)
 {
     const QString kurs = dataPath("Kurs.ORK");
     ASSERT_TRUE(WriteBytes(kurs, expectedFile()));
@@ -812,7 +829,7 @@ TEST_F(DatabaseCommandsTest, CopiesTakeTheAccessOfTheDatabase)
 
 // A database the user may not change is not replaced by "Speichern", although its folder would
 // allow it. Runs as an unprivileged user: the superuser may write any file.
-TEST_F(DatabaseCommandsTest, AWriteProtectedDatabaseIsNotReplaced)
+TEST_F(DatabaseCommandsPosixTest, AWriteProtectedDatabaseIsNotReplaced)
 {
     nameSession(QStringLiteral("Kurs.ORK"));
     const QByteArray before = EncodeDatabase({SampleRecord(session, 9, "Alt", "Alt")}, 1);
@@ -835,7 +852,7 @@ TEST_F(DatabaseCommandsTest, AWriteProtectedDatabaseIsNotReplaced)
 // The lock belongs to the file, not to the path: a second copy reaching the same file through a
 // linked folder is asked as well, its read-only mode holds on that path too, it writes nothing
 // into the folder, and its window says that it is read-only.
-TEST_F(DatabaseCommandsTwoCopiesTest, ReadOnlyHoldsOnEveryPathToTheFile)
+TEST_F(DatabaseCommandsTwoCopiesPosixTest, ReadOnlyHoldsOnEveryPathToTheFile)
 {
     ASSERT_TRUE(open(first, firstUi));
     QTemporaryDir links;
@@ -858,10 +875,12 @@ TEST_F(DatabaseCommandsTwoCopiesTest, ReadOnlyHoldsOnEveryPathToTheFile)
     secondUi.chooseNextFileToSave(std::nullopt);
     EXPECT_EQ(SaveDatabaseAs(second, secondUi), SaveOutcome::Cancelled);
     EXPECT_TRUE(secondUi.shown.back().text.startsWith(
-        QStringLiteral("Die Datei %1 ist schreibgeschützt geöffnet").arg(file())));
+        QStringLiteral("Die Datei %1 ist schreibgeschützt geöffnet").arg(QDir::toNativeSeparators(file()))));
     EXPECT_EQ(ReadBytes(file()), before);
     EXPECT_TRUE(secondUi.allAnswersUsed());
 }
+
+#endif
 
 // "Speichern unter" onto a file another copy has open asks first; the saving copy then holds the
 // lock of the name it saved to.
@@ -879,7 +898,8 @@ TEST_F(DatabaseCommandsTwoCopiesTest, SavingOntoAFileAnotherCopyHoldsAsksFirst)
     ASSERT_EQ(secondUi.shown.size(), 1u);
     EXPECT_EQ(secondUi.shown[0].buttons, (QStringList{kOverwrite, kCancel}));
     EXPECT_EQ(secondUi.shown[0].defaultButton, 1);
-    EXPECT_TRUE(secondUi.shown[0].text.startsWith(QStringLiteral("Die Datei %1 ist seit").arg(file())))
+    EXPECT_TRUE(secondUi.shown[0].text.startsWith(
+        QStringLiteral("Die Datei %1 ist seit").arg(QDir::toNativeSeparators(file()))))
         << secondUi.shown[0].text.toStdString();
     EXPECT_EQ(ReadBytes(file()), before);
     EXPECT_EQ(ReadBytes(lockFile()), firstsLock);
@@ -938,9 +958,10 @@ TEST_F(DatabaseCommandsTest, EveryOpenedFileGetsALockOrSaysWhyNot)
     ui.pressNext(QStringLiteral("Trotzdem öffnen"));
     ASSERT_TRUE(OpenDatabase(session, ui));
     ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[1].text,
-              QStringLiteral("Für die Datei %1 konnte keine Sperre angelegt werden: %2\r\rAndere "
-                             "Arbeitsplätze werden nicht gewarnt, solange Sie die Datei "
-                             "bearbeiten.")
-                  .arg(kurs, NotARegularFileReason(kurs + QStringLiteral(".lock"))));
+    EXPECT_EQ(
+        ui.shown[1].text,
+        QStringLiteral("Für die Datei %1 konnte keine Sperre angelegt werden: %2\r\rAndere "
+                       "Arbeitsplätze werden nicht gewarnt, solange Sie die Datei "
+                       "bearbeiten.")
+            .arg(QDir::toNativeSeparators(kurs), NotARegularFileReason(kurs + QStringLiteral(".lock"))));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -239,17 +240,21 @@ TEST_F(TextImportCommandTest, RefusedFilesChangeNothing)
         QString message;
     } cases[] = {
         {"missing", dataFile("fehlt.TXT"), Absent,
-         "Die Datei\r" + dataFile("fehlt.TXT") + "\rkann nicht gelesen werden!" + nothingImported},
+         "Die Datei\r" + QDir::toNativeSeparators(dataFile("fehlt.TXT")) + "\rkann nicht gelesen werden!" +
+             nothingImported},
         {"a folder", blocked, Absent,
-         "Die Datei\r" + blocked + "\rkann nicht gelesen werden!" + nothingImported},
-        {"zero bytes", nul, Absent, "Die Datei\r" + nul + "\rist keine Textdatei!" + nothingImported},
-        {"bad UTF-8", badUtf8, Absent, "Die Datei\r" + badUtf8 + "\rist keine Textdatei!" + nothingImported},
+         "Die Datei\r" + QDir::toNativeSeparators(blocked) + "\rkann nicht gelesen werden!" +
+             nothingImported},
+        {"zero bytes", nul, Absent,
+         "Die Datei\r" + QDir::toNativeSeparators(nul) + "\rist keine Textdatei!" + nothingImported},
+        {"bad UTF-8", badUtf8, Absent,
+         "Die Datei\r" + QDir::toNativeSeparators(badUtf8) + "\rist keine Textdatei!" + nothingImported},
         {"empty configuration", list, Empty,
-         "Die Import-Einstellungen\r" + home.filePath(kImportConfigFile) +
+         "Die Import-Einstellungen\r" + QDir::toNativeSeparators(home.filePath(kImportConfigFile)) +
              "\rsind leer oder beschädigt: keine Spalte ist einem Feld zugeordnet!" + nothingImported},
         {"unreadable configuration", list, AFolder,
-         "Die Import-Einstellungen\r" + home.filePath(kImportConfigFile) + "\rkönnen nicht gelesen werden!" +
-             nothingImported},
+         "Die Import-Einstellungen\r" + QDir::toNativeSeparators(home.filePath(kImportConfigFile)) +
+             "\rkönnen nicht gelesen werden!" + nothingImported},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,13 +5,9 @@
 
 #include "compute/AbiturBlocks.h"
 #include "support/BlockBuilder.h"
+#include "support/BlockPrinters.h"
 
 namespace velmora {
-
-void PrintTo(const AbiturBlockResult& r, std::ostream* os)
-{
-    *os << "{gesamt " << r.gesamt << ", I " << r.block1 << ", II " << r.block2 << ", III " << r.block3 << "}";
-}
 
 void PrintTo(const BlockCounts& c, std::ostream* os)
 {

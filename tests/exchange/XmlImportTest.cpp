@@ -505,7 +505,8 @@ TEST(XmlImportFileTest, HostileFilesAreRefusedUnread)
         EXPECT_FALSE(result.accepted);
         ASSERT_EQ(result.messages.size(), 1u);
         EXPECT_EQ(result.messages[0].kind, XmlImportMessageKind::Error);
-        EXPECT_EQ(result.messages[0].text, c.message.contains("%1") ? c.message.arg(path) : c.message);
+        EXPECT_EQ(result.messages[0].text,
+                  c.message.contains("%1") ? c.message.arg(QDir::toNativeSeparators(path)) : c.message);
         EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
     }
 

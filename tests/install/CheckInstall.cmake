@@ -17,6 +17,19 @@ set(expected
   bin/velmora
   bin/velmora-tool
   share/velmora/Musterjahrgang.ORK
+  share/velmora/fonts/LiberationMono-Bold.ttf
+  share/velmora/fonts/LiberationMono-BoldItalic.ttf
+  share/velmora/fonts/LiberationMono-Italic.ttf
+  share/velmora/fonts/LiberationMono-Regular.ttf
+  share/velmora/fonts/LiberationSans-Bold.ttf
+  share/velmora/fonts/LiberationSans-BoldItalic.ttf
+  share/velmora/fonts/LiberationSans-Italic.ttf
+  share/velmora/fonts/LiberationSans-Regular.ttf
+  share/velmora/fonts/LiberationSerif-Bold.ttf
+  share/velmora/fonts/LiberationSerif-BoldItalic.ttf
+  share/velmora/fonts/LiberationSerif-Italic.ttf
+  share/velmora/fonts/LiberationSerif-Regular.ttf
+  share/velmora/fonts/LIZENZ.txt
   share/velmora/xschule/LIZENZ.md
   share/velmora/xschule/catalog.xml
   share/velmora/xschule/xsd/xbildung/1.2/xbildung-basisdatentypen.xsd

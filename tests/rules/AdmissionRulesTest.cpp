@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "rules/AdmissionRules.h"
+#include "support/BlockPrinters.h"
 #include "support/RecordBuilder.h"
 #include "support/RulePrinters.h"
 #include "support/RuleSetup.h"
 
 using namespace velmora;
 using namespace velmora::testing;
-
-namespace velmora {
-inline void PrintTo(const AbiturBlockResult& r, std::ostream* os)
-{
-    *os << "{gesamt " << r.gesamt << ", I " << r.block1 << ", II " << r.block2 << ", III " << r.block3 << "}";
-}
-}  // namespace velmora
 
 namespace {
 

@@ -37,6 +37,17 @@ TEST(ProgramFolderTest, AProgramOutsideAnInstalledTreeUsesItsOwnFolder)
     EXPECT_FALSE(build.exists(QStringLiteral("user")));
 }
 
+// A copied program in a folder it cannot write (under "Programme", on a write-protected stick)
+// keeps its files in the user's folder; here the folder is one that is not there at all.
+TEST(ProgramFolderTest, AProgramThatCannotWriteBesideItselfUsesTheUsersFolder)
+{
+    const TemporaryFolder build;
+    const QString unwritable = build.file(QStringLiteral("entfernt/bin"));
+    EXPECT_EQ(ResolveProgramFolder({{}, unwritable, build.file(QStringLiteral("user"))}),
+              build.file(QStringLiteral("user/")));
+    EXPECT_TRUE(build.exists(QStringLiteral("user")));
+}
+
 TEST(ProgramFolderTest, AnInstalledProgramMakesTheUsersFolderWithTheDefaultsOnce)
 {
     const InstalledTree tree;

@@ -1,5 +1,10 @@
 #include "support/FailingSync.h"
 
+#include <QtGlobal>
+
+// The program's sync calls are POSIX's here; Windows has no such stand-in.
+#ifdef Q_OS_UNIX
+
 #include <dlfcn.h>
 #include <sys/stat.h>
 
@@ -63,3 +68,5 @@ FailingSync::~FailingSync()
 }
 
 }  // namespace velmora::testing
+
+#endif

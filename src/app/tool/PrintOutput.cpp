@@ -51,7 +51,8 @@ int PrintOutput::pageCount() const
 int PrintOutput::write(const WriteRules& rules)
 {
     if (pageCount() == 0)
-        return Fail(QStringLiteral("Es wurde nichts gedruckt: keine Seite für %1.").arg(path_));
+        return Fail(QStringLiteral("Es wurde nichts gedruckt: keine Seite für %1.")
+                        .arg(QDir::toNativeSeparators(path_)));
     QString reason;
     bool written = false;
     if (pdf_) {
@@ -64,7 +65,8 @@ int PrintOutput::write(const WriteRules& rules)
             path_, [this](QIODevice& device) { return copyAll(listing_, device); }, &reason, rules);
     }
     if (!written)
-        return Fail(QStringLiteral("Die Datei %1 wurde NICHT geschrieben:\r%2").arg(path_, reason));
+        return Fail(QStringLiteral("Die Datei %1 wurde NICHT geschrieben:\r%2")
+                        .arg(QDir::toNativeSeparators(path_), reason));
     return 0;
 }
 
@@ -75,10 +77,10 @@ int CheckOutputPath(const QString& path)
     if (!folder.isDir())
         return Fail(
             QStringLiteral("Die Datei %1 kann nicht geschrieben werden:\rden Ordner %2 gibt es nicht.")
-                .arg(path, QDir::toNativeSeparators(folder.filePath())));
+                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder.filePath())));
     if (file.isDir())
-        return Fail(
-            QStringLiteral("Die Datei %1 kann nicht geschrieben werden:\rdort ist ein Ordner.").arg(path));
+        return Fail(QStringLiteral("Die Datei %1 kann nicht geschrieben werden:\rdort ist ein Ordner.")
+                        .arg(QDir::toNativeSeparators(path)));
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "print/render/PictureDecoder.h"
 #include "rules/TestCatalogue.h"
 #include "storage/FileIo.h"
+#include "storage/FileSystem.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -170,7 +171,7 @@ int FinishOutput(int status, bool outputClosed)
     // A short write marks the stream as failed; the flush below reports what is still buffered.
     errno = 0;
     const bool flushed = std::fflush(stdout) == 0;
-    const int error = errno;
+    const int error = fs::FailedStreamWriteError();
     if (flushed && !std::ferror(stdout))
         return status;
     return Fail(QStringLiteral("Die Ausgabe konnte nicht geschrieben werden: ") +

@@ -17,6 +17,7 @@
 #include "storage/DatabaseLock.h"
 #include "storage/FileIo.h"
 #include "storage/FileStamp.h"
+#include "storage/FileSystem.h"
 #include "storage/SchoolListFiles.h"
 
 namespace velmora {

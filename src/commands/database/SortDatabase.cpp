@@ -88,8 +88,8 @@ public:
     NameKeys(const std::vector<StudentRecord>& records, std::size_t begin, std::size_t end) : begin_(begin)
     {
         for (std::size_t i = begin; i < end; ++i) {
-            names_.push_back(GermanSortKey(toQString(records[i].Name.view())));
-            vornamen_.push_back(GermanSortKey(toQString(records[i].Vorname.view())));
+            names_.emplace_back(toQString(records[i].Name.view()));
+            vornamen_.emplace_back(toQString(records[i].Vorname.view()));
         }
     }
 
@@ -102,8 +102,8 @@ public:
 
 private:
     std::size_t begin_;
-    std::vector<QCollatorSortKey> names_;
-    std::vector<QCollatorSortKey> vornamen_;
+    std::vector<GermanSortKey> names_;
+    std::vector<GermanSortKey> vornamen_;
 };
 
 bool isDescending(SortOrder order)

@@ -15,6 +15,7 @@ using namespace velmora::testing;
 
 namespace {
 
+#ifdef Q_OS_UNIX
 // The pages' sizes as pdfinfo reports them, "WxH" in whole points.
 QStringList PageSizes(const QString& path)
 {
@@ -33,6 +34,7 @@ QStringList PageSizes(const QString& path)
     }
     return sizes;
 }
+#endif
 
 StudentRecord Leaver(const char* first, const char* last, int remarks)
 {
@@ -71,7 +73,12 @@ protected:
 
 }  // namespace
 
-TEST_F(AbgangszeugnisPrintTest, BothPagesOnA4Portrait)
+#ifdef Q_OS_UNIX
+// Read back with poppler's tools (pdftotext, pdfinfo), which are Linux programs: the Windows
+// build writes the same PDFs, which its installer check reads back from outside.
+using AbgangszeugnisPrintPosixTest = AbgangszeugnisPrintTest;
+
+TEST_F(AbgangszeugnisPrintPosixTest, BothPagesOnA4Portrait)
 {
     const ToolRun run = print({QStringLiteral("--index"), QStringLiteral("0")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -88,6 +95,7 @@ TEST_F(AbgangszeugnisPrintTest, BothPagesOnA4Portrait)
     EXPECT_EQ(declined.exitCode, 1);
     EXPECT_FALSE(QFile::exists(output));
 }
+#endif
 
 TEST_F(AbgangszeugnisPrintTest, RefusedCertificatesAreNamedOnStderr)
 {
@@ -105,5 +113,5 @@ TEST_F(AbgangszeugnisPrintTest, RefusedCertificatesAreNamedOnStderr)
         << group.err.toStdString();
     EXPECT_TRUE(group.err.contains(QStringLiteral("Kein Abgangszeugnis für Carl Offen:\nDie Erstellung eines "
                                                   "Zeugnisses ist ev. nicht möglich,")));
-    EXPECT_EQ(PdfPages(output).size(), 2);
+    EXPECT_EQ(PdfPageCount(output), 2);
 }

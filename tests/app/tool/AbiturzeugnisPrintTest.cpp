@@ -16,6 +16,7 @@ using namespace velmora::testing;
 
 namespace {
 
+#ifdef Q_OS_UNIX
 QString runProgram(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -50,6 +51,7 @@ std::vector<std::pair<int, int>> pageSizes(const QString& path)
     }
     return sizes;
 }
+#endif
 
 class AbiturzeugnisPrintTest : public SampleCohortFixture {
 protected:
@@ -68,7 +70,12 @@ protected:
 
 }  // namespace
 
-TEST_F(AbiturzeugnisPrintTest, SampleCohortOnA4PagesAndA3Sheets)
+#ifdef Q_OS_UNIX
+// Read back with poppler's tools (pdftotext, pdfinfo), which are Linux programs: the Windows
+// build writes the same PDFs, which its installer check reads back from outside.
+using AbiturzeugnisPrintPosixTest = AbiturzeugnisPrintTest;
+
+TEST_F(AbiturzeugnisPrintPosixTest, SampleCohortOnA4PagesAndA3Sheets)
 {
     const QString a4 = home.filePath(QStringLiteral("A4.pdf"));
     const ToolRun a4Run = print(QStringLiteral("abiturzeugnis"), a4);
@@ -100,6 +107,7 @@ TEST_F(AbiturzeugnisPrintTest, SampleCohortOnA4PagesAndA3Sheets)
     EXPECT_TRUE(sheets[0].contains(QStringLiteral("ZEUGNIS")));
     EXPECT_TRUE(sheets[1].contains(QStringLiteral("Durchschnittsnote:")));
 }
+#endif
 
 TEST(AbiturzeugnisPrintRefusalTest, ARefusedCertificateWritesNoFileAndNamesTheFailedTests)
 {
@@ -126,7 +134,7 @@ TEST(AbiturzeugnisPrintRefusalTest, ARefusedCertificateWritesNoFileAndNamesTheFa
                          QStringLiteral("--all"), database, output});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("Kein Zeugnis für Ben Offen")));
-    EXPECT_EQ(pdfPages(output).size(), 4);
+    EXPECT_EQ(PdfPageCount(output), 4);
 }
 
 TEST(AbiturzeugnisPrintQuestionsTest, PageQuestionsAreAnsweredByYesOrNo)
@@ -177,7 +185,7 @@ TEST(AbiturzeugnisPrintQuestionsTest, PageQuestionsAreAnsweredByYesOrNo)
             continue;
         }
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(pdfPages(output).size(), c.pages);
+        EXPECT_EQ(PdfPageCount(output), c.pages);
     }
 }
 
@@ -210,7 +218,7 @@ TEST_F(AbiturzeugnisPrintTest, ACertificateWithATableErrorIsPrintedOnlyWhenTheOp
     ASSERT_TRUE(WritePrintOptions(folder, session.printOptions).ok());
     run = printGreta();
     EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
-    EXPECT_EQ(pdfPages(output).size(), 4);
+    EXPECT_EQ(PdfPageCount(output), 4);
     EXPECT_TRUE(
         run.err.contains(QStringLiteral("Abitur-Zeugnis: Greta Lange\n\nDie Erstellung eines Zeugnisses")))
         << run.err.toStdString();

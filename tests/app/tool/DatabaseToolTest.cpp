@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -41,6 +47,10 @@ protected:
         return result;
     }
 };
+
+#ifdef Q_OS_WIN
+using DatabaseToolWindowsTest = DatabaseToolTest;
+#endif
 
 }  // namespace
 
@@ -125,9 +135,13 @@ TEST_F(DatabaseToolTest, RefusedInputWritesNothing)
     EXPECT_TRUE(blocked.err.contains(QStringLiteral("NICHT geschrieben")));
 }
 
+#ifdef Q_OS_UNIX
+// The full disk, the closed stdout and the reader that goes away are made by a POSIX shell.
+using DatabaseToolPosixTest = DatabaseToolTest;
+
 // Output that does not reach its reader fails the command: a full disk, a closed stdout, a reader
 // that went away before the output came (no crash of the tool by the broken pipe).
-TEST_F(DatabaseToolTest, FailedOutputIsReportedWithExitStatusOne)
+TEST_F(DatabaseToolPosixTest, FailedOutputIsReportedWithExitStatusOne)
 {
     ASSERT_TRUE(WriteBytes(path("Kurs.ORK"), EncodeDatabase({SampleRecord(session, 1, "Adams", "Anna")}, 1)));
     const QString tool =
@@ -155,3 +169,42 @@ TEST_F(DatabaseToolTest, FailedOutputIsReportedWithExitStatusOne)
                            .arg(QString::fromUtf8(c.reason)));
     }
 }
+#endif
+
+#ifdef Q_OS_WIN
+// A tool started without a standard output, and one whose reader is gone before the output
+// comes: the command fails with a German reason instead of reporting success.
+TEST_F(DatabaseToolWindowsTest, FailedOutputIsReportedWithExitStatusOne)
+{
+    ASSERT_TRUE(WriteBytes(path("Kurs.ORK"), EncodeDatabase({SampleRecord(session, 1, "Adams", "Anna")}, 1)));
+    const QStringList arguments{QStringLiteral("--home"), dir.path(), QStringLiteral("info"),
+                                path("Kurs.ORK")};
+    // A pipe whose reading end is closed before the tool starts.
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    HANDLE reader = nullptr;
+    HANDLE writer = nullptr;
+    ASSERT_TRUE(CreatePipe(&reader, &writer, &inherited, 0));
+    CloseHandle(reader);
+    const struct {
+        const char* name;
+        HANDLE output;
+        const char* reason;
+    } cases[] = {
+        {"closed stdout", INVALID_HANDLE_VALUE, "Die Standardausgabe ist geschlossen."},
+        {"reader gone", writer, "Das empfangende Programm nimmt keine Ausgabe mehr an."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess tool;
+        tool.setCreateProcessArgumentsModifier(
+            [&c](QProcess::CreateProcessArguments* start) { start->startupInfo->hStdOutput = c.output; });
+        tool.start(QStringLiteral(VELMORA_TOOL_PATH), arguments);
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        EXPECT_EQ(tool.exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(tool.readAllStandardError()),
+                  QStringLiteral("Die Ausgabe konnte nicht geschrieben werden: %1\n")
+                      .arg(QString::fromUtf8(c.reason)));
+    }
+    CloseHandle(writer);
+}
+#endif

@@ -41,7 +41,12 @@ protected:
 
 }  // namespace
 
-TEST_F(FhrPrintCommandTest, InternalPrintoutOfTheComputedPair)
+#ifdef Q_OS_UNIX
+// Read back with poppler's tools (pdftotext, pdfinfo), which are Linux programs: the Windows
+// build writes the same PDFs, which its installer check reads back from outside.
+using FhrPrintCommandPosixTest = FhrPrintCommandTest;
+
+TEST_F(FhrPrintCommandPosixTest, InternalPrintoutOfTheComputedPair)
 {
     const ToolRun run = print({"--form", "fhr-intern", "--pair", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -53,7 +58,7 @@ TEST_F(FhrPrintCommandTest, InternalPrintoutOfTheComputedPair)
         EXPECT_TRUE(pages[0].contains(QString::fromUtf8(text))) << text;
 }
 
-TEST_F(FhrPrintCommandTest, CertificateFromTheCreditsAsSetOnTwoPages)
+TEST_F(FhrPrintCommandPosixTest, CertificateFromTheCreditsAsSetOnTwoPages)
 {
     const ToolRun run = print({"--form", "fhr-bescheinigung", "--pair", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -69,6 +74,7 @@ TEST_F(FhrPrintCommandTest, CertificateFromTheCreditsAsSetOnTwoPages)
     // Both page questions were answered with yes.
     EXPECT_EQ(run.err.count(QStringLiteral("-> Ja")), 2);
 }
+#endif
 
 TEST_F(FhrPrintCommandTest, RefusedStudentsGetNoPage)
 {
@@ -83,16 +89,17 @@ TEST_F(FhrPrintCommandTest, RefusedStudentsGetNoPage)
     run = print({"--form", "fhr-bescheinigung", "--pair", "1", "--all"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("Für Lena Leer wird NICHT gedruckt")));
-    const QStringList pages = PdfPages(output);
-    ASSERT_EQ(pages.size(), 2);
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("Anna Muster")));
+    ASSERT_EQ(PdfPageCount(output), 2);
+#ifdef Q_OS_UNIX  // the text is read back with pdftotext
+    EXPECT_TRUE(PdfPages(output)[0].contains(QStringLiteral("Anna Muster")));
+#endif
 }
 
 TEST_F(FhrPrintCommandTest, BestPairCertificateIsPrintedAndWrongPairsAreRefused)
 {
     ToolRun run = print({"--form", "fhr-bescheinigung", "--pair", "best"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(PdfPages(output).size(), 2);
+    EXPECT_EQ(PdfPageCount(output), 2);
     QFile::remove(output);
 
     for (const QStringList& options :
@@ -104,5 +111,5 @@ TEST_F(FhrPrintCommandTest, BestPairCertificateIsPrintedAndWrongPairsAreRefused)
 
     run = print({"--form", "fhr-intern", "--pair", "best"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(PdfPages(output).size(), 1);
+    EXPECT_EQ(PdfPageCount(output), 1);
 }

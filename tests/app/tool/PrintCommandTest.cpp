@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -35,7 +36,12 @@ protected:
 
 }  // namespace
 
-TEST_F(PrintCommandTest, OneStudentsFormAndItsErrorSheetReadBackFromThePdf)
+#ifdef Q_OS_UNIX
+// Read back with poppler's tools (pdftotext, pdfinfo), which are Linux programs: the Windows
+// build writes the same PDFs, which its installer check reads back from outside.
+using PrintCommandPosixTest = PrintCommandTest;
+
+TEST_F(PrintCommandPosixTest, OneStudentsFormAndItsErrorSheetReadBackFromThePdf)
 {
     const ToolRun run = print({QStringLiteral("--form"), QStringLiteral("abiturergebnis"),
                                QStringLiteral("--index"), QStringLiteral("1")});
@@ -52,7 +58,7 @@ TEST_F(PrintCommandTest, OneStudentsFormAndItsErrorSheetReadBackFromThePdf)
                                          "erreicht!")));
 }
 
-TEST_F(PrintCommandTest, TheGroupPrintsEveryActiveStudentInOrder)
+TEST_F(PrintCommandPosixTest, TheGroupPrintsEveryActiveStudentInOrder)
 {
     const ToolRun run =
         print({QStringLiteral("--form"), QStringLiteral("leistungsstand"), QStringLiteral("--all")});
@@ -62,6 +68,7 @@ TEST_F(PrintCommandTest, TheGroupPrintsEveryActiveStudentInOrder)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Muster, Anna")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Offen, Ben")));
 }
+#endif
 
 TEST_F(PrintCommandTest, NothingToPrintWritesNoFile)
 {
@@ -106,8 +113,8 @@ TEST_F(PrintCommandTest, AMissingOutputFolderIsReportedBeforeTheFirstQuestion)
     const ToolRun run = print({QStringLiteral("--form"), QStringLiteral("abiturzeugnis"),
                                QStringLiteral("--index"), QStringLiteral("0")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.startsWith(
-        QStringLiteral("Die Datei %1 kann nicht geschrieben werden:\nden Ordner ").arg(output)))
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Die Datei %1 kann nicht geschrieben werden:\nden Ordner ")
+                                       .arg(QDir::toNativeSeparators(output))))
         << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(QStringLiteral("Soll jetzt die Seite")));
 }
@@ -130,5 +137,7 @@ TEST_F(PrintCommandTest, StderrCarriesOnlyTheToolsOwnMessagesUnlessDebugging)
         return QString::fromUtf8(process.readAllStandardError());
     };
     EXPECT_EQ(run(false), QString());
+#ifdef Q_OS_UNIX  // the runtime folder is a Linux desktop's
     EXPECT_TRUE(run(true).contains(QStringLiteral("XDG_RUNTIME_DIR"))) << "Qt's notice is gone altogether";
+#endif
 }

@@ -10,9 +10,12 @@
 using namespace velmora;
 using namespace velmora::print;
 
+#ifdef Q_OS_UNIX
+// Read back with poppler's pdfinfo and pdftotext, which are Linux programs.
+
 // The properties as a PDF reader shows them: the author goes into the file after Qt's writer
 // has laid it out, so the file must still read cleanly, every page included.
-TEST(PdfExportTest, TheFileSaysWhatItHoldsAndWhoMadeIt)
+TEST(PdfExportPosixTest, TheFileSaysWhatItHoldsAndWhoMadeIt)
 {
     Document document;
     document.info = {QStringLiteral("Abitur-Zeugnis"), QStringLiteral("Sophie Weiß"), QStringLiteral("12a"),
@@ -43,6 +46,7 @@ TEST(PdfExportTest, TheFileSaysWhatItHoldsAndWhoMadeIt)
     EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Seite 3")));
     EXPECT_EQ(QString::fromUtf8(text.readAllStandardError()), QString());
 }
+#endif
 
 namespace {
 
@@ -98,10 +102,12 @@ TEST(PdfExportTest, SpacesAreSpacesInTheTextLayer)
     EXPECT_TRUE(characters.contains(QStringLiteral("0020"))) << characters.join(' ').toStdString();
     EXPECT_FALSE(characters.contains(QStringLiteral("0009"))) << characters.join(' ').toStdString();
 
+#ifdef Q_OS_UNIX  // the reader of PDF text is a Debian package
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(60000));
     const QString read = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_EQ(read.count(QStringLiteral("Name, Vorname und Geburtsort")), 6) << read.toStdString();
     EXPECT_FALSE(read.contains(QLatin1Char('\t')));
+#endif
 }

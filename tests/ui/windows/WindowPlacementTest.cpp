@@ -9,10 +9,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "support/PlatformFiles.h"
+#include "support/TemporaryFolder.h"
 
 using namespace velmora;
 
@@ -96,29 +99,30 @@ TEST(WindowPlacementTest, ASizeAndPositionThePersonGaveAreKeptForTheNextTime)
 
 }  // namespace
 
-// A settings file that would hang the program (a FIFO) or flood its memory (a huge file) is
-// never handed to the settings reader; the reason names the file.
+// A settings file that would hang the program (a FIFO), name a device or flood its memory (a huge
+// file) is never handed to the settings reader; the reason names the file.
 TEST(WindowPlacementTest, ASettingsFileThatCannotBeReadSafelyIsLeftAlone)
 {
-    QTemporaryDir folder;
-    const QString fifo = folder.filePath(QStringLiteral("fifo.conf"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString huge = folder.filePath(QStringLiteral("huge.conf"));
+    velmora::testing::TemporaryFolder folder;
+    const QString huge = folder.file(QStringLiteral("huge.conf"));
     QFile hugeFile(huge);
     ASSERT_TRUE(hugeFile.open(QIODevice::WriteOnly) && hugeFile.resize(qint64{1} << 30));
     hugeFile.close();
-    const QString good = folder.filePath(QStringLiteral("good.conf"));
+    const QString good = folder.file(QStringLiteral("good.conf"));
     QFile goodFile(good);
     ASSERT_TRUE(goodFile.open(QIODevice::WriteOnly));
     goodFile.write("[Fenster]\n");
     goodFile.close();
 
     EXPECT_EQ(WindowSettingsProblem(good), QString());
-    EXPECT_EQ(WindowSettingsProblem(folder.filePath(QStringLiteral("fehlt.conf"))), QString());
-    EXPECT_EQ(WindowSettingsProblem(fifo),
-              QStringLiteral("Die Fenstereinstellungen %1 werden nicht verwendet: sie ist keine gewöhnliche "
-                             "Datei. Die Fenster öffnen in ihrer üblichen Größe, und ihre Größe wird nicht "
-                             "gespeichert.")
-                  .arg(fifo));
+    EXPECT_EQ(WindowSettingsProblem(folder.file(QStringLiteral("fehlt.conf"))), QString());
+    for (const velmora::testing::SpecialFile& special : velmora::testing::MakeSpecialFiles(folder)) {
+        EXPECT_EQ(WindowSettingsProblem(special.path),
+                  QStringLiteral("Die Fenstereinstellungen %1 werden nicht verwendet: sie ist keine "
+                                 "gewöhnliche Datei. Die Fenster öffnen in ihrer üblichen Größe, und ihre "
+                                 "Größe wird nicht gespeichert.")
+                      .arg(QDir::toNativeSeparators(special.path)))
+            << special.what;
+    }
     EXPECT_TRUE(WindowSettingsProblem(huge).contains(QStringLiteral("sie ist größer als 256 KB")));
 }
