@@ -41,13 +41,7 @@ QString textInside(const QByteArray& xml, const QString& parent, const QString& 
 // The typical student with the personal data every certificate states.
 RecordBuilder typical(std::string_view vorname = "Anna", std::string_view name = "Muster")
 {
-    RecordBuilder builder = RecordBuilder::typicalStudent();
-    builder.name(vorname, name);
-    StudentRecord record = builder;
-    record.Geburtsdatum.set("02.03.07");
-    record.Geburtsort.set("Rostock");
-    record.Vollanschrift.set("Am Markt 1, 18055 Rostock");
-    return RecordBuilder(record);
+    return RecordBuilder::certifiedStudent(vorname, name);
 }
 
 class DigitalAbiturzeugnisTest : public CommandFixture {

@@ -48,6 +48,16 @@ RecordBuilder RecordBuilder::typicalStudentWithBll(std::string_view documentatio
     return typicalStudent().row(5).noExam().bll().includeBll().bllPoints(documentation, colloquium, "--");
 }
 
+RecordBuilder RecordBuilder::certifiedStudent(std::string_view firstName, std::string_view surname)
+{
+    RecordBuilder builder = typicalStudent();
+    builder.name(firstName, surname);
+    builder.record_.Geburtsdatum.set("02.03.07");
+    builder.record_.Geburtsort.set("Rostock");
+    builder.record_.Vollanschrift.set("Am Markt 1, 18055 Rostock");
+    return builder;
+}
+
 RecordBuilder& RecordBuilder::name(std::string_view firstName, std::string_view surname)
 {
     record_.Vorname.set(cp1252::fromUtf8(firstName));

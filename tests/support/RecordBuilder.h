@@ -39,6 +39,10 @@ public:
     // The typical student with a BLL in Biologie in place of its written examination, the
     // colloquium and the total given as texts ("--" = open).
     static RecordBuilder typicalStudentWithBll(std::string_view documentation, std::string_view colloquium);
+    // The typical student named so, with what a certificate needs besides: birth date
+    // 02.03.07, birthplace Rostock, address "Am Markt 1, 18055 Rostock".
+    static RecordBuilder certifiedStudent(std::string_view firstName = "Anna",
+                                          std::string_view surname = "Muster");
 
     // Personal data.
     RecordBuilder& name(std::string_view firstName, std::string_view surname);

@@ -150,18 +150,6 @@ TEST(QtUiTest, AQuestionDuringAGroupRunIsAnsweredAboveItsProgressDialog)
     EXPECT_GT(display.rowCount(), 9 + 1);  // the question comes at the 9th student
 }
 
-// A student whose digital certificate can be made: the typical student with personal data.
-StudentRecord certifiedStudent(std::string_view vorname, std::string_view name)
-{
-    RecordBuilder builder = RecordBuilder::typicalStudent();
-    builder.name(vorname, name);
-    StudentRecord record = builder;
-    record.Geburtsdatum.set("02.03.07");
-    record.Geburtsort.set("Rostock");
-    record.Vollanschrift.set("Am Markt 1, 18055 Rostock");
-    return record;
-}
-
 // Every command that asks for a file, a folder or progress, started from the real window's
 // menus: the request reaches the Ui and the command does its work.
 class WindowRequestsTest : public GuiTest {
@@ -173,7 +161,8 @@ protected:
         EnterSchoolValues(session);
         ASSERT_TRUE(WriteDigitalesZeugnis(session.programFile(kDigitalesZeugnisFile), SampleSchoolSettings(),
                                           nullptr));
-        useRecords({certifiedStudent("Anna", "Muster"), certifiedStudent("Ben", "Beispiel")});
+        useRecords({RecordBuilder::certifiedStudent("Anna", "Muster"),
+                    RecordBuilder::certifiedStudent("Ben", "Beispiel")});
         session.database.dataFolder = data.path();
     }
 
