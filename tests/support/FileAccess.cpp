@@ -18,8 +18,9 @@ namespace velmora::testing {
 
 namespace {
 
-// A private file kept out of sight and out of the search index: attributes a copy takes over.
-constexpr DWORD kPrivateAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+// A private file kept out of the search index, an attribute a copy takes over (not the hidden one:
+// the tests list the files they made).
+constexpr DWORD kPrivateAttributes = FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 std::wstring native(const QString& path)
 {

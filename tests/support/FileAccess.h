@@ -11,14 +11,14 @@
 namespace velmora::testing {
 
 struct FileAccess {
-    unsigned mode = 0;     // the permission bits (Windows: the hidden and not-indexed attributes)
+    unsigned mode = 0;     // the permission bits (Windows: the not-indexed attribute)
     unsigned group = 0;    // the group's number
     bool ownGroup = true;  // the group is still the one the file was made with
 };
 
 // Makes the file at `path` private (mode 0600) and gives it a group other than the one it was made
 // with, where that is allowed (a member of the group or the superuser), so that a copy that kept
-// the group of its maker shows; on Windows it makes it hidden and not indexed. Returns the access
+// the group of its maker shows; on Windows it keeps it out of the search index. Returns the access
 // the file has then.
 FileAccess MakePrivate(const QString& path);
 
