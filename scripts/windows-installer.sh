@@ -106,8 +106,10 @@ velmora_windows_installer_round_trip() {
   # A certificate needs the school's values (Zeugnisname, Schulort, Zeugnisdatum), which the
   # settings dialogs would write into the program folder.
   cp "$VELMORA_ROOT"/tests/install/school/*.DAT "$data/"
-  "${run[@]}" "$tool" print --form abiturzeugnis --index 3 "$documents_windows\Muster.ORK" \
-    "$documents_windows\Abiturzeugnis.pdf" >/dev/null || echo "print endete mit $?" >&2
+  # The tool answers its page questions on the error channel: shown only when the print failed.
+  local printed
+  printed="$("${run[@]}" "$tool" print --form abiturzeugnis --index 3 "$documents_windows\Muster.ORK" \
+    "$documents_windows\Abiturzeugnis.pdf" 2>&1 >/dev/null)" || echo "print endete mit $?: $printed" >&2
   local certificate="$documents/Abiturzeugnis.pdf"
   velmora_windows_check 'head -c 5 "$certificate" | grep -q "%PDF-"' "kein PDF des Abiturzeugnisses" || return 1
   if command -v pdftotext >/dev/null; then
