@@ -60,8 +60,9 @@ velmora_windows_check() {
 }
 
 # Silent install into a fresh prefix, the installed tool writes the sample cohort and a
-# student's Abitur result as PDF, silent uninstall: the programs are gone, the user's data are not. Every
-# step is checked by its files: neither an installer's nor Wine's exit code is trusted alone.
+# student's Abitur certificate as PDF, silent uninstall: the programs are gone, the user's data
+# are not. Every step is checked by its files: neither an installer's nor Wine's exit code is
+# trusted alone.
 velmora_windows_installer_round_trip() {
   local dir="$1"
   local installer
@@ -100,14 +101,23 @@ velmora_windows_installer_round_trip() {
   local tool='C:\Program Files\Velmora\bin\velmora-tool.exe'
   local documents_windows='C:\users\'"$(id -un)"'\Documents'
   "${run[@]}" "$tool" sample "$documents_windows\Muster.ORK" >/dev/null || echo "sample endete mit $?" >&2
-  # A printout a fresh installation can make: certificates need the school's values first.
-  "${run[@]}" "$tool" print --form abiturergebnis --index 3 "$documents_windows\Muster.ORK" \
-    "$documents_windows\Abiturergebnis.pdf" >/dev/null || echo "print endete mit $?" >&2
   velmora_windows_check '[ -s "$documents/Muster.ORK" ]' "velmora-tool sample schrieb nichts" || return 1
-  velmora_windows_check 'head -c 5 "$documents/Abiturergebnis.pdf" | grep -q "%PDF-"' "kein PDF der Abiturergebnisse" || return 1
   velmora_windows_check '[ -f "$data/Musterjahrgang.ORK" ]' "kein Programmordner unter %APPDATA%" || return 1
+  # A certificate needs the school's values (Zeugnisname, Schulort, Zeugnisdatum), which the
+  # settings dialogs would write into the program folder.
+  cp "$VELMORA_ROOT"/tests/install/school/*.DAT "$data/"
+  # The tool answers its page questions on the error channel: shown only when the print failed.
+  local printed
+  printed="$("${run[@]}" "$tool" print --form abiturzeugnis --index 3 "$documents_windows\Muster.ORK" \
+    "$documents_windows\Abiturzeugnis.pdf" 2>&1 >/dev/null)" || echo "print endete mit $?: $printed" >&2
+  local certificate="$documents/Abiturzeugnis.pdf"
+  velmora_windows_check 'head -c 5 "$certificate" | grep -q "%PDF-"' "kein PDF des Abiturzeugnisses" || return 1
+  if command -v pdftotext >/dev/null; then
+    velmora_windows_check 'pdftotext "$certificate" - | grep -q "Rostock, 27.06.2025"' \
+      "das Abiturzeugnis trägt nicht Schulort und Zeugnisdatum der Schule" || return 1
+  fi
   if command -v pdffonts >/dev/null; then
-    velmora_windows_check 'pdffonts "$documents/Abiturergebnis.pdf" | grep -q "LiberationS"' \
+    velmora_windows_check 'pdffonts "$certificate" | grep -q "LiberationS"' \
       "das PDF ist nicht in den Liberation-Schriften gesetzt" || return 1
   fi
 
@@ -123,7 +133,7 @@ velmora_windows_installer_round_trip() {
   velmora_windows_check '[ ! -e "$menu" ]' "die Startmenü-Einträge blieben" || return 1
   velmora_windows_check '! "${run[@]}" reg query "HKLM\\Software\\Classes\\Velmora.Abiturdaten" >/dev/null 2>&1' \
     "der Dateityp blieb eingetragen" || return 1
-  velmora_windows_check '[ -f "$data/Musterjahrgang.ORK" ] && [ -s "$documents/Muster.ORK" ] && [ -s "$documents/Abiturergebnis.pdf" ]' \
+  velmora_windows_check '[ -f "$data/Musterjahrgang.ORK" ] && [ -f "$data/Schule.DAT" ] && [ -s "$documents/Muster.ORK" ] && [ -s "$certificate" ]' \
     "die Daten des Benutzers wurden entfernt" || return 1
   WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
   rm -rf "$prefix"

@@ -10,7 +10,7 @@
 # VELMORA_WINDOWS_CACHE  the cache folder (default ~/.cache/velmora-windows)
 # VELMORA_WINDOWS_JOBS   parallel compile jobs of the first build (default: all cores)
 
-# fonts-wine: Wine's own fonts, among them Marlett, which draws the caption buttons of a window.
+# fonts-wine: Wine's own fonts, among them Tahoma (the interface font) and Marlett (the caption buttons).
 VELMORA_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine fonts-wine nsis ninja-build cmake
                           dpkg-dev googletest qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
                           fonts-liberation2 xvfb xauth imagemagick file poppler-utils)

@@ -12,11 +12,17 @@ velmora_windows_new_prefix() {
   WINEPREFIX="$folder" "$VELMORA_ROOT/scripts/wine-run.sh" wineboot -i >/dev/null 2>&1
   WINEPREFIX="$folder" wineserver -w
   [ -d "$folder/drive_c/windows" ] || { echo "Wine-Präfix $folder nicht angelegt" >&2; return 1; }
-  # The caption buttons of the windows platform plugin are drawn with Wine's Marlett font
-  # (Debian's fonts-wine).
-  local marlett=/usr/share/wine/fonts/marlett.ttf
-  [ -f "$marlett" ] || { echo "$marlett fehlt (Debian-Paket fonts-wine)" >&2; return 1; }
-  cp "$marlett" "$folder/drive_c/windows/Fonts/"
+  # Wine's own fonts (Debian's fonts-wine) are not found by Debian's Wine: a prefix knows only the
+  # Linux fonts. The interface font Windows names (Tahoma, behind "MS Shell Dlg") then falls back
+  # to the first family of the list, DejaVu Math TeX Gyre, whose line height pushes the text of
+  # every line edit out of sight and makes list rows 50 pixels high; the caption buttons of the
+  # windows platform plugin need Marlett. Real Windows has them all: the prefix gets them too.
+  local fonts=/usr/share/wine/fonts
+  local font
+  for font in tahoma.ttf tahomabd.ttf marlett.ttf; do
+    [ -f "$fonts/$font" ] || { echo "$fonts/$font fehlt (Debian-Paket fonts-wine)" >&2; return 1; }
+  done
+  cp "$fonts"/*.ttf "$folder/drive_c/windows/Fonts/"
 }
 
 # Configures and builds the Windows programs, the test programs and the installer into DIR.

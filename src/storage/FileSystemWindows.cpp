@@ -22,6 +22,9 @@ namespace velmora::fs {
 
 namespace {
 
+// The longest name of a file in a folder (NTFS, exFAT, FAT with long names).
+constexpr qsizetype kLongestName = 255;
+
 // The system's error of the last failed call as an error number, so that FileIo's German
 // reasons serve both platforms.
 int errorNumberOf(DWORD error)
@@ -318,6 +321,12 @@ bool SyncFolder(const QString& folder)
 
 bool RenameOver(const QString& source, const QString& target)
 {
+    // A name longer than the file systems allow (255 UTF-16 units) is said as such; the systems
+    // differ in the error they give for it (Wine: that the folder is missing).
+    if (QFileInfo(target).fileName().size() > kLongestName) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
     if (::MoveFileExW(native(source).c_str(), native(target).c_str(),
                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "commands/settings/AbiturSettingsCommands.h"
 #include "data/Defaults.h"
 #include "storage/AbiturDefinitionsFile.h"
@@ -79,7 +81,7 @@ TEST(AbiturSettingsCommandsTest, LoadAbiturDefinitionsDamagedFileKeepsTheStandar
     f.program.write(kAbiturDefinitionsFile, ImageBytes(stored).left(118));
     LoadAbiturDefinitions(f.session, f.ui);
     EXPECT_EQ(f.ui.texts(), std::vector<QString>{QStringLiteral("Die Abitur-Definitions-Datei\r") +
-                                                 f.program.file("Abi4Def.DAT") +
+                                                 QDir::toNativeSeparators(f.program.file("Abi4Def.DAT")) +
                                                  QStringLiteral("\rist beschädigt (118 statt 1704 Bytes)!\r\r"
                                                                 "Es gilt die Standard-Abitur-Definition.")});
     EXPECT_EQ(ImageBytes(f.session.definitions), ImageBytes(defaultDefinitions()));

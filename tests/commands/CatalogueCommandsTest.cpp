@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <cstring>
 
 #include "commands/settings/CatalogueCommands.h"
@@ -100,7 +101,7 @@ TEST(CatalogueCommandsTest, RebuildCatalogueDamagedCatalogueFileIsReportedAndNot
     ASSERT_EQ(f.ui.shown.size(), 1u);
     EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Error);
     EXPECT_EQ(f.ui.shown[0].text, QStringLiteral("Die Fächer-Definitions-Datei\r") +
-                                      f.program.file("FachDef4.DAT") +
+                                      QDir::toNativeSeparators(f.program.file("FachDef4.DAT")) +
                                       QStringLiteral("\rist beschädigt (19000 statt 19592 Bytes)!\r\r"
                                                      "Die Datei wird nicht verwendet."));
     EXPECT_EQ(f.session.catalogue[1].Fachname, "Biologie");

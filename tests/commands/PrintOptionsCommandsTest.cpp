@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <cstring>
 
 #include "commands/print/PrintOptionsCommands.h"
@@ -115,8 +116,9 @@ TEST(PrintOptionsCommandsTest, FilesThatCannotBeUsedLeaveTheDefaults)
         ASSERT_EQ(f.ui.shown.size(), 1u);
         EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Error);
         QString expected = c.expected;
-        expected.replace(QStringLiteral("<P>"), f.program.path())
-            .replace(QStringLiteral("<F>"), folder.file(kPrintOptionsFile));
+        // Messages name paths as the platform writes them.
+        expected.replace(QStringLiteral("<P>"), QDir::toNativeSeparators(f.program.path()))
+            .replace(QStringLiteral("<F>"), QDir::toNativeSeparators(folder.file(kPrintOptionsFile)));
         EXPECT_EQ(f.ui.shown[0].text, expected);
         EXPECT_EQ(ImageBytes(f.session.printOptions), ImageBytes(DefaultPrintOptions()));
     }

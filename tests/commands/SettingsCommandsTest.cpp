@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <cstring>
 #include <functional>
 
@@ -86,9 +87,10 @@ TEST(SettingsCommandsTest, LoadSettingsMessagesForFilesThatCannotBeUsed)
         ASSERT_EQ(f.ui.shown.size(), 1u);
         EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Error);
         QString expected = c.expected;
-        expected.replace("<P>", f.program.path())
-            .replace("<D>", f.data.path())
-            .replace("<F>", folder.file(name));
+        // Messages name paths as the platform writes them.
+        expected.replace("<P>", QDir::toNativeSeparators(f.program.path()))
+            .replace("<D>", QDir::toNativeSeparators(f.data.path()))
+            .replace("<F>", QDir::toNativeSeparators(folder.file(name)));
         EXPECT_EQ(f.ui.shown[0].text, expected);
         if (c.school)
             EXPECT_EQ(ImageBytes(f.session.schoolSettings), ImageBytes(defaultSchoolSettings()));
@@ -159,10 +161,10 @@ TEST(SettingsCommandsTest, ValuesOutOfTheirRangesMakeASettingsFileDamaged)
         FolderSession f;
         f.program.write(c.file, c.bytes);
         c.load(f.session, f.ui);
-        EXPECT_EQ(f.ui.texts(),
-                  std::vector<QString>{c.caption + QStringLiteral("\r") + f.program.file(c.file) +
-                                       QStringLiteral("\rist beschädigt (") + c.value +
-                                       QStringLiteral(")!\r\r") + c.consequence});
+        EXPECT_EQ(f.ui.texts(), std::vector<QString>{c.caption + QStringLiteral("\r") +
+                                                     QDir::toNativeSeparators(f.program.file(c.file)) +
+                                                     QStringLiteral("\rist beschädigt (") + c.value +
+                                                     QStringLiteral(")!\r\r") + c.consequence});
         EXPECT_EQ(c.inMemory(f.session), c.defaults);
         EXPECT_EQ(f.program.read(c.file), c.bytes);
     }

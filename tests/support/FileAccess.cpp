@@ -1,11 +1,58 @@
 #include "support/FileAccess.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <QDir>
 #include <QFile>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <string>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace velmora::testing {
+
+#ifdef Q_OS_WIN
+
+namespace {
+
+// A private file kept out of the search index, an attribute a copy takes over (not the hidden one:
+// the tests list the files they made).
+constexpr DWORD kPrivateAttributes = FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+std::wstring native(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+DWORD attributesOf(const QString& path)
+{
+    return ::GetFileAttributesW(native(path).c_str());
+}
+
+}  // namespace
+
+FileAccess MakePrivate(const QString& path)
+{
+    EXPECT_TRUE(::SetFileAttributesW(native(path).c_str(), kPrivateAttributes)) << path.toStdString();
+    return {static_cast<unsigned>(attributesOf(path) & kPrivateAttributes), 0, true};
+}
+
+::testing::AssertionResult HasAccess(const QString& copy, const FileAccess& access)
+{
+    const DWORD attributes = attributesOf(copy);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return ::testing::AssertionFailure() << copy.toStdString() << " is missing";
+    if ((attributes & kPrivateAttributes) != access.mode)
+        return ::testing::AssertionFailure()
+               << copy.toStdString() << " has the attributes " << std::hex
+               << (attributes & kPrivateAttributes) << " instead of " << access.mode;
+    return ::testing::AssertionSuccess();
+}
+
+#else
 
 namespace {
 
@@ -44,5 +91,7 @@ FileAccess MakePrivate(const QString& path)
                                              << " instead of " << access.group;
     return ::testing::AssertionSuccess();
 }
+
+#endif
 
 }  // namespace velmora::testing

@@ -21,7 +21,7 @@ QString ReadFailedMessage(const QString& path)
 QString DamagedImageMessage(const QString& fileCaption, const ImageRead& read, qint64 expectedSize,
                             const QString& consequence)
 {
-    return fileCaption + QStringLiteral("\r") + read.path +
+    return fileCaption + QStringLiteral("\r") + QDir::toNativeSeparators(read.path) +
            QStringLiteral("\rist beschädigt (%1 statt %2 Bytes)!\r\r")
                .arg(read.actualSize)
                .arg(expectedSize) +

@@ -6,6 +6,7 @@
 #include <windows.h>
 #endif
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -103,8 +104,8 @@ TEST_F(DatabaseToolTest, AWriteProtectedOutputIsNotReplaced)
     const UnprivilegedRun refused = RunUnprivileged(dir.path(), [&] {
         const ToolBytesRun converted = run({"convert", path("a.ORK"), path("b.ORK")});
         return converted.exitCode == 1 &&
-               converted.err.contains(
-                   QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(path("b.ORK")));
+               converted.err.contains(QStringLiteral("Die Datei %1 ist schreibgeschützt.")
+                                          .arg(QDir::toNativeSeparators(path("b.ORK"))));
     });
     if (refused.notRun)
         GTEST_SKIP() << *refused.notRun;

@@ -11,6 +11,8 @@
 
 using namespace velmora::testing;
 
+// Read back with poppler's pdfinfo, a Linux program: the Windows build writes the same PDFs.
+#ifdef Q_OS_UNIX
 namespace {
 
 // The value of `field` in what pdfinfo shows for the file at `path`.
@@ -38,7 +40,9 @@ protected:
 
 }  // namespace
 
-TEST_F(PrintedPdfPropertiesTest, EveryPdfNamesItsDocumentItsStudentsAndTheSchool)
+using PrintedPdfPropertiesPosixTest = PrintedPdfPropertiesTest;
+
+TEST_F(PrintedPdfPropertiesPosixTest, EveryPdfNamesItsDocumentItsStudentsAndTheSchool)
 {
     for (const FormRun& run : kEveryForm) {
         SCOPED_TRACE(run.form);
@@ -57,3 +61,4 @@ TEST_F(PrintedPdfPropertiesTest, EveryPdfNamesItsDocumentItsStudentsAndTheSchool
             EXPECT_TRUE(title.contains(QStringLiteral(" – "))) << title.toStdString();
     }
 }
+#endif
