@@ -30,7 +30,7 @@ PrintOutput::PrintOutput(const QString& path)
     : path_(path), listing_(QDir::tempPath() + QStringLiteral("/velmora-seiten-XXXXXX.txt"))
 {
     if (path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
-        listing_.open();
+        listingFailed_ = !listing_.open();
     else
         pdf_.emplace();
 }
@@ -39,8 +39,8 @@ void PrintOutput::add(const print::Document& document)
 {
     if (pdf_)
         pdf_->add(document);
-    else if (listing_.isOpen())
-        WriteAll(listing_, print::PageListing(document, listedPages_).toUtf8());
+    else if (!listingFailed_)
+        listingFailed_ = !WriteAll(listing_, print::PageListing(document, listedPages_).toUtf8());
 }
 
 int PrintOutput::pageCount() const
@@ -50,14 +50,14 @@ int PrintOutput::pageCount() const
 
 int PrintOutput::write(const WriteRules& rules)
 {
-    if (pageCount() == 0)
+    if (pageCount() == 0 && !listingFailed_)
         return Fail(QStringLiteral("Es wurde nichts gedruckt: keine Seite für %1.")
                         .arg(QDir::toNativeSeparators(path_)));
     QString reason;
     bool written = false;
     if (pdf_) {
         written = pdf_->finish(path_, &reason, rules);
-    } else if (listing_.error() != QFileDevice::NoError || !listing_.flush()) {
+    } else if (listingFailed_ || listing_.error() != QFileDevice::NoError || !listing_.flush()) {
         reason = QStringLiteral("Die Seiten konnten nicht in die temporäre Datei %1 geschrieben werden.")
                      .arg(QDir::toNativeSeparators(listing_.fileName()));
     } else {

@@ -34,6 +34,7 @@ private:
     std::optional<print::PdfFileWriter> pdf_;
     QTemporaryFile listing_;  // the listing so far, in UTF-8
     int listedPages_ = 0;
+    bool listingFailed_ = false;  // the temporary file could not be made or written
 };
 
 // Messages and questions on stderr (ConsoleUi); every document printed, previewed or shown in a
