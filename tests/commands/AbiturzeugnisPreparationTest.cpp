@@ -42,7 +42,7 @@ TEST_F(AbiturzeugnisPreparationTest, APassingStudentGetsTheNumbersAndTables)
     EXPECT_FALSE(p.refused());
     EXPECT_EQ(p.findings, 0);
     EXPECT_TRUE(p.tableMessages.isEmpty());
-    EXPECT_EQ(session.resultTexts.titel, "Abiturergebnis (Anna Muster)");
+    EXPECT_EQ(p.job.texts.titel, "Abiturergebnis (Anna Muster)");
     EXPECT_NE(p.job.texts.number(4).get(), "");
     EXPECT_EQ(p.job.faecherTabelle[1], 1);  // Deutsch
     EXPECT_EQ(p.job.pruefungsfaecherTabelle[1], 1);
@@ -63,8 +63,9 @@ TEST_F(AbiturzeugnisPreparationTest, FindingsRefuseUnlessBothOptionsAllowPrintin
             PrepareAbiturzeugnis(session, StudentWithOpenWrittenResults(), print::kDruckmodusPrint);
         EXPECT_GT(p.findings, 0);
         EXPECT_EQ(p.refused(), c.refused) << c.setting << c.option;
+        EXPECT_TRUE(
+            FailedTestsText(session.testCatalogue, p.job.testResults).contains(QStringLiteral("[160] ")));
     }
-    EXPECT_TRUE(FailedTestsText(session).contains(QStringLiteral("[160] ")));
     EXPECT_EQ(
         PrintDespiteFindingsWarning(3),
         QStringLiteral("Bei der Berechnung des Abiturergebnis trat(en) 3 Fehler auf!\rLaut eingestellter "

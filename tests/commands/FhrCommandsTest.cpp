@@ -53,11 +53,11 @@ protected:
         session.database.setDirty(false);
     }
     StudentRecord& stored() { return session.database.edit(0); }
-    std::vector<std::string> numberTexts() const
+    static std::vector<std::string> numberTexts(const TestRun& run)
     {
         std::vector<std::string> texts;
         for (int k = 1; k <= 6; ++k)
-            texts.push_back(session.resultTexts.number(k).get());
+            texts.push_back(run.texts.number(k).get());
         return texts;
     }
     // Every command stores the editor first and refreshes the views once.
@@ -69,6 +69,7 @@ protected:
 
     Session session;
     ScriptedUi ui;
+    TestRun last;  // the run of the last command where a test needs it after its loop
 };
 
 }  // namespace
@@ -113,22 +114,23 @@ TEST_F(FhrCommandsTest, FixedPairWithdrawsStoresAndTitles)
             ui.answerNext(answer);
 
         const FhrCommandOutcome outcome = FhrFixedPairCommand(session, ui, 1, kFhrShowWindow);
+        last = outcome.run;
 
         EXPECT_EQ(outcome.followUp, c.followUp) << c.label;
         EXPECT_EQ(outcome.pair, 1) << c.label;
         EXPECT_EQ(CreditItems(stored()), c.credits) << c.label;
         EXPECT_EQ(std::memcmp(&outcome.printRecord, &stored(), sizeof stored()), 0) << c.label;
         EXPECT_TRUE(session.database.dirty()) << c.label;
-        EXPECT_EQ(session.resultTexts.titel, "schul. Teil der FH-Reife 1.+ 2. Sem.") << c.label;
-        EXPECT_EQ(session.resultTexts.schuelerText.view(), "Anna Muster (12a)") << c.label;
+        EXPECT_EQ(outcome.run.texts.titel, "schul. Teil der FH-Reife 1.+ 2. Sem.") << c.label;
+        EXPECT_EQ(outcome.run.texts.schuelerText.view(), "Anna Muster (12a)") << c.label;
         EXPECT_EQ(ui.texts(),
                   c.answers.empty() ? std::vector<QString>{} : std::vector<QString>{kWithdrawQuestion})
             << c.label;
         EXPECT_TRUE(ui.allAnswersUsed()) << c.label;
         expectEditorRoundTrip(c.label);
     }
-    EXPECT_EQ(numberTexts(), (std::vector<std::string>{"116", "96", " - - -", "212", "1,9", " - - -"}));
-    EXPECT_EQ(session.alarmCount, 0);
+    EXPECT_EQ(numberTexts(last), (std::vector<std::string>{"116", "96", " - - -", "212", "1,9", " - - -"}));
+    EXPECT_EQ(last.alarmCount(), 0);
 }
 
 TEST_F(FhrCommandsTest, FollowUpByModeAndAlarm)
@@ -162,7 +164,7 @@ TEST_F(FhrCommandsTest, FollowUpByModeAndAlarm)
         useRecord(typicalIn12a());
         outcome = FhrFromCreditsCommand(session, ui, 1, c.mode);
         EXPECT_EQ(outcome.followUp, c.alarming) << "mode " << c.mode;
-        EXPECT_EQ(session.testResults.at(73), TestOutcome::Error);
+        EXPECT_EQ(outcome.run.table.at(73), TestOutcome::Error);
         EXPECT_EQ(CreditItems(stored()), CreditItems(typicalIn12a())) << "gesetzt keeps the credits";
         EXPECT_TRUE(ui.shown.empty()) << "no question without withdrawing";
     }
@@ -175,7 +177,7 @@ TEST_F(FhrCommandsTest, FixedPairInPrintModesDoesNotWithdraw)
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(outcome.followUp, FhrFollowUp::InternalPrintout);
     EXPECT_EQ(outcome.result, (FHRResult{214, 120, 94, 0}));
-    EXPECT_EQ(session.resultTexts.titel, "schul. Teil der FH-Reife 3.+ 4. Sem.");
+    EXPECT_EQ(outcome.run.texts.titel, "schul. Teil der FH-Reife 3.+ 4. Sem.");
     // Semesters 1 and 2 keep their Abitur credits.
     EXPECT_EQ(CreditItems(stored()),
               "1:1234D 2:1234 3:1234 4:1234D 5:1234 6:12 7:124 8:1234 9:134 11:12 12:12");
@@ -206,7 +208,7 @@ TEST_F(FhrCommandsTest, BestPair)
         EXPECT_EQ(outcome.result.gesamt, 214) << "mode " << c.mode;
         EXPECT_EQ(ui.texts(), c.messages) << "mode " << c.mode;
         EXPECT_EQ(CreditItems(stored()), "1:34D 2:34 3:34 4:34D 5:34 7:4 8:34 9:34") << "mode " << c.mode;
-        EXPECT_EQ(session.resultTexts.titel, "schul. Teil der FH-Reife 3.+ 4. Sem.");
+        EXPECT_EQ(outcome.run.texts.titel, "schul. Teil der FH-Reife 3.+ 4. Sem.");
         EXPECT_TRUE(session.database.dirty());
         expectEditorRoundTrip("best pair");
     }
@@ -246,14 +248,14 @@ TEST_F(FhrCommandsTest, ProjectionFromSemester1StoresNothing)
     const FhrCommandOutcome outcome = FhrProjectionCommand(session, ui);
     EXPECT_EQ(outcome.followUp, FhrFollowUp::FhrWindow);
     EXPECT_EQ(outcome.pair, 1);
-    EXPECT_EQ(session.resultTexts.titel, "Hochrechnung FH-Reife aus 1. Sem.");
-    EXPECT_EQ(session.resultTexts.schuelerText.view(), "Anna Muster (12a)");
+    EXPECT_EQ(outcome.run.texts.titel, "Hochrechnung FH-Reife aus 1. Sem.");
+    EXPECT_EQ(outcome.run.texts.schuelerText.view(), "Anna Muster (12a)");
     const StudentRecord original = typicalIn12a();
     EXPECT_EQ(std::memcmp(&stored(), &original, sizeof original), 0);
     EXPECT_FALSE(session.database.dirty());
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_EQ(session.resultTexts.number(4).get(), std::to_string(outcome.result.gesamt));
-    EXPECT_EQ(session.resultTexts.number(3).get(), " - - -");
+    EXPECT_EQ(outcome.run.texts.number(4).get(), std::to_string(outcome.result.gesamt));
+    EXPECT_EQ(outcome.run.texts.number(3).get(), " - - -");
     expectEditorRoundTrip("projection");
 }
 
@@ -289,10 +291,10 @@ TEST_F(FhrCommandsTest, TestCommandTitlesAndWindows)
         useRecord(c.record);
         const FhrCommandOutcome outcome = FHRtesten(session, ui, 3);
         EXPECT_EQ(outcome.followUp, c.followUp) << c.label;
-        EXPECT_EQ(session.resultTexts.titel, c.titel) << c.label;
+        EXPECT_EQ(outcome.run.texts.titel, c.titel) << c.label;
         EXPECT_TRUE(ui.shown.empty()) << c.label;
         EXPECT_FALSE(session.database.dirty()) << c.label;
-        EXPECT_EQ(numberTexts(), c.numbers) << c.label;
+        EXPECT_EQ(numberTexts(outcome.run), c.numbers) << c.label;
         expectEditorRoundTrip(c.label);
     }
 }
@@ -313,7 +315,7 @@ TEST_F(FhrCommandsTest, TestCommandAsksAndSearches)
         EXPECT_EQ(stored().row(1).doppeltWerten, answer ? 1 : 0);
         EXPECT_EQ(session.database.dirty(), answer) << "search changes the stored marks";
         EXPECT_EQ(outcome.result.doppelt, answer ? 96 : 50);
-        EXPECT_EQ(session.testResults.at(70), answer ? TestOutcome::Passed : TestOutcome::Error);
+        EXPECT_EQ(outcome.run.table.at(70), answer ? TestOutcome::Passed : TestOutcome::Error);
     }
 }
 
@@ -321,19 +323,21 @@ TEST_F(FhrCommandsTest, GroupFormsPerStudent)
 {
     // Mode 23: on the stored record, marked changed.
     useRecord(typicalIn12a());
-    FHRResult result = GroupFhrPair(session, stored(), 1);
+    TestRun run = session.newTestRun();
+    FHRResult result = GroupFhrPair(session, stored(), 1, run);
     EXPECT_EQ(result, (FHRResult{212, 116, 96, 0}));
     EXPECT_EQ(CreditItems(stored()), "1:1234D 2:1234 3:34 4:1234D 5:1234 6:34 7:12 8:1 9:12 11:12");
     EXPECT_TRUE(session.database.dirty());
-    EXPECT_EQ(session.resultTexts.number(4).get(), "212");
+    EXPECT_EQ(run.texts.number(4).get(), "212");
 
     // Mode 22: a copy only.
     useRecord(typicalIn12a());
-    result = GroupFhrProjection(session, stored());
+    run = session.newTestRun();
+    result = GroupFhrProjection(session, stored(), run);
     EXPECT_EQ(CreditItems(stored()), CreditItems(typicalIn12a()));
     EXPECT_FALSE(session.database.dirty());
-    EXPECT_EQ(session.resultTexts.number(4).get(), std::to_string(result.gesamt));
-    EXPECT_EQ(session.testResults.at(20), TestOutcome::Passed);
+    EXPECT_EQ(run.texts.number(4).get(), std::to_string(result.gesamt));
+    EXPECT_EQ(run.table.at(20), TestOutcome::Passed);
 
     // Modes 5-7: search mode by setting; otherwise the question.
     StudentRecord oneMark = typicalIn12a();
@@ -341,8 +345,8 @@ TEST_F(FhrCommandsTest, GroupFormsPerStudent)
     oneMark.row(1).doppeltWerten = 0;
     session.programSettings.DoppeltNeuErmitteln = 1;
     useRecord(oneMark);
-    session.testResults.reset();
-    RunGroupFhrTest(session, stored(), 1, nullptr);
+    run = session.newTestRun();
+    RunGroupFhrTest(session, stored(), 1, nullptr, run);
     EXPECT_EQ(stored().row(1).doppeltWerten, 1);
     EXPECT_TRUE(session.database.dirty());
 
@@ -350,11 +354,11 @@ TEST_F(FhrCommandsTest, GroupFormsPerStudent)
     useRecord(oneMark);
     UiFhrSearchQuestion question(ui);
     ui.answerNext(false);
-    session.testResults.reset();
-    RunGroupFhrTest(session, stored(), 1, &question);
+    run = session.newTestRun();
+    RunGroupFhrTest(session, stored(), 1, &question, run);
     EXPECT_EQ(ui.texts(), std::vector<QString>{kSearchQuestion});
     EXPECT_EQ(stored().row(1).doppeltWerten, 0);
-    EXPECT_EQ(session.testResults.at(70), TestOutcome::Error);
+    EXPECT_EQ(run.table.at(70), TestOutcome::Error);
 }
 
 TEST_F(FhrCommandsTest, GroupBestPair)
@@ -371,7 +375,8 @@ TEST_F(FhrCommandsTest, GroupBestPair)
     };
     for (const Case& c : cases) {
         useRecord(record);
-        const FhrGroupBest best = GroupFhrBestPair(session, stored(), c.varyDoubling);
+        TestRun run = session.newTestRun();
+        const FhrGroupBest best = GroupFhrBestPair(session, stored(), c.varyDoubling, run);
         EXPECT_EQ(best.pair, 3) << c.varyDoubling;
         EXPECT_EQ(CreditItems(stored()), c.credits) << c.varyDoubling;
         EXPECT_TRUE(session.database.dirty());
@@ -379,7 +384,8 @@ TEST_F(FhrCommandsTest, GroupBestPair)
 
     StudentRecord empty = RecordBuilder().name("Anna", "Muster").row(1).credited({1});
     useRecord(empty);
-    const FhrGroupBest none = GroupFhrBestPair(session, stored(), true);
+    TestRun run = session.newTestRun();
+    const FhrGroupBest none = GroupFhrBestPair(session, stored(), true, run);
     EXPECT_EQ(none.pair, 0);
     EXPECT_EQ(CreditItems(stored()), "1:1") << "the stored record stays as it was";
     EXPECT_EQ(FhrGroupPairText(none.pair), QStringLiteral("???"));

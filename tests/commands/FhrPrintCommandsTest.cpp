@@ -59,7 +59,9 @@ protected:
         useRecords({record});
     }
 
-    void run(const FhrPrintItem& item) { RunFhrPrintItem(session, ui, item); }
+    void run(const FhrPrintItem& item) { job = RunFhrPrintItem(session, ui, item); }
+
+    std::optional<print::PrintJob> job;  // the last item's
     QStringList pageTexts(std::size_t request, std::size_t page = 0) const
     {
         return PageTexts(ui.printed.at(request).document.pages.at(page));
@@ -101,13 +103,14 @@ TEST_F(FhrPrintCommandsTest, InternalPrintoutIsPreviewedPrintedOrShownInItsWindo
         if (c.way == PrintWay::Window) {
             EXPECT_EQ(ui.printed[0].caption, kWindowCaption);
         }
-        EXPECT_EQ(session.printJob.SemesterVon, c.pair);
-        EXPECT_EQ(session.printJob.Druckmodus, FhrPrintMode(c.item));
+        ASSERT_TRUE(job);
+        EXPECT_EQ(job->SemesterVon, c.pair);
+        EXPECT_EQ(job->Druckmodus, FhrPrintMode(c.item));
         const QStringList texts = pageTexts(0);
         EXPECT_TRUE(InOrder(texts, {QStringLiteral("%1. Sem.").arg(c.pair),
                                     QStringLiteral("%1. Sem.").arg(c.pair + 1), "Deutsch"}));
         // The printed totals are those the command computed.
-        EXPECT_TRUE(texts.contains(QString::fromStdString(session.resultTexts.number(4).get())));
+        EXPECT_TRUE(texts.contains(QString::fromStdString(job->texts.number(4).get())));
     }
     EXPECT_TRUE(ui.shown.empty());
 }
@@ -124,7 +127,8 @@ TEST_F(FhrPrintCommandsTest, ComputedPairPrintsTheCreditsItStored)
     EXPECT_EQ(ui.printed[0].document.pages[0].texts().size(),
               PageTexts(ui.printed[0].document.pages[0]).size());
     // The job's record is the stored record with the credits the command set.
-    EXPECT_EQ(std::memcmp(&session.printJob.Druckdatensatz, &stored, sizeof(StudentRecord)), 0);
+    ASSERT_TRUE(job);
+    EXPECT_EQ(std::memcmp(&job->Druckdatensatz, &stored, sizeof(StudentRecord)), 0);
     EXPECT_TRUE(session.database.dirty());
 }
 
@@ -134,9 +138,10 @@ TEST_F(FhrPrintCommandsTest, BestPairPrintsThePairItFoundAndItsCertificate)
     run(computed(0));
     ASSERT_EQ(ui.printed.size(), 1u);
     EXPECT_EQ(ui.printed[0].document.jobName, kInternalJob);
-    EXPECT_TRUE(session.printJob.SemesterVon >= 1 && session.printJob.SemesterVon <= 3);
+    ASSERT_TRUE(job);
+    EXPECT_TRUE(job->SemesterVon >= 1 && job->SemesterVon <= 3);
 
-    const int bestPair = session.printJob.SemesterVon;
+    const int bestPair = job->SemesterVon;
 
     // The certificate of the same pair: previewed with both pages, or printed page by page.
     ui.printed.clear();
@@ -145,7 +150,8 @@ TEST_F(FhrPrintCommandsTest, BestPairPrintsThePairItFoundAndItsCertificate)
     ASSERT_EQ(ui.printed.size(), 1u);
     EXPECT_EQ(ui.printed[0].way, PrintWay::Preview);
     EXPECT_EQ(ui.printed[0].document.jobName, kBothJob);
-    EXPECT_EQ(session.printJob.SemesterVon, bestPair);
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->SemesterVon, bestPair);
     EXPECT_TRUE(ui.shown.empty());
 
     ui.printed.clear();
@@ -154,7 +160,8 @@ TEST_F(FhrPrintCommandsTest, BestPairPrintsThePairItFoundAndItsCertificate)
     run(certificate(0, kPrint));
     ASSERT_EQ(ui.printed.size(), 2u);
     EXPECT_EQ(ui.printed[0].way, PrintWay::Print);
-    EXPECT_EQ(session.printJob.SemesterVon, bestPair);
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->SemesterVon, bestPair);
     EXPECT_TRUE(ui.allAnswersUsed());
 }
 

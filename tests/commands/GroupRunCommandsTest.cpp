@@ -4,6 +4,7 @@
 
 #include "commands/database/UndoCommands.h"
 #include "commands/runs/GroupRunCommands.h"
+#include "compute/Grades.h"
 #include "support/CommandFixture.h"
 #include "support/FhrStudents.h"
 #include "support/RecordBuilder.h"
@@ -122,7 +123,6 @@ TEST_F(GroupRunCommandsTest, CumulativeSettingNamesAndSelectsTheTests)
     EXPECT_EQ(cp1252::toUtf8(alone.caption), "Test: Auswahl der Prüfungsfächer (nicht kumulativ)");
     // The certificate's warning belongs to the subject-choice test, which did not run.
     EXPECT_EQ(column(alone, 6), (std::vector<std::string>{"0", "0", "0"}));
-    EXPECT_EQ(session.testResults.at(32), TestOutcome::NotRun);
 
     session.programSettings.kumulativ = 1;
     const GroupRunContent cumulative = run(2);
@@ -138,7 +138,7 @@ TEST_F(GroupRunCommandsTest, WrittenAdmissionListsTheBlocksOfACopy)
     const std::vector<std::string>& row = display.cells[1];
     EXPECT_EQ(row[4], "alles O.K., Test bestanden!");
     EXPECT_EQ(std::stoi(row[8]) + std::stoi(row[9]) + std::stoi(row[10]), std::stoi(row[11]));
-    EXPECT_EQ(row[12], session.resultTexts.number(5).get());
+    EXPECT_EQ(row[12], FormatGrade(AbiturGrade(std::stoi(row[11]), session.definitions)));
     // The assumed ratings went into the copy only.
     EXPECT_EQ(record(0).row(1).Bewertung_schr.get(), "--");
     EXPECT_FALSE(session.database.dirty());

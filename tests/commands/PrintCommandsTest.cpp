@@ -47,7 +47,8 @@ protected:
 TEST_F(PrintCommandsTest, PreviewOfTheFormThenTheErrorSheetWhenTheTestsAlarm)
 {
     useRecords({failingFinalTest("Fehler")});
-    PrintCurrentStudent(session, ui, PrintForm::Abiturergebnis, PrintDelivery::Preview);
+    const std::optional<print::PrintJob> job =
+        PrintCurrentStudent(session, ui, PrintForm::Abiturergebnis, PrintDelivery::Preview);
 
     ASSERT_EQ(ui.printed.size(), 2u);
     EXPECT_EQ(ui.printed[0].way, PrintWay::Preview);
@@ -61,7 +62,8 @@ TEST_F(PrintCommandsTest, PreviewOfTheFormThenTheErrorSheetWhenTheTestsAlarm)
                                "der Kurse und Prüfungen, die Kursauswahl! Die Daten werden später so ins "
                                "Abiturzeugnis gedruckt!"}));
     EXPECT_TRUE(pageTexts(1).contains(QStringLiteral("Abitur-Ergebnis")));
-    EXPECT_GT(session.alarmCount, 0);
+    ASSERT_TRUE(job);
+    EXPECT_GT(job->alarmCount, 0);
     EXPECT_EQ(ui.storeCount, 1);
     EXPECT_EQ(ui.refreshCount, 1);
 
@@ -76,16 +78,18 @@ TEST_F(PrintCommandsTest, PreviewOfTheFormThenTheErrorSheetWhenTheTestsAlarm)
 TEST_F(PrintCommandsTest, AdmissionVerdictsAndTotals)
 {
     useRecords({passing("Gut")});
-    PrintCurrentStudent(session, ui, PrintForm::Zulassung, PrintDelivery::Print);
+    const std::optional<print::PrintJob> job =
+        PrintCurrentStudent(session, ui, PrintForm::Zulassung, PrintDelivery::Print);
     ASSERT_EQ(ui.printed.size(), 1u);  // no alarms: no error sheet
+    ASSERT_TRUE(job);
     const QStringList texts = pageTexts(0);
     EXPECT_TRUE(InOrder(texts, {"Zulassung zur Prüfung", "(Gesamt-Punkte)",
-                                QString::fromStdString(session.resultTexts.number(4).get()),
+                                QString::fromStdString(job->texts.number(4).get()),
                                 "Sie sind zur Abiturprüfung zugelassen.", "Tutor(in)"}));
-    EXPECT_EQ(session.printJob.Druckmodus, print::kDruckmodusPrint);
-    EXPECT_FALSE(session.printJob.alleBewertungenNormal);
+    EXPECT_EQ(job->Druckmodus, print::kDruckmodusPrint);
+    EXPECT_FALSE(job->alleBewertungenNormal);
     // The job prints the stored record, not the working copy of the tests.
-    EXPECT_EQ(std::memcmp(&session.printJob.Druckdatensatz, &record(0), sizeof(StudentRecord)), 0);
+    EXPECT_EQ(std::memcmp(&job->Druckdatensatz, &record(0), sizeof(StudentRecord)), 0);
 }
 
 TEST_F(PrintCommandsTest, CheckAfterSemester3ForOneStudentAndForTheGroup)
@@ -94,21 +98,24 @@ TEST_F(PrintCommandsTest, CheckAfterSemester3ForOneStudentAndForTheGroup)
     wrongChoice.row(2).Pruefung_schr = 0;  // three written examinations
     useRecords({passing("Gut"), wrongChoice});
 
-    PrintCurrentStudent(session, ui, PrintForm::Ueberpruefung, PrintDelivery::Preview);
+    std::optional<print::PrintJob> job =
+        PrintCurrentStudent(session, ui, PrintForm::Ueberpruefung, PrintDelivery::Preview);
     EXPECT_TRUE(
         InOrder(pageTexts(0),
                 {"Die Voraussetzungen für die Zulassung zur Abiturprüfung nach dem 3. Semester sind erfüllt.",
                  "Die Wahl der Prüfungsfächer erfolgte entsprechend den Vorschriften."}));
-    EXPECT_TRUE(session.printJob.alleBewertungenNormal);
+    ASSERT_TRUE(job);
+    EXPECT_TRUE(job->alleBewertungenNormal);
 
     ui.printed.clear();
     session.database.setCurrentIndex(1);
-    PrintCurrentStudent(session, ui, PrintForm::Ueberpruefung, PrintDelivery::Preview);
+    job = PrintCurrentStudent(session, ui, PrintForm::Ueberpruefung, PrintDelivery::Preview);
     ASSERT_EQ(ui.printed.size(), 2u);
     EXPECT_TRUE(pageTexts(0).contains(
         QStringLiteral("Die Wahl der Prüfungsfächer erfolgte NICHT entsprechend den Vorschriften.")));
     // Whatever the prerequisites say, a wrong choice of examinations asks to check it.
-    const QString single = QString::fromStdString(cp1252::toUtf8(session.printJob.texts.testergebnis));
+    ASSERT_TRUE(job);
+    const QString single = QString::fromStdString(cp1252::toUtf8(job->texts.testergebnis));
     EXPECT_EQ(single,
               QStringLiteral("Die Voraussetzungen für die Zulassung zur Abiturprüfung nach dem 3. Semester "
                              "sind NICHT erfüllt. (Fehler usw. siehe Extrablatt) Prüfen Sie eventuell eine "
@@ -117,8 +124,10 @@ TEST_F(PrintCommandsTest, CheckAfterSemester3ForOneStudentAndForTheGroup)
     // The group command words the same case for the group.
     ui.printed.clear();
     session.database.setCurrentIndex(1);
-    PrintGroup(session, ui, PrintForm::Ueberpruefung);
-    const QString group = QString::fromStdString(cp1252::toUtf8(session.printJob.texts.testergebnis));
+    EXPECT_EQ(PrintGroup(session, ui, PrintForm::Ueberpruefung), 1);
+    const QString group = QString::fromStdString(cp1252::toUtf8(
+        PrepareInternalPrintout(session, record(1), PrintForm::Ueberpruefung, true, print::kDruckmodusPrint)
+            .job.texts.testergebnis));
     EXPECT_NE(group, single);
     EXPECT_TRUE(
         group.startsWith(QStringLiteral("Die Voraussetzungen für die Zulassung zur Abiturprüfung nach dem "
@@ -178,21 +187,25 @@ TEST_F(PrintCommandsTest, ProposalPrintsTheCreditedCopyWithoutSignatures)
     useRecords({open});
     const StudentRecord stored = record(0);
 
-    PrintCurrentStudent(session, ui, PrintForm::Vorschlag, PrintDelivery::Print);
+    const std::optional<print::PrintJob> proposal =
+        PrintCurrentStudent(session, ui, PrintForm::Vorschlag, PrintDelivery::Print);
     ASSERT_GE(ui.printed.size(), 1u);
+    ASSERT_TRUE(proposal);
     EXPECT_EQ(ui.printed[0].document.jobName,
               QStringLiteral("Vorschlag einer optimierten Kursauswahl (Anna Offen)"));
     const QStringList texts = pageTexts(0);
     EXPECT_FALSE(texts.contains(QStringLiteral("Tutor(in)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Ort, Datum:")));
-    EXPECT_FALSE(session.printJob.mitUnterschriften);
+    EXPECT_FALSE(proposal->mitUnterschriften);
     EXPECT_EQ(std::memcmp(&stored, &record(0), sizeof stored), 0);  // the stored record is not changed
     // The copy is credited: Deutsch's semesters print between blanks.
     EXPECT_TRUE(InOrder(texts, {"Deutsch", "2x", "HF", " 11 "}));
 
     // The next admission form signs again.
-    PrintCurrentStudent(session, ui, PrintForm::Zulassung, PrintDelivery::Print);
-    EXPECT_TRUE(session.printJob.mitUnterschriften);
+    const std::optional<print::PrintJob> admission =
+        PrintCurrentStudent(session, ui, PrintForm::Zulassung, PrintDelivery::Print);
+    ASSERT_TRUE(admission);
+    EXPECT_TRUE(admission->mitUnterschriften);
 }
 
 TEST_F(PrintCommandsTest, FhrErrorSheetTakesThePlaceOfThePrintout)
@@ -201,7 +214,7 @@ TEST_F(PrintCommandsTest, FhrErrorSheetTakesThePlaceOfThePrintout)
     FhrCommandOutcome outcome;
     outcome.printRecord = record(0);
     outcome.pair = 2;
-    session.resultTexts.titel = "schul. Teil der FH-Reife 2.+ 3. Sem.";
+    outcome.run.texts.titel = "schul. Teil der FH-Reife 2.+ 3. Sem.";
 
     const struct {
         FhrFollowUp followUp;
@@ -220,7 +233,8 @@ TEST_F(PrintCommandsTest, FhrErrorSheetTakesThePlaceOfThePrintout)
         outcome.followUp = c.followUp;
         outcome.mode = c.mode;
         session.printOptions.Papierzufuehrung = c.paperFeed;
-        EXPECT_EQ(DeliverFhrErrorSheet(session, ui, outcome), c.handled);
+        const std::optional<print::PrintJob> job = DeliverFhrErrorSheet(session, ui, outcome);
+        EXPECT_EQ(job.has_value(), c.handled);
         if (!c.way) {
             EXPECT_TRUE(ui.printed.empty());
             continue;
@@ -232,15 +246,15 @@ TEST_F(PrintCommandsTest, FhrErrorSheetTakesThePlaceOfThePrintout)
         }
         EXPECT_EQ(ui.printed[0].document.jobName, QStringLiteral("Fehler-Ausdruck (Anna Fh)"));
         EXPECT_TRUE(pageTexts(0).contains(QStringLiteral("schul. Teil der FH-Reife 2.+ 3. Sem.")));
-        EXPECT_EQ(session.printJob.SemesterVon, 2);
-        EXPECT_EQ(session.printJob.SemesterBis, 3);
-        EXPECT_EQ(session.printJob.Druckmodus, c.mode);
+        EXPECT_EQ(job->SemesterVon, 2);
+        EXPECT_EQ(job->SemesterBis, 3);
+        EXPECT_EQ(job->Druckmodus, c.mode);
     }
 
     ui.printed.clear();
     session.printOptions.keinFehlerblatt = 1;
     outcome.followUp = FhrFollowUp::ErrorSheetPrint;
-    EXPECT_TRUE(DeliverFhrErrorSheet(session, ui, outcome));
+    EXPECT_TRUE(DeliverFhrErrorSheet(session, ui, outcome).has_value());
     EXPECT_TRUE(ui.printed.empty());
 }
 

@@ -56,16 +56,17 @@ StudentRecord faultyExamChoice()
     return RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Fehler").row(2).noExam();
 }
 
-std::vector<std::string> numberTexts(const Session& session)
+std::vector<std::string> numberTexts(const ResultTexts& texts)
 {
-    std::vector<std::string> texts;
+    std::vector<std::string> numbers;
     for (int k = 1; k <= 5; ++k)
-        texts.push_back(session.resultTexts.number(k).get());
-    return texts;
+        numbers.push_back(texts.number(k).get());
+    return numbers;
 }
 
-// Modes 20 and 21 as the group loop runs them.
-std::vector<AbiturBlockResult> GroupProjection(Session& session, ProjectionKind kind)
+// Modes 20 and 21 as the group loop runs them, a fresh run per student; `last` is the last
+// student's.
+std::vector<AbiturBlockResult> GroupProjection(Session& session, ProjectionKind kind, TestRun& last)
 {
     std::vector<AbiturBlockResult> results;
     const IndexRange range = GroupRange(session.database);
@@ -73,8 +74,8 @@ std::vector<AbiturBlockResult> GroupProjection(Session& session, ProjectionKind 
         const StudentRecord& stored = session.database.records()[index];
         if (stored.aktiv != kActive)
             continue;
-        ResetTestResults(session.testResults);
-        results.push_back(GroupAbiturProjection(session, stored, kind));
+        last = session.newTestRun();
+        results.push_back(GroupAbiturProjection(session, stored, kind, last));
     }
     return results;
 }
@@ -97,8 +98,10 @@ protected:
 
     std::vector<AbiturBlockResult> groupProjection(ProjectionKind kind)
     {
-        return GroupProjection(session, kind);
+        return GroupProjection(session, kind, lastGroupRun);
     }
+
+    TestRun lastGroupRun;
 
     void expectEditorRoundTrip(const char* label)
     {
@@ -122,8 +125,16 @@ TEST_F(ProjectionCommandsTest, NoCommandChangesTheStoredDatabase)
          [](Session& s, Ui& ui) {
              PrintCurrentStudent(s, ui, PrintForm::Vorschlag, PrintDelivery::Preview);
          }},
-        {"group projection", [](Session& s, Ui&) { GroupProjection(s, ProjectionKind::Average); }},
-        {"group maximum", [](Session& s, Ui&) { GroupProjection(s, ProjectionKind::Maximum); }},
+        {"group projection",
+         [](Session& s, Ui&) {
+             TestRun last;
+             GroupProjection(s, ProjectionKind::Average, last);
+         }},
+        {"group maximum",
+         [](Session& s, Ui&) {
+             TestRun last;
+             GroupProjection(s, ProjectionKind::Maximum, last);
+         }},
         {"group proposal", [](Session& s, Ui& ui) { PrintGroup(s, ui, PrintForm::Vorschlag); }},
     };
     for (const Case& c : cases) {
@@ -169,12 +180,12 @@ TEST_F(ProjectionCommandsTest, ProjectionOpensTheAbiturResultWindow)
             ui = ScriptedUi();
             const ProjectionCommandOutcome outcome = ProjectionCommand(session, ui, c.kind);
             EXPECT_EQ(outcome.followUp, ProjectionFollowUp::AbiturResultWindow) << c.titel;
-            EXPECT_EQ(numberTexts(session), c.numbers) << c.titel << " run " << run;
+            EXPECT_EQ(numberTexts(outcome.run.texts), c.numbers) << c.titel << " run " << run;
             EXPECT_EQ(outcome.result.gesamt, std::stoi(c.numbers[3])) << c.titel;
             EXPECT_EQ(outcome.projectedRecord.row(5).Semesterdaten[3].Bewertung.view(), c.assumedPoints);
             EXPECT_EQ(outcome.projectedRecord.row(5).Semesterdaten[3].Anrechnung, 1);
-            EXPECT_EQ(session.resultTexts.titel, c.titel);
-            EXPECT_EQ(session.alarmCount, 0);
+            EXPECT_EQ(outcome.run.texts.titel, c.titel);
+            EXPECT_EQ(outcome.run.alarmCount(), 0);
             EXPECT_TRUE(ui.shown.empty());
             expectEditorRoundTrip(c.titel);
         }
@@ -188,24 +199,23 @@ TEST_F(ProjectionCommandsTest, FaultyChoiceStopsWithTheMessageButNotTheGroupLine
     for (ProjectionKind kind : {ProjectionKind::Average, ProjectionKind::Maximum}) {
         useRecords({faultyExamChoice()});
         ui = ScriptedUi();
-        session.resultTexts.number(4).set("999");
         const ProjectionCommandOutcome outcome = ProjectionCommand(session, ui, kind);
         EXPECT_EQ(outcome.followUp, ProjectionFollowUp::Nothing);
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
         EXPECT_EQ(ui.shown[0].text, kChoiceError);
         EXPECT_FALSE(ui.shown[0].question);
-        EXPECT_EQ(session.resultTexts.number(4).view(), "999") << "no result was computed";
-        EXPECT_GT(session.testResults.counters.errors, 0);
+        EXPECT_EQ(outcome.run.texts.number(4).view(), kNoNumber) << "no result was computed";
+        EXPECT_GT(outcome.run.table.counters.errors, 0);
         expectEditorRoundTrip("faulty choice");
 
         // The group form runs without the subject-choice and exam-subject tests.
         const std::vector<AbiturBlockResult> results = groupProjection(kind);
         ASSERT_EQ(results.size(), 1u);
         EXPECT_GT(results[0].gesamt, 0);
-        EXPECT_EQ(session.resultTexts.number(4).view(), std::to_string(results[0].gesamt));
-        EXPECT_EQ(session.testResults.at(40), TestOutcome::NotRun);
-        EXPECT_NE(session.testResults.at(160), TestOutcome::NotRun);
+        EXPECT_EQ(lastGroupRun.texts.number(4).view(), std::to_string(results[0].gesamt));
+        EXPECT_EQ(lastGroupRun.table.at(40), TestOutcome::NotRun);
+        EXPECT_NE(lastGroupRun.table.at(160), TestOutcome::NotRun);
     }
 }
 
@@ -219,11 +229,11 @@ TEST_F(ProjectionCommandsTest, FinalTestAlarmsOpenTheResultWindow)
     useRecords({record});
     const ProjectionCommandOutcome outcome = ProjectionCommand(session, ui, ProjectionKind::Maximum);
     EXPECT_EQ(outcome.followUp, ProjectionFollowUp::TestResultWindow);
-    EXPECT_EQ(session.testResults.at(161), TestOutcome::Error);
-    EXPECT_GT(session.alarmCount, 0);
-    EXPECT_EQ(session.resultTexts.number(3).get(), std::to_string(outcome.result.block3));
+    EXPECT_EQ(outcome.run.table.at(161), TestOutcome::Error);
+    EXPECT_GT(outcome.run.alarmCount(), 0);
+    EXPECT_EQ(outcome.run.texts.number(3).get(), std::to_string(outcome.result.block3));
     // The outcomes of the subject-choice and exam-subject tests stay in the table.
-    EXPECT_EQ(session.testResults.at(40), TestOutcome::Passed);
+    EXPECT_EQ(outcome.run.table.at(40), TestOutcome::Passed);
     EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -275,16 +285,19 @@ TEST_F(ProjectionCommandsTest, ProposalVerdictFollowsTheThreshold)
         }
         const StudentRecord stored = session.database.current();
 
-        PrintCurrentStudent(session, ui, PrintForm::Vorschlag, PrintDelivery::Print);
+        const std::optional<print::PrintJob> job =
+            PrintCurrentStudent(session, ui, PrintForm::Vorschlag, PrintDelivery::Print);
+        ASSERT_TRUE(job) << c.label;
 
         // The proposal, then the error sheet when the tests alarm.
         ASSERT_EQ(ui.printed.size(), c.errorSheet ? 2u : 1u) << c.label;
         EXPECT_EQ(ui.printed[0].way, PrintWay::Print) << c.label;
-        EXPECT_EQ(cp1252::toUtf8(session.resultTexts.testergebnis), c.verdict) << c.label;
-        EXPECT_EQ(session.printJob.alarmCount, session.alarmCount) << c.label;
-        EXPECT_FALSE(session.printJob.mitUnterschriften) << c.label;
-        EXPECT_EQ(session.resultTexts.titel, "Vorschlag einer optimierten Kursauswahl") << c.label;
-        EXPECT_EQ(session.printJob.Druckdatensatz.interneNummer, stored.interneNummer) << c.label;
+        EXPECT_EQ(cp1252::toUtf8(job->texts.testergebnis), c.verdict) << c.label;
+        EXPECT_EQ(job->alarmCount, AlarmCount(job->testResults.counters, job->alarmThreshold)) << c.label;
+        EXPECT_EQ(job->alarmCount != 0, c.errorSheet) << c.label;
+        EXPECT_FALSE(job->mitUnterschriften) << c.label;
+        EXPECT_EQ(job->texts.titel, "Vorschlag einer optimierten Kursauswahl") << c.label;
+        EXPECT_EQ(job->Druckdatensatz.interneNummer, stored.interneNummer) << c.label;
         EXPECT_TRUE(ui.shown.empty()) << c.label << ": the proposal reports through its verdict";
         expectEditorRoundTrip(c.label);
     }
@@ -300,13 +313,11 @@ TEST_F(ProjectionCommandsTest, GroupProposalPrintsEveryActiveStudentOfTheRange)
 
     EXPECT_EQ(PrintGroup(session, ui, PrintForm::Vorschlag), 2);
 
-    // Each student's proposal, the faulty one followed by its error sheet; the session keeps
-    // the last one's results.
+    // Each student's proposal, the faulty one followed by its error sheet.
     EXPECT_EQ(ui.jobNames(),
               (std::vector<QString>{QStringLiteral("Vorschlag einer optimierten Kursauswahl (Anna Erste)"),
                                     QStringLiteral("Vorschlag einer optimierten Kursauswahl (Ben Fehler)"),
                                     QStringLiteral("Fehler-Ausdruck (Ben Fehler)")}));
-    EXPECT_GT(session.testResults.counters.errors, 0);
     EXPECT_EQ(session.database.currentIndex(), 1);
     EXPECT_FALSE(session.database.dirty());
     expectEditorRoundTrip("group");

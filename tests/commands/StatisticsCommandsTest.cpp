@@ -34,8 +34,15 @@ protected:
                std::memcmp(records.data(), before.data(), records.size() * sizeof(StudentRecord)) == 0;
     }
 
-    std::string titel() const { return cp1252::toUtf8(session.resultTexts.titel); }
-    std::string bedingungen() const { return cp1252::toUtf8(session.resultTexts.bedingungen); }
+    // A window's caption (`titel`) and group label (`bedingungen`), readable.
+    template <class Window> static std::string titel(const Window& window)
+    {
+        return cp1252::toUtf8(window.caption);
+    }
+    template <class Window> static std::string bedingungen(const Window& window)
+    {
+        return cp1252::toUtf8(window.groupLabel);
+    }
 
     std::vector<StudentRecord> before;
 };
@@ -51,14 +58,13 @@ TEST_F(StatisticsCommandsTest, AllActiveOrTheGroup)
     const GradeStatisticsOutcome all = AbiturStatistics(session, ui, StatisticsScope::AllActive);
     EXPECT_EQ(all.table.totals().students, 3);
     EXPECT_EQ(all.table.passing, 3);
-    EXPECT_EQ(titel(), "Gesamt-Abitur-Ergebnis-Statistik");
-    EXPECT_EQ(bedingungen(), "für alle aktiven Schüler der Datenbank");
-    EXPECT_EQ(all.window.caption, session.resultTexts.titel);
-    EXPECT_EQ(all.window.groupLabel, session.resultTexts.bedingungen);
+    EXPECT_EQ(titel(all.window), "Gesamt-Abitur-Ergebnis-Statistik");
+    EXPECT_EQ(bedingungen(all.window), "für alle aktiven Schüler der Datenbank");
 
     const GradeStatisticsOutcome group = AbiturStatistics(session, ui, StatisticsScope::Group);
     EXPECT_EQ(group.table.totals().students, 1);  // Bea; Ina is inactive
-    EXPECT_EQ(bedingungen(), "für Schüler der Gruppe (ab aktuellen bis letzten oder leeren Datensatz)");
+    EXPECT_EQ(bedingungen(group.window),
+              "für Schüler der Gruppe (ab aktuellen bis letzten oder leeren Datensatz)");
 
     EXPECT_EQ(ui.storeCount, 2);
     EXPECT_EQ(ui.refreshCount, 2);
@@ -71,7 +77,7 @@ TEST_F(StatisticsCommandsTest, CourseAndSubjectStatistics)
 {
     const CourseStatisticsOutcome course = CourseStatistics(session, ui, StatisticsScope::AllActive);
     EXPECT_EQ(course.table.students.students, 3);
-    EXPECT_EQ(titel(), "Kurs-Bewertungs-Statistik");
+    EXPECT_EQ(titel(course.window), "Kurs-Bewertungs-Statistik");
     EXPECT_EQ(course.window.students, "3");
     EXPECT_EQ(course.window.grid.rowCount(), 61);
 
@@ -79,8 +85,7 @@ TEST_F(StatisticsCommandsTest, CourseAndSubjectStatistics)
         SubjectStatistics(session, ui, StatisticsScope::Group, HistogramKind::Semester3);
     EXPECT_EQ(subject.histogram.kind, HistogramKind::Semester3);
     EXPECT_EQ(subject.histogram.students.students, 1);
-    EXPECT_EQ(titel(), "Fächer-Bewertungs-Statistik (3. Semester)");
-    EXPECT_EQ(subject.window.caption, session.resultTexts.titel);
+    EXPECT_EQ(titel(subject.window), "Fächer-Bewertungs-Statistik (3. Semester)");
 
     EXPECT_EQ(ui.storeCount, 2);
     EXPECT_EQ(session.database.currentIndex(), 1);

@@ -21,8 +21,10 @@ protected:
 
     void useStudent(const StudentRecord& record) { useRecords({record}); }
 
-    std::string titel() const { return cp1252::toUtf8(session.resultTexts.titel); }
-    std::string number(int k) const { return session.resultTexts.number(k).get(); }
+    TestRun last;  // the run of the last command
+
+    std::string titel() const { return cp1252::toUtf8(last.texts.titel); }
+    std::string number(int k) const { return last.texts.number(k).get(); }
 
     static StudentRecord anna()
     {
@@ -85,9 +87,9 @@ TEST_F(TestCommandsTest, StandardCommandsWithoutAlarmShowTheirMessage)
         SCOPED_TRACE(c.titel);
         useStudent(anna());
         ui = ScriptedUi();
-        RunStudentTest(session, ui, c.test);
+        last = RunStudentTest(session, ui, c.test);
         EXPECT_EQ(titel(), c.titel);
-        EXPECT_EQ(session.alarmCount, 0);
+        EXPECT_EQ(last.alarmCount(), 0);
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].kind, MessageKind::Information);
         EXPECT_EQ(ui.shown[0].text.toStdString(), c.message);
@@ -102,8 +104,8 @@ TEST_F(TestCommandsTest, AlarmOrShowAllOpensTheResultWindowInstead)
 {
     // Sport taken despite a medical certificate: a warning.
     useStudent(RecordBuilder(anna()).attest());
-    RunStudentTest(session, ui, StudentTest::SubjectChoice);
-    EXPECT_EQ(session.alarmCount, 1);
+    last = RunStudentTest(session, ui, StudentTest::SubjectChoice);
+    EXPECT_EQ(last.alarmCount(), 1);
     EXPECT_TRUE(ui.shown.empty());
     ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::TestResults});
     const TestResultContent& view = *ui.windows[0].testResults;
@@ -116,8 +118,8 @@ TEST_F(TestCommandsTest, AlarmOrShowAllOpensTheResultWindowInstead)
     session.programSettings.alleTestergebnisse = 1;
     useStudent(anna());
     ui = ScriptedUi();
-    RunStudentTest(session, ui, StudentTest::ExamSubjects);
-    EXPECT_EQ(session.alarmCount, 0);
+    last = RunStudentTest(session, ui, StudentTest::ExamSubjects);
+    EXPECT_EQ(last.alarmCount(), 0);
     EXPECT_TRUE(ui.shown.empty());
     ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::TestResults});
     const TestResultContent& all = *ui.windows[0].testResults;
@@ -132,15 +134,15 @@ TEST_F(TestCommandsTest, CumulativeSettingDecidesWhetherEarlierStagesRun)
 {
     useStudent(RecordBuilder(anna()).attest());
     session.programSettings.kumulativ = 0;
-    RunStudentTest(session, ui, StudentTest::AfterSemester2);
-    EXPECT_EQ(session.testResults.at(32), TestOutcome::NotRun);
-    EXPECT_EQ(session.testResults.at(40), TestOutcome::NotRun);
+    last = RunStudentTest(session, ui, StudentTest::AfterSemester2);
+    EXPECT_EQ(last.table.at(32), TestOutcome::NotRun);
+    EXPECT_EQ(last.table.at(40), TestOutcome::NotRun);
     EXPECT_EQ(ui.shown.size(), 1u);
 
     session.programSettings.kumulativ = 1;
-    RunStudentTest(session, ui, StudentTest::AfterSemester2);
-    EXPECT_EQ(session.testResults.at(32), TestOutcome::Warning);
-    EXPECT_EQ(session.testResults.at(40), TestOutcome::Passed);
+    last = RunStudentTest(session, ui, StudentTest::AfterSemester2);
+    EXPECT_EQ(last.table.at(32), TestOutcome::Warning);
+    EXPECT_EQ(last.table.at(40), TestOutcome::Passed);
     EXPECT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::TestResults});
 }
 
@@ -150,10 +152,10 @@ TEST_F(TestCommandsTest, CumulativeSettingDecidesWhetherEarlierStagesRun)
 TEST_F(TestCommandsTest, AfterSemester3JudgesTheMaximumProjection)
 {
     useStudent(beforeSemester4());
-    RunStudentTest(session, ui, StudentTest::AfterSemester3);
+    last = RunStudentTest(session, ui, StudentTest::AfterSemester3);
     for (int number : {120, 121, 141, 161, 162})
-        EXPECT_EQ(session.testResults.at(number), TestOutcome::Passed) << number;
-    EXPECT_EQ(session.alarmCount, 0);
+        EXPECT_EQ(last.table.at(number), TestOutcome::Passed) << number;
+    EXPECT_EQ(last.alarmCount(), 0);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_TRUE(ui.shown[0].text.endsWith(QStringLiteral("zur Zulassung zum Prüfungsverfahren!")));
     // The stored record keeps its open results and credits.
@@ -165,16 +167,15 @@ TEST_F(TestCommandsTest, WrittenAdmissionShowsTheBestPossibleResult)
 {
     useStudent(beforeExaminations());
     const StudentRecord before = record(0);
-    RunStudentTest(session, ui, StudentTest::AdmissionWritten);
+    last = RunStudentTest(session, ui, StudentTest::AdmissionWritten);
     EXPECT_EQ(titel(), "Zulassung zu den Prüfungen (Anna Muster)");
     EXPECT_EQ(
-        cp1252::toUtf8(session.resultTexts.bedingungen),
+        cp1252::toUtf8(last.texts.bedingungen),
         "alle Prüfungen werden mit je 15 Punkten bewertet (hier Annahme!); (Punkte im Block III: maximal "
         "mögliches Ergebnis)");
-    EXPECT_EQ(cp1252::toUtf8(session.resultTexts.testergebnis),
+    EXPECT_EQ(cp1252::toUtf8(last.texts.testergebnis),
               "Zulassung zur Prüfung kann erfolgen, da das Abitur noch möglich ist!");
-    EXPECT_EQ(cp1252::toUtf8(session.resultTexts.ergebnisLabel),
-              "theoretisches / bestmögliches Abitur-Ergebnis:");
+    EXPECT_EQ(cp1252::toUtf8(last.texts.ergebnisLabel), "theoretisches / bestmögliches Abitur-Ergebnis:");
     EXPECT_TRUE(ui.shown.empty());
     ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::AbiturResult});
     const AbiturResultContent& view = *ui.windows[0].abiturResult;
@@ -193,9 +194,9 @@ TEST_F(TestCommandsTest, WrittenAdmissionShowsTheBestPossibleResult)
 TEST_F(TestCommandsTest, OralAdmissionWithAlarmShowsBothWindowsInTurn)
 {
     useStudent(RecordBuilder(oralOpen()).attest());
-    RunStudentTest(session, ui, StudentTest::AdmissionOral);
+    last = RunStudentTest(session, ui, StudentTest::AdmissionOral);
     EXPECT_EQ(titel(), "Zulassung zu mündl. Prüfungen (Anna Muster)");
-    EXPECT_EQ(session.alarmCount, 1);
+    EXPECT_EQ(last.alarmCount(), 1);
     EXPECT_EQ(ui.windowKinds(), (std::vector<WindowKind>{WindowKind::TestResults, WindowKind::AbiturResult}));
     EXPECT_EQ(ui.windows[1].abiturResult->testResults,
               cp1252::fromUtf8("Zulassung zur / zu weiteren mündlichen Prüfung(en) kann erfolgen, da das "
@@ -203,7 +204,7 @@ TEST_F(TestCommandsTest, OralAdmissionWithAlarmShowsBothWindowsInTurn)
 
     // The written admission stops at the result window.
     ui = ScriptedUi();
-    RunStudentTest(session, ui, StudentTest::AdmissionWritten);
+    last = RunStudentTest(session, ui, StudentTest::AdmissionWritten);
     EXPECT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::TestResults});
 }
 
@@ -212,7 +213,7 @@ TEST_F(TestCommandsTest, AbiturResultFollowsTheThreshold)
     // Warnings only: "nur Fehler" leaves them below the alarm, "ab Warnungen" does not.
     useStudent(RecordBuilder(anna()).attest());
     session.programSettings.AlarmSchwelle = 2;
-    RunStudentTest(session, ui, StudentTest::AbiturResult);
+    last = RunStudentTest(session, ui, StudentTest::AbiturResult);
     EXPECT_EQ(titel(), "Abiturergebnis (Anna Muster)");
     ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::AbiturResult});
     const AbiturResultContent& view = *ui.windows[0].abiturResult;
@@ -225,14 +226,14 @@ TEST_F(TestCommandsTest, AbiturResultFollowsTheThreshold)
 
     session.programSettings.AlarmSchwelle = 1;
     ui = ScriptedUi();
-    RunStudentTest(session, ui, StudentTest::AbiturResult);
+    last = RunStudentTest(session, ui, StudentTest::AbiturResult);
     EXPECT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::TestResults});
 
     // An open oral examination is an error of the final test.
     useStudent(oralOpen());
     ui = ScriptedUi();
-    RunStudentTest(session, ui, StudentTest::AbiturResult);
-    EXPECT_EQ(session.testResults.at(160), TestOutcome::Error);
+    last = RunStudentTest(session, ui, StudentTest::AbiturResult);
+    EXPECT_EQ(last.table.at(160), TestOutcome::Error);
     EXPECT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::TestResults});
 }
 
@@ -242,13 +243,13 @@ TEST_F(TestCommandsTest, TidiedRowsMarkTheDatabaseChangedAndNoCurrentRecordShows
     StudentRecord untidy = anna();
     untidy.row(14).Fachname.set("   ???");
     useStudent(untidy);
-    RunStudentTest(session, ui, StudentTest::SubjectChoice);
+    last = RunStudentTest(session, ui, StudentTest::SubjectChoice);
     EXPECT_EQ(record(0).row(14).Fachname.get(), "   - - -");
     EXPECT_TRUE(session.database.dirty());
 
     session.database.setCurrentIndex(3);
     ui = ScriptedUi();
-    RunStudentTest(session, ui, StudentTest::AbiturResult);
+    last = RunStudentTest(session, ui, StudentTest::AbiturResult);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_TRUE(ui.windows.empty());
     EXPECT_EQ(ui.refreshCount, 1);

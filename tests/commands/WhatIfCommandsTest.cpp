@@ -26,7 +26,7 @@ protected:
                !session.database.dirty();
     }
 
-    std::string titel() const { return cp1252::toUtf8(session.resultTexts.titel); }
+    static std::string titel(const TestRun& run) { return cp1252::toUtf8(run.texts.titel); }
 
     StudentRecord before{};
 };
@@ -46,26 +46,26 @@ TEST_F(WhatIfCommandsTest, OpensTheDialogWithTheCurrentAndTheBestPossibleResult)
 
     ASSERT_EQ(outcome.followUp, WhatIfFollowUp::WhatIfDialog);
     ASSERT_TRUE(outcome.model.has_value());
-    EXPECT_EQ(titel(), "Empfehlungen zu den mündlichen Prüfungen: (Anna Muster)");
-    EXPECT_EQ(session.resultTexts.bedingungen, cp1252::fromUtf8(kWhatIfConditions));
-    EXPECT_TRUE(session.resultTexts.testergebnis.empty());
-    EXPECT_EQ(session.resultTexts.number(4).get(), "554");
-    EXPECT_EQ(session.resultTexts.possibleNumber(4).get(), "599");
-    EXPECT_EQ(session.alarmCount, 0);
+    EXPECT_EQ(titel(outcome.run), "Empfehlungen zu den mündlichen Prüfungen: (Anna Muster)");
+    EXPECT_EQ(outcome.run.texts.bedingungen, cp1252::fromUtf8(kWhatIfConditions));
+    EXPECT_TRUE(outcome.run.texts.testergebnis.empty());
+    EXPECT_EQ(outcome.run.texts.number(4).get(), "554");
+    EXPECT_EQ(outcome.run.texts.possibleNumber(4).get(), "599");
+    EXPECT_EQ(outcome.run.alarmCount(), 0);
     EXPECT_EQ(std::memcmp(&outcome.printRecord, &before, sizeof before), 0);
     EXPECT_EQ(ui.storeCount, 1);
     EXPECT_EQ(ui.refreshCount, 1);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_TRUE(storedUnchanged());
 
-    // "Fehleranzeige" and closing hand the last calculation to the session.
+    // "Fehleranzeige" and closing show the last calculation.
     WhatIfModel model = *outcome.model;
     model.setAssumedPosition(3, 0);
-    KeepWhatIfResults(session, model);
-    EXPECT_EQ(session.resultTexts.possibleNumber(4).get(), "554");
-    EXPECT_EQ(session.resultTexts.number(4).get(), "554");
-    EXPECT_EQ(session.testResults.counters, model.testResults().counters);
-    EXPECT_EQ(session.alarmCount, model.alarmCount());
+    const TestRun last = WhatIfResults(session, model);
+    EXPECT_EQ(last.texts.possibleNumber(4).get(), "554");
+    EXPECT_EQ(last.texts.number(4).get(), "554");
+    EXPECT_EQ(last.table.counters, model.testResults().counters);
+    EXPECT_EQ(last.alarmCount(), model.alarmCount());
     EXPECT_TRUE(storedUnchanged());
 }
 
@@ -77,9 +77,9 @@ TEST_F(WhatIfCommandsTest, AlarmInThePreliminaryTestsShowsTheTestResultsInstead)
 
     EXPECT_EQ(outcome.followUp, WhatIfFollowUp::TestResultWindow);
     EXPECT_FALSE(outcome.model.has_value());
-    EXPECT_NE(session.alarmCount, 0);
-    EXPECT_NE(session.testResults.counters.errors, 0);
-    EXPECT_EQ(titel(), "Empfehlungen zu den mündlichen Prüfungen: (Anna Muster)");
+    EXPECT_NE(outcome.run.alarmCount(), 0);
+    EXPECT_NE(outcome.run.table.counters.errors, 0);
+    EXPECT_EQ(titel(outcome.run), "Empfehlungen zu den mündlichen Prüfungen: (Anna Muster)");
     EXPECT_EQ(ui.refreshCount, 1);
     EXPECT_TRUE(storedUnchanged());
 }
@@ -101,13 +101,13 @@ TEST_F(WhatIfCommandsTest, TheMenuItemOpensTheDialogAndKeepsItsLastCalculation)
         EXPECT_EQ(model.possibleNumber(4), "599");
         model.setAssumedPosition(3, 0);  // Geschichte's oral examination at "00"
     };
-    RunOralExamRecommendations(session, ui);
+    const TestRun last = RunOralExamRecommendations(session, ui);
 
     ASSERT_EQ(ui.windowKinds(), std::vector<WindowKind>{WindowKind::WhatIf});
     EXPECT_EQ(ui.windows[0].caption,
               QStringLiteral("Empfehlungen zu den mündlichen Prüfungen: (Anna Muster)"));
     EXPECT_EQ(ui.windows[0].refreshesBefore, 1) << "the record is shown again before the dialog opens";
-    EXPECT_EQ(session.resultTexts.possibleNumber(4).get(), "554");
+    EXPECT_EQ(last.texts.possibleNumber(4).get(), "554");
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_TRUE(storedUnchanged());
 }
@@ -120,7 +120,6 @@ TEST_F(WhatIfCommandsTest, FehleranzeigeShowsTheTestsOfTheLastCalculation)
         model.setAssumedPosition(3, 0);
         showErrors();
         resultsWhilePressed = ui.windows.size();
-        EXPECT_EQ(session.resultTexts.possibleNumber(4).get(), "554");
     };
     RunOralExamRecommendations(session, ui);
 

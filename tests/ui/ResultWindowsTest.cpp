@@ -13,7 +13,9 @@
 #include <QToolButton>
 
 #include "ShownDialogTest.h"
+#include "commands/runs/TestCommands.h"
 #include "support/RecordBuilder.h"
+#include "support/ScriptedUi.h"
 #include "ui/editor/EditorWidget.h"
 
 // The test result window and the Abitur result window, each opened through its menu item or
@@ -47,6 +49,8 @@ TEST_F(ResultWindowsTest, ResultWindowListsTheFindingsInColour)
 {
     // Sport despite a medical certificate: a warning, which alarms from "ab Warnungen" on.
     useRecords({RecordBuilder(anna()).attest()});
+    ScriptedUi quiet;
+    const TestRun expected = RunStudentTest(session, quiet, StudentTest::SubjectChoice);
     int windows = 0;
     inspect = [&](QDialog& dialog) {
         ++windows;
@@ -58,7 +62,7 @@ TEST_F(ResultWindowsTest, ResultWindowListsTheFindingsInColour)
         EXPECT_TRUE(control<QWidget>(QStringLiteral("Anzahlen"))->isVisible());
         EXPECT_EQ(field(QStringLiteral("Warnungen")), QStringLiteral("1"));
         EXPECT_EQ(field(QStringLiteral("Fehler")), QStringLiteral("0"));
-        EXPECT_EQ(field(QStringLiteral("Anzahl")), QString::number(session.testResults.counters.total));
+        EXPECT_EQ(field(QStringLiteral("Anzahl")), QString::number(expected.table.counters.total));
         EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(QStringLiteral("Beenden")));
 
         auto* list = control<QTextBrowser>(QStringLiteral("Einzeltests"));
@@ -102,6 +106,8 @@ TEST_F(ResultWindowsTest, PassedTestsShowTheMessageAndAButtonRunsTheSameCommand)
 TEST_F(ResultWindowsTest, AbiturResultWindowShowsBlocksTotalAndGrade)
 {
     useRecords({anna()});
+    ScriptedUi quiet;
+    const TestRun expected = RunStudentTest(session, quiet, StudentTest::AbiturResult);
     int windows = 0;
     inspect = [&](QDialog& dialog) {
         ++windows;
@@ -110,7 +116,7 @@ TEST_F(ResultWindowsTest, AbiturResultWindowShowsBlocksTotalAndGrade)
                                  QStringLiteral("BlockIII"), QStringLiteral("Gesamtpunktzahl"),
                                  QStringLiteral("Durchschnittsnote")};
         for (int k = 1; k <= 5; ++k)
-            EXPECT_EQ(field(names[k - 1]), QString::fromStdString(session.resultTexts.number(k).get()));
+            EXPECT_EQ(field(names[k - 1]), QString::fromStdString(expected.texts.number(k).get()));
         EXPECT_EQ(field(QStringLiteral("Gesamtpunktzahl")).toInt(),
                   field(QStringLiteral("BlockI")).toInt() + field(QStringLiteral("BlockII")).toInt() +
                       field(QStringLiteral("BlockIII")).toInt());

@@ -51,7 +51,7 @@ int PrintCertificates(Session& session, CertificateForm form, const CertificateR
         QString text =
             QStringLiteral("Kein Zeugnis für %1:\r%2").arg(GroupPrintName(record), prepared.gate.reason());
         if (prepared.findings > 0 && !prepared.gate.despiteErrors)
-            text += QLatin1Char('\r') + FailedTestsText(session);
+            text += QLatin1Char('\r') + FailedTestsText(session.testCatalogue, prepared.job.testResults);
         Warn(text);
         return QString();
     };

@@ -33,14 +33,15 @@ QStringList FhrLines(const std::vector<StudentRecord>& records, int pair, bool v
         if (records[index].aktiv != kActive)
             continue;
         StudentRecord copy = records[index];
+        TestRun run = session.newTestRun();
         int n = pair;
         if (pair == kBestPair) {
-            n = FindBestFhrPair(copy, clearing, context, session.testResults, session.resultTexts);
+            n = FindBestFhrPair(copy, clearing, context, run.table, run.texts);
             ClearFhrCredits(copy, clearing);
         }
         FHRResult result;
         if (n != 0)
-            result = RunFhrPairComputation(copy, n, context, session.testResults, session.resultTexts).result;
+            result = RunFhrPairComputation(copy, n, context, run.table, run.texts).result;
         lines << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
                      .arg(index)
                      .arg(n)

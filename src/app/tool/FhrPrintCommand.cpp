@@ -15,7 +15,7 @@ bool refused(FhrFollowUp followUp)
     return followUp != FhrFollowUp::InternalPrintout && followUp != FhrFollowUp::Certificate;
 }
 
-void reportRefusal(const Session& session, const StudentRecord& record)
+void reportRefusal(const Session& session, const StudentRecord& record, const TestRun& run)
 {
     const QString student =
         toQString(record.Vorname.view()) + QLatin1Char(' ') + toQString(record.Name.view());
@@ -25,8 +25,8 @@ void reportRefusal(const Session& session, const StudentRecord& record)
                      .arg(student)
                      .toUtf8()
                      .constData());
-    const TestResultContent view = MakeTestResultContent(session.testResults, session.testCatalogue,
-                                                         session.programSettings, session.resultTexts.titel);
+    const TestResultContent view =
+        MakeTestResultContent(run.table, session.testCatalogue, session.programSettings, run.texts.titel);
     for (const TestResultEntry& entry : view.entries) {
         // The failed tests: hints, warnings and errors; the blind test is no reason.
         const bool failed = entry.colour == DisplayColour::Purple || entry.colour == DisplayColour::Fuchsia ||
@@ -78,7 +78,7 @@ bool PrintFhrForCurrent(Session& session, Ui& ui, const FhrPrintRequest& request
     if (refused(outcome.followUp)) {
         // "Nothing": the command has said why on stderr already.
         if (outcome.followUp != FhrFollowUp::Nothing)
-            reportRefusal(session, record);
+            reportRefusal(session, record, outcome.run);
         return false;
     }
     DeliverFhrPrintout(session, ui, outcome);

@@ -11,8 +11,8 @@ QStringList ProjectLines(const std::vector<StudentRecord>& records, ProjectionKi
     for (std::size_t index = 0; index < records.size(); ++index) {
         if (records[index].aktiv != kActive)
             continue;
-        ResetTestResults(session.testResults);
-        const AbiturBlockResult result = GroupAbiturProjection(session, records[index], kind);
+        TestRun run = session.newTestRun();
+        const AbiturBlockResult result = GroupAbiturProjection(session, records[index], kind, run);
         lines << BlocksLine(index, result, session.definitions);
     }
     return lines;

@@ -62,7 +62,6 @@ PreparedAbgangszeugnis PrepareAbgangszeugnis(Session& session, const StudentReco
     p.remarkLength = static_cast<int>(ArrayToText(stored.Bemerkungen, kRemarkMaxLength).size());
     if (!p.remarksTooLong())
         p.valuesTooLong = ValuesTooLong(session, {print::BuildAbgangszeugnis(p.job)});
-    session.printJob = p.job;
     return p;
 }
 

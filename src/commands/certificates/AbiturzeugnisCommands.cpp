@@ -132,7 +132,7 @@ void AbiturzeugnisDruckVorbereitung(Session& session, Ui& ui, PrintDelivery deli
                        AbiturzeugnisMessage(record, QStringLiteral("Das Zeugnis wird nicht gedruckt.\r\r") +
                                                         gate.reason()));
         else
-            ShowTestResultWindow(session, ui);
+            ShowTestResultWindow(session, ui, prepared.run);
         return;
     }
     if (prepared.findings > 0)

@@ -11,14 +11,14 @@ namespace {
 
 // Why the student is refused: the gate's reason in one line, with the numbers of the tests
 // that failed.
-QString refusalLine(const Session& session, const PreparedAbiturzeugnis& prepared)
+QString refusalLine(const PreparedAbiturzeugnis& prepared)
 {
     if (!prepared.gate.refused())
         return ValuesTooLongReason(prepared.valuesTooLong);
     QString line = prepared.gate.shortReason();
     if (prepared.findings > 0 && !prepared.gate.despiteErrors) {
         QStringList numbers;
-        for (int number : FailedTests(session))
+        for (int number : FailedTests(prepared.job.testResults))
             numbers << QString::number(number);
         line += QStringLiteral(" (Tests %1)").arg(numbers.join(QStringLiteral(", ")));
     }
@@ -76,9 +76,7 @@ int PrintAbiturzeugnisGroup(Session& session, Ui& ui)
     CommandScope scope(ui);
     AbiturzeugnisRun certificates(
         session, ui,
-        {[&session](const StudentRecord&, const PreparedAbiturzeugnis& prepared) {
-             return refusalLine(session, prepared);
-         },
+        {[](const StudentRecord&, const PreparedAbiturzeugnis& prepared) { return refusalLine(prepared); },
          [&ui](const print::PrintJob& job) { return PrintAbiturzeugnisInGroup(ui, job); }});
     const auto printStudent = [&certificates](const StudentRecord& record) {
         return certificates.print(record);

@@ -61,25 +61,21 @@ Wappen ReadWappen(const Session& session)
 PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord& stored, int druckmodus)
 {
     PreparedAbiturzeugnis p;
-    ResetTestResults(session.testResults);
-    ResultTexts& texts = session.resultTexts;
-    texts.titel =
+    p.run = session.newTestRun();
+    TestRun& run = p.run;
+    run.texts.titel =
         ("Abiturergebnis (" + stored.Vorname.get() + " " + stored.Name.get() + ")").substr(0, kTitelLength);
-    texts.bedingungen.clear();
-    texts.testergebnis.clear();
-    texts.ergebnisLabel.clear();
 
     StudentRecord work = stored;
     const std::optional<AbiturBlockResult> result =
-        RunTestSequence(TestSequence::AbiturResult, work, session.testContext(), session.testResults);
+        RunTestSequence(TestSequence::AbiturResult, work, session.testContext(), run.table);
     if (result)
-        SetAbiturNumbers(texts, *result, session.definitions);
-    CountTestResults(session.testResults);
-    session.alarmCount = AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
-    const TestCounters& counters = session.testResults.counters;
-    p.findings = counters.warnings + counters.errors;
+        SetAbiturNumbers(run.texts, *result, session.definitions);
+    run.count();
+    p.findings = run.table.counters.warnings + run.table.counters.errors;
 
     p.job = NewPrintJob(session, stored, druckmodus);
+    TakeTestRun(p.job, run);
     p.job.faecherTabelle = BuildFaecherTabelle(stored, session.catalogue);
     p.job.pruefungsfaecherTabelle = BuildPruefungsfaecherTabelle(stored, session.definitions);
     addMessage(p.tableMessages, FaecherTabelleMessage(p.job.faecherTabelle));
@@ -93,7 +89,6 @@ PreparedAbiturzeugnis PrepareAbiturzeugnis(Session& session, const StudentRecord
     p.job.wappen = std::move(wappen.picture);
     p.wappenMessage = std::move(wappen.message);
     p.valuesTooLong = ValuesTooLong(session, {print::BuildAbiturzeugnisA4(p.job)});
-    session.printJob = p.job;
     return p;
 }
 
@@ -112,25 +107,25 @@ QString PrintDespiteFindingsWarning(int findings)
         .arg(findings);
 }
 
-std::vector<int> FailedTests(const Session& session)
+std::vector<int> FailedTests(const TestResultTable& table)
 {
     std::vector<int> numbers;
     for (int number = kFirstListedTest; number < kTestNumbers; ++number) {
-        const TestOutcome outcome = session.testResults.at(number);
+        const TestOutcome outcome = table.at(number);
         if (outcome == TestOutcome::Warning || outcome == TestOutcome::Error)
             numbers.push_back(number);
     }
     return numbers;
 }
 
-QString FailedTestsText(const Session& session)
+QString FailedTestsText(const TestCatalogue& catalogue, const TestResultTable& table)
 {
     QStringList lines;
-    for (int number : FailedTests(session)) {
+    for (int number : FailedTests(table)) {
         lines << QStringLiteral("[%1] %2  -->  %3")
                      .arg(number)
-                     .arg(toQString(session.testCatalogue[number].description),
-                          toQString(OutcomeText(session.testCatalogue, session.testResults, number)));
+                     .arg(toQString(catalogue[number].description),
+                          toQString(OutcomeText(catalogue, table, number)));
     }
     return lines.join(QLatin1Char('\n'));
 }

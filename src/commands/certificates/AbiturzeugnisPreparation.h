@@ -15,6 +15,7 @@
 namespace velmora {
 
 struct PreparedAbiturzeugnis {
+    TestRun run;  // the tests of the Abitur result, as the job took them
     print::PrintJob job;
     int findings = 0;           // warnings and errors of the tests
     CertificateGate gate;       // missing values, findings and table errors
@@ -27,9 +28,9 @@ struct PreparedAbiturzeugnis {
     bool tableErrors() const { return !gate.tableErrors.isEmpty(); }
 };
 
-// Resets and runs the tests of the Abitur result on a copy of `stored` (the session keeps the
-// counted results and the texts: titel "Abiturergebnis (Vorname Name)", number texts 1-4 the
-// blocks and the total, 5 the grade), then builds the tables into the job and passes the
+// Runs the tests of the Abitur result on a copy of `stored` (the job takes the counted results
+// and the texts: titel "Abiturergebnis (Vorname Name)", number texts 1-4 the blocks and the
+// total, 5 the grade), then builds the tables into the job and passes the
 // certificate gate (CheckCertificate): missing school values or date refuse it; findings and
 // table errors refuse it unless both the program setting and the print option "Zeugnis trotz
 // Testfehler" are on. Values too long for the certificate refuse it too. The coat of arms is "Wappen.png" in
@@ -55,10 +56,10 @@ QString AbiturzeugnisMessage(const StudentRecord& record, const QString& text);
 // shown when the options let a certificate with findings be printed.
 QString PrintDespiteFindingsWarning(int findings);
 
-// The numbers of the tests that failed (warnings and errors) in the session's result table.
-std::vector<int> FailedTests(const Session& session);
+// The numbers of the tests that failed (warnings and errors) in a counted result table.
+std::vector<int> FailedTests(const TestResultTable& table);
 
-// The failed tests of the session's result table, one per line: number and text.
-QString FailedTestsText(const Session& session);
+// The failed tests of a counted result table, one per line: number and text.
+QString FailedTestsText(const TestCatalogue& catalogue, const TestResultTable& table);
 
 }  // namespace velmora

@@ -95,11 +95,12 @@ DigitalAbiturzeugnis MakeDigitalAbiturzeugnis(Session& session, const StudentRec
     const PreparedAbiturzeugnis prepared = PrepareAbiturzeugnis(session, record, print::kDruckmodusPreview);
     if (prepared.findings > 0) {
         QStringList numbers;
-        for (int number : FailedTests(session))
+        for (int number : FailedTests(prepared.job.testResults))
             numbers << QString::number(number);
         return refuse(Refusal::Tests,
                       QStringLiteral("Die Tests des Abiturergebnisses fanden Fehler:\r") +
-                          FailedTestsText(session).replace(QLatin1Char('\n'), QLatin1Char('\r')),
+                          FailedTestsText(session.testCatalogue, prepared.job.testResults)
+                              .replace(QLatin1Char('\n'), QLatin1Char('\r')),
                       QStringLiteral("Tests ") + numbers.join(QStringLiteral(", ")));
     }
     if (const std::optional<QString> tables = CertificateTableRefusal(prepared))

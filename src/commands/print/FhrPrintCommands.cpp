@@ -72,12 +72,12 @@ void deliverCertificate(Ui& ui, const print::PrintJob& job)
         ui.previewDocument(print::BuildFhrCertificate(job));
 }
 
-// True when every value of `document` fits; otherwise the refusal is shown.
-bool valuesFit(const Session& session, Ui& ui, const print::Document& document)
+// True when every value of the job's `document` fits; otherwise the refusal is shown.
+bool valuesFit(const Session& session, Ui& ui, const print::PrintJob& job, const print::Document& document)
 {
     const QStringList tooLong = ValuesTooLong(session, {document});
     if (!tooLong.isEmpty())
-        ui.message(MessageKind::Error, ValuesTooLongMessage(session.printJob.Druckdatensatz, tooLong));
+        ui.message(MessageKind::Error, ValuesTooLongMessage(job.Druckdatensatz, tooLong));
     return tooLong.isEmpty();
 }
 
@@ -91,43 +91,35 @@ int FhrPrintMode(const FhrPrintItem& item)
     return print ? kFhrInternalPrint : kFhrInternalPreview;
 }
 
-void RunFhrPrintItem(Session& session, Ui& ui, const FhrPrintItem& item)
+std::optional<print::PrintJob> RunFhrPrintItem(Session& session, Ui& ui, const FhrPrintItem& item)
 {
-    DeliverFhrPrintout(session, ui, runCommand(session, ui, item));
+    return DeliverFhrPrintout(session, ui, runCommand(session, ui, item));
 }
 
-print::PrintJob FhrPrintJob(const Session& session, const FhrCommandOutcome& outcome)
+std::optional<print::PrintJob> DeliverFhrPrintout(Session& session, Ui& ui, const FhrCommandOutcome& outcome)
 {
-    print::PrintJob job = NewPrintJob(session, outcome.printRecord, outcome.mode);
-    job.SemesterVon = outcome.pair;
-    job.SemesterBis = outcome.pair + 1;
-    return job;
-}
-
-void DeliverFhrPrintout(Session& session, Ui& ui, const FhrCommandOutcome& outcome)
-{
-    if (DeliverFhrErrorSheet(session, ui, outcome))
-        return;
+    if (std::optional<print::PrintJob> sheet = DeliverFhrErrorSheet(session, ui, outcome))
+        return sheet;
     switch (outcome.followUp) {
-    case FhrFollowUp::InternalPrintout:
-        session.printJob = FhrPrintJob(session, outcome);
-        if (valuesFit(session, ui, print::BuildFhrInternalPrintout(session.printJob)))
-            deliverInternal(ui, session.printJob);
-        break;
+    case FhrFollowUp::InternalPrintout: {
+        const print::PrintJob job = FhrPrintJob(session, outcome);
+        if (valuesFit(session, ui, job, print::BuildFhrInternalPrintout(job)))
+            deliverInternal(ui, job);
+        return job;
+    }
     case FhrFollowUp::Certificate: {
-        session.printJob = FhrPrintJob(session, outcome);
-        const CertificateGate gate =
-            CheckCertificate(session, session.printJob, CertificateKind::FhrBescheinigung, 0);
+        const print::PrintJob job = FhrPrintJob(session, outcome);
+        const CertificateGate gate = CheckCertificate(session, job, CertificateKind::FhrBescheinigung, 0);
         if (gate.refused())
             ui.message(MessageKind::Error,
                        QStringLiteral("Die Bescheinigung wird nicht gedruckt.\r\r") + gate.reason());
-        else if (valuesFit(session, ui, print::BuildFhrCertificate(session.printJob)))
-            deliverCertificate(ui, session.printJob);
-        break;
+        else if (valuesFit(session, ui, job, print::BuildFhrCertificate(job)))
+            deliverCertificate(ui, job);
+        return job;
     }
     default:
         ShowFhrFollowUp(session, ui, outcome);
-        break;
+        return std::nullopt;
     }
 }
 

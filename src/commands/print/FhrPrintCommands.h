@@ -5,6 +5,8 @@
 // der Fachhochschulreife" or the certificate, in its window, previewed or printed as the print
 // options say, or the test error sheet in their place when the FHR test raised alarms.
 
+#include <optional>
+
 #include "commands/port/Ui.h"
 #include "commands/print/PrintCommands.h"
 #include "commands/runs/FhrCommands.h"
@@ -28,15 +30,13 @@ struct FhrPrintItem {
 // The mode the item starts its command in: 1/2 for the internal printout, 3/4 for the certificate.
 int FhrPrintMode(const FhrPrintItem& item);
 
-// Runs the item's command and delivers what it decided on.
-void RunFhrPrintItem(Session& session, Ui& ui, const FhrPrintItem& item);
+// Runs the item's command and delivers what it decided on; the job delivered.
+std::optional<print::PrintJob> RunFhrPrintItem(Session& session, Ui& ui, const FhrPrintItem& item);
 
 // The hand-over after an FHR command in modes 1-4: the error sheet, the result window (the best
-// pair with alarms), the internal printout or the certificate. The job is kept in the session.
-void DeliverFhrPrintout(Session& session, Ui& ui, const FhrCommandOutcome& outcome);
-
-// The job of the FHR printouts for the outcome's record and pair.
-print::PrintJob FhrPrintJob(const Session& session, const FhrCommandOutcome& outcome);
+// pair with alarms), the internal printout or the certificate. The job delivered; none when the
+// outcome opened a window.
+std::optional<print::PrintJob> DeliverFhrPrintout(Session& session, Ui& ui, const FhrCommandOutcome& outcome);
 
 // The certificate print (mode 4 and "Gesamt-Ausdruck"): with "Papierzuführung" 3 both pages as
 // one duplex job without a question; otherwise page 1 (asked unless "nur notwendige Dialoge"),

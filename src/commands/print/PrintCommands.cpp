@@ -26,20 +26,22 @@ int druckmodusOf(PrintDelivery delivery)
 
 }  // namespace
 
-void PrintCurrentStudent(Session& session, Ui& ui, PrintForm form, PrintDelivery delivery)
+std::optional<print::PrintJob> PrintCurrentStudent(Session& session, Ui& ui, PrintForm form,
+                                                   PrintDelivery delivery)
 {
     CommandScope scope(ui);
     if (!session.database.hasCurrent())
-        return;
+        return std::nullopt;
     const StudentRecord record = session.database.current();
     const PreparedPrintout printout =
         PrepareInternalPrintout(session, record, form, false, druckmodusOf(delivery));
     const std::vector<print::Document> documents = PrintoutDocuments(session, printout);
     if (const QStringList tooLong = ValuesTooLong(session, documents); !tooLong.isEmpty()) {
         ui.message(MessageKind::Error, ValuesTooLongMessage(record, tooLong));
-        return;
+        return printout.job;
     }
     deliver(ui, documents, delivery);
+    return printout.job;
 }
 
 int PrintGroup(Session& session, Ui& ui, PrintForm form)
@@ -60,17 +62,24 @@ int PrintGroup(Session& session, Ui& ui, PrintForm form)
     return summary.printed;
 }
 
-bool DeliverFhrErrorSheet(Session& session, Ui& ui, const FhrCommandOutcome& outcome)
+print::PrintJob FhrPrintJob(const SessionSettings& settings, const FhrCommandOutcome& outcome)
+{
+    print::PrintJob job = NewPrintJob(settings, outcome.printRecord, outcome.mode);
+    TakeTestRun(job, outcome.run);
+    job.SemesterVon = outcome.pair;
+    job.SemesterBis = outcome.pair + 1;
+    return job;
+}
+
+std::optional<print::PrintJob> DeliverFhrErrorSheet(const SessionSettings& session, Ui& ui,
+                                                    const FhrCommandOutcome& outcome)
 {
     if (outcome.followUp != FhrFollowUp::ErrorSheetPreview &&
         outcome.followUp != FhrFollowUp::ErrorSheetPrint)
-        return false;
-    print::PrintJob job = NewPrintJob(session, outcome.printRecord, outcome.mode);
-    job.SemesterVon = outcome.pair;
-    job.SemesterBis = outcome.pair + 1;
-    session.printJob = job;
+        return std::nullopt;
+    const print::PrintJob job = FhrPrintJob(session, outcome);
     if (session.printOptions.keinFehlerblatt == 1)
-        return true;
+        return job;
     const print::Document sheet = print::BuildTestErrorSheet(job, session.testCatalogue);
     if (outcome.followUp == FhrFollowUp::ErrorSheetPrint)
         ui.printDocument(sheet);
@@ -78,7 +87,7 @@ bool DeliverFhrErrorSheet(Session& session, Ui& ui, const FhrCommandOutcome& out
         ui.showPrintoutWindow(kErrorSheetWindowCaption, sheet);
     else
         ui.previewDocument(sheet);
-    return true;
+    return job;
 }
 
 }  // namespace velmora

@@ -14,110 +14,94 @@ namespace velmora {
 
 namespace {
 
-int thresholdOf(const Session& session)
-{
-    return AlarmThreshold(session.programSettings);
-}
-
 // Runs one stage of tests and counts: the alarms and errors this stage added.
 struct StageCount {
     int alarms = 0;
     int errors = 0;
 };
-template <class Run> StageCount runStage(Session& session, Run run)
+template <class Run> StageCount runStage(TestRun& testRun, Run run)
 {
-    const TestCounters before = session.testResults.counters;
+    const TestCounters before = testRun.table.counters;
     run();
-    CountTestResults(session.testResults);
-    const TestCounters& after = session.testResults.counters;
-    const int threshold = thresholdOf(session);
-    return {AlarmCount(after, threshold) - AlarmCount(before, threshold), after.errors - before.errors};
+    testRun.count();
+    const TestCounters& after = testRun.table.counters;
+    return {AlarmCount(after, testRun.alarmThreshold) - AlarmCount(before, testRun.alarmThreshold),
+            after.errors - before.errors};
 }
 
-std::string bllBlockIII(const Session& session, const StudentRecord& record)
+std::string bllBlockIII(const SessionSettings& settings, const StudentRecord& record)
 {
-    return std::to_string(session.definitions.FaktorBLL * BLLPointsRecorded(record, session.definitions));
+    return std::to_string(settings.definitions.FaktorBLL * BLLPointsRecorded(record, settings.definitions));
 }
 
-// After the tests of a printout: the session keeps the counted results, the alarm count
-// and the texts, the job takes them, and the error sheet follows when the tests alarmed.
-void finish(Session& session, PreparedPrintout& printout, bool alarms)
+// After the tests of a printout: the job takes the counted run, and the error sheet follows
+// when the tests alarmed.
+void finish(const SessionSettings& settings, PreparedPrintout& printout, TestRun& run, bool alarms)
 {
-    CountTestResults(session.testResults);
-    session.alarmCount = AlarmCount(session.testResults.counters, thresholdOf(session));
-    session.resultTexts = printout.job.texts;
-    printout.job.testResults = session.testResults;
-    printout.job.alarmCount = session.alarmCount;
-    printout.errorSheet = alarms && session.printOptions.keinFehlerblatt != 1;
+    run.count();
+    TakeTestRun(printout.job, run);
+    printout.errorSheet = alarms && settings.printOptions.keinFehlerblatt != 1;
 }
 
-void prepareProposal(Session& session, PreparedPrintout& p, const StudentRecord& stored)
+void prepareProposal(Session& session, PreparedPrintout& p, const StudentRecord& stored, TestRun& run)
 {
     const CourseChoiceProposal proposal =
-        ProposeCourseChoice(stored, session.testContext(), session.testResults, session.resultTexts);
+        ProposeCourseChoice(stored, session.testContext(), run.table, run.texts);
     p.job.Druckdatensatz = proposal.printRecord;
-    p.job.texts = session.resultTexts;
-    p.job.BLLBlockIII = session.resultTexts.possibleNumber(3).get();
+    p.job.BLLBlockIII = run.texts.possibleNumber(3).get();
     p.job.mitUnterschriften = proposal.mitUnterschriften;
-    finish(session, p, proposal.alarmCount != 0);
+    finish(session, p, run, proposal.alarmCount != 0);
 }
 
-void prepareOverview(Session& session, PreparedPrintout& p, const StudentRecord& stored)
+void prepareOverview(Session& session, PreparedPrintout& p, const StudentRecord& stored, TestRun& run)
 {
-    ResultTexts& texts = p.job.texts;
-    texts.titel = cp1252::fromUtf8("aktueller Leistungsstand");
-    texts.testergebnis.clear();
-    texts.bedingungen.clear();
-    texts.ergebnisLabel.clear();
-    ResetTestResults(session.testResults);
-    SetAbiturNumbers(texts, TestAbiturResult(stored, session.testContext(), session.testResults),
+    run.texts.titel = cp1252::fromUtf8("aktueller Leistungsstand");
+    SetAbiturNumbers(run.texts, TestAbiturResult(stored, session.testContext(), run.table),
                      session.definitions);
-    finish(session, p, false);
+    finish(session, p, run, false);
 }
 
-void prepareFixedTexts(Session& session, PreparedPrintout& p, const FixedPrintTexts& fixed)
+void prepareFixedTexts(PreparedPrintout& p, const FixedPrintTexts& fixed, TestRun& run)
 {
-    ResultTexts& texts = p.job.texts;
+    ResultTexts& texts = run.texts;
     texts.titel = cp1252::fromUtf8(fixed.titel);
     texts.testergebnis = cp1252::fromUtf8(fixed.testergebnis);
     texts.bedingungen = cp1252::fromUtf8(fixed.bedingungen);
     texts.ergebnisLabel = cp1252::fromUtf8(fixed.ergebnisLabel);
+    TakeTestRun(p.job, run);
     p.job.alleBewertungenNormal = true;
-    session.resultTexts = texts;
 }
 
-void prepareCheck(Session& session, PreparedPrintout& p, const StudentRecord& stored, bool group)
+void prepareCheck(Session& session, PreparedPrintout& p, const StudentRecord& stored, bool group,
+                  TestRun& run)
 {
-    ResetTestResults(session.testResults);
     StudentRecord work = stored;
     const TestContext context = session.testContext();
     StageCount choice;
     if (session.programSettings.kumulativ == 1)
-        choice = runStage(session, [&] { TestSubjectChoice(work, context, session.testResults); });
-    const StageCount exams = runStage(session, [&] { TestExamSubjects(work, context, session.testResults); });
-    const StageCount prerequisites =
-        runStage(session, [&] { TestAfterSemester3(work, context, session.testResults); });
+        choice = runStage(run, [&] { TestSubjectChoice(work, context, run.table); });
+    const StageCount exams = runStage(run, [&] { TestExamSubjects(work, context, run.table); });
+    const StageCount prerequisites = runStage(run, [&] { TestAfterSemester3(work, context, run.table); });
 
-    ResultTexts& texts = p.job.texts;
+    ResultTexts& texts = run.texts;
     texts.titel = cp1252::fromUtf8(kCheckTitle);
     texts.bedingungen = cp1252::fromUtf8(CheckConditions(exams.alarms > 0));
     texts.testergebnis = cp1252::fromUtf8(
         CheckFinding(exams.alarms > 0, prerequisites.alarms > 0, prerequisites.errors > 0, group));
     p.job.alleBewertungenNormal = true;
-    finish(session, p, choice.alarms + exams.alarms + prerequisites.alarms > 0);
+    finish(session, p, run, choice.alarms + exams.alarms + prerequisites.alarms > 0);
 }
 
-void prepareAdmission(Session& session, PreparedPrintout& p, const StudentRecord& stored, AdmissionKind kind)
+void prepareAdmission(Session& session, PreparedPrintout& p, const StudentRecord& stored, AdmissionKind kind,
+                      TestRun& run)
 {
-    ResultTexts& texts = p.job.texts;
+    ResultTexts& texts = run.texts;
     texts.titel = cp1252::fromUtf8(AdmissionTitle(kind));
     texts.bedingungen = cp1252::fromUtf8(AdmissionConditions(kind));
-    texts.ergebnisLabel.clear();
 
-    ResetTestResults(session.testResults);
     StudentRecord work = stored;
     const TestContext context = session.testContext();
-    TestResultTable& table = session.testResults;
+    TestResultTable& table = run.table;
     TestSubjectChoice(work, context, table);
     TestExamSubjects(work, context, table);
     TestAdmissionPrerequisites(work, context, table);
@@ -126,40 +110,44 @@ void prepareAdmission(Session& session, PreparedPrintout& p, const StudentRecord
                                      : kind == AdmissionKind::Oral ? TestAdmissionOral(work, context, table)
                                                                    : TestAbiturResult(work, context, table);
     SetAbiturNumbers(texts, result, session.definitions);
-    CountTestResults(table);
-    const int alarms = AlarmCount(table.counters, thresholdOf(session));
-    texts.testergebnis = cp1252::fromUtf8(AdmissionFinding(kind, alarms > 0, table.counters.errors > 0));
-    finish(session, p, alarms > 0);
+    run.count();
+    texts.testergebnis = cp1252::fromUtf8(AdmissionFinding(kind, run.alarmed(), table.counters.errors > 0));
+    finish(session, p, run, run.alarmed());
 }
 
 }  // namespace
 
-print::SchoolValues SchoolValuesOf(const Session& session)
+print::SchoolValues SchoolValuesOf(const SessionSettings& settings)
 {
     print::SchoolValues school;
-    school.Zeugnisname = toQString(session.schoolIdentity.Zeugnisname);
-    school.Schulname = toQString(session.schoolIdentity.NameReserve);
-    school.Schulkurzname = toQString(session.schoolIdentity.Kurzname);
-    school.Schulort = toQString(session.schoolSettings.Schulort.view());
-    school.Namenszusatz = toQString(session.schoolSettings.Namenszusatz.view());
+    school.Zeugnisname = toQString(settings.schoolIdentity.Zeugnisname);
+    school.Schulname = toQString(settings.schoolIdentity.NameReserve);
+    school.Schulkurzname = toQString(settings.schoolIdentity.Kurzname);
+    school.Schulort = toQString(settings.schoolSettings.Schulort.view());
+    school.Namenszusatz = toQString(settings.schoolSettings.Namenszusatz.view());
     return school;
 }
 
-print::PrintJob NewPrintJob(const Session& session, const StudentRecord& record, int druckmodus)
+print::PrintJob NewPrintJob(const SessionSettings& settings, const StudentRecord& record, int druckmodus)
 {
     print::PrintJob job;
     job.Druckdatensatz = record;
     job.Druckmodus = druckmodus;
-    job.texts = session.resultTexts;
-    job.BLLBlockIII = bllBlockIII(session, record);
-    job.options = session.printOptions;
-    job.school = SchoolValuesOf(session);
-    job.definitions = session.definitions;
-    job.testResults = session.testResults;
-    job.alarmCount = session.alarmCount;
-    job.alarmThreshold = thresholdOf(session);
+    job.BLLBlockIII = bllBlockIII(settings, record);
+    job.options = settings.printOptions;
+    job.school = SchoolValuesOf(settings);
+    job.definitions = settings.definitions;
+    job.alarmThreshold = AlarmThreshold(settings.programSettings);
     job.today = QDate::currentDate();
     return job;
+}
+
+void TakeTestRun(print::PrintJob& job, const TestRun& run)
+{
+    job.texts = run.texts;
+    job.testResults = run.table;
+    job.alarmCount = run.alarmCount();
+    job.alarmThreshold = run.alarmThreshold;
 }
 
 PreparedPrintout PrepareInternalPrintout(Session& session, const StudentRecord& stored, PrintForm form,
@@ -167,26 +155,27 @@ PreparedPrintout PrepareInternalPrintout(Session& session, const StudentRecord& 
 {
     PreparedPrintout p;
     p.job = NewPrintJob(session, stored, druckmodus);
+    TestRun run = session.newTestRun();
     switch (form) {
     case PrintForm::Leistungsstand:
         p.form = print::InternalForm::LeistungsUebersicht;
-        prepareOverview(session, p, stored);
+        prepareOverview(session, p, stored, run);
         break;
     case PrintForm::Pruefungsfaecher:
         p.form = print::InternalForm::WahlDerPruefungsfaecher;
-        prepareFixedTexts(session, p, kExamChoiceTexts);
+        prepareFixedTexts(p, kExamChoiceTexts, run);
         break;
     case PrintForm::Ueberpruefung:
         p.form = print::InternalForm::Ueberpruefung;
-        prepareCheck(session, p, stored, group);
+        prepareCheck(session, p, stored, group, run);
         break;
     case PrintForm::Anmeldung:
         p.form = print::InternalForm::Anmeldung;
-        prepareFixedTexts(session, p, kRegistrationTexts);
+        prepareFixedTexts(p, kRegistrationTexts, run);
         break;
     case PrintForm::Vorschlag:
         p.form = print::InternalForm::Zulassung;
-        prepareProposal(session, p, stored);
+        prepareProposal(session, p, stored, run);
         break;
     case PrintForm::Zulassung:
     case PrintForm::ZulassungMuendlich:
@@ -195,18 +184,19 @@ PreparedPrintout PrepareInternalPrintout(Session& session, const StudentRecord& 
         prepareAdmission(session, p, stored,
                          form == PrintForm::Zulassung            ? AdmissionKind::Written
                          : form == PrintForm::ZulassungMuendlich ? AdmissionKind::Oral
-                                                                 : AdmissionKind::Result);
+                                                                 : AdmissionKind::Result,
+                         run);
         break;
     }
-    session.printJob = p.job;
     return p;
 }
 
-std::vector<print::Document> PrintoutDocuments(const Session& session, const PreparedPrintout& printout)
+std::vector<print::Document> PrintoutDocuments(const SessionSettings& settings,
+                                               const PreparedPrintout& printout)
 {
     std::vector<print::Document> documents = {print::BuildInternalPrintout(printout.form, printout.job)};
     if (printout.errorSheet)
-        documents.push_back(print::BuildTestErrorSheet(printout.job, session.testCatalogue));
+        documents.push_back(print::BuildTestErrorSheet(printout.job, settings.testCatalogue));
     return documents;
 }
 

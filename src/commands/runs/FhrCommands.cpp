@@ -52,23 +52,22 @@ void withdrawCredits(Session& session, Ui& ui, StudentRecord& record)
 }
 
 // Steps shared by the fixed pair, "gesetzt" and the best pair: the pair computed on a copy
-// of the stored record, the copy stored back, titles and alarm count in the session.
+// of the stored record into a fresh run, the copy stored back, the titles set.
 FhrCommandOutcome computePairAndStore(Session& session, StudentRecord& stored, int n, int mode,
                                       FhrComputation computation)
 {
-    StudentRecord copy = stored;
-    const FhrPairRun run = RunFhrPairComputation(copy, n, session.testContext(), session.testResults,
-                                                 session.resultTexts, computation);
-    stored = copy;
-    session.database.setDirty(true);
-    session.alarmCount = run.alarmCount;
-    session.resultTexts.titel = computationTitle(n);
-    SetFhrStudentText(session.resultTexts, copy);
-
     FhrCommandOutcome outcome;
     outcome.mode = mode;
     outcome.pair = n;
-    outcome.result = run.result;
+    outcome.run = session.newTestRun();
+    StudentRecord copy = stored;
+    outcome.result = RunFhrPairComputation(copy, n, session.testContext(), outcome.run.table,
+                                           outcome.run.texts, computation)
+                         .result;
+    stored = copy;
+    session.database.setDirty(true);
+    outcome.run.texts.titel = computationTitle(n);
+    SetFhrStudentText(outcome.run.texts, copy);
     outcome.printRecord = copy;
     return outcome;
 }
@@ -99,6 +98,18 @@ FhrFollowUp followUpOfPair(Word alarmCount, int mode)
     }
 }
 
+// The projection from semester 1 on `copy`: subject-choice test, the projected pair 1 + 2 with
+// its number texts, and the FHR test of that pair.
+FHRResult projectFromSemester1(Session& session, StudentRecord& copy, TestRun& run)
+{
+    const TestContext context = session.testContext();
+    TestSubjectChoice(copy, context, run.table);
+    const FHRResult result = FhrProjectFromSemester1(copy, session.catalogue, session.definitions);
+    SetFhrNumbers(run.texts, result, session.definitions);
+    TestFHR(copy, 1, false, false, context, run.table);
+    return result;
+}
+
 FhrCommandOutcome pairCommand(Session& session, Ui& ui, int n, int mode, FhrComputation computation)
 {
     CommandScope scope(session, ui, QString::fromStdString(computationTitle(n)));
@@ -108,7 +119,7 @@ FhrCommandOutcome pairCommand(Session& session, Ui& ui, int n, int mode, FhrComp
     if (computation == FhrComputation::Credit && mode == kFhrShowWindow)
         withdrawCredits(session, ui, stored);
     FhrCommandOutcome outcome = computePairAndStore(session, stored, n, mode, computation);
-    outcome.followUp = followUpOfPair(session.alarmCount, mode);
+    outcome.followUp = followUpOfPair(outcome.run.alarmCount(), mode);
     return outcome;
 }
 
@@ -119,26 +130,15 @@ FhrCommandOutcome FhrProjectionCommand(Session& session, Ui& ui)
     CommandScope scope(ui);
     if (!session.database.hasCurrent())
         return {};
-    ResetTestResults(session.testResults);
-    session.resultTexts.resetNumbers();
-
-    StudentRecord copy = session.database.current();
-    const TestContext context = session.testContext();
-    TestSubjectChoice(copy, context, session.testResults);
-    const FHRResult result = FhrProjectFromSemester1(copy, session.catalogue, session.definitions);
-    SetFhrNumbers(session.resultTexts, result, session.definitions);
-    TestFHR(copy, 1, false, false, context, session.testResults);
-    CountTestResults(session.testResults);
-    session.alarmCount = AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
-
-    session.resultTexts.titel = "Hochrechnung FH-Reife aus 1. Sem.";
-    SetFhrStudentText(session.resultTexts, copy);
-
     FhrCommandOutcome outcome;
-    outcome.followUp = session.alarmCount != 0 ? FhrFollowUp::TestResultWindow : FhrFollowUp::FhrWindow;
     outcome.pair = 1;
-    outcome.result = result;
-    outcome.printRecord = copy;
+    outcome.run = session.newTestRun();
+    outcome.printRecord = session.database.current();
+    outcome.result = projectFromSemester1(session, outcome.printRecord, outcome.run);
+    outcome.run.count();
+    outcome.run.texts.titel = "Hochrechnung FH-Reife aus 1. Sem.";
+    SetFhrStudentText(outcome.run.texts, outcome.printRecord);
+    outcome.followUp = outcome.run.alarmed() ? FhrFollowUp::TestResultWindow : FhrFollowUp::FhrWindow;
     return outcome;
 }
 
@@ -159,18 +159,21 @@ FhrCommandOutcome FhrBestPairCommand(Session& session, Ui& ui, int mode)
         return {};
     StudentRecord& stored = session.database.editCurrent();
     withdrawCredits(session, ui, stored);
-    const int best = FindBestFhrPair(stored, FhrClearing::None, session.testContext(), session.testResults,
-                                     session.resultTexts);
+    // The search's own runs are not shown: the best pair is computed again below.
+    TestRun search = session.newTestRun();
+    const int best =
+        FindBestFhrPair(stored, FhrClearing::None, session.testContext(), search.table, search.texts);
     if (best == 0) {
         ui.message(MessageKind::Error, kNoValidPair);
         FhrCommandOutcome outcome;
         outcome.mode = mode;
+        outcome.run = std::move(search);
         outcome.printRecord = stored;
         return outcome;
     }
 
     FhrCommandOutcome outcome = computePairAndStore(session, stored, best, mode, FhrComputation::Credit);
-    if (session.alarmCount != 0) {
+    if (outcome.run.alarmed()) {
         outcome.followUp = FhrFollowUp::TestResultWindow;
     } else if (mode == kFhrInternalPreview || mode == kFhrInternalPrint) {
         outcome.followUp = FhrFollowUp::InternalPrintout;
@@ -188,35 +191,30 @@ FhrCommandOutcome FHRtesten(Session& session, Ui& ui, int n)
     CommandScope scope(session, ui, QString::fromStdString(testTitle(n)));
     if (!session.database.hasCurrent() || !IsFhrPair(n))
         return {};
-    ResetTestResults(session.testResults);
-    session.resultTexts.resetNumbers();
-    session.alarmCount = 0;
+    FhrCommandOutcome outcome;
+    outcome.pair = n;
+    outcome.run = session.newTestRun();
+    TestRun& run = outcome.run;
 
     StudentRecord& stored = session.database.editCurrent();
     const StudentRecord before = stored;
     const TestContext context = session.testContext();
     UiFhrSearchQuestion question(ui);
-    TestSubjectChoice(stored, context, session.testResults);
-    const FHRResult result = TestFHR(stored, n, false, true, context, session.testResults, &question);
-    SetFhrTestNumbers(session.resultTexts, result, session.definitions);
+    TestSubjectChoice(stored, context, run.table);
+    outcome.result = TestFHR(stored, n, false, true, context, run.table, &question);
+    SetFhrTestNumbers(run.texts, outcome.result, session.definitions);
     // Search mode and the subject-choice test change the stored record.
     if (!SameRecordBytes(before, stored))
         session.database.setDirty(true);
 
-    CountTestResults(session.testResults);
-    session.alarmCount = AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
-    SetFhrStudentText(session.resultTexts, stored);
-
-    FhrCommandOutcome outcome;
-    outcome.pair = n;
-    outcome.result = result;
+    run.count();
+    SetFhrStudentText(run.texts, stored);
     outcome.printRecord = stored;
-    if (session.alarmCount != 0 || session.programSettings.alleTestergebnisse == 1) {
-        session.resultTexts.titel =
-            testTitle(n) + " (" + stored.Vorname.get() + " " + stored.Name.get() + ")";
+    if (run.alarmed() || session.programSettings.alleTestergebnisse == 1) {
+        run.texts.titel = testTitle(n) + " (" + stored.Vorname.get() + " " + stored.Name.get() + ")";
         outcome.followUp = FhrFollowUp::TestResultWindow;
     } else {
-        session.resultTexts.titel = testTitle(n);
+        run.texts.titel = testTitle(n);
         outcome.followUp = FhrFollowUp::FhrWindow;
     }
     return outcome;
@@ -234,48 +232,41 @@ bool UiFhrSearchQuestion::searchPair(const StudentRecord& record)
     return ui_.ask(MessageKind::Warning, FhrSearchQuestionText(record));
 }
 
-FHRResult RunGroupFhrTest(Session& session, StudentRecord& stored, int n, FhrSearchQuestion* question)
+FHRResult RunGroupFhrTest(Session& session, StudentRecord& stored, int n, FhrSearchQuestion* question,
+                          TestRun& run)
 {
     const TestContext context = session.testContext();
-    TestSubjectChoice(stored, context, session.testResults);
+    TestSubjectChoice(stored, context, run.table);
     const bool search = session.programSettings.DoppeltNeuErmitteln == 1;
-    const FHRResult result = TestFHR(stored, n, search, true, context, session.testResults, question);
+    const FHRResult result = TestFHR(stored, n, search, true, context, run.table, question);
     session.database.setDirty(true);
     return result;
 }
 
-FHRResult GroupFhrProjection(Session& session, const StudentRecord& stored)
+FHRResult GroupFhrProjection(Session& session, const StudentRecord& stored, TestRun& run)
 {
-    session.resultTexts.resetNumbers();
     StudentRecord copy = stored;
-    const TestContext context = session.testContext();
-    TestSubjectChoice(copy, context, session.testResults);
-    const FHRResult result = FhrProjectFromSemester1(copy, session.catalogue, session.definitions);
-    SetFhrNumbers(session.resultTexts, result, session.definitions);
-    TestFHR(copy, 1, false, false, context, session.testResults);
-    return result;
+    return projectFromSemester1(session, copy, run);
 }
 
-FHRResult GroupFhrPair(Session& session, StudentRecord& stored, int n)
+FHRResult GroupFhrPair(Session& session, StudentRecord& stored, int n, TestRun& run)
 {
-    const FhrPairRun run =
-        RunFhrPairComputation(stored, n, session.testContext(), session.testResults, session.resultTexts);
+    const FhrPairRun pair = RunFhrPairComputation(stored, n, session.testContext(), run.table, run.texts);
     session.database.setDirty(true);
-    return run.result;
+    return pair.result;
 }
 
-FhrGroupBest GroupFhrBestPair(Session& session, StudentRecord& stored, bool varyDoubling)
+FhrGroupBest GroupFhrBestPair(Session& session, StudentRecord& stored, bool varyDoubling, TestRun& run)
 {
     const FhrClearing clearing = varyDoubling ? FhrClearing::CreditsAndDoubling : FhrClearing::Credits;
     const TestContext context = session.testContext();
     FhrGroupBest best;
-    best.pair = FindBestFhrPair(stored, clearing, context, session.testResults, session.resultTexts);
+    best.pair = FindBestFhrPair(stored, clearing, context, run.table, run.texts);
     session.database.setDirty(true);
     if (best.pair == 0)
         return best;
     ClearFhrCredits(stored, clearing);
-    best.result =
-        RunFhrPairComputation(stored, best.pair, context, session.testResults, session.resultTexts).result;
+    best.result = RunFhrPairComputation(stored, best.pair, context, run.table, run.texts).result;
     return best;
 }
 

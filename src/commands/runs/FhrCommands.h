@@ -4,10 +4,10 @@
 // "&Testen" -> "&Fachhochschulreife" and the FHR print menus) and the per-student steps of
 // their group forms.
 //
-// Each single-student command stores the editor first and refreshes the views last, sets
-// the test results, the alarm count and the result texts of the session, and returns what
-// the caller opens next: the result window, the FHR window ("Ergebnis: " + titel) or a
-// printout in the command's mode. Messages and questions go through the Ui.
+// Each single-student command stores the editor first and refreshes the views last and
+// returns what the caller opens next: the result window, the FHR window ("Ergebnis: " +
+// titel) or a printout in the command's mode, with the run (test results and result texts)
+// they show. Messages and questions go through the Ui.
 
 #include <QString>
 #include <string>
@@ -40,6 +40,7 @@ struct FhrCommandOutcome {
     FhrFollowUp followUp = FhrFollowUp::Nothing;
     int mode = kFhrShowWindow;
     int pair = 0;  // n of the semesters n, n + 1 computed; 0 when none
+    TestRun run;
     FHRResult result;
     StudentRecord printRecord{};  // the record the printouts use
 };
@@ -78,22 +79,23 @@ private:
     Ui& ui_;
 };
 
-// Group forms. The group loop (per active record of the group range) resets the test
-// results before and counts them and the alarm count after each call, as for every group
-// mode; the functions below run exactly the mode's steps, fill the number texts where the
-// mode computes, and mark the database changed where the mode changes stored records.
+// Group forms. The group loop gives each active record of the group range a fresh run and
+// counts it after each call, as for every group mode; the functions below run exactly the
+// mode's steps into that run, fill its number texts where the mode computes, and mark the
+// database changed where the mode changes stored records.
 
 // Test modes 5, 6, 7 (n = 1, 2, 3), on the stored record: TestSubjectChoice, then TestFHR for
 // n, in search mode when "DoppeltNeuErmitteln" is on; otherwise the question may be asked
 // through `question` (nullptr: never asked).
-FHRResult RunGroupFhrTest(Session& session, StudentRecord& stored, int n, FhrSearchQuestion* question);
+FHRResult RunGroupFhrTest(Session& session, StudentRecord& stored, int n, FhrSearchQuestion* question,
+                          TestRun& run);
 
 // Mode 22 "&Hochrechnung aus 1. Semester", on a copy; nothing is stored.
-FHRResult GroupFhrProjection(Session& session, const StudentRecord& stored);
+FHRResult GroupFhrProjection(Session& session, const StudentRecord& stored, TestRun& run);
 
 // Modes 23, 24, 25 (n = 1, 2, 3), on the stored record (no withdrawing): TestSubjectChoice,
 // FHRCompute, TestFHR.
-FHRResult GroupFhrPair(Session& session, StudentRecord& stored, int n);
+FHRResult GroupFhrPair(Session& session, StudentRecord& stored, int n, TestRun& run);
 
 // Mode 26 "&beste Variante ermitteln". `varyDoubling` is the answer to the question asked once
 // before the run (AskGroupFhrVaryDoubling). The pairs are computed on cleared copies; when one
@@ -103,7 +105,7 @@ struct FhrGroupBest {
     int pair = 0;
     FHRResult result;
 };
-FhrGroupBest GroupFhrBestPair(Session& session, StudentRecord& stored, bool varyDoubling);
+FhrGroupBest GroupFhrBestPair(Session& session, StudentRecord& stored, bool varyDoubling, TestRun& run);
 
 // Asked once before a mode-26 run: "Soll auch die Auswahl der Fächer ... variiert werden?";
 // Yes without asking when "DoppeltNeuErmitteln" is on.

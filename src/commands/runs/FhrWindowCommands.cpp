@@ -10,10 +10,10 @@ void ShowFhrFollowUp(Session& session, Ui& ui, const FhrCommandOutcome& outcome)
 {
     switch (outcome.followUp) {
     case FhrFollowUp::TestResultWindow:
-        ShowTestResultWindow(session, ui);
+        ShowTestResultWindow(session, ui, outcome.run);
         break;
     case FhrFollowUp::FhrWindow:
-        ui.show(FhrResultContentOf(session.resultTexts));
+        ui.show(FhrResultContentOf(outcome.run.texts));
         break;
     default:
         break;

@@ -39,29 +39,27 @@ public:
             varyDoubling_ = AskGroupFhrVaryDoubling(session_, ui);
     }
 
-    // The student's tests or computation with a fresh result table; the stored record where
-    // the mode works on it, a copy otherwise.
+    // The student's tests or computation in a fresh run; the stored record where the mode
+    // works on it, a copy otherwise. The row refers to the run until the next student's.
     GroupStudentRow process(StudentRecord& stored)
     {
-        TestResultTable& table = session_.testResults;
-        ResetTestResults(table);
-        session_.alarmCount = 0;
+        run_ = session_.newTestRun();
+        const TestResultTable& table = run_.table;
         int pair = 0;
         if (const std::optional<GroupTestMode> test = GroupTestModeNumbered(mode_)) {
             const StudentRecord before = stored;
-            const GroupStudentResult result = RunGroupTest(*test, stored, session_.testContext(), table,
+            const GroupStudentResult result = RunGroupTest(*test, stored, session_.testContext(), run_.table,
                                                            NeedsFhrTest(*test) ? &fhrStep_ : nullptr);
             if (result.blocks)
-                SetAbiturNumbers(session_.resultTexts, *result.blocks, session_.definitions);
+                SetAbiturNumbers(run_.texts, *result.blocks, session_.definitions);
             if (GroupRunChangesRecords(mode_) || !SameRecordBytes(before, stored))
                 session_.database.setDirty(true);
         } else {
             pair = compute(stored);
-            CountTestResults(table);
         }
-        session_.alarmCount = AlarmCount(table.counters, AlarmThreshold(session_.programSettings));
-        return {stored,         ClassifyStudent(table.counters, session_.alarmCount),
-                table.counters, session_.resultTexts,
+        run_.count();
+        return {stored,         ClassifyStudent(table.counters, run_.alarmCount()),
+                table.counters, run_.texts,
                 pair,           table.findings.empty() ? std::string() : FindingText(table.findings.front())};
     }
 
@@ -72,30 +70,29 @@ private:
         switch (mode_) {
         case kGroupAbiturProjection:
         case kGroupAbiturMaximum:
-            GroupAbiturProjection(session_, stored,
-                                  mode_ == kGroupAbiturProjection ? ProjectionKind::Average
-                                                                  : ProjectionKind::Maximum);
+            GroupAbiturProjection(
+                session_, stored,
+                mode_ == kGroupAbiturProjection ? ProjectionKind::Average : ProjectionKind::Maximum, run_);
             return 0;
         case kGroupFhrProjection:
-            GroupFhrProjection(session_, stored);
+            GroupFhrProjection(session_, stored, run_);
             return 0;
         case kGroupFhrBestPair: {
-            const FhrGroupBest best = GroupFhrBestPair(session_, stored, varyDoubling_);
+            const FhrGroupBest best = GroupFhrBestPair(session_, stored, varyDoubling_, run_);
             // Without a pair the grid shows no numbers of a pair that was not chosen.
             if (best.pair == 0)
-                session_.resultTexts.resetNumbers();
+                run_.texts.resetNumbers();
             return best.pair;
         }
         case kGroupAbiturResult: {
             StudentRecord copy = stored;
-            const std::optional<AbiturBlockResult> blocks = RunTestSequence(
-                TestSequence::AbiturComputation, copy, session_.testContext(), session_.testResults);
-            SetAbiturNumbers(session_.resultTexts, blocks.value_or(AbiturBlockResult{}),
-                             session_.definitions);
+            const std::optional<AbiturBlockResult> blocks =
+                RunTestSequence(TestSequence::AbiturComputation, copy, session_.testContext(), run_.table);
+            SetAbiturNumbers(run_.texts, blocks.value_or(AbiturBlockResult{}), session_.definitions);
             return 0;
         }
         default:  // 23, 24, 25
-            GroupFhrPair(session_, stored, mode_ - kGroupFhrPair12 + 1);
+            GroupFhrPair(session_, stored, mode_ - kGroupFhrPair12 + 1, run_);
             return 0;
         }
     }
@@ -105,6 +102,7 @@ private:
     UiFhrSearchQuestion question_;
     GroupFhrStep fhrStep_;
     bool varyDoubling_ = false;
+    TestRun run_;  // the student's in hand
 };
 
 }  // namespace
@@ -140,9 +138,8 @@ GroupRunContent RunGroupCommand(Session& session, Ui& ui, int mode)
     CommandScope scope(session, ui, toQString(GroupRunTitle(session, mode)));
     StudentDatabase& database = session.database;
     const Word current = database.currentIndex();
-    session.resultTexts.titel = GroupRunTitle(session, mode);
     GroupRunContent display =
-        MakeGroupRunContent(mode, session.resultTexts.titel, AlarmThreshold(session.programSettings));
+        MakeGroupRunContent(mode, GroupRunTitle(session, mode), AlarmThreshold(session.programSettings));
 
     const IndexRange range = GroupRange(database);
     if (range.empty()) {

@@ -67,12 +67,11 @@ void OpenPlannedWhatIf(Session& session, Ui& ui, const PlanningRow& row)
     });
 }
 
-print::Document OralExamPlanningDocument(Session& session, const std::vector<PlanningRow>& rows)
+print::Document OralExamPlanningDocument(const Session& session, const std::vector<PlanningRow>& rows)
 {
     const StudentRecord record = session.database.hasCurrent() ? session.database.current() : StudentRecord{};
     print::PrintJob job = NewPrintJob(session, record, print::kDruckmodusPrint);
     job.texts.titel = cp1252::fromUtf8(kPlanningPrintoutName);
-    session.printJob = job;
     return print::BuildOralExamPlanning(job, rows);
 }
 

@@ -41,6 +41,6 @@ enum class PlanningPrint {
 void PrintOralExamPlanning(Session& session, Ui& ui, PlanningPrint which);
 
 // The document of `rows`, as the print commands deliver it.
-print::Document OralExamPlanningDocument(Session& session, const std::vector<PlanningRow>& rows);
+print::Document OralExamPlanningDocument(const Session& session, const std::vector<PlanningRow>& rows);
 
 }  // namespace velmora

@@ -8,15 +8,6 @@
 
 namespace velmora {
 
-namespace {
-
-Word alarmCountOf(const Session& session)
-{
-    return AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
-}
-
-}  // namespace
-
 QString ProjectionCaption(ProjectionKind kind)
 {
     return QString::fromUtf8(kind == ProjectionKind::Average ? kProjectionCaption : kMaximumCaption);
@@ -34,32 +25,31 @@ ProjectionCommandOutcome ProjectionCommand(Session& session, Ui& ui, ProjectionK
 {
     CommandScope scope(ui);
     ProjectionCommandOutcome outcome;
+    outcome.run = session.newTestRun();
     if (!session.database.hasCurrent())
         return outcome;
-    ResetTestResults(session.testResults);
+    TestRun& run = outcome.run;
     const StudentRecord& stored = session.database.current();
-    SetProjectionTexts(session.resultTexts, kind, stored);
+    SetProjectionTexts(run.texts, kind, stored);
 
     // The copy takes the subject-choice test's rewriting of "   ???" rows; the stored
     // record is left as it is.
     StudentRecord copy = stored;
     const TestContext context = session.testContext();
-    TestSubjectChoice(copy, context, session.testResults);
-    TestExamSubjects(copy, context, session.testResults);
-    CountTestResults(session.testResults);
-    if (session.testResults.counters.errors > 0) {
-        session.alarmCount = alarmCountOf(session);
+    TestSubjectChoice(copy, context, run.table);
+    TestExamSubjects(copy, context, run.table);
+    run.count();
+    if (run.table.counters.errors > 0) {
         ui.message(MessageKind::Error, ProjectionChoiceErrorText());
         return outcome;
     }
 
-    const Projection projection = ProjectAbiturResult(copy, kind, context, session.testResults);
-    SetAbiturNumbers(session.resultTexts, projection.result, session.definitions);
-    CountTestResults(session.testResults);
-    session.alarmCount = alarmCountOf(session);
+    const Projection projection = ProjectAbiturResult(copy, kind, context, run.table);
+    SetAbiturNumbers(run.texts, projection.result, session.definitions);
+    run.count();
 
-    outcome.followUp = session.alarmCount != 0 ? ProjectionFollowUp::TestResultWindow
-                                               : ProjectionFollowUp::AbiturResultWindow;
+    outcome.followUp =
+        run.alarmed() ? ProjectionFollowUp::TestResultWindow : ProjectionFollowUp::AbiturResultWindow;
     outcome.result = projection.result;
     outcome.projectedRecord = projection.record;
     return outcome;
@@ -67,23 +57,25 @@ ProjectionCommandOutcome ProjectionCommand(Session& session, Ui& ui, ProjectionK
 
 void RunAbiturProjection(Session& session, Ui& ui, ProjectionKind kind)
 {
-    switch (ProjectionCommand(session, ui, kind).followUp) {
+    const ProjectionCommandOutcome outcome = ProjectionCommand(session, ui, kind);
+    switch (outcome.followUp) {
     case ProjectionFollowUp::TestResultWindow:
-        ShowTestResultWindow(session, ui);
+        ShowTestResultWindow(session, ui, outcome.run);
         return;
     case ProjectionFollowUp::AbiturResultWindow:
-        ShowAbiturResultWindow(session, ui);
+        ShowAbiturResultWindow(ui, outcome.run);
         return;
     case ProjectionFollowUp::Nothing:
         return;
     }
 }
 
-AbiturBlockResult GroupAbiturProjection(Session& session, const StudentRecord& stored, ProjectionKind kind)
+AbiturBlockResult GroupAbiturProjection(Session& session, const StudentRecord& stored, ProjectionKind kind,
+                                        TestRun& run)
 {
     const AbiturBlockResult result =
-        ProjectAbiturResult(stored, kind, session.testContext(), session.testResults).result;
-    SetAbiturNumbers(session.resultTexts, result, session.definitions);
+        ProjectAbiturResult(stored, kind, session.testContext(), run.table).result;
+    SetAbiturNumbers(run.texts, result, session.definitions);
     return result;
 }
 

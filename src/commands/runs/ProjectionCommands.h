@@ -6,9 +6,8 @@
 // (commands/print/PrintCommands.h).
 //
 // None of them changes a stored record: they fill and credit copies. Each single-student
-// command stores the editor first and refreshes the views last, leaves the test results,
-// the alarm count and the result texts in the session, and returns what the caller opens or
-// prints next. Messages go through the Ui.
+// command stores the editor first and refreshes the views last and returns what the caller
+// opens or prints next with its run (test results and result texts). Messages go through the Ui.
 
 #include <QString>
 #include <optional>
@@ -34,6 +33,7 @@ enum class ProjectionFollowUp {
 
 struct ProjectionCommandOutcome {
     ProjectionFollowUp followUp = ProjectionFollowUp::Nothing;
+    TestRun run;
     AbiturBlockResult result;
     StudentRecord projectedRecord{};  // the filled and credited copy
 };
@@ -52,9 +52,9 @@ ProjectionCommandOutcome ProjectionCommand(Session& session, Ui& ui, ProjectionK
 void RunAbiturProjection(Session& session, Ui& ui, ProjectionKind kind);
 
 // Group modes 20 and 21 for one active record: on a copy, the fill, the "Automatik" sequence
-// and TestAbiturResult, without the subject-choice and exam-subject tests; number texts 1-5
-// are set. The group loop resets the test results before and counts them and the alarm count
-// after each call, and sets titel to ProjectionGroupTitle (compute/ProjectionTexts.h).
-AbiturBlockResult GroupAbiturProjection(Session& session, const StudentRecord& stored, ProjectionKind kind);
+// and TestAbiturResult, without the subject-choice and exam-subject tests, into the student's
+// fresh `run`; number texts 1-5 are set. The group loop counts the run after each call.
+AbiturBlockResult GroupAbiturProjection(Session& session, const StudentRecord& stored, ProjectionKind kind,
+                                        TestRun& run);
 
 }  // namespace velmora

@@ -18,12 +18,6 @@ template <typename Compute> auto runStatistic(Session& session, Ui& ui, Compute 
     return outcome;
 }
 
-void setTexts(Session& session, std::string titel, StatisticsScope scope)
-{
-    session.resultTexts.titel = std::move(titel);
-    session.resultTexts.bedingungen = StatisticsConditions(scope);
-}
-
 HistogramKind histogramKindOf(StatisticsItem item)
 {
     switch (item) {
@@ -59,11 +53,10 @@ std::span<const StudentRecord> StatisticsRecords(const Session& session, Statist
 GradeStatisticsOutcome AbiturStatistics(Session& session, Ui& ui, StatisticsScope scope)
 {
     return runStatistic(session, ui, [&] {
-        setTexts(session, GradeStatisticsTitle(), scope);
         GradeStatisticsOutcome outcome;
         outcome.table = ComputeGradeTable(StatisticsRecords(session, scope), session.testContext());
-        outcome.window = MakeGradeStatisticsContent(outcome.table, session.resultTexts.titel,
-                                                    session.resultTexts.bedingungen);
+        outcome.window =
+            MakeGradeStatisticsContent(outcome.table, GradeStatisticsTitle(), StatisticsConditions(scope));
         return outcome;
     });
 }
@@ -71,11 +64,10 @@ GradeStatisticsOutcome AbiturStatistics(Session& session, Ui& ui, StatisticsScop
 CourseStatisticsOutcome CourseStatistics(Session& session, Ui& ui, StatisticsScope scope)
 {
     return runStatistic(session, ui, [&] {
-        setTexts(session, CourseStatisticsTitle(), scope);
         CourseStatisticsOutcome outcome;
         outcome.table = ComputeCourseTable(StatisticsRecords(session, scope), session.catalogue);
-        outcome.window = MakeCourseStatisticsContent(
-            outcome.table, session.catalogue, session.resultTexts.titel, session.resultTexts.bedingungen);
+        outcome.window = MakeCourseStatisticsContent(outcome.table, session.catalogue,
+                                                     CourseStatisticsTitle(), StatisticsConditions(scope));
         return outcome;
     });
 }
@@ -84,12 +76,11 @@ SubjectStatisticsOutcome SubjectStatistics(Session& session, Ui& ui, StatisticsS
                                            HistogramKind kind)
 {
     return runStatistic(session, ui, [&] {
-        setTexts(session, SubjectStatisticsTitle(kind), scope);
         SubjectStatisticsOutcome outcome;
         outcome.histogram =
             ComputePointsHistogram(StatisticsRecords(session, scope), session.catalogue, kind);
         outcome.window = MakeSubjectStatisticsContent(
-            outcome.histogram, session.catalogue, session.resultTexts.titel, session.resultTexts.bedingungen);
+            outcome.histogram, session.catalogue, SubjectStatisticsTitle(kind), StatisticsConditions(scope));
         return outcome;
     });
 }

@@ -3,8 +3,8 @@
 // The statistics commands of "Bere&chnen": "Abitur-Ergebnis-Statistik",
 // "Kurs-Bewertungs-Statistik" and "Fächer-Bewertungs-Statistik", each over all active
 // students of the database or, under "f&ür GRUPPE ...", over the group from the current
-// record. Each stores the editor first, sets `titel` and `bedingungen`, keeps the current
-// record and shows it again afterwards, and returns the table with the window's contents for
+// record. Each stores the editor first, keeps the current record and shows it again
+// afterwards, and returns the table with the window's contents (caption and scope text) for
 // the caller to open. Records are never changed.
 
 #include <span>

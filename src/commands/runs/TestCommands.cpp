@@ -50,12 +50,6 @@ std::string fullName(const StudentRecord& record)
     return record.Vorname.get() + " " + record.Name.get();
 }
 
-void countAndAlarm(Session& session)
-{
-    CountTestResults(session.testResults);
-    session.alarmCount = AlarmCount(session.testResults.counters, AlarmThreshold(session.programSettings));
-}
-
 // The tests change the stored record only where the subject-choice test tidies rows still to
 // be chosen; such a change is kept like any other.
 void markChanged(Session& session, const StudentRecord& before)
@@ -64,32 +58,32 @@ void markChanged(Session& session, const StudentRecord& before)
         session.database.setDirty(true);
 }
 
-void standardSequence(Session& session, Ui& ui, StudentTest test)
+void standardSequence(Session& session, Ui& ui, StudentTest test, TestRun& run)
 {
     const TestCommandEntry& entry = entryOf(test);
     StudentRecord& stored = session.database.editCurrent();
     const StudentRecord before = stored;
     const TestContext context = session.testContext();
-    RunTestSequence(entry.sequence, stored, context, session.testResults);
+    RunTestSequence(entry.sequence, stored, context, run.table);
     if (test == StudentTest::AfterSemester3) {
         // The final test judges the best result the student can still reach.
-        ProjectAbiturResult(stored, ProjectionKind::Maximum, context, session.testResults);
+        ProjectAbiturResult(stored, ProjectionKind::Maximum, context, run.table);
     }
     markChanged(session, before);
 
-    countAndAlarm(session);
-    if (session.alarmCount != 0 || session.programSettings.alleTestergebnisse == 1) {
-        ShowTestResultWindow(session, ui);
+    run.count();
+    if (run.alarmed() || session.programSettings.alleTestergebnisse == 1) {
+        ShowTestResultWindow(session, ui, run);
         return;
     }
     ui.message(MessageKind::Information, QString::fromUtf8(entry.message) + toQString(fullName(stored)) +
                                              QString::fromUtf8(entry.messageEnd));
 }
 
-void admissionSequence(Session& session, Ui& ui, StudentTest test)
+void admissionSequence(Session& session, Ui& ui, StudentTest test, TestRun& run)
 {
     const bool oral = test == StudentTest::AdmissionOral;
-    ResultTexts& texts = session.resultTexts;
+    ResultTexts& texts = run.texts;
     texts.bedingungen = cp1252::fromUtf8(
         oral ? "alle gewählten und unbewerteten mündlichen Prüfungen (ev. auch Noten bei den Besonderen "
                "Lernleistungen) werden mit je 15 Punkten bewertet (hier Annahme!)"
@@ -103,65 +97,59 @@ void admissionSequence(Session& session, Ui& ui, StudentTest test)
 
     StudentRecord copy = session.database.current();
     const std::optional<AbiturBlockResult> blocks =
-        RunTestSequence(entryOf(test).sequence, copy, session.testContext(), session.testResults);
+        RunTestSequence(entryOf(test).sequence, copy, session.testContext(), run.table);
     SetAbiturNumbers(texts, blocks.value_or(AbiturBlockResult{}), session.definitions);
 
-    countAndAlarm(session);
-    if (session.alarmCount != 0) {
-        ShowTestResultWindow(session, ui);
+    run.count();
+    if (run.alarmed()) {
+        ShowTestResultWindow(session, ui, run);
         // The oral admission shows the best possible result after the findings.
         if (!oral)
             return;
     }
-    ShowAbiturResultWindow(session, ui);
+    ShowAbiturResultWindow(ui, run);
 }
 
-void abiturResultSequence(Session& session, Ui& ui)
+void abiturResultSequence(Session& session, Ui& ui, TestRun& run)
 {
-    ResultTexts& texts = session.resultTexts;
-    texts.bedingungen.clear();
-    texts.testergebnis.clear();
-    texts.ergebnisLabel.clear();
-
     StudentRecord& stored = session.database.editCurrent();
     const StudentRecord before = stored;
     const std::optional<AbiturBlockResult> blocks =
-        RunTestSequence(TestSequence::AbiturResult, stored, session.testContext(), session.testResults);
-    SetAbiturNumbers(texts, blocks.value_or(AbiturBlockResult{}), session.definitions);
+        RunTestSequence(TestSequence::AbiturResult, stored, session.testContext(), run.table);
+    SetAbiturNumbers(run.texts, blocks.value_or(AbiturBlockResult{}), session.definitions);
     markChanged(session, before);
 
-    countAndAlarm(session);
-    if (session.alarmCount != 0)
-        ShowTestResultWindow(session, ui);
+    run.count();
+    if (run.alarmed())
+        ShowTestResultWindow(session, ui, run);
     else
-        ShowAbiturResultWindow(session, ui);
+        ShowAbiturResultWindow(ui, run);
 }
 
 }  // namespace
 
-void RunStudentTest(Session& session, Ui& ui, StudentTest test)
+TestRun RunStudentTest(Session& session, Ui& ui, StudentTest test)
 {
     // The subject-choice test may tidy rows still to be chosen: such a change can be undone.
     CommandScope scope(session, ui, QStringLiteral("Testen"));
+    TestRun run = session.newTestRun();
     if (!session.database.hasCurrent())
-        return;
-    ResetTestResults(session.testResults);
-    session.alarmCount = 0;
-    session.resultTexts.titel =
-        cp1252::fromUtf8(entryOf(test).title) + fullName(session.database.current()) + ")";
+        return run;
+    run.texts.titel = cp1252::fromUtf8(entryOf(test).title) + fullName(session.database.current()) + ")";
 
     switch (test) {
     case StudentTest::AdmissionWritten:
     case StudentTest::AdmissionOral:
-        admissionSequence(session, ui, test);
+        admissionSequence(session, ui, test, run);
         break;
     case StudentTest::AbiturResult:
-        abiturResultSequence(session, ui);
+        abiturResultSequence(session, ui, run);
         break;
     default:
-        standardSequence(session, ui, test);
+        standardSequence(session, ui, test, run);
         break;
     }
+    return run;
 }
 
 }  // namespace velmora

@@ -2,9 +2,9 @@
 
 // The test commands of the current student: the items of "&Testen" except the FHR tests, and
 // "&Abitur-Ergebnis" (also under "Bere&chnen"), with their buttons. Each stores the editor
-// first and shows the record again last, leaves the test results, the alarm count and the
-// result texts in the session, and ends in the result window ("Test: " + titel), the Abitur
-// result window or the command's message, all through the Ui.
+// first and shows the record again last, ends in the result window ("Test: " + titel), the
+// Abitur result window or the command's message, all through the Ui, and returns its run (the
+// counted test results and the result texts).
 
 #include "commands/port/Ui.h"
 #include "commands/session/Session.h"
@@ -27,6 +27,6 @@ enum class StudentTest {
     AbiturResult,      // "&Abitur-Ergebnis": on the stored record
 };
 
-void RunStudentTest(Session& session, Ui& ui, StudentTest test);
+TestRun RunStudentTest(Session& session, Ui& ui, StudentTest test);
 
 }  // namespace velmora

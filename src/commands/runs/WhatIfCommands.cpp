@@ -14,48 +14,43 @@ namespace {
 WhatIfCommandOutcome recommendationsFor(Session& session, const StudentRecord& stored)
 {
     WhatIfCommandOutcome outcome;
-    ResetTestResults(session.testResults);
-    ResultTexts& texts = session.resultTexts;
-    texts.titel = WhatIfTitle(stored);
-    texts.bedingungen = cp1252::fromUtf8(kWhatIfConditions);
-    texts.testergebnis.clear();
-    texts.ergebnisLabel.clear();
+    outcome.run = session.newTestRun();
+    outcome.run.texts.titel = WhatIfTitle(stored);
+    outcome.run.texts.bedingungen = cp1252::fromUtf8(kWhatIfConditions);
 
     const TestContext context = session.testContext();
-    session.alarmCount = RunWhatIfPreliminaryTests(stored, context, session.testResults);
     outcome.printRecord = stored;
-    if (session.alarmCount != 0) {
+    if (RunWhatIfPreliminaryTests(stored, context, outcome.run.table) != 0) {
         outcome.followUp = WhatIfFollowUp::TestResultWindow;
         return outcome;
     }
 
-    outcome.model.emplace(stored, context, session.testResults);
-    KeepWhatIfResults(session, *outcome.model);
+    outcome.model.emplace(stored, context, outcome.run.table);
+    outcome.run = WhatIfResults(session, *outcome.model);
     outcome.followUp = WhatIfFollowUp::WhatIfDialog;
     return outcome;
 }
 
-void showOutcome(Session& session, Ui& ui, WhatIfCommandOutcome& outcome,
-                 const std::function<void(WhatIfModel&)>& preset)
+TestRun showOutcome(Session& session, Ui& ui, WhatIfCommandOutcome& outcome,
+                    const std::function<void(WhatIfModel&)>& preset)
 {
     switch (outcome.followUp) {
     case WhatIfFollowUp::TestResultWindow:
-        ShowTestResultWindow(session, ui);
-        return;
+        ShowTestResultWindow(session, ui, outcome.run);
+        break;
     case WhatIfFollowUp::WhatIfDialog: {
         WhatIfModel& model = *outcome.model;
         if (preset)
             preset(model);
         ui.show(WhatIfWindow{model, [&session, &ui, &model] {
-                                 KeepWhatIfResults(session, model);
-                                 ShowTestResultWindow(session, ui);
+                                 ShowTestResultWindow(session, ui, WhatIfResults(session, model));
                              }});
-        KeepWhatIfResults(session, model);
-        return;
+        return WhatIfResults(session, model);
     }
     case WhatIfFollowUp::Nothing:
-        return;
+        break;
     }
+    return std::move(outcome.run);
 }
 
 }  // namespace
@@ -75,34 +70,33 @@ WhatIfCommandOutcome OralExamRecommendations(Session& session, Ui& ui, const Stu
     return recommendationsFor(session, stored);
 }
 
-void KeepWhatIfResults(Session& session, const WhatIfModel& model)
+TestRun WhatIfResults(const SessionSettings& settings, const WhatIfModel& model)
 {
-    // Only what the dialog computes; the other number texts keep what earlier commands left.
+    TestRun run = settings.newTestRun();
     const ResultTexts& computed = model.resultTexts();
-    ResultTexts& texts = session.resultTexts;
-    texts.titel = computed.titel;
-    texts.bedingungen = computed.bedingungen;
-    texts.testergebnis = computed.testergebnis;
-    texts.ergebnisLabel = computed.ergebnisLabel;
+    run.texts.titel = computed.titel;
+    run.texts.bedingungen = computed.bedingungen;
+    run.texts.testergebnis = computed.testergebnis;
+    run.texts.ergebnisLabel = computed.ergebnisLabel;
     for (int k = 1; k <= kPossibleNumberTexts; ++k) {
-        texts.number(k) = computed.number(k);
-        texts.possibleNumber(k) = computed.possibleNumber(k);
+        run.texts.number(k) = computed.number(k);
+        run.texts.possibleNumber(k) = computed.possibleNumber(k);
     }
-    session.testResults = model.testResults();
-    session.alarmCount = model.alarmCount();
+    run.table = model.testResults();
+    return run;
 }
 
-void RunOralExamRecommendations(Session& session, Ui& ui)
+TestRun RunOralExamRecommendations(Session& session, Ui& ui)
 {
     WhatIfCommandOutcome outcome = OralExamRecommendations(session, ui);
-    showOutcome(session, ui, outcome, {});
+    return showOutcome(session, ui, outcome, {});
 }
 
-void RunOralExamRecommendations(Session& session, Ui& ui, const StudentRecord& stored,
-                                const std::function<void(WhatIfModel&)>& preset)
+TestRun RunOralExamRecommendations(Session& session, Ui& ui, const StudentRecord& stored,
+                                   const std::function<void(WhatIfModel&)>& preset)
 {
     WhatIfCommandOutcome outcome = OralExamRecommendations(session, ui, stored);
-    showOutcome(session, ui, outcome, preset);
+    return showOutcome(session, ui, outcome, preset);
 }
 
 }  // namespace velmora

@@ -23,30 +23,30 @@ enum class WhatIfFollowUp {
 
 struct WhatIfCommandOutcome {
     WhatIfFollowUp followUp = WhatIfFollowUp::Nothing;
+    TestRun run;  // the preliminary tests; with the dialog, the model's first calculation
     std::optional<WhatIfModel> model;  // with WhatIfDialog; it reads the session's settings
     StudentRecord printRecord{};       // the copy printouts use
 };
 
-// Sets `titel` and `bedingungen` (testergebnis and ergebnisLabel empty), the test results and
-// the alarm count of the preliminary tests; when the dialog opens, the session's result texts
-// and test results are those of the model (current and best possible result).
+// The run has `titel` and `bedingungen` (testergebnis and ergebnisLabel empty) and the test
+// results of the preliminary tests; when the dialog opens, the result texts and test results
+// of the model (current and best possible result).
 WhatIfCommandOutcome OralExamRecommendations(Session& session, Ui& ui);
 // The same for `stored`, a student other than the current one (a row of the planning of the
 // oral examinations); the current record stays selected.
 WhatIfCommandOutcome OralExamRecommendations(Session& session, Ui& ui, const StudentRecord& stored);
 
-// Hands the model's last calculation to the session: its result texts, test results and
-// alarm count. "Fehleranzeige" calls it before opening the test result window, "Beenden"
-// when the dialog closes, so the result window and later printouts read the last calculation.
-void KeepWhatIfResults(Session& session, const WhatIfModel& model);
+// The model's last calculation as a run: its result texts (number and possible texts 1-5) and
+// test results. "Fehleranzeige" opens the test result window of it.
+TestRun WhatIfResults(const SessionSettings& settings, const WhatIfModel& model);
 
-// The menu item: the command, then the test result window or the dialog. "Fehleranzeige"
-// hands the model's last calculation to the session and opens the test result window; when
-// the dialog closes, the session keeps its last calculation.
-void RunOralExamRecommendations(Session& session, Ui& ui);
+// The menu item: the command, then the test result window or the dialog; "Fehleranzeige" opens
+// the test result window of the model's last calculation. Returns the last calculation when
+// the dialog closes, otherwise the preliminary tests.
+TestRun RunOralExamRecommendations(Session& session, Ui& ui);
 // The same for `stored`; `preset` works the model (as the dialog's controls would) before the
 // dialog opens.
-void RunOralExamRecommendations(Session& session, Ui& ui, const StudentRecord& stored,
-                                const std::function<void(WhatIfModel&)>& preset);
+TestRun RunOralExamRecommendations(Session& session, Ui& ui, const StudentRecord& stored,
+                                   const std::function<void(WhatIfModel&)>& preset);
 
 }  // namespace velmora

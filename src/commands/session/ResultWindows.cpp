@@ -4,15 +4,15 @@
 
 namespace velmora {
 
-void ShowTestResultWindow(const Session& session, Ui& ui)
+void ShowTestResultWindow(const Session& session, Ui& ui, const TestRun& run)
 {
-    ui.show(MakeTestResultContent(session.testResults, session.testCatalogue, session.programSettings,
-                                  session.resultTexts.titel));
+    ui.show(
+        MakeTestResultContent(run.table, session.testCatalogue, session.programSettings, run.texts.titel));
 }
 
-void ShowAbiturResultWindow(const Session& session, Ui& ui)
+void ShowAbiturResultWindow(Ui& ui, const TestRun& run)
 {
-    ui.show(MakeAbiturResultContent(session.resultTexts));
+    ui.show(MakeAbiturResultContent(run.texts));
 }
 
 }  // namespace velmora
