@@ -8,14 +8,14 @@ namespace velmora {
 
 QString SaveFailedMessage(const QString& path, const QString& reason)
 {
-    const QString message = QStringLiteral(" Fehler beim Speichern von: \r") + path;
+    const QString message = QStringLiteral(" Fehler beim Speichern von: \r") + QDir::toNativeSeparators(path);
     return reason.isEmpty() ? message : message + QStringLiteral("\r\r") + reason;
 }
 
 QString ReadFailedMessage(const QString& path)
 {
-    return QStringLiteral("Fehler beim Lesen von: \r") + path + QStringLiteral("\r\r") +
-           ReadFailureReason(path);
+    return QStringLiteral("Fehler beim Lesen von: \r") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\r\r") + ReadFailureReason(path);
 }
 
 QString DamagedImageMessage(const QString& fileCaption, const ImageRead& read, qint64 expectedSize,

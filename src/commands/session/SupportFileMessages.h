@@ -10,9 +10,9 @@
 
 namespace velmora {
 
-// " Fehler beim Speichern von: \r" + path.
+// " Fehler beim Speichern von: \r" + the path as the platform writes it.
 QString SaveFailedMessage(const QString& path, const QString& reason = {});
-// "Fehler beim Lesen von: \r" + path, then why it could not be read.
+// "Fehler beim Lesen von: \r" + the path as the platform writes it, then why it could not be read.
 QString ReadFailedMessage(const QString& path);
 
 // A record image of the wrong size: which file, its size and what applies instead.
