@@ -26,7 +26,7 @@ namespace velmora {
 template <typename Row>
 using FieldMember = std::variant<Word Row::*, Text<1> Row::*, Text<2> Row::*, Text<5> Row::*, Text<10> Row::*,
                                  Text<20> Row::*, Text<30> Row::*, Text<40> Row::*, Text<80> Row::*,
-                                 char (Row::*)[1001], char (Row::*)[2100]>;
+                                 Text<100> Row::*, char (Row::*)[1001], char (Row::*)[2100]>;
 
 // What a value is: how the XML reader takes it (the writer writes texts as they are and words
 // in decimal digits).

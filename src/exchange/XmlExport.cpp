@@ -40,6 +40,14 @@ constexpr std::string_view kLineEnd = "\r\n";
 // chosen layout. Values are record bytes and go out unchanged apart from the three entities.
 class XmlTextWriter {
 public:
+    // An element's name: a position in XmlTagNames (the structure) or the name itself (a
+    // field); both convert implicitly, so the calls read as the file does.
+    struct Tag {
+        Tag(int position) : name(XmlTagNames[static_cast<std::size_t>(position)]) {}
+        Tag(std::string_view elementName) : name(elementName) {}
+        std::string_view name;
+    };
+
     explicit XmlTextWriter(XmlLayout layout) : layout_(layout) {}
 
     void line(int level, std::string_view content)
@@ -49,15 +57,15 @@ public:
         out_ += kLineEnd;
     }
 
-    void open(int level, int tag) { line(level, startTag(tag)); }
-    void close(int level, int tag) { line(level, endTag(tag)); }
+    void open(int level, Tag tag) { line(level, startTag(tag)); }
+    void close(int level, Tag tag) { line(level, endTag(tag)); }
 
-    void text(int level, int tag, std::string_view value) { leaf(level, tag, escaped(value)); }
-    template <std::size_t N> void text(int level, int tag, const Text<N>& value)
+    void text(int level, Tag tag, std::string_view value) { leaf(level, tag, escaped(value)); }
+    template <std::size_t N> void text(int level, Tag tag, const Text<N>& value)
     {
         text(level, tag, value.view());
     }
-    void number(int level, int tag, int value) { leaf(level, tag, std::to_string(value)); }
+    void number(int level, Tag tag, int value) { leaf(level, tag, std::to_string(value)); }
 
     QByteArray bytes() const { return QByteArray::fromStdString(out_); }
 
@@ -72,8 +80,8 @@ public:
     }
 
 private:
-    static std::string startTag(int tag) { return joined({"<", XmlTagNames[tag], ">"}); }
-    static std::string endTag(int tag) { return joined({"</", XmlTagNames[tag], ">"}); }
+    static std::string startTag(Tag tag) { return joined({"<", tag.name, ">"}); }
+    static std::string endTag(Tag tag) { return joined({"</", tag.name, ">"}); }
 
     static std::string escaped(std::string_view value)
     {
@@ -97,7 +105,7 @@ private:
         return result;
     }
 
-    void leaf(int level, int tag, const std::string& value)
+    void leaf(int level, Tag tag, const std::string& value)
     {
         if (layout_ == XmlLayout::Short) {
             line(level, startTag(tag) + value + endTag(tag));
@@ -114,17 +122,17 @@ private:
 
 using namespace xmltag;
 
-// One field's element in `group`: texts as they are, words in decimal digits.
-template <const auto& Table, typename Row>
-void writeField(XmlTextWriter& w, int level, std::size_t index, XmlGroup group, const Row& row)
+// One field's element: texts as they are, words in decimal digits.
+template <typename Row>
+void writeField(XmlTextWriter& w, int level, const RecordField<Row>& field, const Row& row)
 {
-    const int tag = XmlFieldTag<Table>(index, group);
-    VisitField(Table[index], row, [&](const auto& value) {
+    const std::string_view tag = field.xml.tag;
+    VisitField(field, row, [&](const auto& value) {
         using Value = std::remove_cvref_t<decltype(value)>;
         if constexpr (std::is_same_v<Value, Word>)
             w.number(level, tag, value);
         else if constexpr (std::is_array_v<Value>)
-            w.text(level, tag, ArrayToText(value, static_cast<std::size_t>(Table[index].kind.limit)));
+            w.text(level, tag, ArrayToText(value, static_cast<std::size_t>(field.kind.limit)));
         else
             w.text(level, tag, value);
     });
@@ -143,12 +151,12 @@ void writeFields(XmlTextWriter& w, int level, XmlGroup group, const Row& row,
             if (!innerOpen)
                 w.open(level, XmlGroupTag(*inner));
             innerOpen = true;
-            writeField<Table>(w, level + 1, i, *inner, row);
+            writeField(w, level + 1, Table[i], row);
         } else if (Contains(written, group)) {
             if (innerOpen)
                 w.close(level, XmlGroupTag(*inner));
             innerOpen = false;
-            writeField<Table>(w, level, i, group, row);
+            writeField(w, level, Table[i], row);
         }
     }
     if (innerOpen)

@@ -6,49 +6,51 @@ namespace velmora {
 
 namespace {
 
-// Every group a field is written in or read from knows its name after the group's element.
-template <const auto& Table> constexpr bool everyFieldHasItsPlace()
-{
-    for (std::size_t i = 0; i < std::size(Table); ++i) {
-        const XmlPlace& place = Table[i].xml;
-        for (std::size_t g = 0; g < kXmlGroupCount; ++g) {
-            if (Contains(place.groups | place.writtenOnly, static_cast<XmlGroup>(g)) &&
-                kXmlFieldTags<Table>[i][g] < 0)
-                return false;
-        }
-    }
-    return true;
-}
-
 using ReadCounts = std::array<int, XmlTagNames.size()>;
 
-// Counts the positions the reader takes the fields of `Table` from; false when one is taken twice.
-template <const auto& Table> constexpr bool countReadPlaces(ReadCounts& counts)
+// What the reader takes fields by: the positions in XmlTagNames, and the names the list does
+// not hold where a field is read.
+struct ReadKeys {
+    std::array<int, XmlTagNames.size()> positions{};
+    std::array<std::string_view, 64> unlisted{};
+    std::size_t unlistedCount = 0;
+};
+
+// Adds the keys of the fields of `Table`; false when one is taken already.
+template <const auto& Table> constexpr bool addReadKeys(ReadKeys& keys)
 {
     for (std::size_t i = 0; i < std::size(Table); ++i) {
         for (std::size_t g = 0; g < kXmlGroupCount; ++g) {
+            if (!Contains(Table[i].xml.groups, static_cast<XmlGroup>(g)))
+                continue;
             const int tag = kXmlFieldTags<Table>[i][g];
-            if (Contains(Table[i].xml.groups, static_cast<XmlGroup>(g)) && tag >= 0 &&
-                ++counts[static_cast<std::size_t>(tag)] > 1)
+            if (tag >= 0) {
+                if (++keys.positions[static_cast<std::size_t>(tag)] > 1)
+                    return false;
+                continue;
+            }
+            const std::string_view name = Table[i].xml.tag;
+            for (std::size_t k = 0; k < keys.unlistedCount; ++k) {
+                if (keys.unlisted[k] == name)
+                    return false;
+            }
+            if (keys.unlistedCount == keys.unlisted.size())
                 return false;
+            keys.unlisted[keys.unlistedCount++] = name;
         }
     }
     return true;
 }
 
-template <const auto&... Tables> constexpr bool noPlaceReadTwice()
+// No element is read into two fields.
+template <const auto&... Tables> constexpr bool noElementReadTwice()
 {
-    ReadCounts counts{};
-    return (countReadPlaces<Tables>(counts) && ...);
+    ReadKeys keys{};
+    return (addReadKeys<Tables>(keys) && ...);
 }
 
-static_assert(everyFieldHasItsPlace<kRecordFields>(), "a field's name is missing from XmlTagNames");
-static_assert(everyFieldHasItsPlace<kSubjectSlotFields>(), "a field's name is missing from XmlTagNames");
-static_assert(everyFieldHasItsPlace<kSemesterEntryFields>(), "a field's name is missing from XmlTagNames");
-static_assert(everyFieldHasItsPlace<kLanguageRowFields>(), "a field's name is missing from XmlTagNames");
-static_assert(everyFieldHasItsPlace<kCompletedRowFields>(), "a field's name is missing from XmlTagNames");
-static_assert(noPlaceReadTwice<kRecordFields, kSubjectSlotFields, kSemesterEntryFields, kLanguageRowFields,
-                               kCompletedRowFields>(),
+static_assert(noElementReadTwice<kRecordFields, kSubjectSlotFields, kSemesterEntryFields, kLanguageRowFields,
+                                 kCompletedRowFields>(),
               "two fields are read from the same element");
 
 }  // namespace

@@ -2,8 +2,9 @@
 
 // Where the fields of the record tables (data/RecordFields.h) stand in the XML format's list of
 // names: a field's element is the first entry of its name after its group's element, the
-// place the reader resolves it to. Worked out at compile time; XmlFieldTags.cpp checks that
-// every field has its place and that no two fields are read from the same one.
+// place the reader resolves it to. Worked out at compile time; XmlFieldTags.cpp checks that no
+// two fields are read from the same element. A field whose name the list does not hold after
+// its group has no place (-1) and is read by its name wherever it stands.
 
 #include <array>
 #include <cstddef>

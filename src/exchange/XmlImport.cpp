@@ -99,6 +99,9 @@ private:
     template <typename Row> Row* rowOf(XmlGroup group);
     // Stores `f` into the field of `Table` it names, if any.
     template <const auto& Table> void storeField(const FieldText& f);
+    // Whether `f` is the element of field `index` of `Table` in `group`: its place in the list
+    // of names, or for a name the list does not hold there, the name itself wherever it stands.
+    template <const auto& Table> static bool names(std::size_t index, XmlGroup group, const FieldText& f);
     template <typename Row> void store(const RecordField<Row>& field, Row& row, const FieldText& f);
     void refuse(XmlImportMessageKind kind, const QString& text);
     // How the file was read: recognised as UTF-8, characters transliterated.
@@ -358,13 +361,22 @@ template <typename Row> Row* SchuelerReader::rowOf([[maybe_unused]] XmlGroup gro
     }
 }
 
+template <const auto& Table> bool SchuelerReader::names(std::size_t index, XmlGroup group, const FieldText& f)
+{
+    const int tag = XmlFieldTag<Table>(index, group);
+    if (tag >= 0)
+        return tag == f.tag;
+    const std::string_view name = Table[index].xml.tag;
+    return f.tag < 0 && f.name == QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 template <const auto& Table> void SchuelerReader::storeField(const FieldText& f)
 {
     using Row = std::remove_cvref_t<decltype(Table[0])>::RowType;
     for (std::size_t i = 0; i < std::size(Table); ++i) {
         for (std::size_t g = 0; g < kXmlGroupCount; ++g) {
             const auto group = static_cast<XmlGroup>(g);
-            if (!Contains(Table[i].xml.groups, group) || XmlFieldTag<Table>(i, group) != f.tag)
+            if (!Contains(Table[i].xml.groups, group) || !names<Table>(i, group, f))
                 continue;
             if (Row* row = rowOf<Row>(group))
                 store(Table[i], *row, f);
