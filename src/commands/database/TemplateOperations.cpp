@@ -31,29 +31,29 @@ bool needsRow(TemplateField field)
     }
 }
 
-// The buttons of one row copy in that row; AllLanguages and AllCompleted copy what the row
-// buttons LanguageRow and CompletedRow copy, in every row.
+// The rows of a list: `field` copied in row `row` (1..K), or, when it is `allRows`, what
+// `rowButton` copies, in every row.
+template <typename Row, std::size_t N, std::size_t K>
+void copyRows(const RecordField<Row> (&table)[N], Row (&to)[K], const Row (&from)[K], TemplateField field,
+              int row, TemplateField allRows, TemplateField rowButton)
+{
+    for (std::size_t k = 0; k < K; ++k) {
+        if (field == allRows)
+            copyFields(table, to[k], from[k], rowButton);
+        else if (static_cast<int>(k) + 1 == row)
+            copyFields(table, to[k], from[k], field);
+    }
+}
+
 void copyField(StudentRecord& to, const StudentRecord& from, TemplateField field, int row)
 {
     copyFields(kRecordFields, to, from, field);
     for (int n = 1; n <= kSubjectRows; ++n)
         copyFields(kSubjectSlotFields, to.row(n), from.row(n), field);
-    for (int k = 1; k <= kLanguageRows; ++k) {
-        const ForeignLanguageRow& source = from.Fremdsprachen[k - 1];
-        ForeignLanguageRow& target = to.Fremdsprachen[k - 1];
-        if (field == TemplateField::AllLanguages)
-            copyFields(kLanguageRowFields, target, source, TemplateField::LanguageRow);
-        else if (k == row)
-            copyFields(kLanguageRowFields, target, source, field);
-    }
-    for (int k = 1; k <= kCompletedRows; ++k) {
-        const CompletedSubjectRow& source = from.abgeschlosseneFaecher[k - 1];
-        CompletedSubjectRow& target = to.abgeschlosseneFaecher[k - 1];
-        if (field == TemplateField::AllCompleted)
-            copyFields(kCompletedRowFields, target, source, TemplateField::CompletedRow);
-        else if (k == row)
-            copyFields(kCompletedRowFields, target, source, field);
-    }
+    copyRows(kLanguageRowFields, to.Fremdsprachen, from.Fremdsprachen, field, row,
+             TemplateField::AllLanguages, TemplateField::LanguageRow);
+    copyRows(kCompletedRowFields, to.abgeschlosseneFaecher, from.abgeschlosseneFaecher, field, row,
+             TemplateField::AllCompleted, TemplateField::CompletedRow);
 }
 
 }  // namespace
