@@ -34,68 +34,79 @@ template <typename Row, typename Controls> struct EditorBinding {
     int limit = 0;
 };
 
+namespace editor_bindings {
+
+using R = StoreRule;
+
 // clang-format off
 // In the order in which the editor's texts are transliterated and its fields stored.
 inline constexpr EditorBinding<StudentRecord, EditorFields> kRecordBindings[] = {
-    {&StudentRecord::aktiv,            &EditorFields::status,             StoreRule::Status, kStatusItems},
-    {&StudentRecord::Name,             &EditorFields::name,               StoreRule::Text},
-    {&StudentRecord::Vorname,          &EditorFields::vorname,            StoreRule::Text},
-    {&StudentRecord::Geburtsdatum,     &EditorFields::geburtsdatum,       StoreRule::Text},
-    {&StudentRecord::Geburtsort,       &EditorFields::geburtsort,         StoreRule::Text},
-    {&StudentRecord::Geschlecht,       &EditorFields::geschlecht,         StoreRule::Index, kGeschlechtItems},
-    {&StudentRecord::NutzerSchluessel, &EditorFields::eigeneKennung,      StoreRule::Text},
-    {&StudentRecord::Klasse,           &EditorFields::klasse,             StoreRule::Text},
-    {&StudentRecord::Tutor,            &EditorFields::tutor,              StoreRule::Text},
-    {&StudentRecord::Unbedenklichkeit, &EditorFields::unbedenklichkeit,   StoreRule::Check},
-    {&StudentRecord::Attest,           &EditorFields::attest,             StoreRule::Check},
-    {&StudentRecord::Vollanschrift,    &EditorFields::vollanschrift,      StoreRule::Text},
-    {&StudentRecord::Bemerkungen,      &EditorFields::bemerkungen,        StoreRule::Memo, kRemarkMaxLength},
-    {&StudentRecord::einbringen,       &EditorFields::bllEinbringen,      StoreRule::Check},
-    {&StudentRecord::Thema,            &EditorFields::thema,              StoreRule::Text},
-    {&StudentRecord::Mentor,           &EditorFields::mentor,             StoreRule::Text},
-    {&StudentRecord::Bewertung_Doku,   &EditorFields::bewertungDoku,      StoreRule::Points},
-    {&StudentRecord::Bewertung_Kollo,  &EditorFields::bewertungKollo,     StoreRule::Points},
-    {&StudentRecord::Gesamtbewertung,  &EditorFields::gesamtbewertung,    StoreRule::Points},
-    {&StudentRecord::VerordnungsVersion, &EditorFields::verordnungsVersion, StoreRule::Index, kVerordnungItems},
-    {&StudentRecord::GymnOberstufeVon, &EditorFields::oberstufeVon,       StoreRule::Text},
-    {&StudentRecord::GymnOberstufeBis, &EditorFields::oberstufeBis,       StoreRule::Text},
-    {&StudentRecord::AbgangJahrgang,   &EditorFields::abgangJahrgang,     StoreRule::Text},
-    {&StudentRecord::AbgangHalbjahr,   &EditorFields::abgangHalbjahr,     StoreRule::Text},
-    {&StudentRecord::interneNotizen,   &EditorFields::interneNotizen,     StoreRule::Memo, kNotesMaxLength},
-    {&StudentRecord::Zeugnisart,       &EditorFields::zeugnisart,         StoreRule::Index, kReceiptItems},
-    {&StudentRecord::Ueberlassungsart, &EditorFields::ueberlassungsart,   StoreRule::Index, kReceiptItems},
+    {&StudentRecord::aktiv,              &EditorFields::status,             R::Status, kStatusItems},
+    {&StudentRecord::Name,               &EditorFields::name,               R::Text},
+    {&StudentRecord::Vorname,            &EditorFields::vorname,            R::Text},
+    {&StudentRecord::Geburtsdatum,       &EditorFields::geburtsdatum,       R::Text},
+    {&StudentRecord::Geburtsort,         &EditorFields::geburtsort,         R::Text},
+    {&StudentRecord::Geschlecht,         &EditorFields::geschlecht,         R::Index,  kGeschlechtItems},
+    {&StudentRecord::NutzerSchluessel,   &EditorFields::eigeneKennung,      R::Text},
+    {&StudentRecord::Klasse,             &EditorFields::klasse,             R::Text},
+    {&StudentRecord::Tutor,              &EditorFields::tutor,              R::Text},
+    {&StudentRecord::Unbedenklichkeit,   &EditorFields::unbedenklichkeit,   R::Check},
+    {&StudentRecord::Attest,             &EditorFields::attest,             R::Check},
+    {&StudentRecord::Vollanschrift,      &EditorFields::vollanschrift,      R::Text},
+    {&StudentRecord::Bemerkungen,        &EditorFields::bemerkungen,        R::Memo,   kRemarkMaxLength},
+    {&StudentRecord::einbringen,         &EditorFields::bllEinbringen,      R::Check},
+    {&StudentRecord::Thema,              &EditorFields::thema,              R::Text},
+    {&StudentRecord::Mentor,             &EditorFields::mentor,             R::Text},
+    {&StudentRecord::Bewertung_Doku,     &EditorFields::bewertungDoku,      R::Points},
+    {&StudentRecord::Bewertung_Kollo,    &EditorFields::bewertungKollo,     R::Points},
+    {&StudentRecord::Gesamtbewertung,    &EditorFields::gesamtbewertung,    R::Points},
+    {&StudentRecord::VerordnungsVersion, &EditorFields::verordnungsVersion, R::Index,  kVerordnungItems},
+    {&StudentRecord::GymnOberstufeVon,   &EditorFields::oberstufeVon,       R::Text},
+    {&StudentRecord::GymnOberstufeBis,   &EditorFields::oberstufeBis,       R::Text},
+    {&StudentRecord::AbgangJahrgang,     &EditorFields::abgangJahrgang,     R::Text},
+    {&StudentRecord::AbgangHalbjahr,     &EditorFields::abgangHalbjahr,     R::Text},
+    {&StudentRecord::interneNotizen,     &EditorFields::interneNotizen,     R::Memo,   kNotesMaxLength},
+    {&StudentRecord::Zeugnisart,         &EditorFields::zeugnisart,         R::Index,  kReceiptItems},
+    {&StudentRecord::Ueberlassungsart,   &EditorFields::ueberlassungsart,   R::Index,  kReceiptItems},
 };
 
 inline constexpr EditorBinding<SubjectSlot, SubjectRowFields> kSubjectRowBindings[] = {
-    {&SubjectSlot::Fachname,       &SubjectRowFields::fachname,      StoreRule::Text},
-    {&SubjectSlot::Hauptfach,      &SubjectRowFields::hauptfach,     StoreRule::Check},
-    {&SubjectSlot::Semesterzahl,   &SubjectRowFields::semesterzahl,  StoreRule::Check},
-    {&SubjectSlot::Kursname,       &SubjectRowFields::kursname,      StoreRule::Text},
-    {&SubjectSlot::Pruefung_schr,  &SubjectRowFields::pruefungSchr,  StoreRule::Check},
-    {&SubjectSlot::Pruefung_mdl,   &SubjectRowFields::pruefungMdl,   StoreRule::Check},
-    {&SubjectSlot::Bewertung_schr, &SubjectRowFields::bewertungSchr, StoreRule::Points},
-    {&SubjectSlot::Bewertung_mdl,  &SubjectRowFields::bewertungMdl,  StoreRule::Points},
-    {&SubjectSlot::Bewertung_prkt, &SubjectRowFields::bewertungPrkt, StoreRule::Points},
-    {&SubjectSlot::doppeltWerten,  &SubjectRowFields::doppeltWerten, StoreRule::Check},
-    {&SubjectSlot::BLLFach,        &SubjectRowFields::bllFach,       StoreRule::Check},
+    {&SubjectSlot::Fachname,       &SubjectRowFields::fachname,      R::Text},
+    {&SubjectSlot::Hauptfach,      &SubjectRowFields::hauptfach,     R::Check},
+    {&SubjectSlot::Semesterzahl,   &SubjectRowFields::semesterzahl,  R::Check},
+    {&SubjectSlot::Kursname,       &SubjectRowFields::kursname,      R::Text},
+    {&SubjectSlot::Pruefung_schr,  &SubjectRowFields::pruefungSchr,  R::Check},
+    {&SubjectSlot::Pruefung_mdl,   &SubjectRowFields::pruefungMdl,   R::Check},
+    {&SubjectSlot::Bewertung_schr, &SubjectRowFields::bewertungSchr, R::Points},
+    {&SubjectSlot::Bewertung_mdl,  &SubjectRowFields::bewertungMdl,  R::Points},
+    {&SubjectSlot::Bewertung_prkt, &SubjectRowFields::bewertungPrkt, R::Points},
+    {&SubjectSlot::doppeltWerten,  &SubjectRowFields::doppeltWerten, R::Check},
+    {&SubjectSlot::BLLFach,        &SubjectRowFields::bllFach,       R::Check},
 };
 
 inline constexpr EditorBinding<ForeignLanguageRow, LanguageRowFields> kLanguageRowBindings[] = {
-    {&ForeignLanguageRow::Fremdsprache,   &LanguageRowFields::fremdsprache,   StoreRule::Text},
-    {&ForeignLanguageRow::vonJahrgang,    &LanguageRowFields::vonJahrgang,    StoreRule::Text},
-    {&ForeignLanguageRow::bisJahrgang,    &LanguageRowFields::bisJahrgang,    StoreRule::Text},
-    {&ForeignLanguageRow::spaetbeginnend, &LanguageRowFields::spaetbeginnend, StoreRule::Check},
-    {&ForeignLanguageRow::Abschlussart,   &LanguageRowFields::abschlussart,   StoreRule::Text},
-    {&ForeignLanguageRow::Abschlussnote,  &LanguageRowFields::abschlussnote,  StoreRule::OneCharacter},
+    {&ForeignLanguageRow::Fremdsprache,   &LanguageRowFields::fremdsprache,   R::Text},
+    {&ForeignLanguageRow::vonJahrgang,    &LanguageRowFields::vonJahrgang,    R::Text},
+    {&ForeignLanguageRow::bisJahrgang,    &LanguageRowFields::bisJahrgang,    R::Text},
+    {&ForeignLanguageRow::spaetbeginnend, &LanguageRowFields::spaetbeginnend, R::Check},
+    {&ForeignLanguageRow::Abschlussart,   &LanguageRowFields::abschlussart,   R::Text},
+    {&ForeignLanguageRow::Abschlussnote,  &LanguageRowFields::abschlussnote,  R::OneCharacter},
 };
 
 inline constexpr EditorBinding<CompletedSubjectRow, CompletedRowFields> kCompletedRowBindings[] = {
-    {&CompletedSubjectRow::Fachname,      &CompletedRowFields::fachname,      StoreRule::Text},
-    {&CompletedSubjectRow::vonJahrgang,   &CompletedRowFields::vonJahrgang,   StoreRule::Text},
-    {&CompletedSubjectRow::bisJahrgang,   &CompletedRowFields::bisJahrgang,   StoreRule::Text},
-    {&CompletedSubjectRow::Abschlussnote, &CompletedRowFields::abschlussnote, StoreRule::OneCharacter},
+    {&CompletedSubjectRow::Fachname,      &CompletedRowFields::fachname,      R::Text},
+    {&CompletedSubjectRow::vonJahrgang,   &CompletedRowFields::vonJahrgang,   R::Text},
+    {&CompletedSubjectRow::bisJahrgang,   &CompletedRowFields::bisJahrgang,   R::Text},
+    {&CompletedSubjectRow::Abschlussnote, &CompletedRowFields::abschlussnote, R::OneCharacter},
 };
 // clang-format on
+
+}  // namespace editor_bindings
+
+using editor_bindings::kCompletedRowBindings;
+using editor_bindings::kLanguageRowBindings;
+using editor_bindings::kRecordBindings;
+using editor_bindings::kSubjectRowBindings;
 
 // Calls `visit(QString&)` for the control of every binding that holds typed text.
 template <typename Row, typename Controls, std::size_t N, typename Visit>
