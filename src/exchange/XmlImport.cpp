@@ -372,7 +372,7 @@ template <const auto& Table> bool SchuelerReader::names(std::size_t index, XmlGr
 
 template <const auto& Table> void SchuelerReader::storeField(const FieldText& f)
 {
-    using Row = std::remove_cvref_t<decltype(Table[0])>::RowType;
+    using Row = typename std::remove_cvref_t<decltype(Table[0])>::RowType;
     for (std::size_t i = 0; i < std::size(Table); ++i) {
         for (std::size_t g = 0; g < kXmlGroupCount; ++g) {
             const auto group = static_cast<XmlGroup>(g);
