@@ -3,8 +3,8 @@
 // Where the editor shows the record fields that the record tables (data/RecordFields.h) mark
 // as edited: one binding per field, pairing the field with its control in the editor's plain data
 // and the rule by which a typed value is stored. LoadEditor, StoreEditor and the
-// transliteration of typed texts walk these bindings; EditorBindings.cpp checks at compile time that
-// they and the record tables name the same fields.
+// transliteration of typed texts walk these bindings; EditorBindings.cpp checks at compile time
+// that they and the record tables name the same fields and that each control fits its field.
 //
 // The grades and credits of the semester entries are arrays in a subject row's controls and
 // are loaded and stored by EditorFields.cpp itself.
