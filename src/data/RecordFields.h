@@ -170,6 +170,7 @@ inline constexpr RecordField<StudentRecord> kRecordFields[] = {
     {&StudentRecord::aktiv,              Xml("aktiv", {G::Schueler}),                Choice(2),  E::Edited},
     {&StudentRecord::Name,               Xml("Name", {G::Grunddaten}),               kText,      E::Edited},
     {&StudentRecord::Vorname,            Xml("Vorname", {G::Grunddaten}),            kText,      E::Edited},
+    // "3" (Herr) is a value the record knows and the writer writes.
     {&StudentRecord::Geschlecht,         Xml("Geschlecht", {G::Grunddaten}),         Choice(3),  E::Edited,
         Copied({T::Geschlecht})},
     {&StudentRecord::Geburtsdatum,       Xml("Geburtsdatum", {G::Grunddaten}),       kText,      E::Edited},
