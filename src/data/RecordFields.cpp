@@ -1,5 +1,8 @@
 #include "data/RecordFields.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace velmora {
 
 namespace {
