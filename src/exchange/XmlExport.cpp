@@ -3,10 +3,15 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "data/Conversions.h"
+#include "data/RecordFields.h"
 #include "data/RecordRows.h"
+#include "exchange/XmlFieldTags.h"
 #include "exchange/XmlTagNames.h"
 #include "storage/FileIo.h"
 #include "storage/QtText.h"
@@ -35,6 +40,14 @@ constexpr std::string_view kLineEnd = "\r\n";
 // chosen layout. Values are record bytes and go out unchanged apart from the three entities.
 class XmlTextWriter {
 public:
+    // An element's name: a position in XmlTagNames (the structure) or the name itself (a
+    // field); both convert implicitly, so the calls read as the file does.
+    struct Tag {
+        Tag(int position) : name(XmlTagNames[static_cast<std::size_t>(position)]) {}
+        Tag(std::string_view elementName) : name(elementName) {}
+        std::string_view name;
+    };
+
     explicit XmlTextWriter(XmlLayout layout) : layout_(layout) {}
 
     void line(int level, std::string_view content)
@@ -44,15 +57,15 @@ public:
         out_ += kLineEnd;
     }
 
-    void open(int level, int tag) { line(level, startTag(tag)); }
-    void close(int level, int tag) { line(level, endTag(tag)); }
+    void open(int level, Tag tag) { line(level, startTag(tag)); }
+    void close(int level, Tag tag) { line(level, endTag(tag)); }
 
-    void text(int level, int tag, std::string_view value) { leaf(level, tag, escaped(value)); }
-    template <std::size_t N> void text(int level, int tag, const Text<N>& value)
+    void text(int level, Tag tag, std::string_view value) { leaf(level, tag, escaped(value)); }
+    template <std::size_t N> void text(int level, Tag tag, const Text<N>& value)
     {
         text(level, tag, value.view());
     }
-    void number(int level, int tag, int value) { leaf(level, tag, std::to_string(value)); }
+    void number(int level, Tag tag, int value) { leaf(level, tag, std::to_string(value)); }
 
     QByteArray bytes() const { return QByteArray::fromStdString(out_); }
 
@@ -67,8 +80,8 @@ public:
     }
 
 private:
-    static std::string startTag(int tag) { return joined({"<", XmlTagNames[tag], ">"}); }
-    static std::string endTag(int tag) { return joined({"</", XmlTagNames[tag], ">"}); }
+    static std::string startTag(Tag tag) { return joined({"<", tag.name, ">"}); }
+    static std::string endTag(Tag tag) { return joined({"</", tag.name, ">"}); }
 
     static std::string escaped(std::string_view value)
     {
@@ -92,7 +105,7 @@ private:
         return result;
     }
 
-    void leaf(int level, int tag, const std::string& value)
+    void leaf(int level, Tag tag, const std::string& value)
     {
         if (layout_ == XmlLayout::Short) {
             line(level, startTag(tag) + value + endTag(tag));
@@ -109,44 +122,70 @@ private:
 
 using namespace xmltag;
 
-void writeLanguageRow(XmlTextWriter& w, int level, int k, const ForeignLanguageRow& row)
+// One field's element: texts as they are, words in decimal digits.
+template <typename Row>
+void writeField(XmlTextWriter& w, int level, const RecordField<Row>& field, const Row& row)
 {
-    w.open(level, Fremdsprachen);
-    w.number(level + 1, Fremdsprachen_Nr, k);
-    w.text(level + 1, Fremdsprache, row.Fremdsprache);
-    w.text(level + 1, Fremdsprachen_vonJahrgang, row.vonJahrgang);
-    w.text(level + 1, Fremdsprachen_bisJahrgang, row.bisJahrgang);
-    w.number(level + 1, spaetbeginnend, row.spaetbeginnend);
-    w.text(level + 1, Fremdsprachen_Abschlussart, row.Abschlussart);
-    w.text(level + 1, Fremdsprachen_Abschlussnote, row.Abschlussnote);
-    w.close(level, Fremdsprachen);
+    const std::string_view tag = field.xml.tag;
+    VisitField(field, row, [&](const auto& value) {
+        using Value = std::remove_cvref_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, Word>)
+            w.number(level, tag, value);
+        else if constexpr (std::is_array_v<Value>)
+            w.text(level, tag, ArrayToText(value, static_cast<std::size_t>(field.kind.limit)));
+        else
+            w.text(level, tag, value);
+    });
+}
+
+// The fields of `Table` that are written in `group`, in the order of the table. Fields of
+// `inner`, a group inside `group`, go into one element of that group where they stand.
+template <const auto& Table, typename Row>
+void writeFields(XmlTextWriter& w, int level, XmlGroup group, const Row& row,
+                 std::optional<XmlGroup> inner = std::nullopt)
+{
+    bool innerOpen = false;
+    for (std::size_t i = 0; i < std::size(Table); ++i) {
+        const XmlGroups written = Table[i].xml.groups | Table[i].xml.writtenOnly;
+        if (inner && Contains(written, *inner)) {
+            if (!innerOpen)
+                w.open(level, XmlGroupTag(*inner));
+            innerOpen = true;
+            writeField(w, level + 1, Table[i], row);
+        } else if (Contains(written, group)) {
+            if (innerOpen)
+                w.close(level, XmlGroupTag(*inner));
+            innerOpen = false;
+            writeField(w, level, Table[i], row);
+        }
+    }
+    if (innerOpen)
+        w.close(level, XmlGroupTag(*inner));
+}
+
+// A row of a list: its element, its number and its fields.
+template <const auto& Table, typename Row>
+void writeRow(XmlTextWriter& w, int level, XmlGroup group, int number, int numberTag, const Row& row)
+{
+    w.open(level, XmlGroupTag(group));
+    w.number(level + 1, numberTag, number);
+    writeFields<Table>(w, level + 1, group, row);
+    w.close(level, XmlGroupTag(group));
 }
 
 void writeIntroductoryPhase(XmlTextWriter& w, int level, const StudentRecord& r)
 {
     w.open(level, Einfuehrungsphase);
     for (int n = 1; n <= kSubjectRows; ++n) {
-        const SubjectSlot& slot = r.row(n);
-        if (!IntroductoryRowInUse(slot))
-            continue;
-        w.open(level + 1, FaecherEinfuehrung);
-        w.number(level + 2, FaecherEinfuehrung_Nr, n);
-        w.text(level + 2, FaecherEinfuehrung_Fachname, slot.Fachname);
-        w.number(level + 2, Semesterzahl, slot.Semesterzahl);
-        w.close(level + 1, FaecherEinfuehrung);
+        if (IntroductoryRowInUse(r.row(n)))
+            writeRow<kSubjectSlotFields>(w, level + 1, XmlGroup::FaecherEinfuehrung, n, FaecherEinfuehrung_Nr,
+                                         r.row(n));
     }
     for (int k = 1; k <= kCompletedRows; ++k) {
         const CompletedSubjectRow& row = r.abgeschlosseneFaecher[k - 1];
-        if (!CompletedRowInUse(row))
-            continue;
-        w.open(level + 1, abgeschlosseneFaecher);
-        w.number(level + 2, abgeschlosseneFaecher_Nr, k);
-        w.text(level + 2, abgeschlosseneFaecher_Fachname, row.Fachname);
-        w.text(level + 2, abgeschlosseneFaecher_vonJahrgang, row.vonJahrgang);
-        w.text(level + 2, abgeschlosseneFaecher_bisJahrgang, row.bisJahrgang);
-        w.text(level + 2, abgeschlosseneFaecher_Abschlussnote, row.Abschlussnote);
-        w.text(level + 2, abgeschlosseneFaecher_Abschlussart, row.Abschlussart);
-        w.close(level + 1, abgeschlosseneFaecher);
+        if (CompletedRowInUse(row))
+            writeRow<kCompletedRowFields>(w, level + 1, XmlGroup::abgeschlosseneFaecher, k,
+                                          abgeschlosseneFaecher_Nr, row);
     }
     w.close(level, Einfuehrungsphase);
 }
@@ -155,26 +194,14 @@ void writeQualificationSlot(XmlTextWriter& w, int level, int n, const SubjectSlo
 {
     w.open(level, FaecherQualifikation);
     w.number(level + 1, FaecherQualifikation_Nr, n);
-    w.text(level + 1, FaecherQualifikation_Fachname, slot.Fachname);
-    w.number(level + 1, Hauptfach, slot.Hauptfach);
-    w.text(level + 1, Kursname, slot.Kursname);
+    writeFields<kSubjectSlotFields>(w, level + 1, XmlGroup::FaecherQualifikation, slot);
     for (int m = 1; m <= kSemesterEntries; ++m) {
         const SemesterEntry& entry = slot.Semesterdaten[m - 1];
-        if (!SemesterEntryInUse(entry))
-            continue;
-        w.open(level + 1, Semesterdaten);
-        w.number(level + 2, Semesterdaten_Nr, m);
-        w.text(level + 2, Bewertung, entry.Bewertung);
-        w.number(level + 2, Anrechnung, entry.Anrechnung);
-        w.number(level + 2, Zusatzinfo, entry.Zusatzinfo);
-        w.close(level + 1, Semesterdaten);
+        if (SemesterEntryInUse(entry))
+            writeRow<kSemesterEntryFields>(w, level + 1, XmlGroup::Semesterdaten, m, Semesterdaten_Nr, entry);
     }
     w.open(level + 1, Pruefungsdaten);
-    w.number(level + 2, Pruefung_schr, slot.Pruefung_schr);
-    w.number(level + 2, Pruefung_mdl, slot.Pruefung_mdl);
-    w.text(level + 2, Bewertung_schr, slot.Bewertung_schr);
-    w.text(level + 2, Bewertung_mdl, slot.Bewertung_mdl);
-    w.text(level + 2, Bewertung_prkt, slot.Bewertung_prkt);
+    writeFields<kSubjectSlotFields>(w, level + 2, XmlGroup::Pruefungsdaten, slot);
     w.close(level + 1, Pruefungsdaten);
     w.close(level, FaecherQualifikation);
 }
@@ -182,23 +209,13 @@ void writeQualificationSlot(XmlTextWriter& w, int level, int n, const SubjectSlo
 void writeQualificationPhase(XmlTextWriter& w, int level, const StudentRecord& r)
 {
     w.open(level, Qualifikationsphase);
-    w.text(level + 1, Qualifikationsphase_Klasse, r.Klasse);
-    w.text(level + 1, Tutor, r.Tutor);
-    w.number(level + 1, VerordnungsVersion, r.VerordnungsVersion);
-    w.number(level + 1, Attest, r.Attest);
-    w.number(level + 1, Unbedenklichkeit, r.Unbedenklichkeit);
-    w.number(level + 1, zurueck, r.zurueck);
+    writeFields<kRecordFields>(w, level + 1, XmlGroup::Qualifikationsphase, r);
     for (int n = 1; n <= kSubjectRows; ++n) {
         if (QualificationRowInUse(r.row(n)))
             writeQualificationSlot(w, level + 1, n, r.row(n));
     }
     w.open(level + 1, BesondereLernleistung);
-    w.number(level + 2, einbringen, r.einbringen);
-    w.text(level + 2, Thema, r.Thema);
-    w.text(level + 2, Mentor, r.Mentor);
-    w.text(level + 2, Bewertung_Doku, r.Bewertung_Doku);
-    w.text(level + 2, Bewertung_Kollo, r.Bewertung_Kollo);
-    w.text(level + 2, Gesamtbewertung, r.Gesamtbewertung);
+    writeFields<kRecordFields>(w, level + 2, XmlGroup::BesondereLernleistung, r);
     w.close(level + 1, BesondereLernleistung);
     w.close(level, Qualifikationsphase);
 }
@@ -206,34 +223,21 @@ void writeQualificationPhase(XmlTextWriter& w, int level, const StudentRecord& r
 void writeSchueler(XmlTextWriter& w, int s, const StudentRecord& r)
 {
     w.open(s, Schueler);
-    w.text(s + 1, Schuelernummer, r.Schuelernummer);
-    w.number(s + 1, interneNummer, r.interneNummer);
-    w.text(s + 1, NutzerSchluessel, r.NutzerSchluessel);
-    w.number(s + 1, aktiv, r.aktiv);
+    writeFields<kRecordFields>(w, s + 1, XmlGroup::Schueler, r);
 
     w.open(s + 1, Schuelerdaten);
     w.open(s + 2, Grunddaten);
-    w.text(s + 3, Name, r.Name);
-    w.text(s + 3, Vorname, r.Vorname);
-    w.number(s + 3, Geschlecht, r.Geschlecht);
-    w.text(s + 3, Geburtsdatum, r.Geburtsdatum);
-    w.text(s + 3, Geburtsort, r.Geburtsort);
-    w.open(s + 3, Anschrift);
-    w.text(s + 4, Vollanschrift, r.Vollanschrift);
-    w.close(s + 3, Anschrift);
-    w.text(s + 3, GymnOberstufeVon, r.GymnOberstufeVon);
-    w.text(s + 3, GymnOberstufeBis, r.GymnOberstufeBis);
+    writeFields<kRecordFields>(w, s + 3, XmlGroup::Grunddaten, r, XmlGroup::Anschrift);
     w.close(s + 2, Grunddaten);
 
     w.open(s + 2, Jahrgangsdaten);
-    w.text(s + 3, Klasse, r.Klasse);
-    w.text(s + 3, AbgangJahrgang, r.AbgangJahrgang);
-    w.text(s + 3, AbgangHalbjahr, r.AbgangHalbjahr);
+    writeFields<kRecordFields>(w, s + 3, XmlGroup::Jahrgangsdaten, r);
     w.close(s + 2, Jahrgangsdaten);
 
     for (int k = 1; k <= kLanguageRows; ++k) {
-        if (LanguageRowInUse(r.Fremdsprachen[k - 1]))
-            writeLanguageRow(w, s + 2, k, r.Fremdsprachen[k - 1]);
+        const ForeignLanguageRow& row = r.Fremdsprachen[k - 1];
+        if (LanguageRowInUse(row))
+            writeRow<kLanguageRowFields>(w, s + 2, XmlGroup::Fremdsprachen, k, Fremdsprachen_Nr, row);
     }
 
     w.open(s + 2, Abiturdaten);

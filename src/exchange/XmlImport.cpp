@@ -1,12 +1,15 @@
 #include "exchange/XmlImport.h"
 
 #include <optional>
+#include <type_traits>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "data/Conversions.h"
+#include "data/RecordFields.h"
+#include "exchange/XmlFieldTags.h"
 #include "exchange/XmlPartReader.h"
 #include "exchange/XmlTagNames.h"
 #include "storage/Cp1252Transliteration.h"
@@ -89,13 +92,17 @@ private:
         std::string text;
     };
     void content(const QString& enclosing, const QString& text);
-    void personalContent(const FieldText& f);
-    void languageContent(const FieldText& f);
-    void introductoryContent(const FieldText& f);
-    void completedContent(const FieldText& f);
-    void qualificationContent(const FieldText& f);
-    void semesterContent(const FieldText& f);
-    void bllContent(const FieldText& f);
+    // A row's number: true when `f` is one.
+    bool rowNumber(const FieldText& f);
+    // The row of the record that the fields of `group` go to now; none when its number is
+    // outside its range.
+    template <typename Row> Row* rowOf(XmlGroup group);
+    // Stores `f` into the field of `Table` it names, if any.
+    template <const auto& Table> void storeField(const FieldText& f);
+    // Whether `f` is the element of field `index` of `Table` in `group`: its place in the list
+    // of names, or for a name the list does not hold there, the name itself wherever it stands.
+    template <const auto& Table> static bool names(std::size_t index, XmlGroup group, const FieldText& f);
+    template <typename Row> void store(const RecordField<Row>& field, Row& row, const FieldText& f);
     void refuse(XmlImportMessageKind kind, const QString& text);
     // How the file was read: recognised as UTF-8, characters transliterated.
     void addReadingNotes(bool readAsUtf8);
@@ -308,261 +315,118 @@ void SchuelerReader::storeNumber(const QString& name, const QString& text, Word&
         field = static_cast<Word>(value);
 }
 
-// Every text content goes to the part of the record its element belongs to; each part ignores
-// the elements of the others.
+bool SchuelerReader::rowNumber(const FieldText& f)
+{
+    using namespace xmltag;
+    int* row = nullptr;
+    switch (f.tag) {
+    case Fremdsprachen_Nr:
+        row = &language_;
+        break;
+    case FaecherEinfuehrung_Nr:
+        row = &introductory_;
+        break;
+    case abgeschlosseneFaecher_Nr:
+        row = &completed_;
+        break;
+    case FaecherQualifikation_Nr:
+        row = &qualification_;
+        break;
+    case Semesterdaten_Nr:
+        row = &entry_;
+        break;
+    default:
+        return false;
+    }
+    number(f.name, f.qtext, *row);
+    return true;
+}
+
+template <typename Row> Row* SchuelerReader::rowOf([[maybe_unused]] XmlGroup group)
+{
+    if constexpr (std::is_same_v<Row, StudentRecord>) {
+        return &record_;
+    } else if constexpr (std::is_same_v<Row, SubjectSlot>) {
+        const int row = group == XmlGroup::FaecherEinfuehrung ? introductory_ : qualification_;
+        return inRange(row, kSubjectRows) ? &record_.row(row) : nullptr;
+    } else if constexpr (std::is_same_v<Row, SemesterEntry>) {
+        if (!inRange(qualification_, kSubjectRows) || !inRange(entry_, kSemesterEntries))
+            return nullptr;
+        return &record_.row(qualification_).Semesterdaten[entry_ - 1];
+    } else if constexpr (std::is_same_v<Row, ForeignLanguageRow>) {
+        return inRange(language_, kLanguageRows) ? &record_.Fremdsprachen[language_ - 1] : nullptr;
+    } else {
+        static_assert(std::is_same_v<Row, CompletedSubjectRow>);
+        return inRange(completed_, kCompletedRows) ? &record_.abgeschlosseneFaecher[completed_ - 1] : nullptr;
+    }
+}
+
+template <const auto& Table> bool SchuelerReader::names(std::size_t index, XmlGroup group, const FieldText& f)
+{
+    const int tag = XmlFieldTag<Table>(index, group);
+    if (tag >= 0)
+        return tag == f.tag;
+    const std::string_view name = Table[index].xml.tag;
+    return f.tag < 0 && f.name == QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+template <const auto& Table> void SchuelerReader::storeField(const FieldText& f)
+{
+    using Row = typename std::remove_cvref_t<decltype(Table[0])>::RowType;
+    for (std::size_t i = 0; i < std::size(Table); ++i) {
+        for (std::size_t g = 0; g < kXmlGroupCount; ++g) {
+            const auto group = static_cast<XmlGroup>(g);
+            if (!Contains(Table[i].xml.groups, group) || !names<Table>(i, group, f))
+                continue;
+            if (Row* row = rowOf<Row>(group))
+                store(Table[i], *row, f);
+            return;
+        }
+    }
+}
+
+template <typename Row>
+void SchuelerReader::store(const RecordField<Row>& field, Row& row, const FieldText& f)
+{
+    VisitField(field, row, [&](auto& value) {
+        using Value = std::remove_cvref_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, Word>) {
+            switch (field.kind.kind) {
+            case FieldKind::Number:
+                storeNumber(f.name, f.qtext, value);
+                break;
+            case FieldKind::Flag:
+                value = flagValue(f.qtext);
+                break;
+            case FieldKind::Choice:
+                value = choiceValue(f.qtext, field.kind.limit);
+                break;
+            case FieldKind::Text:
+            case FieldKind::Memo:
+                break;
+            }
+        } else if constexpr (std::is_array_v<Value>) {
+            TextToArray(f.text, value, static_cast<std::size_t>(field.kind.limit));
+        } else {
+            value.set(f.text);
+        }
+    });
+}
+
+// Every text content goes to the field of the record its element names, in the row the last
+// row number of its group chose.
 void SchuelerReader::content(const QString& enclosing, const QString& qtext)
 {
     const cp1252::Transliteration fitting = cp1252::Transliterate(qtext);
     cp1252::AddReplaced(replaced_, fitting.replaced);
     const FieldText field{ResolveXmlTag(enclosing, context_), enclosing, qtext, fromQString(fitting.text)};
-    personalContent(field);
-    languageContent(field);
-    introductoryContent(field);
-    completedContent(field);
-    qualificationContent(field);
-    semesterContent(field);
-    bllContent(field);
-}
-
-void SchuelerReader::personalContent(const FieldText& f)
-{
-    using namespace xmltag;
-    StudentRecord& r = record_;
-    switch (f.tag) {
-    case Schuelernummer:
-        r.Schuelernummer.set(f.text);
-        break;
-    case interneNummer:
-        storeNumber(f.name, f.qtext, r.interneNummer);
-        break;
-    case NutzerSchluessel:
-        r.NutzerSchluessel.set(f.text);
-        break;
-    case aktiv:
-        r.aktiv = choiceValue(f.qtext, 2);
-        break;
-    case Name:
-        r.Name.set(f.text);
-        break;
-    case Vorname:
-        r.Vorname.set(f.text);
-        break;
-    // "3" (Herr) is a value the record knows and the writer writes.
-    case Geschlecht:
-        r.Geschlecht = choiceValue(f.qtext, 3);
-        break;
-    case Geburtsdatum:
-        r.Geburtsdatum.set(f.text);
-        break;
-    case Geburtsort:
-        r.Geburtsort.set(f.text);
-        break;
-    case Vollanschrift:
-        r.Vollanschrift.set(f.text);
-        break;
-    case GymnOberstufeVon:
-        r.GymnOberstufeVon.set(f.text);
-        break;
-    case GymnOberstufeBis:
-        r.GymnOberstufeBis.set(f.text);
-        break;
-    case Klasse:
-        r.Klasse.set(f.text);
-        break;
-    case AbgangJahrgang:
-        r.AbgangJahrgang.set(f.text);
-        break;
-    case AbgangHalbjahr:
-        r.AbgangHalbjahr.set(f.text);
-        break;
-    case VerordnungsVersion:
-        storeNumber(f.name, f.qtext, r.VerordnungsVersion);
-        break;
-    case Attest:
-        r.Attest = flagValue(f.qtext);
-        break;
-    case Unbedenklichkeit:
-        r.Unbedenklichkeit = flagValue(f.qtext);
-        break;
-    case zurueck:
-        storeNumber(f.name, f.qtext, r.zurueck);
-        break;
-    default:
-        break;
-    }
-}
-
-void SchuelerReader::languageContent(const FieldText& f)
-{
-    using namespace xmltag;
-    if (f.tag == Fremdsprachen_Nr) {
-        number(f.name, f.qtext, language_);
+    if (rowNumber(field))
         return;
-    }
-    if (!inRange(language_, kLanguageRows))
-        return;
-    ForeignLanguageRow& language = record_.Fremdsprachen[language_ - 1];
-    switch (f.tag) {
-    case Fremdsprache:
-        language.Fremdsprache.set(f.text);
-        break;
-    case Fremdsprachen_vonJahrgang:
-        language.vonJahrgang.set(f.text);
-        break;
-    case Fremdsprachen_bisJahrgang:
-        language.bisJahrgang.set(f.text);
-        break;
-    case spaetbeginnend:
-        language.spaetbeginnend = flagValue(f.qtext);
-        break;
-    case Fremdsprachen_Abschlussart:
-        language.Abschlussart.set(f.text);
-        break;
-    case Fremdsprachen_Abschlussnote:
-        language.Abschlussnote.set(f.text);
-        break;
-    default:
-        break;
-    }
-}
-
-void SchuelerReader::introductoryContent(const FieldText& f)
-{
-    using namespace xmltag;
-    if (f.tag == FaecherEinfuehrung_Nr) {
-        number(f.name, f.qtext, introductory_);
-        return;
-    }
-    if (!inRange(introductory_, kSubjectRows))
-        return;
-    SubjectSlot& intro = record_.row(introductory_);
-    if (f.tag == FaecherEinfuehrung_Fachname)
-        intro.Fachname.set(f.text);
-    else if (f.tag == Semesterzahl)
-        intro.Semesterzahl = choiceValue(f.qtext, 2);
-}
-
-void SchuelerReader::completedContent(const FieldText& f)
-{
-    using namespace xmltag;
-    if (f.tag == abgeschlosseneFaecher_Nr) {
-        number(f.name, f.qtext, completed_);
-        return;
-    }
-    if (!inRange(completed_, kCompletedRows))
-        return;
-    CompletedSubjectRow& done = record_.abgeschlosseneFaecher[completed_ - 1];
-    switch (f.tag) {
-    case abgeschlosseneFaecher_Fachname:
-        done.Fachname.set(f.text);
-        break;
-    case abgeschlosseneFaecher_vonJahrgang:
-        done.vonJahrgang.set(f.text);
-        break;
-    case abgeschlosseneFaecher_bisJahrgang:
-        done.bisJahrgang.set(f.text);
-        break;
-    case abgeschlosseneFaecher_Abschlussnote:
-        done.Abschlussnote.set(f.text);
-        break;
-    case abgeschlosseneFaecher_Abschlussart:
-        done.Abschlussart.set(f.text);
-        break;
-    default:
-        break;
-    }
-}
-
-void SchuelerReader::qualificationContent(const FieldText& f)
-{
-    using namespace xmltag;
-    if (f.tag == FaecherQualifikation_Nr) {
-        number(f.name, f.qtext, qualification_);
-        return;
-    }
-    if (!inRange(qualification_, kSubjectRows))
-        return;
-    SubjectSlot& slot = record_.row(qualification_);
-    switch (f.tag) {
-    case FaecherQualifikation_Fachname:
-        slot.Fachname.set(f.text);
-        break;
-    case Hauptfach:
-        slot.Hauptfach = flagValue(f.qtext);
-        break;
-    case Kursname:
-        slot.Kursname.set(f.text);
-        break;
-    case Pruefung_schr:
-        slot.Pruefung_schr = flagValue(f.qtext);
-        break;
-    case Pruefung_mdl:
-        slot.Pruefung_mdl = flagValue(f.qtext);
-        break;
-    case Bewertung_schr:
-        slot.Bewertung_schr.set(f.text);
-        break;
-    case Bewertung_mdl:
-        slot.Bewertung_mdl.set(f.text);
-        break;
-    case Bewertung_prkt:
-        slot.Bewertung_prkt.set(f.text);
-        break;
-    default:
-        break;
-    }
-}
-
-void SchuelerReader::semesterContent(const FieldText& f)
-{
-    using namespace xmltag;
-    if (f.tag == Semesterdaten_Nr) {
-        number(f.name, f.qtext, entry_);
-        return;
-    }
-    if (!inRange(qualification_, kSubjectRows) || !inRange(entry_, kSemesterEntries))
-        return;
-    SemesterEntry& entry = record_.row(qualification_).Semesterdaten[entry_ - 1];
-    if (f.tag == Bewertung)
-        entry.Bewertung.set(f.text);
-    else if (f.tag == Anrechnung)
-        entry.Anrechnung = flagValue(f.qtext);
-    else if (f.tag == Zusatzinfo)
-        entry.Zusatzinfo = flagValue(f.qtext);
-}
-
-void SchuelerReader::bllContent(const FieldText& f)
-{
-    using namespace xmltag;
-    StudentRecord& r = record_;
-    switch (f.tag) {
-    case einbringen:
-        r.einbringen = flagValue(f.qtext);
-        break;
-    case Thema:
-        r.Thema.set(f.text);
-        break;
-    case Mentor:
-        r.Mentor.set(f.text);
-        break;
-    case Bewertung_Doku:
-        r.Bewertung_Doku.set(f.text);
-        break;
-    case Bewertung_Kollo:
-        r.Bewertung_Kollo.set(f.text);
-        break;
-    case Gesamtbewertung:
-        r.Gesamtbewertung.set(f.text);
-        break;
-    case Bemerkungen:
-        TextToArray(f.text, r.Bemerkungen, 1000);
-        break;
-    case interneNotizen:
-        TextToArray(f.text, r.interneNotizen, 2000);
-        break;
-    default:
-        break;
-    }
+    storeField<kRecordFields>(field);
+    storeField<kSubjectSlotFields>(field);
+    storeField<kSemesterEntryFields>(field);
+    storeField<kLanguageRowFields>(field);
+    storeField<kCompletedRowFields>(field);
 }
 
 XmlImportResult refusedImport(const QString& message)

@@ -44,85 +44,33 @@ inline constexpr std::array<std::string_view, 145> XmlTagNames = {
 };
 // clang-format on
 
-// Positions in XmlTagNames of the names the writer and the reader use. Names that occur more
-// than once carry the group they belong to.
+// Positions in XmlTagNames of the elements that give the file its structure: the root, the
+// groups and the row numbers. Names that occur more than once carry the group they belong to.
+// Where a field's element stands follows from its group (exchange/XmlFieldTags.h).
 namespace xmltag {
 enum : int {
     SchulAbiturDaten = 0,
     Alle_Schueler = 1,
     Schueler = 2,
-    Schuelernummer = 3,
-    interneNummer = 4,
-    NutzerSchluessel = 5,
-    aktiv = 6,
     Schuelerdaten = 12,
     Grunddaten = 13,
-    Name = 14,
-    Vorname = 15,
-    Geschlecht = 16,
-    Geburtsdatum = 17,
-    Geburtsort = 18,
     Anschrift = 19,
-    Vollanschrift = 20,
-    GymnOberstufeVon = 21,
-    GymnOberstufeBis = 22,
     Jahrgangsdaten = 24,
-    Klasse = 25,
-    AbgangJahrgang = 27,
-    AbgangHalbjahr = 28,
     Fremdsprachen = 29,
     Fremdsprachen_Nr = 30,
-    Fremdsprache = 31,
-    Fremdsprachen_vonJahrgang = 32,
-    Fremdsprachen_bisJahrgang = 33,
-    spaetbeginnend = 34,
-    Fremdsprachen_Abschlussart = 35,
-    Fremdsprachen_Abschlussnote = 36,
     Abiturdaten = 40,
     Einfuehrungsphase = 41,
     FaecherEinfuehrung = 45,
     FaecherEinfuehrung_Nr = 46,
-    FaecherEinfuehrung_Fachname = 47,
-    Semesterzahl = 48,
     abgeschlosseneFaecher = 52,
     abgeschlosseneFaecher_Nr = 53,
-    abgeschlosseneFaecher_Fachname = 54,
-    abgeschlosseneFaecher_vonJahrgang = 55,
-    abgeschlosseneFaecher_bisJahrgang = 56,
-    abgeschlosseneFaecher_Abschlussnote = 57,
-    abgeschlosseneFaecher_Abschlussart = 58,
     Qualifikationsphase = 67,
-    Qualifikationsphase_Klasse = 68,
-    Tutor = 70,
-    VerordnungsVersion = 71,
-    Attest = 72,
-    Unbedenklichkeit = 73,
-    zurueck = 74,
     FaecherQualifikation = 75,
     FaecherQualifikation_Nr = 76,
-    FaecherQualifikation_Fachname = 77,
-    Hauptfach = 78,
-    Kursname = 79,
     Semesterdaten = 83,
     Semesterdaten_Nr = 84,
-    Bewertung = 85,
-    Anrechnung = 86,
-    Zusatzinfo = 87,
     Pruefungsdaten = 91,
-    Pruefung_schr = 92,
-    Pruefung_mdl = 93,
-    Bewertung_schr = 94,
-    Bewertung_mdl = 95,
-    Bewertung_prkt = 96,
     BesondereLernleistung = 100,
-    einbringen = 101,
-    Thema = 102,
-    Mentor = 103,
-    Bewertung_Doku = 104,
-    Bewertung_Kollo = 105,
-    Gesamtbewertung = 106,
-    Bemerkungen = 110,
-    interneNotizen = 111,
     Abiturergebnis = 112,
     Parameter = 133,
     Gesamtexport = 134,
@@ -132,5 +80,14 @@ enum : int {
 // The position of the first entry at or after `context` (negative: from the start) whose name
 // is `name`, compared exactly; -1 when there is none.
 int ResolveXmlTag(QStringView name, int context);
+
+constexpr int XmlTagPosition(std::string_view name, int context)
+{
+    for (int index = context < 0 ? 0 : context; index < static_cast<int>(XmlTagNames.size()); ++index) {
+        if (XmlTagNames[static_cast<std::size_t>(index)] == name)
+            return index;
+    }
+    return -1;
+}
 
 }  // namespace velmora

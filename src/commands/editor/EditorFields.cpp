@@ -1,7 +1,11 @@
 #include "commands/editor/EditorFields.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
+#include "commands/editor/EditorBindings.h"
 #include "commands/editor/EditorTexts.h"
 #include "data/Catalogue.h"
 #include "data/Conversions.h"
@@ -121,6 +125,76 @@ bool storeMemo(const QString& field, char* array, std::size_t maxChars)
     return true;
 }
 
+// ---- bindings -------------------------------------------------------------------------------
+
+// The field of `binding` shown in its control.
+template <typename Row, typename Controls>
+void loadBinding(const EditorBinding<Row, Controls>& binding, const Row& row, Controls& controls)
+{
+    std::visit(
+        [&](auto field, auto control) {
+            const auto& value = row.*field;
+            auto& shownValue = controls.*control;
+            using Value = std::remove_cvref_t<decltype(value)>;
+            using Shown = std::remove_cvref_t<decltype(shownValue)>;
+            if constexpr (std::is_same_v<Shown, QString> && std::is_array_v<Value>)
+                shownValue = memoText(value, static_cast<std::size_t>(binding.limit));
+            else if constexpr (std::is_same_v<Shown, QString> && !std::is_same_v<Value, Word>)
+                shownValue = shown(value);
+            else if constexpr (std::is_same_v<Shown, bool> && std::is_same_v<Value, Word>)
+                shownValue = shownCheck(value);
+            else if constexpr (std::is_same_v<Shown, int> && std::is_same_v<Value, Word>)
+                shownValue = shownIndex(value, binding.limit);
+        },
+        binding.field, binding.control);
+}
+
+// The control of `binding` stored into its field by the binding's rule; true when the field changed.
+// Status is stored by storeStatus.
+template <typename Row, typename Controls>
+bool storeBinding(const EditorBinding<Row, Controls>& binding, const Controls& controls, Row& row)
+{
+    return std::visit(
+        [&](auto field, auto control) {
+            auto& value = row.*field;
+            const auto& typed = controls.*control;
+            using Value = std::remove_cvref_t<decltype(value)>;
+            using Typed = std::remove_cvref_t<decltype(typed)>;
+            if constexpr (std::is_same_v<Typed, QString> && std::is_array_v<Value>) {
+                return storeMemo(typed, value, static_cast<std::size_t>(binding.limit));
+            } else if constexpr (std::is_same_v<Typed, QString> && !std::is_same_v<Value, Word>) {
+                if (binding.rule == StoreRule::Points)
+                    return storePoints(typed, value);
+                if (binding.rule == StoreRule::OneCharacter)
+                    return storeOneCharacter(typed, value);
+                return storeText(typed, value);
+            } else if constexpr (std::is_same_v<Typed, bool> && std::is_same_v<Value, Word>) {
+                return storeCheck(typed, value);
+            } else if constexpr (std::is_same_v<Typed, int> && std::is_same_v<Value, Word>) {
+                return binding.rule == StoreRule::Index && storeIndex(typed, value, binding.limit);
+            } else {
+                return false;
+            }
+        },
+        binding.field, binding.control);
+}
+
+template <typename Row, typename Controls, std::size_t N>
+void loadBindings(const EditorBinding<Row, Controls> (&bindings)[N], const Row& row, Controls& controls)
+{
+    for (const EditorBinding<Row, Controls>& binding : bindings)
+        loadBinding(binding, row, controls);
+}
+
+template <typename Row, typename Controls, std::size_t N>
+bool storeBindings(const EditorBinding<Row, Controls> (&bindings)[N], const Controls& controls, Row& row)
+{
+    bool changed = false;
+    for (const EditorBinding<Row, Controls>& binding : bindings)
+        changed |= storeBinding(binding, controls, row);
+    return changed;
+}
+
 // ---- rows ---------------------------------------------------------------------------------
 
 bool hasPracticalExam(int row, std::string_view name, const SubjectCatalogue& catalogue)
@@ -156,26 +230,16 @@ SubjectRowFields loadSubjectRow(const SubjectSlot& slot, int row, const StudentR
                                 const EditorContext& context)
 {
     SubjectRowFields fields;
-    fields.fachname = shown(slot.Fachname);
-    fields.hauptfach = shownCheck(slot.Hauptfach);
+    loadBindings(kSubjectRowBindings, slot, fields);
     fields.hauptfachEnabled = !(row <= kCompulsoryMainRows && record.VerordnungsVersion == 0);
-    fields.semesterzahl = shownCheck(slot.Semesterzahl);
-    fields.kursname = shown(slot.Kursname);
     for (int semester = 0; semester < 4; ++semester) {
         fields.bewertung[semester] = shown(slot.Semesterdaten[semester].Bewertung);
         fields.anrechnung[semester] = shownCheck(slot.Semesterdaten[semester].Anrechnung);
     }
-    fields.pruefungSchr = shownCheck(slot.Pruefung_schr);
-    fields.pruefungMdl = shownCheck(slot.Pruefung_mdl);
-    fields.bewertungSchr = shown(slot.Bewertung_schr);
-    fields.bewertungMdl = shown(slot.Bewertung_mdl);
-    fields.bewertungPrkt = shown(slot.Bewertung_prkt);
     fields.showSchr = slot.Pruefung_schr == 1;
     fields.showMdl = slot.Pruefung_mdl == 1;
     fields.showPrkt =
         slot.Pruefung_schr == 1 && hasPracticalExam(row, slot.Fachname.view(), context.catalogue);
-    fields.doppeltWerten = shownCheck(slot.doppeltWerten);
-    fields.bllFach = shownCheck(slot.BLLFach);
     fields.savedBewertung[0] = shown(slot.Semesterdaten[4].Bewertung);
     fields.savedBewertung[1] = shown(slot.Semesterdaten[5].Bewertung);
     return fields;
@@ -189,24 +253,13 @@ bool storeSubjectRow(SubjectRowFields& fields, SubjectSlot& slot, Ui& ui)
     const bool savedUnchanged = fields.savedBewertung[0] == shown(slot.Semesterdaten[4].Bewertung) &&
                                 fields.savedBewertung[1] == shown(slot.Semesterdaten[5].Bewertung);
 
-    bool changed = false;
-    changed |= storeCheck(fields.hauptfach, slot.Hauptfach);
-    changed |= storeText(fields.fachname, slot.Fachname);
-    changed |= storeCheck(fields.semesterzahl, slot.Semesterzahl);
-    changed |= storeText(fields.kursname, slot.Kursname);
-    changed |= storeCheck(fields.pruefungSchr, slot.Pruefung_schr);
-    changed |= storeCheck(fields.pruefungMdl, slot.Pruefung_mdl);
+    bool changed = storeBindings(kSubjectRowBindings, fields, slot);
     for (int semester = 0; semester < 4; ++semester) {
         changed |= storePoints(fields.bewertung[semester], slot.Semesterdaten[semester].Bewertung);
         changed |= storeCheck(fields.anrechnung[semester], slot.Semesterdaten[semester].Anrechnung);
     }
-    changed |= storePoints(fields.bewertungSchr, slot.Bewertung_schr);
-    changed |= storePoints(fields.bewertungMdl, slot.Bewertung_mdl);
-    changed |= storePoints(fields.bewertungPrkt, slot.Bewertung_prkt);
     changed |= storePoints(fields.savedBewertung[0], slot.Semesterdaten[4].Bewertung);
     changed |= storePoints(fields.savedBewertung[1], slot.Semesterdaten[5].Bewertung);
-    changed |= storeCheck(fields.doppeltWerten, slot.doppeltWerten);
-    changed |= storeCheck(fields.bllFach, slot.BLLFach);
 
     const std::string newName = slot.Fachname.get();
     const bool savedGradesLeft =
@@ -334,60 +387,25 @@ EditorFields LoadEditor(StudentRecord& record, const EditorContext& context, boo
     }
 
     EditorFields fields;
-    fields.name = shown(record.Name);
-    fields.vorname = shown(record.Vorname);
-    fields.geburtsdatum = shown(record.Geburtsdatum);
-    fields.geburtsort = shown(record.Geburtsort);
-    fields.geschlecht = shownIndex(record.Geschlecht, kGeschlechtItems);
+    loadBindings(kRecordBindings, record, fields);
     fields.externeKennung = shown(record.Schuelernummer);
     fields.interneKennung = QString::number(record.interneNummer);
-    fields.eigeneKennung = shown(record.NutzerSchluessel);
-    fields.status = shownIndex(record.aktiv, kStatusItems);
-    fields.klasse = shown(record.Klasse);
-    fields.tutor = shown(record.Tutor);
-    fields.unbedenklichkeit = shownCheck(record.Unbedenklichkeit);
-    fields.attest = shownCheck(record.Attest);
-    fields.vollanschrift = shown(record.Vollanschrift);
 
     for (int row = 1; row <= kEditorSubjectRows; ++row)
         fields.subjects[row - 1] = loadSubjectRow(record.row(row), row, record, context);
     fields.weeklyHours = RecordWeeklyHours(record, context.catalogue);
     fields.hoursColour = WeeklyHoursColour(fields.weeklyHours, context.definitions);
-
-    fields.bemerkungen = memoText(record.Bemerkungen, kRemarkMaxLength);
     fields.remarkLength = static_cast<int>(ArrayToText(record.Bemerkungen, kRemarkMaxLength).size());
-    fields.bllEinbringen = shownCheck(record.einbringen);
-    fields.thema = shown(record.Thema);
-    fields.mentor = shown(record.Mentor);
-    fields.bewertungDoku = shown(record.Bewertung_Doku);
-    fields.bewertungKollo = shown(record.Bewertung_Kollo);
-    fields.gesamtbewertung = shown(record.Gesamtbewertung);
-    for (int k = 0; k < kLanguageRows; ++k) {
-        const ForeignLanguageRow& language = record.Fremdsprachen[k];
-        fields.languages[k] = {shown(language.Fremdsprache), shown(language.vonJahrgang),
-                               shown(language.bisJahrgang),  shownCheck(language.spaetbeginnend),
-                               shown(language.Abschlussart), shown(language.Abschlussnote)};
-    }
+    for (int k = 0; k < kLanguageRows; ++k)
+        loadBindings(kLanguageRowBindings, record.Fremdsprachen[k], fields.languages[k]);
+    for (int k = 0; k < kCompletedRows; ++k)
+        loadBindings(kCompletedRowBindings, record.abgeschlosseneFaecher[k], fields.completed[k]);
 
-    fields.verordnungsVersion = shownIndex(record.VerordnungsVersion, kVerordnungItems);
-    fields.oberstufeVon = shown(record.GymnOberstufeVon);
-    fields.oberstufeBis = shown(record.GymnOberstufeBis);
-    fields.abgangJahrgang = shown(record.AbgangJahrgang);
-    fields.abgangHalbjahr = shown(record.AbgangHalbjahr);
-    for (int k = 0; k < kCompletedRows; ++k) {
-        const CompletedSubjectRow& completed = record.abgeschlosseneFaecher[k];
-        fields.completed[k] = {shown(completed.Fachname), shown(completed.vonJahrgang),
-                               shown(completed.bisJahrgang), shown(completed.Abschlussnote)};
-    }
-
-    fields.interneNotizen = memoText(record.interneNotizen, kNotesMaxLength);
     if (record.zurueck == 0) {
         fields.demotedSemesters = {QStringLiteral("X"), QStringLiteral("X")};
     } else {
         fields.demotedSemesters = {QString::number(record.zurueck), QString::number(record.zurueck + 1)};
     }
-    fields.zeugnisart = shownIndex(record.Zeugnisart, kReceiptItems);
-    fields.ueberlassungsart = shownIndex(record.Ueberlassungsart, kReceiptItems);
     return fields;
 }
 
@@ -397,66 +415,19 @@ StoreResult StoreEditor(EditorFields& fields, StudentRecord& record, Ui& ui, boo
     bool changed = false;
     result.replacedCharacters = TransliterateEditorTexts(fields);
 
-    changed |= storeText(fields.eigeneKennung, record.NutzerSchluessel);
     changed |= storeStatus(fields, record, ui, result);
-    // Both names are stored, whichever of them changed.
-    const bool nameStored = storeText(fields.name, record.Name);
-    const bool firstNameStored = storeText(fields.vorname, record.Vorname);
-    if (nameStored || firstNameStored) {
-        result.nameChanged = true;
-        changed = true;
-    }
-    changed |= storeIndex(fields.geschlecht, record.Geschlecht, kGeschlechtItems);
-    changed |= storeText(fields.geburtsdatum, record.Geburtsdatum);
-    changed |= storeText(fields.geburtsort, record.Geburtsort);
-    changed |= storeText(fields.vollanschrift, record.Vollanschrift);
-    changed |= storeText(fields.klasse, record.Klasse);
-    changed |= storeText(fields.tutor, record.Tutor);
-    changed |= storeCheck(fields.unbedenklichkeit, record.Unbedenklichkeit);
-    changed |= storeCheck(fields.attest, record.Attest);
+    const std::pair nameBefore{record.Name.get(), record.Vorname.get()};
     // Remarks and notes mark the data changed like every other field: an edit that never
     // reaches the save question would be lost when the program ends.
-    changed |= storeMemo(fields.bemerkungen, record.Bemerkungen, kRemarkMaxLength);
+    changed |= storeBindings(kRecordBindings, fields, record);
+    result.nameChanged = std::pair{record.Name.get(), record.Vorname.get()} != nameBefore;
     fields.remarkLength = static_cast<int>(ArrayToText(record.Bemerkungen, kRemarkMaxLength).size());
-
-    for (int k = 0; k < kLanguageRows; ++k) {
-        const LanguageRowFields& language = fields.languages[k];
-        ForeignLanguageRow& row = record.Fremdsprachen[k];
-        changed |= storeText(language.fremdsprache, row.Fremdsprache);
-        changed |= storeText(language.vonJahrgang, row.vonJahrgang);
-        changed |= storeText(language.bisJahrgang, row.bisJahrgang);
-        changed |= storeCheck(language.spaetbeginnend, row.spaetbeginnend);
-        changed |= storeText(language.abschlussart, row.Abschlussart);
-        changed |= storeOneCharacter(language.abschlussnote, row.Abschlussnote);
-    }
-
-    changed |= storeCheck(fields.bllEinbringen, record.einbringen);
-    changed |= storeText(fields.thema, record.Thema);
-    changed |= storeText(fields.mentor, record.Mentor);
-    changed |= storePoints(fields.bewertungDoku, record.Bewertung_Doku);
-    changed |= storePoints(fields.bewertungKollo, record.Bewertung_Kollo);
-    changed |= storePoints(fields.gesamtbewertung, record.Gesamtbewertung);
-
-    changed |= storeIndex(fields.verordnungsVersion, record.VerordnungsVersion, kVerordnungItems);
-    for (int k = 0; k < kCompletedRows; ++k) {
-        const CompletedRowFields& completed = fields.completed[k];
-        CompletedSubjectRow& row = record.abgeschlosseneFaecher[k];
-        changed |= storeText(completed.fachname, row.Fachname);
-        changed |= storeText(completed.vonJahrgang, row.vonJahrgang);
-        changed |= storeText(completed.bisJahrgang, row.bisJahrgang);
-        changed |= storeOneCharacter(completed.abschlussnote, row.Abschlussnote);
-    }
-    changed |= storeText(fields.oberstufeVon, record.GymnOberstufeVon);
-    changed |= storeText(fields.oberstufeBis, record.GymnOberstufeBis);
-    changed |= storeText(fields.abgangJahrgang, record.AbgangJahrgang);
-    changed |= storeText(fields.abgangHalbjahr, record.AbgangHalbjahr);
-    changed |= storeIndex(fields.zeugnisart, record.Zeugnisart, kReceiptItems);
-    changed |= storeIndex(fields.ueberlassungsart, record.Ueberlassungsart, kReceiptItems);
-
+    for (int k = 0; k < kLanguageRows; ++k)
+        changed |= storeBindings(kLanguageRowBindings, fields.languages[k], record.Fremdsprachen[k]);
+    for (int k = 0; k < kCompletedRows; ++k)
+        changed |= storeBindings(kCompletedRowBindings, fields.completed[k], record.abgeschlosseneFaecher[k]);
     for (int row = 1; row <= kEditorSubjectRows; ++row)
         changed |= storeSubjectRow(fields.subjects[row - 1], record.row(row), ui);
-
-    changed |= storeMemo(fields.interneNotizen, record.interneNotizen, kNotesMaxLength);
 
     if (changed)
         dirty = true;

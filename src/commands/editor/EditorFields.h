@@ -1,8 +1,9 @@
 #pragma once
 
 // The student editor as plain data: every control's shown value, and the two directions
-// record -> fields (LoadEditor) and fields -> record (StoreEditor) with the storage rules of
-// each field. Widgets only copy these values into and out of their controls.
+// record -> fields (LoadEditor) and fields -> record (StoreEditor), which walk the bindings of
+// commands/editor/EditorBindings.h (each field's control and storage rule). Widgets only copy
+// these values into and out of their controls.
 //
 // Storing never touches a field whose control still shows what loading put there, so loading
 // and storing a record without edits keeps every byte of it, including values the controls

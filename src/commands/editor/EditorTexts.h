@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "commands/editor/EditorBindings.h"
 #include "commands/editor/EditorFields.h"
 
 namespace velmora {
@@ -12,31 +13,18 @@ namespace velmora {
 // Calls `visit(QString&)` for every text the person can type into the editor.
 template <typename Visit> void ForEachEditableText(EditorFields& fields, Visit visit)
 {
-    for (QString* text :
-         {&fields.name, &fields.vorname, &fields.geburtsdatum, &fields.geburtsort, &fields.eigeneKennung,
-          &fields.klasse, &fields.tutor, &fields.vollanschrift, &fields.bemerkungen, &fields.thema,
-          &fields.mentor, &fields.bewertungDoku, &fields.bewertungKollo, &fields.gesamtbewertung,
-          &fields.oberstufeVon, &fields.oberstufeBis, &fields.abgangJahrgang, &fields.abgangHalbjahr,
-          &fields.interneNotizen})
-        visit(*text);
+    ForEachBoundText(kRecordBindings, fields, visit);
     for (SubjectRowFields& row : fields.subjects) {
-        for (QString* text :
-             {&row.fachname, &row.kursname, &row.bewertungSchr, &row.bewertungMdl, &row.bewertungPrkt})
-            visit(*text);
+        ForEachBoundText(kSubjectRowBindings, row, visit);
         for (QString& points : row.bewertung)
             visit(points);
         for (QString& points : row.savedBewertung)
             visit(points);
     }
-    for (LanguageRowFields& row : fields.languages) {
-        for (QString* text :
-             {&row.fremdsprache, &row.vonJahrgang, &row.bisJahrgang, &row.abschlussart, &row.abschlussnote})
-            visit(*text);
-    }
-    for (CompletedRowFields& row : fields.completed) {
-        for (QString* text : {&row.fachname, &row.vonJahrgang, &row.bisJahrgang, &row.abschlussnote})
-            visit(*text);
-    }
+    for (LanguageRowFields& row : fields.languages)
+        ForEachBoundText(kLanguageRowBindings, row, visit);
+    for (CompletedRowFields& row : fields.completed)
+        ForEachBoundText(kCompletedRowBindings, row, visit);
 }
 
 // Replaces, in every editable text, the characters Windows-1252 cannot hold by their closest
