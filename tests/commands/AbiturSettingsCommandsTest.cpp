@@ -94,6 +94,7 @@ TEST(AbiturSettingsCommandsTest, SaveAbiturDefinitionsFailedWriteIsReported)
     f.program.blockWithFolder(kAbiturDefinitionsFile);
     EXPECT_FALSE(SaveAbiturDefinitions(f.session, f.ui, QDate(2011, 4, 5)));
     EXPECT_EQ(f.ui.texts(), std::vector<QString>{QStringLiteral(" Fehler beim Speichern von: \r") +
-                                                 f.program.file("Abi4Def.DAT") + QStringLiteral("\r\r") +
+                                                 QDir::toNativeSeparators(f.program.file("Abi4Def.DAT")) +
+                                                 QStringLiteral("\r\r") +
                                                  NotARegularFileReason(f.program.file("Abi4Def.DAT"))});
 }

@@ -119,7 +119,8 @@ TEST(CatalogueCommandsTest, SaveCatalogueFileWritesTheWholeImageOrReportsThePath
     f.session.programFolder = f.program.path() + "fehlt/";
     EXPECT_FALSE(SaveCatalogueFile(f.session, f.ui));
     EXPECT_EQ(f.ui.texts(),
-              std::vector<QString>{QStringLiteral(" Fehler beim Speichern von: \r") + f.program.path() +
-                                   "fehlt/FachDef4.DAT" + QStringLiteral("\r\r") +
+              std::vector<QString>{QStringLiteral(" Fehler beim Speichern von: \r") +
+                                   QDir::toNativeSeparators(f.program.path() + "fehlt/FachDef4.DAT") +
+                                   QStringLiteral("\r\r") +
                                    WriteFailureReason(ENOENT, f.program.path() + "fehlt/FachDef4.DAT")});
 }

@@ -131,7 +131,8 @@ TEST(PrintOptionsCommandsTest, AFailedSaveIsReported)
     EXPECT_FALSE(SavePrintOptions(f.session, f.ui));
     ASSERT_EQ(f.ui.texts().size(), 1u);
     EXPECT_EQ(f.ui.texts()[0], QStringLiteral(" Fehler beim Speichern von: \r") +
-                                   f.program.file(kPrintOptionsFile) + QStringLiteral("\r\r") +
+                                   QDir::toNativeSeparators(f.program.file(kPrintOptionsFile)) +
+                                   QStringLiteral("\r\r") +
                                    NotARegularFileReason(f.program.file(kPrintOptionsFile)));
 
     Fixture missingFolder;

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "commands/settings/SchoolListCommands.h"
@@ -32,9 +33,11 @@ TEST(SchoolListCommandsTest, WholeLinesAndReportedReadErrors)
     EXPECT_EQ(f.session.lists.tutors, Lines{"???"});
     EXPECT_EQ(f.session.lists.completedSubjects, DefaultCompletedSubjects());
     EXPECT_EQ(f.ui.texts(), (std::vector<QString>{
-                                QStringLiteral("Fehler beim Lesen von: \r") + f.program.file("Tutoren.STL") +
+                                QStringLiteral("Fehler beim Lesen von: \r") +
+                                    QDir::toNativeSeparators(f.program.file("Tutoren.STL")) +
                                     QStringLiteral("\r\r") + ReadFailureReason(f.program.file("Tutoren.STL")),
-                                QStringLiteral("Die Listen-Datei\r") + f.program.file("AbsFaecher.AFL") +
+                                QStringLiteral("Die Listen-Datei\r") +
+                                    QDir::toNativeSeparators(f.program.file("AbsFaecher.AFL")) +
                                     QStringLiteral("\rist beschädigt (zu groß) und wird nicht verwendet!"),
                             }));
 }

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "commands/settings/SchoolListForm.h"
@@ -117,8 +118,9 @@ TEST(SchoolListFormTest, TutorListFailedWriteKeepsDialogAndList)
     dialog.add(QStringLiteral("Herr Stein"));
     f.session.programFolder = f.program.path() + "fehlt/";
     EXPECT_FALSE(dialog.finish(f.session, f.ui));
-    EXPECT_EQ(f.ui.texts(), std::vector<QString>{QStringLiteral(" Fehler beim Speichern von: \r") +
-                                                 f.program.path() + "fehlt/Tutoren.STL"});
+    EXPECT_EQ(f.ui.texts(),
+              std::vector<QString>{QStringLiteral(" Fehler beim Speichern von: \r") +
+                                   QDir::toNativeSeparators(f.program.path() + "fehlt/Tutoren.STL")});
     EXPECT_EQ(f.session.lists.tutors, Lines{"Frau Berg"});
     EXPECT_EQ(dialog.entries(), (QStringList{"Frau Berg", "Herr Stein"}));
 }

@@ -195,8 +195,9 @@ TEST(SettingsCommandsTest, SaveSettingsCreateAndReplaceFailuresHaveTheirOwnMessa
               (std::vector<QString>{
                   QStringLiteral("Fehler beim Erzeugen einer neuen Einstellungs-Datei!\r\r") +
                       WriteFailureReason(ENOENT, f.program.path() + "fehlt/" + kProgramSettingsFile),
-                  QStringLiteral(" Fehler beim Speichern von: \r") + f.program.file("Schule.DAT") +
-                      QStringLiteral("\r\r") + NotARegularFileReason(f.program.file("Schule.DAT")),
+                  QStringLiteral(" Fehler beim Speichern von: \r") +
+                      QDir::toNativeSeparators(f.program.file("Schule.DAT")) + QStringLiteral("\r\r") +
+                      NotARegularFileReason(f.program.file("Schule.DAT")),
               }));
 }
 

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "commands/settings/SubjectSettingsForm.h"
@@ -146,7 +147,8 @@ TEST(SubjectSettingsFormTest, FailedWriteKeepsTheDialogAndTheChanges)
     f.program.blockWithFolder(kCatalogueFile);
     EXPECT_FALSE(dialog.finish(f.session, f.ui, shown));
     EXPECT_EQ(f.ui.texts(), std::vector<QString>{QStringLiteral(" Fehler beim Speichern von: \r") +
-                                                 f.program.file("FachDef4.DAT") + QStringLiteral("\r\r") +
+                                                 QDir::toNativeSeparators(f.program.file("FachDef4.DAT")) +
+                                                 QStringLiteral("\r\r") +
                                                  NotARegularFileReason(f.program.file("FachDef4.DAT"))});
     EXPECT_EQ(f.session.catalogue[1].Fachname, "Bio");
 }

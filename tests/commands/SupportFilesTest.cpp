@@ -1,3 +1,4 @@
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "commands/session/SupportFiles.h"
@@ -68,8 +69,9 @@ TEST(SupportFilesTest, FilesAreReadInStartUpOrderWithTheirMessages)
     EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Die Schul-Einstellungs-Datei\r")));
     EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Die Datei mit den Namen der Schule\r")));
     EXPECT_TRUE(texts[2].startsWith(QStringLiteral("Die Abitur-Definitions-Datei\r")));
-    EXPECT_EQ(texts[3], QStringLiteral("Fehler beim Lesen von: \r") + program.file("Tutoren.STL") +
-                            QStringLiteral("\r\r") + ReadFailureReason(program.file("Tutoren.STL")));
+    EXPECT_EQ(texts[3], QStringLiteral("Fehler beim Lesen von: \r") +
+                            QDir::toNativeSeparators(program.file("Tutoren.STL")) + QStringLiteral("\r\r") +
+                            ReadFailureReason(program.file("Tutoren.STL")));
     EXPECT_TRUE(texts[4].startsWith(QStringLiteral("Problem durch geänderte Fächerbezeichnungen")));
 
     // The template follows the loaded settings and catalogue.

@@ -1,5 +1,7 @@
 #include "commands/session/ShellCommands.h"
 
+#include <QDir>
+
 #include "storage/FileIo.h"
 #include "storage/QtText.h"
 
@@ -58,7 +60,8 @@ std::optional<QString> HelpDocument(const Session& session, Ui& ui, const QStrin
     }
     if (!FileExists(path)) {
         ui.message(MessageKind::Information,
-                   QStringLiteral("Die Bedienungsanleitung wurde nicht gefunden:\r") + path);
+                   QStringLiteral("Die Bedienungsanleitung wurde nicht gefunden:\r") +
+                       QDir::toNativeSeparators(path));
         return std::nullopt;
     }
     return path;

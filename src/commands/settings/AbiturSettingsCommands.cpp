@@ -1,5 +1,6 @@
 #include "commands/settings/AbiturSettingsCommands.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -60,7 +61,7 @@ QString RestoreStandardAbiturSettings(Session& session, Ui& ui)
     const QString path = session.programFile(kAbiturDefinitionsFile);
     if (QFileInfo::exists(path) && !QFile::remove(path)) {
         ui.message(MessageKind::Error,
-                   QStringLiteral("Die Datei\r") + path +
+                   QStringLiteral("Die Datei\r") + QDir::toNativeSeparators(path) +
                        QStringLiteral("\rkonnte nicht gelöscht werden!\r\r"
                                       "Nach dem nächsten Programmstart gilt wieder ihr Inhalt."));
     }

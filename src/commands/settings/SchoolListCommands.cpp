@@ -1,5 +1,7 @@
 #include "commands/settings/SchoolListCommands.h"
 
+#include <QDir>
+
 #include "commands/session/SupportFileMessages.h"
 #include "data/StudentRecord.h"
 #include "storage/QtText.h"
@@ -13,7 +15,7 @@ void ReportListRead(Ui& ui, const QString& path, const ListRead& read)
         ui.message(MessageKind::Error, ReadFailedMessage(path));
     } else if (read.status == ListReadStatus::TooLarge) {
         ui.message(MessageKind::Error,
-                   QStringLiteral("Die Listen-Datei\r") + path +
+                   QStringLiteral("Die Listen-Datei\r") + QDir::toNativeSeparators(path) +
                        QStringLiteral("\rist beschädigt (zu groß) und wird nicht verwendet!"));
     }
 }

@@ -1,5 +1,7 @@
 #include "commands/settings/SettingsCommands.h"
 
+#include <QDir>
+
 #include "commands/session/SupportFileMessages.h"
 #include "commands/settings/CatalogueCommands.h"
 #include "commands/settings/SettingsRanges.h"
@@ -75,7 +77,8 @@ void LoadSchoolIdentity(Session& session, Ui& ui)
         ui.message(MessageKind::Error, ReadFailedMessage(path));
         return;
     case SchoolIdentityReadStatus::Damaged:
-        ui.message(MessageKind::Error, QStringLiteral("Die Datei mit den Namen der Schule\r") + path +
+        ui.message(MessageKind::Error, QStringLiteral("Die Datei mit den Namen der Schule\r") +
+                                           QDir::toNativeSeparators(path) +
                                            QStringLiteral("\rist beschädigt und wird nicht verwendet!"));
         return;
     }
