@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "commands/session/ShellCommands.h"
@@ -51,7 +52,8 @@ TEST(ShellCommandsTest, HelpDocumentFoundInTheProgramFolderOrReported)
     ScriptedUi ui;
     EXPECT_FALSE(HelpDocument(session, ui, {shipped.path()}).has_value());
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_TRUE(ui.shown[0].text.endsWith(session.programFile(QStringLiteral("Bedienungsanleitung.html"))));
+    EXPECT_TRUE(ui.shown[0].text.endsWith(
+        QDir::toNativeSeparators(session.programFile(QStringLiteral("Bedienungsanleitung.html")))));
     // The manual that comes with the program, unless the school put its own into the folder.
     const QString manual = shipped.path() + QStringLiteral("/Bedienungsanleitung.html");
     ASSERT_TRUE(WriteFileAtomically(manual, "<html>"));

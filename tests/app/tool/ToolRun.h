@@ -30,8 +30,9 @@ inline ToolRun RunTool(const QTemporaryDir& home, const QStringList& arguments)
     QProcess process;
     process.start(QStringLiteral(VELMORA_TOOL_PATH),
                   QStringList{QStringLiteral("--home"), home.path()} + arguments);
+    // A tool that did not start or finish says why in place of its error output.
     if (!process.waitForFinished(60000))
-        return {};
+        return {-1, {}, QStringLiteral("velmora-tool: ") + process.errorString()};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }
