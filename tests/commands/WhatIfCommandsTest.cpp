@@ -120,6 +120,7 @@ TEST_F(WhatIfCommandsTest, FehleranzeigeShowsTheTestsOfTheLastCalculation)
         model.setAssumedPosition(3, 0);
         showErrors();
         resultsWhilePressed = ui.windows.size();
+        EXPECT_EQ(WhatIfResults(session, model).texts.possibleNumber(4).get(), "554");
     };
     RunOralExamRecommendations(session, ui);
 
