@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "ToolRun.h"
 #include "storage/DatabaseFile.h"
 #include "support/DatabaseImages.h"
 #include "support/QtPrinters.h"
@@ -38,7 +39,7 @@ protected:
     {
         QProcess process;
         process.setWorkingDirectory(dir.path());
-        process.start(QStringLiteral(VELMORA_TOOL_PATH), QStringList{"--home", dir.path()} + arguments);
+        StartTool(process, QStringList{"--home", dir.path()} + arguments);
         ToolBytesRun result;
         if (!process.waitForFinished(60000))
             return result;
@@ -199,7 +200,7 @@ TEST_F(DatabaseToolWindowsTest, FailedOutputIsReportedWithExitStatusOne)
         QProcess tool;
         tool.setCreateProcessArgumentsModifier(
             [&c](QProcess::CreateProcessArguments* start) { start->startupInfo->hStdOutput = c.output; });
-        tool.start(QStringLiteral(VELMORA_TOOL_PATH), arguments);
+        ASSERT_TRUE(StartTool(tool, arguments));
         ASSERT_TRUE(tool.waitForFinished(60000));
         EXPECT_EQ(tool.exitCode(), 1);
         EXPECT_EQ(QString::fromUtf8(tool.readAllStandardError()),

@@ -130,9 +130,8 @@ TEST_F(PrintCommandTest, StderrCarriesOnlyTheToolsOwnMessagesUnlessDebugging)
             environment.insert(QStringLiteral("VELMORA_DEBUG"), QStringLiteral("1"));
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(VELMORA_TOOL_PATH),
-                      {QStringLiteral("--home"), home.path(), QStringLiteral("print"),
-                       QStringLiteral("--form"), QStringLiteral("leistungsstand"), database, output});
+        StartTool(process, {QStringLiteral("--home"), home.path(), QStringLiteral("print"),
+                            QStringLiteral("--form"), QStringLiteral("leistungsstand"), database, output});
         process.waitForFinished(60000);
         return QString::fromUtf8(process.readAllStandardError());
     };

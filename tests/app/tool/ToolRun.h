@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "data/Defaults.h"
@@ -25,11 +26,24 @@ struct ToolRun {
     QString err;
 };
 
+// Starts velmora-tool with `arguments`. Under Wine a process now and then fails to start
+// ("Internal error") while others start and end around it: a start that failed is tried again (a
+// run that went wrong never is). True when the tool runs.
+inline bool StartTool(QProcess& process, const QStringList& arguments)
+{
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        process.start(QStringLiteral(VELMORA_TOOL_PATH), arguments);
+        if (process.waitForStarted(60000))
+            return true;
+        QThread::msleep(200);
+    }
+    return false;
+}
+
 inline ToolRun RunTool(const QTemporaryDir& home, const QStringList& arguments)
 {
     QProcess process;
-    process.start(QStringLiteral(VELMORA_TOOL_PATH),
-                  QStringList{QStringLiteral("--home"), home.path()} + arguments);
+    StartTool(process, QStringList{QStringLiteral("--home"), home.path()} + arguments);
     // A tool that did not start or finish says why in place of its error output.
     if (!process.waitForFinished(60000))
         return {-1, {}, QStringLiteral("velmora-tool: ") + process.errorString()};

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
+#include "ToolRun.h"
 #include "exchange/XmlExport.h"
 #include "exchange/XmlImport.h"
 #include "storage/FileIo.h"
@@ -48,7 +49,7 @@ protected:
     ToolExit run(const QStringList& arguments)
     {
         QProcess tool;
-        tool.start(QStringLiteral(VELMORA_TOOL_PATH), QStringList{"--home", dir.path()} + arguments);
+        StartTool(tool, QStringList{"--home", dir.path()} + arguments);
         EXPECT_TRUE(tool.waitForFinished(30000));
         return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
     }
