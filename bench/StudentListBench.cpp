@@ -1,7 +1,8 @@
 // Stepping through the student list in the real main window (offscreen), as a person does with
 // the button "einen Schüler zurück / darunter auswählen", and renaming a student on the way:
 // each costs what it changes, not what the cohort holds. Aims: a step at 65 000 students at
-// most 2 ms and at most 1.2 times a step at 1 000.
+// most 2 ms and at most 1.2 times a step at 1 000. Opening a file of 65 000 students in the
+// window (read, backups beside it, list shown) at most 3 times the tool's `info` of the file.
 
 #include <benchmark/benchmark.h>
 
@@ -9,9 +10,12 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <chrono>
 #include <memory>
 
 #include "GeneratedCohort.h"
+#include "ToolProcess.h"
+#include "storage/DatabaseFile.h"
 #include "ui/MainWindow.h"
 #include "ui/QtUi.h"
 
@@ -99,5 +103,46 @@ void BM_StudentListRenameAndStep(benchmark::State& state)
     state.counters["Schueler"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_StudentListRenameAndStep)->Arg(1000)->Arg(65000)->Unit(benchmark::kMillisecond);
+
+// The file chosen in "Öffnen", read, its backups written and the window showing its first
+// student, against velmora-tool's `info` of the same file in every iteration.
+void BM_OpenInWindowAgainstInfo(benchmark::State& state)
+{
+    CohortWindow cohort(1);
+    const QString path = cohort.folder.filePath(QStringLiteral("Jahrgang.ORK"));
+    {
+        const std::vector<StudentRecord> records =
+            GenerateCohort(cohort.parameters, static_cast<int>(state.range(0)));
+        WriteDatabaseFile(path, records, CountActiveRecords(records));
+    }
+    double openSeconds = 0;
+    double infoSeconds = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        const ToolRun info = RunTool({"info", path.toStdString()}, ToolMessages::Dropped);
+        const auto start = std::chrono::steady_clock::now();
+        cohort.window->openAtStart(path);
+        QApplication::processEvents();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ok = ok && info.ok &&
+             cohort.session.database.records().size() == static_cast<std::size_t>(state.range(0));
+        infoSeconds += info.seconds;
+        openSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    if (!ok)
+        state.SkipWithError("the file was not opened");
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["oeffnen_ms"] = 1000 * openSeconds / iterations;
+    state.counters["info_ms"] = 1000 * infoSeconds / iterations;
+    state.counters["Faktor"] = infoSeconds > 0 ? openSeconds / infoSeconds : 0;
+}
+BENCHMARK(BM_OpenInWindowAgainstInfo)
+    ->Arg(10000)
+    ->Arg(65000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

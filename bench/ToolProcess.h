@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora::bench {
@@ -24,13 +25,12 @@ struct ToolRun {
 // What becomes of the tool's messages on stderr.
 enum class ToolMessages { Shown, Dropped };
 
-// Runs velmora-tool with `arguments`, its output on stdout thrown away. A plain fork, not a spawn that
-// shares this process's memory until the exec: the child's peak then starts from this
-// process's current size (small), not from its peak (a generated cohort).
-inline ToolRun RunTool(const std::vector<std::string>& arguments, ToolMessages messages = ToolMessages::Shown)
+// Runs the program `words[0]` with the rest of `words` as its arguments, its output on stdout
+// thrown away. A plain fork, not a spawn that shares this process's memory until the exec: the
+// child's peak then starts from this process's current size (small), not from its peak (a
+// generated cohort).
+inline ToolRun RunProgram(std::vector<std::string> words, ToolMessages messages = ToolMessages::Shown)
 {
-    std::vector<std::string> words{VELMORA_TOOL_PATH};
-    words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
@@ -56,6 +56,14 @@ inline ToolRun RunTool(const std::vector<std::string>& arguments, ToolMessages m
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return run;
+}
+
+// Runs velmora-tool with `arguments`.
+inline ToolRun RunTool(const std::vector<std::string>& arguments, ToolMessages messages = ToolMessages::Shown)
+{
+    std::vector<std::string> words{VELMORA_TOOL_PATH};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return RunProgram(std::move(words), messages);
 }
 
 }  // namespace velmora::bench

@@ -1,6 +1,7 @@
 #include "storage/DatabaseFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -58,7 +59,8 @@ constexpr std::size_t kChunkRecords = 64;
 // each record is put once into memory that was never written before: a records array filled
 // first and overwritten then would write the whole cohort twice.
 bool readCurrentRecordsFromEnd(QIODevice& device, std::vector<StudentRecord>& records,
-                               std::size_t recordCount, const RecordProgress& progress)
+                               std::size_t recordCount, const RecordProgress& progress,
+                               ContentStamper* stamper)
 {
     const qint64 first = device.pos();
     std::vector<StudentRecord> chunk(std::min(kChunkRecords, recordCount));
@@ -66,10 +68,13 @@ bool readCurrentRecordsFromEnd(QIODevice& device, std::vector<StudentRecord>& re
     while (records.size() < recordCount) {
         const std::size_t count = std::min(kChunkRecords, recordCount - records.size());
         const std::size_t offset = (recordCount - records.size() - count) * sizeof(StudentRecord);
+        const qint64 bytes = static_cast<qint64>(count) * static_cast<qint64>(sizeof(StudentRecord));
         if (!device.seek(first + static_cast<qint64>(offset)) ||
-            !readExactly(device, reinterpret_cast<char*>(chunk.data()),
-                         static_cast<qint64>(count) * static_cast<qint64>(sizeof(StudentRecord))))
+            !readExactly(device, reinterpret_cast<char*>(chunk.data()), bytes))
             return false;
+        if (stamper)
+            stamper->addAt(first + static_cast<qint64>(offset),
+                           QByteArrayView(reinterpret_cast<const char*>(chunk.data()), bytes));
         const auto read = chunk.begin() + static_cast<std::ptrdiff_t>(count);
         records.insert(records.end(), std::make_reverse_iterator(read), chunk.rend());
         if (progress)
@@ -81,7 +86,7 @@ bool readCurrentRecordsFromEnd(QIODevice& device, std::vector<StudentRecord>& re
 // From a stream, in chunks straight into the slots where they belong, each chunk turned round
 // while it is still in the cache.
 bool readCurrentRecords(QIODevice& device, std::vector<StudentRecord>& records,
-                        const RecordProgress& progress)
+                        const RecordProgress& progress, ContentStamper* stamper)
 {
     std::size_t unread = records.size();
     while (unread > 0) {
@@ -90,6 +95,8 @@ bool readCurrentRecords(QIODevice& device, std::vector<StudentRecord>& records,
         StudentRecord* chunk = records.data() + (unread - count);
         if (!readExactly(device, reinterpret_cast<char*>(chunk), static_cast<qint64>(bytes)))
             return false;
+        if (stamper)
+            stamper->add(QByteArrayView(reinterpret_cast<const char*>(chunk), static_cast<qsizetype>(bytes)));
         std::reverse(chunk, chunk + count);
         unread -= count;
         if (progress)
@@ -100,12 +107,15 @@ bool readCurrentRecords(QIODevice& device, std::vector<StudentRecord>& records,
 
 // Older versions: one transfer per record, converted on the way in.
 bool readOlderRecords(QIODevice& device, std::vector<StudentRecord>& records, std::size_t recordSize,
-                      StudentRecord (*convert)(const char*), const RecordProgress& progress)
+                      StudentRecord (*convert)(const char*), const RecordProgress& progress,
+                      ContentStamper* stamper)
 {
     std::vector<char> buffer(recordSize);
     for (std::size_t i = records.size(); i-- > 0;) {
         if (!readExactly(device, buffer.data(), static_cast<qint64>(recordSize)))
             return false;
+        if (stamper)
+            stamper->add(QByteArrayView(buffer.data(), static_cast<qsizetype>(recordSize)));
         records[i] = convert(buffer.data());
         if (progress)
             progress(records.size() - i, records.size());
@@ -151,6 +161,23 @@ bool readAt(QFile& file, qint64 offset, char* into, qint64 size)
     return file.seek(offset) && readExactly(file, into, size);
 }
 
+// The bytes after the last record (at `end` of the device), handed to `stamper`: the stamp
+// covers the whole file. False when the device fails.
+bool stampTheRest(QIODevice& device, qint64 end, ContentStamper& stamper)
+{
+    if (!device.isSequential() && !device.seek(end))
+        return false;
+    std::array<char, 64 * 1024> buffer{};
+    for (;;) {
+        const qint64 got = device.read(buffer.data(), static_cast<qint64>(buffer.size()));
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        stamper.add(QByteArrayView(buffer.data(), got));
+    }
+}
+
 }  // namespace
 
 std::size_t RecordSizeOfVersion(Word formatVersion)
@@ -172,15 +199,19 @@ Word CountActiveRecords(const std::vector<StudentRecord>& records)
     }));
 }
 
-DatabaseReadResult ReadDatabaseHeader(QIODevice& device, std::size_t& recordCount)
-{
-    std::array<char, kDatabaseHeaderSize> header{};
-    const qint64 headerRead = device.read(header.data(), header.size());
-    if (headerRead != static_cast<qint64>(header.size()))
-        return failure(
-            DatabaseReadStatus::HeaderTooShort,
-            QStringLiteral("Die Datei ist zu kurz für eine Abiturdaten-Datei (weniger als 20 Bytes)."));
+namespace {
 
+bool readHeader(QIODevice& device, std::array<char, kDatabaseHeaderSize>& header)
+{
+    return device.read(header.data(), header.size()) == static_cast<qint64>(header.size());
+}
+
+const QString kHeaderTooShort =
+    QStringLiteral("Die Datei ist zu kurz für eine Abiturdaten-Datei (weniger als 20 Bytes).");
+
+DatabaseReadResult checkedHeader(const std::array<char, kDatabaseHeaderSize>& header, QIODevice& device,
+                                 std::size_t& recordCount)
+{
     const Word formatVersion = wordAt(&header[0]);
     const Word announced = wordAt(&header[2]);
     const Word headerActiveCount = wordAt(&header[4]);
@@ -212,38 +243,67 @@ DatabaseReadResult ReadDatabaseHeader(QIODevice& device, std::size_t& recordCoun
     return result;
 }
 
-DatabaseReadResult ReadDatabase(QIODevice& device, const RecordProgress& progress)
+}  // namespace
+
+DatabaseReadResult ReadDatabaseHeader(QIODevice& device, std::size_t& recordCount)
 {
+    std::array<char, kDatabaseHeaderSize> header{};
+    if (!readHeader(device, header))
+        return failure(DatabaseReadStatus::HeaderTooShort, kHeaderTooShort);
+    return checkedHeader(header, device, recordCount);
+}
+
+DatabaseReadResult ReadDatabase(QIODevice& device, const RecordProgress& progress, ContentStamper* stamper)
+{
+    std::array<char, kDatabaseHeaderSize> header{};
+    if (!readHeader(device, header))
+        return failure(DatabaseReadStatus::HeaderTooShort, kHeaderTooShort);
+    if (stamper)
+        stamper->add(QByteArrayView(header.data(), static_cast<qsizetype>(header.size())));
     std::size_t recordCount = 0;
-    DatabaseReadResult result = ReadDatabaseHeader(device, recordCount);
+    DatabaseReadResult result = checkedHeader(header, device, recordCount);
     if (!result.ok())
         return result;
     const Word formatVersion = result.formatVersion;
+    const qint64 recordsEnd = static_cast<qint64>(kDatabaseHeaderSize) +
+                              static_cast<qint64>(recordCount * RecordSizeOfVersion(formatVersion));
     bool complete = false;
     if (formatVersion == 1 || formatVersion == 2) {
         result.records.resize(recordCount);
-        complete =
-            readOlderRecords(device, result.records, RecordSizeOfVersion(formatVersion),
-                             formatVersion == 1 ? ConvertVersion1Record : ConvertVersion2Record, progress);
+        complete = readOlderRecords(device, result.records, RecordSizeOfVersion(formatVersion),
+                                    formatVersion == 1 ? ConvertVersion1Record : ConvertVersion2Record,
+                                    progress, stamper);
     } else if (!device.isSequential()) {
-        complete = readCurrentRecordsFromEnd(device, result.records, recordCount, progress);
+        complete = readCurrentRecordsFromEnd(device, result.records, recordCount, progress, stamper);
     } else {
         result.records.resize(recordCount);
-        complete = readCurrentRecords(device, result.records, progress);
+        complete = readCurrentRecords(device, result.records, progress, stamper);
     }
-    if (!complete)
+    if (!complete || (stamper && !stampTheRest(device, recordsEnd, *stamper)))
         return failure(DatabaseReadStatus::ReadFailed, kReadFailed);
 
     result.activeCount = CountActiveRecords(result.records);
+    const bool reservedZero =
+        std::all_of(header.begin() + 6, header.end(), [](char byte) { return byte == 0; });
+    result.inWrittenForm = formatVersion == kCurrentDatabaseVersion && !device.isSequential() &&
+                           device.size() == recordsEnd && reservedZero &&
+                           result.headerActiveCount == result.activeCount;
     return result;
 }
 
-DatabaseReadResult ReadDatabaseFile(const QString& path, const RecordProgress& progress)
+DatabaseReadResult ReadDatabaseFile(const QString& path, const RecordProgress& progress,
+                                    std::optional<FileStamp>* stamp)
 {
     QFile file(path);
     if (!OpenRegularFileForReading(file))
         return failure(DatabaseReadStatus::CannotOpen, kCannotOpen);
-    return ReadDatabase(file, progress);
+    ContentStamper stamper;
+    DatabaseReadResult result = ReadDatabase(file, progress, stamp ? &stamper : nullptr);
+    if (stamp && result.ok()) {
+        *stamp = stamper.stamp();
+        (*stamp)->modified = QFileInfo(path).lastModified();
+    }
+    return result;
 }
 
 DatabaseReadResult VisitDatabaseFile(const QString& path, const RecordVisitor& visit)

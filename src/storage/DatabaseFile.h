@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "data/StudentRecord.h"
@@ -44,6 +45,10 @@ struct DatabaseReadResult {
     // checked against the record count; when it disagrees with the records, the records win.
     Word activeCount = 0;
     std::vector<StudentRecord> records;  // database order; empty unless ok()
+    // The file holds exactly what WriteDatabaseFile writes for these records (the current
+    // version, the header's count right, its reserved Words zero, nothing after the last
+    // record): a copy of its bytes is a copy of the records.
+    bool inWrittenForm = false;
 
     bool ok() const { return status == DatabaseReadStatus::Ok; }
 };
@@ -56,10 +61,14 @@ using RecordProgress = std::function<void(std::size_t done, std::size_t total)>;
 // then holds the number of records announced, which the device was found to hold.
 DatabaseReadResult ReadDatabaseHeader(QIODevice& device, std::size_t& recordCount);
 
-// Reads a whole database from `device` (open for reading). Sizes are checked before anything is
-// allocated; bytes after the last record are ignored.
-DatabaseReadResult ReadDatabase(QIODevice& device, const RecordProgress& progress = {});
-DatabaseReadResult ReadDatabaseFile(const QString& path, const RecordProgress& progress = {});
+// Reads a whole database from `device` (open for reading, at its start). Sizes are checked
+// before anything is allocated; bytes after the last record are ignored. Every byte read is
+// handed to `stamper`, when there is one: the stamp of the content is taken in the same pass.
+DatabaseReadResult ReadDatabase(QIODevice& device, const RecordProgress& progress = {},
+                                ContentStamper* stamper = nullptr);
+// The file at `path`; `stamp`, when given, receives the stamp of the file as it was read.
+DatabaseReadResult ReadDatabaseFile(const QString& path, const RecordProgress& progress = {},
+                                    std::optional<FileStamp>* stamp = nullptr);
 
 // For work that needs one student at a time (the tool's test run): every record in database
 // order with its index, a scratch copy the visitor may change.

@@ -154,6 +154,20 @@ bool fillAndSync(fs::Handle& handle, const DeviceWriter& writeTo)
     return fs::SyncFile(handle) && handle.close();
 }
 
+// The bytes of the regular file `source`, copied by the system, and synced.
+bool copyAndSync(fs::Handle& handle, const QString& source)
+{
+    fs::Handle from;
+    errno = 0;
+    if (fs::OpenRegularFile(source, from) != fs::OpenForReading::Opened) {
+        if (errno == 0)
+            errno = EIO;  // no longer a regular file
+        return false;
+    }
+    errno = 0;
+    return fs::CopyContent(from, handle) && fs::SyncFile(handle) && handle.close();
+}
+
 }  // namespace
 
 QString WriteFailureReason(int errorNumber, const QString& path)
@@ -250,7 +264,10 @@ namespace {
 // of the target's temporary names), giving the notice that names them.
 using LeftoverRemoval = std::function<QString(const QString& prefix)>;
 
-bool writeAtomically(const QString& path, const DeviceWriter& writeTo, QString* errorString,
+// What fills the temporary file and syncs it; false (errno set) when that fails.
+using TemporaryFill = std::function<bool(fs::Handle& handle)>;
+
+bool writeAtomically(const QString& path, const TemporaryFill& fill, QString* errorString,
                      const WriteRules& rules, const LeftoverRemoval& removeLeftovers)
 {
     // The rename below replaces a link itself, never the file it points to; refusing it here
@@ -273,7 +290,7 @@ bool writeAtomically(const QString& path, const DeviceWriter& writeTo, QString* 
     if (!temporary.isOpen())
         return fail(errorString, withNotice(WriteFailureReason(errorNumberOr(EACCES), path), removed));
     fs::TakeOverAccess(temporary.handle(), accessModel(target, rules));
-    if (!fillAndSync(temporary.handle(), writeTo))
+    if (!fill(temporary.handle()))
         return fail(errorString, withNotice(WriteFailureReason(errorNumberOr(ENOSPC), path), removed));
     errno = 0;
     if (!temporary.replace(target))
@@ -293,7 +310,17 @@ bool writeAtomically(const QString& path, const DeviceWriter& writeTo, QString* 
 bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QString* errorString,
                          const WriteRules& rules)
 {
-    return writeAtomically(path, writeTo, errorString, rules, removeLeftTemporaryFiles);
+    return writeAtomically(
+        path, [&writeTo](fs::Handle& handle) { return fillAndSync(handle, writeTo); }, errorString, rules,
+        removeLeftTemporaryFiles);
+}
+
+bool CopyFileAtomically(const QString& source, const QString& path, QString* errorString,
+                        const WriteRules& rules)
+{
+    return writeAtomically(
+        path, [&source](fs::Handle& handle) { return copyAndSync(handle, source); }, errorString, rules,
+        removeLeftTemporaryFiles);
 }
 
 FolderWriter::FolderWriter(const QString& folder, WriteRules rules)
@@ -339,9 +366,11 @@ bool FolderWriter::write(const QString& fileName, const QByteArray& bytes, QStri
         leftovers_.erase(found);
         return leftoverNotice(removed);
     };
+    const DeviceWriter writeTo = [&bytes](QIODevice& device) { return WriteAll(device, bytes); };
     return writeAtomically(
-        QDir(folder_).filePath(fileName), [&bytes](QIODevice& device) { return WriteAll(device, bytes); },
-        errorString, rules_, fromListing);
+        QDir(folder_).filePath(fileName),
+        [&writeTo](fs::Handle& handle) { return fillAndSync(handle, writeTo); }, errorString, rules_,
+        fromListing);
 }
 
 bool FolderWriter::existedBefore(const QString& fileName) const

@@ -54,6 +54,11 @@ using DeviceWriter = std::function<bool(QIODevice& device)>;
 bool WriteFileAtomically(const QString& path, const DeviceWriter& writeTo, QString* errorString = nullptr,
                          const WriteRules& rules = {});
 
+// Writes a copy of the regular file `source` to `path` the same way, the bytes copied by the
+// system (fs::CopyContent): for a backup of a file just read, whose bytes are the data.
+bool CopyFileAtomically(const QString& source, const QString& path, QString* errorString = nullptr,
+                        const WriteRules& rules = {});
+
 // Writes many files into one folder (a group export) as WriteFileAtomically does, but lists the
 // folder once, when it is made: the temporary files of crashed earlier writes are looked up in
 // that listing, so a write costs the same in a folder of ten files and in one of ten thousand.

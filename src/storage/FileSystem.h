@@ -73,6 +73,12 @@ Handle CreateLockedTemporaryFile(const QString& prefix, QString& path);
 // file gets the mode a newly created file would get.
 void TakeOverAccess(const Handle& handle, const QString& model);
 
+// Copies what is left to read of `source` into `target` from their current places, by the
+// system where it can: a clone of the blocks where the file system shares them, else a copy
+// within the kernel; the bytes pass through this process only where neither is offered. False
+// (errno set) when reading or writing fails.
+bool CopyContent(const Handle& source, const Handle& target);
+
 // Writes the file's data to the disk; false when the device reports a failure.
 bool SyncFile(const Handle& handle);
 

@@ -6,6 +6,10 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
+#ifdef __linux__
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "storage/FileSystem.h"
 
@@ -26,9 +31,9 @@ QByteArray native(const QString& path)
 }
 
 // A call that an arriving signal interrupted is repeated.
-template <class Call> int retried(Call call)
+template <class Call> auto retried(Call call)
 {
-    int result = 0;
+    decltype(call()) result = 0;
     do {
         result = call();
     } while (result == -1 && errno == EINTR);
@@ -126,6 +131,53 @@ void TakeOverAccess(const Handle& handle, const QString& model)
     if (::fchown(handle.get(), status.st_uid, status.st_gid) != 0)
         (void)::fchown(handle.get(), static_cast<uid_t>(-1), status.st_gid);
     ::fchmod(handle.get(), status.st_mode & 07777);
+}
+
+namespace {
+
+// The bytes through this process, a large piece at a time.
+bool copyThroughBuffer(const Handle& source, const Handle& target)
+{
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t got = retried([&] { return ::read(source.get(), buffer.data(), buffer.size()); });
+        if (got <= 0)
+            return got == 0;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = retried(
+                [&] { return ::write(target.get(), buffer.data() + done, static_cast<size_t>(got - done)); });
+            if (put <= 0) {
+                if (put == 0)
+                    errno = ENOSPC;
+                return false;
+            }
+            done += put;
+        }
+    }
+}
+
+}  // namespace
+
+bool CopyContent(const Handle& source, const Handle& target)
+{
+#ifdef __linux__
+    // A whole-file clone applies to a target still empty only, with the source read from its start.
+    if (::lseek(source.get(), 0, SEEK_CUR) == 0 && ::ioctl(target.get(), FICLONE, source.get()) == 0)
+        return ::lseek(target.get(), 0, SEEK_END) >= 0 && ::lseek(source.get(), 0, SEEK_END) >= 0;
+    for (;;) {
+        const ssize_t copied = retried(
+            [&] { return ::copy_file_range(source.get(), nullptr, target.get(), nullptr, 1 << 30, 0); });
+        if (copied == 0)
+            return true;
+        if (copied < 0) {
+            // Files on different or older file systems: the bytes go through this process.
+            if (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)
+                break;
+            return false;
+        }
+    }
+#endif
+    return copyThroughBuffer(source, target);
 }
 
 bool SyncFile(const Handle& handle)

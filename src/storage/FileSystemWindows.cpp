@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "storage/FileSystem.h"
 
@@ -300,6 +301,29 @@ void TakeOverAccess(const Handle& handle, const QString& model)
                                 nullptr, &access, nullptr, &descriptor) == ERROR_SUCCESS) {
         ::SetSecurityInfo(file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, access, nullptr);
         ::LocalFree(descriptor);
+    }
+}
+
+bool CopyContent(const Handle& source, const Handle& target)
+{
+    // CopyFileEx works on names and makes its own target; the target here is the open temporary
+    // file of an atomic write, locked until it replaces the file. The bytes go from handle to
+    // handle, a large piece at a time.
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(systemHandle(source), buffer.data(), static_cast<DWORD>(buffer.size()), &got,
+                        nullptr)) {
+            takeLastError();
+            return false;
+        }
+        if (got == 0)
+            return true;
+        DWORD put = 0;
+        if (!::WriteFile(systemHandle(target), buffer.data(), got, &put, nullptr) || put != got) {
+            takeLastError();
+            return false;
+        }
     }
 }
 

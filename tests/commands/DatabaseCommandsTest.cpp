@@ -380,6 +380,24 @@ TEST_F(DatabaseCommandsTest, OpeningAnOlderVersionBacksUpTheConvertedData)
     EXPECT_EQ(ReadBytes(dataPath("alt.ORK")).left(6), QByteArray("\x03\x00\x01\x00\x01\x00", 6));
 }
 
+// A file as the program writes it is backed up as a copy of its bytes; the stamp taken while it
+// was read is that of the file, so saving over it asks nothing.
+TEST_F(DatabaseCommandsTest, AFileAsWrittenIsBackedUpByteForByte)
+{
+    const std::vector<StudentRecord> records = {SampleRecord(session, 7, "Ewald", "Eva"),
+                                                SampleRecord(session, 8, "Fuchs", "Finn", kDeleted)};
+    const QByteArray file = EncodeDatabase(records, 1);
+    ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), file));
+    ui.chooseNextFileToOpen(dataPath("a.ORK"));
+    ASSERT_TRUE(OpenDatabase(session, ui));
+    EXPECT_EQ(ReadBytes(dataPath("a.ORK.BAK")), file);
+
+    session.database.edit(0).Name.set("Neu");
+    session.database.setDirty(true);
+    EXPECT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 TEST_F(DatabaseCommandsTest, NoBackupsWhenTheSettingSaysSo)
 {
     ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), EncodeDatabase(session.database.records(), 2)));

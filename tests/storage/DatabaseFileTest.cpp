@@ -385,3 +385,39 @@ TEST_F(DatabaseFileTest, WriteFailuresReachTheCaller)
     EXPECT_FALSE(WriteDatabaseFile(path("empty.ORK"), {}, 0));
     EXPECT_FALSE(QFileInfo::exists(path("empty.ORK")));
 }
+
+// Reading stamps the file in the same pass, whatever its version and whatever follows its last
+// record; whether its bytes are those the records write is told with it.
+TEST_F(DatabaseFileTest, ReadingStampsTheFileAndTellsWhetherItIsInWrittenForm)
+{
+    const std::vector<StudentRecord> records = {ScrambledRecord(1, 1), ScrambledRecord(2, 2, kDeleted),
+                                                ScrambledRecord(3, 3)};
+    const QByteArray body = Version3Body(records);
+    const QByteArray old = Version1Bytes(SampleRecord(session, 4, "Dorn", "Dana"));
+    const struct {
+        const char* name;
+        QByteArray file;
+        bool inWrittenForm;
+    } cases[] = {
+        {"as written", EncodeDatabase(records, 2), true},
+        {"a wrong count in the header", DatabaseImage(3, 3, 3, body), false},
+        {"a reserved Word set", DatabaseImage(3, 3, 2, body, 0xbeef), false},
+        {"bytes after the last record", EncodeDatabase(records, 2) + QByteArray(70000, 'x'), false},
+        {"an older version", DatabaseImage(1, 1, 1, old), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(path("a.ORK"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(c.file), c.file.size());
+        file.close();
+        std::optional<FileStamp> stamp;
+        const DatabaseReadResult read = ReadDatabaseFile(path("a.ORK"), {}, &stamp);
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.inWrittenForm, c.inWrittenForm);
+        const std::optional<FileStamp> taken = FileStamp::Take(path("a.ORK"));
+        ASSERT_TRUE(stamp.has_value() && taken.has_value());
+        EXPECT_TRUE(stamp->sameContentAs(*taken));
+        EXPECT_EQ(stamp->modified, taken->modified);
+    }
+}

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "data/Defaults.h"
@@ -68,6 +69,28 @@ std::vector<StudentRecord> students(bool more)
         records.push_back(RecordBuilder(RecordBuilder::typicalStudent()).name("Ben", "Neu"));
     return records;
 }
+
+// Two files to copy, readable by every user (some tests write as an unprivileged one).
+class CopySources {
+public:
+    CopySources()
+    {
+        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                               QFile::ReadOther | QFile::ExeOther);
+        for (const bool second : {false, true}) {
+            QFile file(path(second));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(second ? "die Daten beim zweiten Öffnen" : "die Daten beim ersten Öffnen");
+        }
+    }
+    QString path(bool second) const
+    {
+        return dir_.filePath(second ? QStringLiteral("b.ORK") : QStringLiteral("a.ORK"));
+    }
+
+private:
+    QTemporaryDir dir_;
+};
 
 struct Writer {
     const char* name;
@@ -127,6 +150,13 @@ const std::vector<Writer>& everyWriter()
              Written w{false, folder + "Schulname.DAT", {}};
              const SchoolIdentity identity{"Gymnasium am Dom", second ? "Domschule" : "", "GaD"};
              w.ok = WriteSchoolIdentity(w.path, identity, &w.reason);
+             return w;
+         }},
+        {"copy of a file",
+         [](const QString& folder, bool second) {
+             static const CopySources sources;
+             Written w{false, folder + "Kurs.ORK.BAK", {}};
+             w.ok = CopyFileAtomically(sources.path(second), w.path, &w.reason);
              return w;
          }},
         {"list",

@@ -407,19 +407,32 @@ bool offerToSaveChanges(Session& session, Ui& ui)
     return saveUnderCurrentName(session, ui) == SaveOutcome::Saved;
 }
 
+// The database backup of the file `source` just read: a copy of its bytes by the system when
+// they are exactly what writing the records gives and the file is as it was read, else the
+// records written.
+bool writeDatabaseBackup(Ui& ui, const Session& session, const QString& source, bool inWrittenForm,
+                         const FileStamp& stamp, QString* reason)
+{
+    const QString backup = session.database.dataFolder + session.database.fileName + QStringLiteral(".BAK");
+    const QFileInfo now(source);
+    if (inWrittenForm && now.size() == stamp.size && now.lastModified() == stamp.modified) {
+        FileWork work(ui, kSaving);
+        return CopyFileAtomically(source, backup, reason, session.database.rulesForCopies());
+    }
+    return writeDatabaseCopy(ui, session, backup, reason);
+}
+
 // The backups beside a file just opened. A copy opened read-only writes nothing into the folder.
-void writeBackups(Session& session, Ui& ui)
+void writeBackups(Session& session, Ui& ui, const QString& source, bool inWrittenForm, const FileStamp& stamp)
 {
     if (session.openedFile.readOnly())
         return;
     const StudentDatabase& database = session.database;
     QString reason;
-    const bool written =
-        writeDatabaseCopy(ui, session, database.dataFolder + database.fileName + QStringLiteral(".BAK"),
-                          &reason) &&
-        XmlGesamtExport(database.records(), xmlLayout(session),
-                        database.dataFolder + database.xmlCopyName + QStringLiteral(".BAK"), &reason,
-                        database.rulesForCopies());
+    const bool written = writeDatabaseBackup(ui, session, source, inWrittenForm, stamp, &reason) &&
+                         XmlGesamtExport(database.records(), xmlLayout(session),
+                                         database.dataFolder + database.xmlCopyName + QStringLiteral(".BAK"),
+                                         &reason, database.rulesForCopies());
     if (!written)
         ui.message(MessageKind::Error, withReason(backupFailed(database.dataFolder), reason));
 }
@@ -474,12 +487,13 @@ bool OpenDatabase(Session& session, Ui& ui)
     const FileIdentity source = identityOf(*chosen, false);
 
     // Read into a fresh result; the session changes only once the whole file was read. The stamp
-    // is taken first: a change while the file is read counts as a change.
-    std::optional<FileStamp> stamp = FileStamp::Take(*chosen);
+    // is that of the bytes read, taken in the same pass: a change made while the file is read
+    // to bytes already read counts as a change.
+    std::optional<FileStamp> stamp;
     DatabaseReadResult read;
     {
         FileWork work(ui, QStringLiteral("Die Datei wird gelesen ..."));
-        read = ReadDatabaseFile(*chosen, work.progress());
+        read = ReadDatabaseFile(*chosen, work.progress(), &stamp);
     }
     if (read.status == DatabaseReadStatus::CannotOpen) {
         ui.message(MessageKind::Error, damagedFile(source.fileName, ReadFailureReason(*chosen)));
@@ -502,7 +516,7 @@ bool OpenDatabase(Session& session, Ui& ui)
         session.openedFile.keepLock(std::move(lock));
     }
     session.openedFile.setReadOnly(readOnly);
-    session.openedFile.remember(*chosen, std::move(stamp));
+    session.openedFile.remember(*chosen, stamp);
 
     database.replaceAll(std::move(read.records));
     database.dataFolder = source.folder;
@@ -513,7 +527,7 @@ bool OpenDatabase(Session& session, Ui& ui)
 
     // A failed backup is reported but does not undo the opening.
     if (session.programSettings.KeineSicherung != 1)
-        writeBackups(session, ui);
+        writeBackups(session, ui, *chosen, read.inWrittenForm, *stamp);
 
     ensureUsableRecord(session);
     database.setCurrentIndex(0);
