@@ -167,7 +167,7 @@ bool stampTheRest(QIODevice& device, qint64 end, ContentStamper& stamper)
 {
     if (!device.isSequential() && !device.seek(end))
         return false;
-    std::array<char, 64 * 1024> buffer{};
+    std::array<char, std::size_t{64} * 1024> buffer{};
     for (;;) {
         const qint64 got = device.read(buffer.data(), static_cast<qint64>(buffer.size()));
         if (got < 0)
@@ -203,7 +203,8 @@ namespace {
 
 bool readHeader(QIODevice& device, std::array<char, kDatabaseHeaderSize>& header)
 {
-    return device.read(header.data(), header.size()) == static_cast<qint64>(header.size());
+    constexpr auto size = static_cast<qint64>(kDatabaseHeaderSize);
+    return device.read(header.data(), size) == size;
 }
 
 const QString kHeaderTooShort =

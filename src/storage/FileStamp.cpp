@@ -12,7 +12,7 @@ namespace velmora {
 
 namespace {
 
-constexpr qint64 kBlockSize = 64 * 1024;
+constexpr qint64 kBlockSize = qint64{64} * 1024;
 
 // Every block is hashed with a seed of its own, so equal blocks at different places differ.
 size_t blockSeed(qint64 index)
