@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "commands/port/WindowContent.h"
 #include "commands/session/ShellCommands.h"
@@ -100,6 +101,63 @@ QtUi::QtUi(QWidget* parent)
           dialog.activateWindow();
       })
 {
+}
+
+QtUi::~QtUi()
+{
+    if (background_) {
+        if (!background_->isFinished() && !background_->isRunning())
+            background_->start();
+        background_->wait();
+    }
+}
+
+void QtUi::runInBackground(const QString& label, std::function<QString()> work)
+{
+    waitForBackground();
+    auto message = std::make_shared<QString>();
+    background_.reset(QThread::create([work = std::move(work), message] { *message = work(); }));
+    backgroundMessage_ = message;
+    QThread* thread = background_.get();
+    QObject::connect(
+        thread, &QThread::finished, &backgroundReceiver_,
+        [this, thread] {
+            if (background_.get() == thread)
+                endBackground();
+        },
+        Qt::QueuedConnection);
+    showStatus(label);
+    // The work begins once the window has shown what the command did: the events already
+    // waiting (the views' refresh and painting) go first.
+    QTimer::singleShot(0, &backgroundReceiver_, [thread] {
+        if (!thread->isFinished())
+            thread->start();
+    });
+}
+
+void QtUi::waitForBackground()
+{
+    if (!background_)
+        return;
+    if (!background_->isFinished()) {
+        if (!background_->isRunning())
+            background_->start();  // not begun yet: the window has not been back in its event loop
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        background_->wait();
+        QApplication::restoreOverrideCursor();
+    }
+    endBackground();
+}
+
+void QtUi::endBackground()
+{
+    background_->wait();
+    const QString text = *backgroundMessage_;
+    background_.reset();
+    backgroundMessage_.reset();
+    showStatus(QString());
+    if (!text.isEmpty())
+        message(MessageKind::Error, text);
 }
 
 // A progress dialog that makes itself the parent of the run's dialogs while it is open.

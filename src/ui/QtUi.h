@@ -4,9 +4,12 @@
 // print preview and the printer of the run, the result windows over the main window, and the
 // main window's editor and views.
 
+#include <QObject>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QDialog;
@@ -23,6 +26,10 @@ namespace velmora {
 class QtUi : public Ui {
 public:
     explicit QtUi(QWidget* parent = nullptr);
+    // Waits for work still running in the background (its message is not shown any more).
+    ~QtUi() override;
+    QtUi(const QtUi&) = delete;
+    QtUi& operator=(const QtUi&) = delete;
     void setParent(QWidget* parent) { parent_ = parent; }
     // Where "Als PDF speichern ..." proposes to save and how it writes: the folder of the open
     // database, and its access.
@@ -63,6 +70,10 @@ public:
     // The window of the content, modal over the main window, run by the dialog runner; the test
     // result window beside the editor when there is a place handler and no other modal dialog.
     void show(const WindowContent& window) override;
+    // On a thread of its own; its message is shown when it has ended, from the event loop.
+    void runInBackground(const QString& label, std::function<QString()> work) override;
+    // With a busy cursor while it lasts.
+    void waitForBackground() override;
 
     void previewDocument(const print::Document& document) override;
     bool printDocument(const print::Document& document) override;
@@ -97,6 +108,8 @@ private:
     class ShownProgress;
 
     bool runQuestion(MessageKind kind, const QString& text, bool noIsDefault);
+    // The background work has ended: its thread goes, its message is shown.
+    void endBackground();
     void showBesideEditor(const TestResultContent& content);
 
     QPointer<QWidget> parent_;
@@ -109,6 +122,12 @@ private:
     QPointer<QDialog> testResultWindow_;  // the one shown last, replaced by the next
     std::optional<QString> presetOpenPath_;
     PrinterService printers_;  // the printer chosen is kept for the run
+    // The background work running, or ended and not yet told, and the message it returns.
+    std::unique_ptr<QThread> background_;
+    std::shared_ptr<QString> backgroundMessage_;
+    // Receives the end of the background work in the window's thread; declared last, so that
+    // it goes first and no end arrives at a Ui half gone.
+    QObject backgroundReceiver_;
 };
 
 }  // namespace velmora

@@ -380,8 +380,8 @@ TEST_F(DatabaseCommandsTest, OpeningAnOlderVersionBacksUpTheConvertedData)
     EXPECT_EQ(ReadBytes(dataPath("alt.ORK")).left(6), QByteArray("\x03\x00\x01\x00\x01\x00", 6));
 }
 
-// A file as the program writes it is backed up as a copy of its bytes; the stamp taken while it
-// was read is that of the file, so saving over it asks nothing.
+// A file as the program writes it is backed up from its own bytes, in the background; the stamp
+// taken while it was read is that of the file, so saving over it asks nothing.
 TEST_F(DatabaseCommandsTest, AFileAsWrittenIsBackedUpByteForByte)
 {
     const std::vector<StudentRecord> records = {SampleRecord(session, 7, "Ewald", "Eva"),
@@ -390,11 +390,15 @@ TEST_F(DatabaseCommandsTest, AFileAsWrittenIsBackedUpByteForByte)
     ASSERT_TRUE(WriteBytes(dataPath("a.ORK"), file));
     ui.chooseNextFileToOpen(dataPath("a.ORK"));
     ASSERT_TRUE(OpenDatabase(session, ui));
+    EXPECT_EQ(ui.backgroundLabels, QStringList{QStringLiteral("Die Datensicherung wird angelegt ...")});
     EXPECT_EQ(ReadBytes(dataPath("a.ORK.BAK")), file);
+    EXPECT_TRUE(ReadBytes(dataPath("a.XML.BAK")).contains("Ewald"));
 
+    // The save waits for the backups, which read the file it replaces.
     session.database.edit(0).Name.set("Neu");
     session.database.setDirty(true);
     EXPECT_EQ(SaveDatabase(session, ui), SaveOutcome::Saved);
+    EXPECT_EQ(ui.backgroundWaits, 1);
     EXPECT_TRUE(ui.shown.empty());
 }
 

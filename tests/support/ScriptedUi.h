@@ -143,6 +143,18 @@ public:
     void setUpPrinter() override { ++printerSetups; }
     print::PrinterFigures printerFigures() override { return figures; }
 
+    // Background work runs at once: its label is recorded in `backgroundLabels`, its message
+    // shown as an error. Waits for it are counted in `backgroundWaits`.
+    void runInBackground(const QString& label, std::function<QString()> work) override
+    {
+        backgroundLabels << label;
+        if (const QString error = work(); !error.isEmpty())
+            message(MessageKind::Error, error);
+    }
+    void waitForBackground() override { ++backgroundWaits; }
+    QStringList backgroundLabels;
+    int backgroundWaits = 0;
+
     std::vector<ShownMessage> shown;
     QStringList statusTexts;                      // the status bar confirmations, in order
     std::vector<FileDialogRequest> fileRequests;  // open, save and folder dialogs, in order

@@ -136,6 +136,8 @@ TEST_F(EndToEndTest, EditNavigateSortDeleteRestoreSaveAndReopen)
     EXPECT_EQ(listLines(), (QStringList{QStringLiteral("Adler, Anna"), QStringLiteral("Zander, Lea"),
                                         QStringLiteral("Meyer, Max")}));
     EXPECT_EQ(shownName(), QStringLiteral("Adler"));
+    // The backup is written in the background once the window is back in its event loop.
+    windowUi.waitForBackground();
     EXPECT_EQ(fileBytes(path + QStringLiteral(".BAK")), saved);
 
     // Browsing the pages and saving again writes the same bytes.

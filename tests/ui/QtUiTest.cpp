@@ -1,13 +1,16 @@
+#include <QDeadlineTimer>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include "commands/runs/GroupRunCommands.h"
@@ -94,6 +97,50 @@ TEST(QtUiTest, AMessageLongerThanTheScreenScrollsWithinIt)
     });
     dialogs.message(MessageKind::Information, lines.join(QLatin1Char('\r')));
     EXPECT_TRUE(seen);
+}
+
+// Background work runs on a thread of its own while the window's events go on; its message is
+// shown once it has ended, and a wait for it ends only when it has.
+TEST(QtUiTest, BackgroundWorkRunsBesideTheWindowAndTellsItsFailureWhenDone)
+{
+    QtUi dialogs;
+    QSemaphore mayEnd;
+    std::atomic<bool> ran = false;
+    Qt::HANDLE worker = nullptr;
+    dialogs.runInBackground(QStringLiteral("Die Datensicherung wird angelegt ..."), [&] {
+        worker = QThread::currentThreadId();
+        mayEnd.acquire();
+        ran = true;
+        return QStringLiteral("Die Datensicherung wurde NICHT angelegt!");
+    });
+    QApplication::processEvents();  // the window goes on while the work waits
+    EXPECT_FALSE(ran);
+
+    QString told;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        told = box->text();
+        box->accept();
+    });
+    mayEnd.release();
+    dialogs.waitForBackground();
+    EXPECT_TRUE(ran);
+    EXPECT_NE(worker, QThread::currentThreadId());
+    EXPECT_EQ(told, QStringLiteral("Die Datensicherung wurde NICHT angelegt!"));
+
+    // Work that succeeds says nothing; its end arrives through the event loop.
+    std::atomic<bool> done = false;
+    dialogs.runInBackground(QStringLiteral("..."), [&] {
+        done = true;
+        return QString();
+    });
+    const QDeadlineTimer deadline(10000);
+    while (!done && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QTest::qWait(100);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // The group FHR test of the sample cohort asks whether the program may choose the doubled

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "commands/database/BackupCopies.h"
 #include "commands/database/StudentList.h"
 #include "commands/database/TemplateCommands.h"
 #include "commands/session/CommandScope.h"
@@ -238,6 +239,8 @@ bool writeDatabaseCopy(Ui& ui, const Session& session, const QString& path, QStr
 // counts as a change.
 bool writeWorkingFile(Ui& ui, Session& session, const QString& path, QString* reason)
 {
+    // The backups of the file just opened may still be reading the file this write replaces.
+    ui.waitForBackground();
     FileWork work(ui, kSaving);
     FileStamp written;
     // The person chose the file by its name: a link by that name leads to it.
@@ -407,34 +410,35 @@ bool offerToSaveChanges(Session& session, Ui& ui)
     return saveUnderCurrentName(session, ui) == SaveOutcome::Saved;
 }
 
-// The database backup of the file `source` just read: a copy of its bytes by the system when
-// they are exactly what writing the records gives and the file is as it was read, else the
-// records written.
-bool writeDatabaseBackup(Ui& ui, const Session& session, const QString& source, bool inWrittenForm,
-                         const FileStamp& stamp, QString* reason)
-{
-    const QString backup = session.database.dataFolder + session.database.fileName + QStringLiteral(".BAK");
-    const QFileInfo now(source);
-    if (inWrittenForm && now.size() == stamp.size && now.lastModified() == stamp.modified) {
-        FileWork work(ui, kSaving);
-        return CopyFileAtomically(source, backup, reason, session.database.rulesForCopies());
-    }
-    return writeDatabaseCopy(ui, session, backup, reason);
-}
-
-// The backups beside a file just opened. A copy opened read-only writes nothing into the folder.
-void writeBackups(Session& session, Ui& ui, const QString& source, bool inWrittenForm, const FileStamp& stamp)
+// The backups beside a file just opened. A file as the program writes it, unchanged since, is
+// backed up from its own bytes in the background; any other from the records read. A copy
+// opened read-only writes nothing into the folder.
+void writeBackups(Session& session, Ui& ui, const QString& source, bool inWrittenForm, const FileStamp& read)
 {
     if (session.openedFile.readOnly())
         return;
     const StudentDatabase& database = session.database;
+    const QString folder = database.dataFolder;
+    const BackupCopies backups{source,
+                               read,
+                               folder + database.fileName + QStringLiteral(".BAK"),
+                               folder + database.xmlCopyName + QStringLiteral(".BAK"),
+                               xmlLayout(session),
+                               database.rulesForCopies()};
+    const QFileInfo now(source);
+    if (inWrittenForm && now.size() == read.size && now.lastModified() == read.modified) {
+        ui.runInBackground(QStringLiteral("Die Datensicherung wird angelegt ..."), [backups, folder] {
+            const std::optional<QString> reason = WriteBackupCopies(backups);
+            return reason ? withReason(backupFailed(folder), *reason) : QString();
+        });
+        return;
+    }
     QString reason;
-    const bool written = writeDatabaseBackup(ui, session, source, inWrittenForm, stamp, &reason) &&
-                         XmlGesamtExport(database.records(), xmlLayout(session),
-                                         database.dataFolder + database.xmlCopyName + QStringLiteral(".BAK"),
-                                         &reason, database.rulesForCopies());
+    const bool written =
+        writeDatabaseCopy(ui, session, backups.databaseBackup, &reason) &&
+        XmlGesamtExport(database.records(), backups.layout, backups.xmlBackup, &reason, backups.rules);
     if (!written)
-        ui.message(MessageKind::Error, withReason(backupFailed(database.dataFolder), reason));
+        ui.message(MessageKind::Error, withReason(backupFailed(folder), reason));
 }
 
 // A file whose records are all deleted gets a fresh record in front, as deleting the last

@@ -83,4 +83,12 @@ void HeadlessUi::showStatus(const QString&) {}
 
 void HeadlessUi::show(const WindowContent&) {}
 
+void HeadlessUi::runInBackground(const QString&, std::function<QString()> work)
+{
+    if (const QString error = work(); !error.isEmpty())
+        message(MessageKind::Error, error);
+}
+
+void HeadlessUi::waitForBackground() {}
+
 }  // namespace velmora

@@ -2,7 +2,8 @@
 
 // The Ui of callers without a person (velmora-tool, the benchmarks, the fuzz harnesses): shows
 // nothing, answers every question the same way, chooses no file or folder, lets every run go
-// on to the end and takes every print job. There is no editor to store and no view to refresh.
+// on to the end, takes every print job and does background work at once. There is no editor to store and no
+// view to refresh.
 
 #include "commands/port/Ui.h"
 
@@ -38,6 +39,9 @@ public:
     void refreshViews() override;
     void showStatus(const QString& text) override;
     void show(const WindowContent& window) override;
+    // At once; its message is told as an error.
+    void runInBackground(const QString& label, std::function<QString()> work) override;
+    void waitForBackground() override;
 
 protected:
     bool answerYes() const { return answerYes_; }

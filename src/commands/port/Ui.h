@@ -1,11 +1,12 @@
 #pragma once
 
 // The port through which commands talk to the person, in small interfaces: messages and
-// questions, file and folder choice, progress, printing, the editor and its views, and one
-// request to show a window (commands/port/WindowContent.h). Every function is pure: the Qt side
-// (ui/QtUi), the scripted Ui of the tests and the headless Ui of velmora-tool and the
+// questions, file and folder choice, progress, printing, the editor and its views, one
+// request to show a window (commands/port/WindowContent.h) and work in the background. Every function is
+// pure: the Qt side (ui/QtUi), the scripted Ui of the tests and the headless Ui of velmora-tool and the
 // benchmarks (commands/port/HeadlessUi) each implement all of them.
 
+#include "commands/port/BackgroundWork.h"
 #include "commands/port/FileChoice.h"
 #include "commands/port/Messages.h"
 #include "commands/port/Printing.h"
@@ -38,6 +39,7 @@ class Ui : public Messages,
            public ProgressDisplay,
            public Printing,
            public EditorViews,
-           public WindowDisplay {};
+           public WindowDisplay,
+           public BackgroundWork {};
 
 }  // namespace velmora

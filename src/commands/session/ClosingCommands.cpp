@@ -59,6 +59,8 @@ bool CloseRequested(Session& session, Ui& ui, const ClosingSteps& steps)
             return false;
     }
     steps.writeSafetyCopy(session, ui);
+    // The backups of the file opened last are complete, or their failure told, before the end.
+    ui.waitForBackground();
     return true;
 }
 
