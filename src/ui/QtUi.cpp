@@ -118,20 +118,22 @@ void QtUi::runInBackground(const QString& label, std::function<QString()> work)
     auto message = std::make_shared<QString>();
     background_.reset(QThread::create([work = std::move(work), message] { *message = work(); }));
     backgroundMessage_ = message;
-    QThread* thread = background_.get();
+    // The end and the start below belong to this work only: the number tells them from those
+    // of work run before (a thread of later work may sit at the same address).
+    const quint64 run = ++backgroundRuns_;
     QObject::connect(
-        thread, &QThread::finished, &backgroundReceiver_,
-        [this, thread] {
-            if (background_.get() == thread)
+        background_.get(), &QThread::finished, &backgroundReceiver_,
+        [this, run] {
+            if (run == backgroundRuns_ && background_)
                 endBackground();
         },
         Qt::QueuedConnection);
     showStatus(label);
     // The work begins once the window has shown what the command did: the events already
-    // waiting (the views' refresh and painting) go first.
-    QTimer::singleShot(0, &backgroundReceiver_, [thread] {
-        if (!thread->isFinished())
-            thread->start();
+    // waiting (the views' refresh and painting) go first. A wait may have begun it before.
+    QTimer::singleShot(0, &backgroundReceiver_, [this, run] {
+        if (run == backgroundRuns_ && background_ && !background_->isRunning() && !background_->isFinished())
+            background_->start();
     });
 }
 

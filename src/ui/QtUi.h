@@ -125,6 +125,7 @@ private:
     // The background work running, or ended and not yet told, and the message it returns.
     std::unique_ptr<QThread> background_;
     std::shared_ptr<QString> backgroundMessage_;
+    quint64 backgroundRuns_ = 0;  // the number of the work run last
     // Receives the end of the background work in the window's thread; declared last, so that
     // it goes first and no end arrives at a Ui half gone.
     QObject backgroundReceiver_;

@@ -141,6 +141,17 @@ TEST(QtUiTest, BackgroundWorkRunsBesideTheWindowAndTellsItsFailureWhenDone)
     QTest::qWait(100);
     EXPECT_TRUE(done);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // A wait before the window was back in its event loop begins the work itself, once.
+    std::atomic<int> runs = 0;
+    dialogs.runInBackground(QStringLiteral("..."), [&] {
+        ++runs;
+        return QString();
+    });
+    dialogs.waitForBackground();
+    EXPECT_EQ(runs, 1);
+    QTest::qWait(50);
+    EXPECT_EQ(runs, 1);
 }
 
 // The group FHR test of the sample cohort asks whether the program may choose the doubled
