@@ -16,12 +16,6 @@ using namespace velmora::testing;
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class BackupCopiesTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -32,12 +26,7 @@ protected:
         backups.read = *read;
     }
 
-    void writeFile(const QByteArray& bytes)
-    {
-        QFile file(backups.source);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
+    void writeFile(const QByteArray& bytes) { ASSERT_TRUE(WriteBytes(backups.source, bytes)); }
 
     QTemporaryDir dir;
     BackupCopies backups{dir.filePath(QStringLiteral("Kurs.ORK")),
@@ -54,8 +43,8 @@ protected:
 TEST_F(BackupCopiesTest, BothBackupsAreWrittenFromTheFile)
 {
     EXPECT_EQ(WriteBackupCopies(backups), std::nullopt);
-    EXPECT_EQ(ReadAll(backups.databaseBackup), ReadAll(backups.source));
-    EXPECT_TRUE(ReadAll(backups.xmlBackup).contains("SchulAbiturDaten"));
+    EXPECT_EQ(ReadBytes(backups.databaseBackup), ReadBytes(backups.source));
+    EXPECT_TRUE(ReadBytes(backups.xmlBackup).contains("SchulAbiturDaten"));
 }
 
 TEST_F(BackupCopiesTest, AFileChangedSinceItWasReadIsNotBackedUpAsTheDataRead)
