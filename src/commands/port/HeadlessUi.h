@@ -2,8 +2,8 @@
 
 // The Ui of callers without a person (velmora-tool, the benchmarks, the fuzz harnesses): shows
 // nothing, answers every question the same way, chooses no file or folder, lets every run go
-// on to the end, takes every print job and does background work at once. There is no editor to store and no
-// view to refresh.
+// on to the end, takes every print job and does background work at once. There is no editor
+// to store and no view to refresh.
 
 #include "commands/port/Ui.h"
 

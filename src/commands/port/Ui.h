@@ -1,10 +1,10 @@
 #pragma once
 
 // The port through which commands talk to the person, in small interfaces: messages and
-// questions, file and folder choice, progress, printing, the editor and its views, one
-// request to show a window (commands/port/WindowContent.h) and work in the background. Every function is
-// pure: the Qt side (ui/QtUi), the scripted Ui of the tests and the headless Ui of velmora-tool and the
-// benchmarks (commands/port/HeadlessUi) each implement all of them.
+// questions, file and folder choice, progress, printing, the editor and its views, one request
+// to show a window (commands/port/WindowContent.h) and work in the background. Every function
+// is pure: the Qt side (ui/QtUi), the scripted Ui of the tests and the headless Ui of
+// velmora-tool and the benchmarks (commands/port/HeadlessUi) each implement all of them.
 
 #include "commands/port/BackgroundWork.h"
 #include "commands/port/FileChoice.h"
