@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "GeneratedCohort.h"
+#include "Ratio.h"
 #include "exchange/XmlExport.h"
 #include "storage/DatabaseFile.h"
 
@@ -70,10 +71,7 @@ void compare(benchmark::State& state, const std::function<bool()>& own, const st
     }
     if (!ok)
         state.SkipWithError("a file could not be read or written");
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["eigen_ms"] = 1000 * ownSeconds / iterations;
-    state.counters["schlicht_ms"] = 1000 * plainSeconds / iterations;
-    state.counters["Faktor"] = plainSeconds > 0 ? ownSeconds / plainSeconds : 0;
+    ReportRatio(state, "eigen_ms", ownSeconds, "schlicht_ms", plainSeconds);
 }
 
 struct CohortFiles {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "GeneratedCohort.h"
+#include "Ratio.h"
 #include "ToolProcess.h"
 #include "storage/DatabaseFile.h"
 #include "ui/MainWindow.h"
@@ -143,11 +144,8 @@ void BM_OpenInWindowAgainstInfo(benchmark::State& state)
     }
     if (!ok)
         state.SkipWithError("the file was not opened");
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["oeffnen_ms"] = 1000 * openSeconds / iterations;
-    state.counters["info_ms"] = 1000 * infoSeconds / iterations;
-    state.counters["Sicherung_danach_ms"] = 1000 * backupSeconds / iterations;
-    state.counters["Faktor"] = infoSeconds > 0 ? openSeconds / infoSeconds : 0;
+    ReportRatio(state, "oeffnen_ms", openSeconds, "info_ms", infoSeconds);
+    state.counters["Sicherung_danach_ms"] = 1000 * backupSeconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OpenInWindowAgainstInfo)
     ->Arg(10000)

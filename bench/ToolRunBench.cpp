@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GeneratedCohort.h"
+#include "Ratio.h"
 #include "ToolProcess.h"
 #include "storage/DatabaseFile.h"
 
@@ -83,10 +84,7 @@ void compare(benchmark::State& state, const CommandLine& own, const CommandLine&
     }
     if (!ok)
         state.SkipWithError("velmora-tool failed");
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["eigen_ms"] = 1000 * ownSeconds / iterations;
-    state.counters["Bezug_ms"] = 1000 * referenceSeconds / iterations;
-    state.counters["Faktor"] = referenceSeconds > 0 ? ownSeconds / referenceSeconds : 0;
+    ReportRatio(state, "eigen_ms", ownSeconds, "Bezug_ms", referenceSeconds);
     state.counters["Speicher_je_Datei"] = peak / file.bytes;
 }
 

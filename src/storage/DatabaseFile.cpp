@@ -178,29 +178,6 @@ bool stampTheRest(QIODevice& device, qint64 end, ContentStamper& stamper)
     }
 }
 
-}  // namespace
-
-std::size_t RecordSizeOfVersion(Word formatVersion)
-{
-    switch (formatVersion) {
-    case 1:
-        return kVersion1RecordSize;
-    case 2:
-        return kVersion2RecordSize;
-    default:
-        return kStudentRecordSize;
-    }
-}
-
-Word CountActiveRecords(const std::vector<StudentRecord>& records)
-{
-    return static_cast<Word>(std::count_if(records.begin(), records.end(), [](const StudentRecord& record) {
-        return record.aktiv != kDeleted;
-    }));
-}
-
-namespace {
-
 bool readHeader(QIODevice& device, std::array<char, kDatabaseHeaderSize>& header)
 {
     constexpr auto size = static_cast<qint64>(kDatabaseHeaderSize);
@@ -245,6 +222,25 @@ DatabaseReadResult checkedHeader(const std::array<char, kDatabaseHeaderSize>& he
 }
 
 }  // namespace
+
+std::size_t RecordSizeOfVersion(Word formatVersion)
+{
+    switch (formatVersion) {
+    case 1:
+        return kVersion1RecordSize;
+    case 2:
+        return kVersion2RecordSize;
+    default:
+        return kStudentRecordSize;
+    }
+}
+
+Word CountActiveRecords(const std::vector<StudentRecord>& records)
+{
+    return static_cast<Word>(std::count_if(records.begin(), records.end(), [](const StudentRecord& record) {
+        return record.aktiv != kDeleted;
+    }));
+}
 
 DatabaseReadResult ReadDatabaseHeader(QIODevice& device, std::size_t& recordCount)
 {
